@@ -1,0 +1,81 @@
+#pragma once
+// Catálogos de telas soldadas (CA60) e barras (CA50), as dez listas de escolha de armadura
+// e o registro dos resultados do dimensionamento.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tervo {
+
+struct TTela {
+    const char* designacao;
+    int espacamentoLong, espacamentoTransv; // cm
+    const char* diametroLong;               // mm, texto
+    const char* diametroTransv;
+    double diametroLongMm;
+    const char* areaLongTexto;
+    const char* areaTransvTexto;
+    double areaLong, areaTransv; // cm²/m
+    double pesoPorArea;          // kg/m²
+};
+
+struct TBarra {
+    const char* diametroTexto; // mm
+    double areaBarra;          // cm², como guardada (4 casas, truncada)
+};
+
+// Índices 0 a 10 ("L113" ... "L785").
+extern const std::array<TTela, 11> catalogoTelas;
+// Posições 1 a 6 (6,3 ... 20,0 mm); a posição 0 não é usada.
+extern const std::array<TBarra, 7> tabelaBarras;
+
+// Grupos de armadura, sempre nesta ordem.
+enum TGrupo { grupoFE = 1, grupoFI = 2, grupoQE = 3, grupoQI = 4, grupoBE = 5, grupoBI = 6 };
+constexpr int nGrupos = 6;
+extern const std::array<const char*, 7> codigoGrupo; // "", "FE", "FI", ...
+
+// Texto de 54 hífens: grupo sem barras.
+extern const std::string textoSemBarras;
+
+// Lista de escolha de tela: índice do catálogo (-1 sem seleção).
+struct TListaTela {
+    int selecionado = -1;
+    bool operator==(const TListaTela&) const = default;
+};
+
+// Lista de escolha de barras: textos das opções e a posição escolhida (-1 sem seleção).
+struct TListaBarras {
+    std::vector<std::string> opcoes;
+    int selecionado = -1;
+    // Texto da opção escolhida ("" quando não há seleção).
+    std::string texto() const {
+        return selecionado >= 0 && selecionado < static_cast<int>(opcoes.size())
+                   ? opcoes[static_cast<size_t>(selecionado)]
+                   : std::string();
+    }
+    bool operator==(const TListaBarras&) const = default;
+};
+
+// As dez escolhas de armadura do projeto, lidas pelo resumo, pelo arquivo, pelo custo,
+// pelo relatório e pelas verificações.
+struct TEscolhas {
+    TListaTela CTelFE, CTelFI, CTelBE, CTelBI;
+    TListaBarras CBarFE, CBarFI, CBarQE, CBarQI, CBarBE, CBarBI;
+
+    // Lista de barras do grupo g (1..6, ordem FE FI QE QI BE BI).
+    TListaBarras& barras(int g);
+    const TListaBarras& barras(int g) const;
+    bool operator==(const TEscolhas&) const = default;
+};
+
+// Resultados do dimensionamento; reconstruídos a cada execução, nunca gravados.
+struct TDimensionamento {
+    // [seção 1..5][0 externa, 1 interna]
+    std::array<std::array<double, 2>, 6> telaSecao{}, asSecao{};
+    // [grupo 1..6]
+    std::array<double, 7> telaGrupo{}, asGrupo{}, totalGrupo{};
+    // Áreas existentes (telas + barras escolhidas)
+    double asQuinaFlancoExt = 0, asQuinaBaseExt = 0, asFlancoInt = 0, asBaseInt = 0, asBaseExt = 0;
+};
+
+} // namespace tervo

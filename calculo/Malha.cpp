@@ -1,0 +1,138 @@
+#include "calculo/Malha.h"
+
+#include <cmath>
+
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+int ContarElementos(double L, int compMaxElemento) {
+    double r = L / compMaxElemento;
+    double t = std::trunc(r);
+    return Arredondar(r - t, 4) == 0 ? static_cast<int>(t) : static_cast<int>(t) + 1;
+}
+
+namespace {
+
+void MontarContorno(TModelo& m, const TGeometriaCm& s) {
+    const double largura = 2 * s.hp + s.bl, altura = s.hb + s.hl;
+    std::vector<std::pair<double, double>> v;
+    if (s.comMisula()) {
+        v = {{0, 0},
+             {largura, 0},
+             {largura, altura},
+             {s.hp + s.bl, altura},
+             {s.hp + s.bl, s.hb + s.mv},
+             {s.hp + s.bl - s.mh, s.hb},
+             {s.hp + s.mh, s.hb},
+             {s.hp, s.hb + s.mv},
+             {s.hp, altura},
+             {0, altura}};
+    } else {
+        v = {{0, 0}, {largura, 0}, {largura, altura}, {s.hp + s.bl, altura},
+             {s.hp + s.bl, s.hb}, {s.hp, s.hb}, {s.hp, altura}, {0, altura}};
+    }
+    m.nContorno = static_cast<int>(v.size());
+    m.xContorno.assign(v.size() + 1, 0.0);
+    m.yContorno.assign(v.size() + 1, 0.0);
+    for (size_t k = 0; k < v.size(); ++k) {
+        m.xContorno[k + 1] = v[k].first;
+        m.yContorno[k + 1] = v[k].second;
+    }
+}
+
+std::vector<std::pair<double, double>> PontosChave(const TGeometriaCm& s) {
+    const double xe = s.hp / 2, xd = s.hp + s.bl + s.hp / 2, topo = s.hb + s.hl, base = s.hb / 2;
+    if (s.comMisula())
+        return {{xe, topo},           {xe, s.hb + s.mv}, {xe, base},         {s.hp + s.mh, base},
+                {s.hp + s.bl - s.mh, base}, {xd, base},  {xd, s.hb + s.mv}, {xd, topo}};
+    return {{xe, topo}, {xe, base}, {xd, base}, {xd, topo}};
+}
+
+// Espessura dos elementos, trecho a trecho; nas mísulas a espessura cresce linearmente
+// ao longo do trecho e cada elemento leva o valor do seu meio.
+void MontarEspessuras(TModelo& m, const TGeometriaCm& s, const std::vector<int>& n) {
+    m.esp.assign(static_cast<size_t>(m.nElementos) + 1, 0.0);
+    int e = 1;
+    auto atribuir = [&](double valor) { m.esp[static_cast<size_t>(e++)] = valor; };
+    if (!s.comMisula()) {
+        for (int k = 0; k < n[1]; ++k) atribuir(s.hp);
+        for (int k = 0; k < n[2]; ++k) atribuir(s.hb);
+        for (int k = 0; k < n[3]; ++k) atribuir(s.hp);
+        return;
+    }
+    for (int k = 0; k < n[1]; ++k) atribuir(s.hp);
+    double d = s.mh / n[2];
+    for (int k = 0; k < n[2]; ++k) atribuir(s.hp + (k + 0.5) * d);
+    d = s.mv / n[3];
+    for (int k = n[3]; k >= 1; --k) atribuir(s.hb + (k - 0.5) * d);
+    for (int k = 0; k < n[4]; ++k) atribuir(s.hb);
+    d = s.mv / n[5];
+    for (int k = 0; k < n[5]; ++k) atribuir(s.hb + (k + 0.5) * d);
+    d = s.mh / n[6];
+    for (int k = n[6]; k >= 1; --k) atribuir(s.hp + (k - 0.5) * d);
+    for (int k = 0; k < n[7]; ++k) atribuir(s.hp);
+}
+
+} // namespace
+
+void GerarMalha(TModelo& m, const TGeometriaCm& s, int compMaxElemento) {
+    MontarContorno(m, s);
+
+    const auto pc = PontosChave(s);
+    const int nPc = static_cast<int>(pc.size());
+    const int nTrechos = nPc - 1;
+    m.nPontosChave = nPc;
+
+    std::vector<int> n(static_cast<size_t>(nTrechos) + 1, 0);
+    std::vector<double> passoX(n.size()), passoY(n.size());
+    m.nElementos = 0;
+    for (int t = 1; t <= nTrechos; ++t) {
+        double dx = pc[t].first - pc[t - 1].first, dy = pc[t].second - pc[t - 1].second;
+        double L = std::sqrt(dx * dx + dy * dy);
+        n[t] = ContarElementos(L, compMaxElemento);
+        passoX[t] = dx / n[t];
+        passoY[t] = dy / n[t];
+        m.nElementos += n[t];
+    }
+    m.nNos = m.nElementos + 1;
+
+    m.xNo.assign(static_cast<size_t>(m.nNos) + 1, 0.0);
+    m.yNo.assign(static_cast<size_t>(m.nNos) + 1, 0.0);
+    m.noInicioTrecho.assign(static_cast<size_t>(nPc) + 1, 0);
+    int contador = 1;
+    for (int t = 1; t <= nTrechos; ++t) {
+        for (int k = 0; k < n[t]; ++k) {
+            m.xNo[contador] = pc[t - 1].first + k * passoX[t];
+            m.yNo[contador] = pc[t - 1].second + k * passoY[t];
+            if (k == 0) m.noInicioTrecho[t] = contador;
+            ++contador;
+        }
+    }
+    m.noInicioTrecho[nPc] = contador;
+    m.xNo[contador] = pc[nPc - 1].first;
+    m.yNo[contador] = pc[nPc - 1].second;
+
+    MontarEspessuras(m, s, n);
+
+    if (s.comMisula()) {
+        m.noTopoEsq = m.noInicioTrecho[1];
+        m.noQuinaEsq = m.noInicioTrecho[3];
+        m.noQuinaDir = m.noInicioTrecho[6];
+        m.noTopoDir = m.noInicioTrecho[8];
+    } else {
+        m.noTopoEsq = m.noInicioTrecho[1];
+        m.noQuinaEsq = m.noInicioTrecho[2];
+        m.noQuinaDir = m.noInicioTrecho[3];
+        m.noTopoDir = m.noInicioTrecho[4];
+    }
+
+    m.noI.assign(static_cast<size_t>(m.nElementos) + 1, 0);
+    m.noJ.assign(static_cast<size_t>(m.nElementos) + 1, 0);
+    for (int e = 1; e <= m.nElementos; ++e) {
+        m.noI[e] = e;
+        m.noJ[e] = e + 1;
+    }
+}
+
+} // namespace tervo

@@ -1,0 +1,119 @@
+#pragma once
+// O modelo de pórtico plano da seção e seus resultados. Todos os vetores são usados a
+// partir do índice 1 (a entrada 0 não guarda nada); matrizes de dois índices são
+// [grau de liberdade, nó ou elemento][caso de carga].
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tervo {
+
+using Vint = std::vector<int>;
+using Vrea = std::vector<double>;
+
+// Matriz densa de dois índices, usada a partir de [1][1]: m[i][j].
+template <class T> class Matriz {
+  public:
+    Matriz() = default;
+    Matriz(int linhas, int colunas) { Dimensionar(linhas, colunas); }
+    void Dimensionar(int linhas, int colunas) {
+        linhas_ = linhas;
+        colunas_ = colunas;
+        dados_.assign(static_cast<size_t>(linhas + 1) * static_cast<size_t>(colunas + 1), T{});
+    }
+    void Zerar() { std::fill(dados_.begin(), dados_.end(), T{}); }
+    T* operator[](int i) { return dados_.data() + static_cast<size_t>(i) * static_cast<size_t>(colunas_ + 1); }
+    const T* operator[](int i) const {
+        return dados_.data() + static_cast<size_t>(i) * static_cast<size_t>(colunas_ + 1);
+    }
+    int linhas() const { return linhas_; }
+    int colunas() const { return colunas_; }
+
+  private:
+    int linhas_ = 0, colunas_ = 0;
+    std::vector<T> dados_;
+};
+
+using Mint = Matriz<int>;
+using Mrea = Matriz<double>;
+
+// Casos de carga: 1 içamento, 2 "Combinação 1", 3 "Combinação 2" (com água interna).
+enum TCasoCarga { casoIcamento = 1, casoCombinacao1 = 2, casoCombinacao2 = 3 };
+
+// Matriz de rigidez em banda: todo elemento liga o nó e ao nó e + 1, de modo que todo
+// termo não nulo de K está a no máximo 5 posições da diagonal. Guarda-se só a banda
+// (simétrica na montagem, mas a eliminação opera nas duas metades como a densa faria).
+class TMatrizBanda {
+  public:
+    static constexpr int semibanda = 5;
+    void Dimensionar(int n) {
+        n_ = n;
+        dados_.assign(static_cast<size_t>(n + 1) * largura, 0.0);
+    }
+    void Zerar() { std::fill(dados_.begin(), dados_.end(), 0.0); }
+    int n() const { return n_; }
+    // Termo (i, j) com |i - j| <= semibanda.
+    double& operator()(int i, int j) { return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)]; }
+    double operator()(int i, int j) const {
+        return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)];
+    }
+
+  private:
+    static constexpr int largura = 2 * semibanda + 1;
+    int n_ = 0;
+    std::vector<double> dados_;
+};
+
+// Um ponto de carga do veículo (grade de diagnóstico): coordenadas e contribuição no
+// segundo nó da parede esquerda.
+struct TPontoVeiculo {
+    double x = 0, y = 0, contribuicao = 0;
+};
+
+struct TModelo {
+    // Malha
+    int nNos = 0, nElementos = 0, nPontosChave = 0;
+    Vrea xNo, yNo;
+    Vint noInicioTrecho;
+    Vint noI, noJ;
+    Vrea esp;
+    int noTopoEsq = 0, noQuinaEsq = 0, noQuinaDir = 0, noTopoDir = 0;
+    int nContorno = 0;
+    Vrea xContorno, yContorno;
+
+    // Estado do cálculo
+    int nCasos = 0, casoAtual = 0, nIteracoes = 0;
+    int situacao = 0;
+    std::string tipoSobrecarga;
+    int an1 = 0, an2 = 0, an3 = 0, an4 = 0, an5 = 0;
+    bool processamentoInterrompido = false;
+
+    // Propriedades dos elementos
+    Vrea compr, cos, sen, ela, are, ine;
+    // Comprimentos de influência dos nós
+    Vrea inflEsq, inflBas, inflDir;
+
+    // Componentes de carga por grau de liberdade
+    Vrea cargaPP, cargaSolo, cargaAguaInt, cargaAguaExt, cargaSobrecarga;
+    std::vector<TPontoVeiculo> pontosVeiculo; // 1..36 quando há veículo
+
+    // Por grau de liberdade e caso
+    Mrea carga, cargaNodal, desloc, forcaNodal, reacao;
+    // Por elemento e caso
+    Mrea NorI, CorI, MomI, NorJ, CorJ, MomJ;
+    // Por nó e caso
+    Mint apoioAtivo;
+
+    TMatrizBanda K;
+    double kMola = 0;
+    int nApoiosAtivos = 0;
+    int apoioAlterado = 0;
+
+    // Esforços extremos
+    double NmaxFlanco = 0, NminFlanco = 0, VmaxFlanco = 0, VminFlanco = 0, MmaxFlanco = 0, MminFlanco = 0;
+    double NmaxBase = 0, NminBase = 0, VmaxBase = 0, VminBase = 0, MmaxBase = 0, MminBase = 0;
+
+    int nGraus() const { return 3 * nNos; }
+};
+
+} // namespace tervo

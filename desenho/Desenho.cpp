@@ -1,0 +1,1 @@
+#include "desenho/Desenho.h"

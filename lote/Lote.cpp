@@ -1,0 +1,1 @@
+// Núcleo da ferramenta de lote.

@@ -1,0 +1,1 @@
+#include "relatorio/Relatorio.h"

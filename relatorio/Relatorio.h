@@ -1,0 +1,3 @@
+#pragma once
+// O relatório de cálculo de seis páginas (conteúdo como dados e páginas pintadas).
+namespace tervo {}

@@ -1,0 +1,67 @@
+#pragma once
+// O protocolo dos diálogos de entrada, escrito uma vez:
+// - ao mostrar: confirmado = 0 e os campos são carregados do projeto (o instantâneo é o
+//   próprio projeto, que só muda numa confirmação válida);
+// - "Confirma" e Alt+F4 confirmam; "Cancela", Esc e a caixa de fechar não;
+// - fechamento confirmado: valida na ordem do diálogo; a primeira falha mostra a mensagem,
+//   zera confirmado, põe o foco no campo e mantém o diálogo aberto; passando, normaliza,
+//   grava no projeto e avisa se algo mudou;
+// - fechamento não confirmado: os campos voltam ao que mostravam ao abrir.
+#include <QDialog>
+#include <QString>
+
+#include "calculo/Projeto.h"
+#include "telas/Interacao.h"
+
+class QPushButton;
+class QLineEdit;
+
+namespace tervo {
+
+class DialogoEntrada : public QDialog {
+    Q_OBJECT
+  public:
+    DialogoEntrada(TProjeto& projeto, Interacao& interacao, QWidget* pai = nullptr);
+
+    int confirmado = 0;
+    // 0 enquanto um arquivo é lido: os tratadores não movem o foco.
+    bool focoPermitido = true;
+
+  signals:
+    // Um fechamento confirmado mudou algum valor em relação à abertura.
+    void valoresAlterados();
+
+  protected:
+    // Campos a partir de um projeto (na abertura e para restaurar).
+    virtual void CarregarCampos(const TProjeto& p) = 0;
+    // Valida na ordem documentada; numa falha chama Recusar e devolve false.
+    virtual bool Validar() = 0;
+    // Normaliza os textos e grava os campos em `p` (só após validar).
+    virtual void GravarCampos(TProjeto& p) = 0;
+    // Se a gravação mudou algo que invalida resultados; por padrão compara o projeto
+    // inteiro com o da abertura.
+    virtual bool Alterou(const TProjeto& antes, const TProjeto& depois) const { return !(antes == depois); }
+
+    // Mostra a mensagem numa caixa de informação, zera confirmado, foca o campo.
+    bool Recusar(const QString& mensagem, QWidget* campo);
+
+    // Botões "Confirma" e "Cancela" ligados ao protocolo (sem botão padrão: Enter num
+    // campo não fecha o diálogo).
+    QPushButton* CriarBotaoConfirma(QWidget* pai);
+    QPushButton* CriarBotaoCancela(QWidget* pai);
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+
+    TProjeto& projeto_;
+    Interacao& interacao_;
+    TProjeto aoAbrir_;
+
+  private:
+    bool fechamentoConfirmadoAceito();
+};
+
+} // namespace tervo

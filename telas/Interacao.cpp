@@ -1,0 +1,61 @@
+#include "telas/Interacao.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+
+namespace tervo {
+
+void InteracaoQt::informar(QWidget* pai, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Information, QApplication::applicationName(), texto, QMessageBox::Ok, pai);
+    caixa.exec();
+}
+
+bool InteracaoQt::perguntar(QWidget* pai, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), texto,
+                      QMessageBox::Yes | QMessageBox::No, pai);
+    caixa.setDefaultButton(QMessageBox::Yes);
+    return caixa.exec() == QMessageBox::Yes;
+}
+
+void InteracaoQt::pausar(int ms) {
+    // A pausa bloqueia a interface, como especificado; os eventos de pintura pendentes
+    // são atendidos antes para que a janela mostre a última mensagem.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+QString InteracaoQt::arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
+                                      const QString& filtro) {
+    return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+}
+
+QString InteracaoQt::arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& caminhoInicial,
+                                       const QString& filtro, const QString& sufixo) {
+    QFileDialog d(pai, titulo, caminhoInicial, filtro);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(sufixo);
+    // A pergunta de substituição é do próprio programa, com o texto dele.
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
+std::optional<QColor> InteracaoQt::escolherCor(QWidget* pai, const QColor& inicial) {
+    QColor c = QColorDialog::getColor(inicial, pai);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
+bool InteracaoQt::iniciarPrograma(const QString& programa, const QStringList& argumentos) {
+    return QProcess::startDetached(programa, argumentos);
+}
+
+bool InteracaoQt::abrirEndereco(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+} // namespace tervo
