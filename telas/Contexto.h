@@ -1,0 +1,42 @@
+#pragma once
+// O estado que a janela principal possui e que todas as janelas compartilham: o projeto
+// atual, o modelo, o dimensionamento, as escolhas de armadura, as configurações e os
+// sinalizadores da janela principal.
+#include <QString>
+#include <string>
+
+#include "arquivos/Configuracoes.h"
+#include "calculo/Armaduras.h"
+#include "calculo/Calculo.h"
+#include "calculo/Modelo.h"
+#include "calculo/Projeto.h"
+#include "telas/Interacao.h"
+
+namespace tervo {
+
+struct TContexto {
+    explicit TContexto(Interacao& i) : interacao(i) {}
+
+    TProjeto projeto;
+    TModelo modelo;
+    TDimensionamento dim;
+    TEscolhas escolhas;
+    TConfiguracoes cfg;
+    TDiagnostico diagnostico;
+    Interacao& interacao;
+
+    // Pasta de trabalho capturada na partida: config/ e figuras/ ficam nela.
+    std::string pastaInicial;
+
+    int avisoMostrado = 0;
+    int projetoIniciado = 0;
+    int focoPermitido = 1;
+    int mostrarProgresso = 1;
+    int calculoExecutado = 0;
+};
+
+// Caminho de uma figura em pastaInicial/figuras (nome comparado sem distinção de
+// maiúsculas); vazio quando não existe.
+QString CaminhoFigura(const TContexto& ctx, const QString& nome);
+
+} // namespace tervo
