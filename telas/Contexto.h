@@ -2,6 +2,7 @@
 // O estado que a janela principal possui e que todas as janelas compartilham: o projeto
 // atual, o modelo, o dimensionamento, as escolhas de armadura, as configurações e os
 // sinalizadores da janela principal.
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "calculo/Armaduras.h"
 #include "calculo/Calculo.h"
 #include "calculo/Modelo.h"
+#include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
 #include "telas/Interacao.h"
 
@@ -24,6 +26,11 @@ struct TContexto {
     TConfiguracoes cfg;
     TDiagnostico diagnostico;
     Interacao& interacao;
+    // Lista de mensagens da janela de progresso (posta pela janela principal); as etapas
+    // de dimensionamento rodadas pelo resumo relatam nela.
+    Progresso* progresso = nullptr;
+    // Logotipo do fabricante (figuras/logf.bmp, regravado ao sair).
+    QImage logoFabricante;
 
     // Pasta de trabalho capturada na partida: config/ e figuras/ ficam nela.
     std::string pastaInicial;
