@@ -1,5 +1,10 @@
 #include "calculo/Armaduras.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "calculo/Numero.h"
+
 namespace tervo {
 
 const std::array<TTela, 11> catalogoTelas = {{
@@ -42,5 +47,41 @@ TListaBarras& TEscolhas::barras(int g) {
 }
 
 const TListaBarras& TEscolhas::barras(int g) const { return const_cast<TEscolhas*>(this)->barras(g); }
+
+std::optional<TOpcaoBarrasLida> LerOpcaoBarras(const std::string& texto) {
+    if (texto.empty() || texto == textoSemBarras) return std::nullopt;
+    const size_t branco = texto.find(' ');
+    if (branco == std::string::npos) return std::nullopt;
+    const auto n = LerInteiro(std::string_view(texto).substr(0, branco));
+    const size_t d = texto.find('d', branco);
+    if (!n || d == std::string::npos) return std::nullopt;
+    const size_t fimDiametro = texto.find(' ', d);
+    const auto diametro = LerNumero(std::string_view(texto).substr(d + 1, fimDiametro - (d + 1)));
+    if (!diametro) return std::nullopt;
+    TOpcaoBarrasLida lida;
+    lida.quantidade = static_cast<int>(*n);
+    lida.diametroMm = *diametro;
+    // O comprimento vem depois de " c=" até o "c" da unidade; uma opção sem ele ainda
+    // tem área, só não tem peso.
+    const size_t c = fimDiametro == std::string::npos ? std::string::npos : texto.find(" c=", fimDiametro);
+    if (c != std::string::npos) {
+        const size_t fim = texto.find('c', c + 3);
+        if (const auto L = LerNumero(std::string_view(texto).substr(c + 3, fim - (c + 3)))) lida.comprimentoCm = *L;
+    }
+    return lida;
+}
+
+double AreaOpcaoBarras(const std::string& texto) {
+    const auto lida = LerOpcaoBarras(texto);
+    if (!lida) return 0.0;
+    const double fi = lida->diametroMm / 10.0;
+    return lida->quantidade * std::numbers::pi * fi * fi / 4.0;
+}
+
+double AreaTela(int indice) {
+    return indice >= 0 && indice < static_cast<int>(catalogoTelas.size())
+               ? catalogoTelas[static_cast<size_t>(indice)].areaLong
+               : 0.0;
+}
 
 } // namespace tervo

@@ -2,6 +2,7 @@
 // Catálogos de telas soldadas (CA60) e barras (CA50), as dez listas de escolha de armadura
 // e o registro dos resultados do dimensionamento.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,28 @@ struct TDimensionamento {
     std::array<std::array<double, 2>, 6> telaSecao{}, asSecao{};
     // [grupo 1..6]
     std::array<double, 7> telaGrupo{}, asGrupo{}, totalGrupo{};
+    // Opções de barras oferecidas por grupo [1..6], as mesmas que as listas CBar recebem.
+    std::array<std::vector<std::string>, 7> opcoesBarras{};
     // Áreas existentes (telas + barras escolhidas)
     double asQuinaFlancoExt = 0, asQuinaBaseExt = 0, asFlancoInt = 0, asBaseInt = 0, asBaseExt = 0;
 };
+
+// O que um texto de opção de barras diz: "7 d8,0 c=415cm  -  (3,5% abaixo)" tem 7 barras
+// de 8,0 mm com 415 cm. Lê as três formas (abaixo, acima, minima).
+struct TOpcaoBarrasLida {
+    int quantidade = 0;
+    double diametroMm = 0;
+    double comprimentoCm = 0;
+};
+
+// nullopt para o texto de hífens, o texto vazio (lista sem seleção) ou um texto que não
+// siga a forma das opções.
+std::optional<TOpcaoBarrasLida> LerOpcaoBarras(const std::string& texto);
+
+// Área das barras de uma opção em cm²/m, com π completo; 0 quando não há barras.
+double AreaOpcaoBarras(const std::string& texto);
+
+// Área longitudinal da tela do índice (0 para uma lista sem seleção).
+double AreaTela(int indice);
 
 } // namespace tervo

@@ -2,6 +2,7 @@
 // Dimensionamento em concreto armado: área mínima, flexão, barras, cortante e fissuração.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calculo/Armaduras.h"
 #include "calculo/Modelo.h"
@@ -9,6 +10,39 @@
 #include "calculo/Projeto.h"
 
 namespace tervo {
+
+// Valores dos materiais, recalculados a cada execução a partir dos critérios do projeto.
+// Tensões em kN/cm².
+struct TMateriais {
+    static constexpr double Es = 21000.0;
+    double fck = 0; // fck/10: MPa para kN/cm²
+    double gamac = 1, gamas = 1;
+    double fcd = 0, fyd50 = 0, fyd60 = 0;
+    static TMateriais De(double fckMPa, double gamac, double gamas);
+    static TMateriais De(const TProjeto& projeto);
+};
+
+// Grandezas adimensionais de uma seção de 100 cm em flexão composta (compressão positiva em ν).
+struct TSecaoAdimensional {
+    double mu = 0, nu = 0, omegaLinha = 0, omega = 0, delta = 0, xi34 = 0;
+    double fyd60 = 0;
+};
+
+// Deformações (absolutas; encurtamento positivo em εc e ε's, alongamento em εs) e fatores
+// β e k do bloco de compressão de uma posição ξ da linha neutra.
+struct TEstadoSecao {
+    double epsC = 0, epsS = 0, epsLinhaS = 0, beta = 0, k = 0;
+};
+
+// Resultado de uma seção: a área de CA50 a acrescentar na face tracionada (negativa quando
+// as telas bastam) ou as mensagens da falha.
+struct TResultadoSecao {
+    double As = 0;
+    double xi = 0;
+    TEstadoSecao estado;
+    std::vector<std::string> mensagens;
+    bool ok() const { return mensagens.empty(); }
+};
 
 class TDimensionador {
   public:
@@ -29,7 +63,42 @@ class TDimensionador {
     // passa (as seis seleções passam a ser as aceitas). barrasAceitas[g], g = 1..6.
     std::string ReverificarFissuracaoBarras(std::array<int, 7>& barrasAceitas);
 
+    // Área mínima de uma espessura t (cm), cm²/m, arredondada a 4 casas.
+    double AreaMinima(double t) const;
+    static double AreaMinima(double t, const TMateriais& mat);
+
+    // Área de CA50 da face tracionada; uma falha vai ao progresso e interrompe o cálculo.
+    double DimensionarSecao(double t, double c, double N, double M, double Acomp, double Atrac);
+    static TResultadoSecao DimensionarSecao(const TMateriais& mat, double t, double c, double N, double M,
+                                            double Acomp, double Atrac);
+    static TSecaoAdimensional Adimensionalizar(const TMateriais& mat, double t, double c, double N, double M,
+                                               double Acomp, double Atrac);
+    // Resíduo da equação de momentos em ξ; preenche o estado de ξ.
+    static double EquilibrioMomento(const TSecaoAdimensional& s, double xi, TEstadoSecao& estado);
+    // Tensão do aço: classe 'A' (barras CA50) ou 'B' (telas CA60); o sinal é o de ε.
+    static double TensaoAco(char classeAco, double fyd, double eps);
+    static double EspessuraQuina(double mh, double mv, double hp, double hb);
+
+    // Cortante resistente VRd1 (kN/m) de uma faixa de espessura t com armadura As.
+    static double ResistenciaCortante(double fckMPa, double gamac, double t, double c, double As);
+
+    // Fissuração: tensão do aço (limitada a 27 kN/cm²), taxa da zona em volta de uma barra
+    // de diâmetro φ (cm) e abertura em mm.
+    static double TensaoFissuracao(double M, double N, double t, double c, double As);
+    static double TaxaZonaFissuracao(double fi, double c);
+    static double AberturaFissura(double fi, double sigmaS, double eta1, double Es, double rhoR, double fctm);
+    static double Fctm(double fckMPa);
+
   private:
+    struct TGeometria {
+        double hp, hb, mh, mv, bl, hl, c;
+    };
+    TGeometria Geometria() const;
+    void Falhar(std::initializer_list<const char*> mensagens);
+    double AreaTelaEscolhida(const TListaTela TEscolhas::*lista) const;
+    // Primeira verificação de barras que falha (0 quando todas passam) e a mensagem dela.
+    int VerificarBarras(bool noResumo, std::string& mensagem);
+
     const TProjeto& projeto_;
     TModelo& modelo_;
     TDimensionamento& dim_;

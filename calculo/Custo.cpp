@@ -1,0 +1,122 @@
+#include "calculo/Custo.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+double Valor(const std::string& texto) { return LerNumero(texto).value_or(0.0); }
+
+struct TCampoCusto {
+    std::string TProjeto::*texto;
+    const char* vazio;
+    const char* naoPositivo;
+};
+
+const std::array<TCampoCusto, 4> camposCusto = {{
+    {&TProjeto::precoCA60, "Entre com um valor para o preço do aço CA 60.",
+     "O preço do aço CA 60 deverá ser maior que zero."},
+    {&TProjeto::precoCA50, "Entre com um valor para o preço do aço CA 50.",
+     "O preço do aço CA 50 deverá ser maior que zero."},
+    {&TProjeto::precoConcreto, "Entre com um valor para o preço do concreto.",
+     "O preço do concreto deverá ser maior que zero."},
+    {&TProjeto::quantidadePecas, "Entre com um valor para a quantidades de peças.",
+     "O número de unidades deverá ser maior que zero."},
+}};
+
+bool Vazio(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// Peso da tela por cm² de área.
+double PesoTela(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(catalogoTelas.size())) return 0.0;
+    return catalogoTelas[static_cast<size_t>(indice)].pesoPorArea * 1e-4;
+}
+} // namespace
+
+TComprimentosTelas ComprimentosTelas(const TProjeto& projeto) {
+    const TGeometriaCm& s = projeto.secao;
+    const double cl = Valor(projeto.cobrimento) + 0.5;
+    auto inteiro = [](double v) { return static_cast<int>(Arredondar(v, 0)); };
+    TComprimentosTelas r;
+    r.FE = inteiro((s.hl + s.hb - 2 * cl) + (s.hp + s.mh + 30 - cl));
+    r.FI = inteiro(s.hl);
+    r.BE = inteiro((2 * s.hp - 2 * cl + s.bl) + 2 * (s.hb + s.mv + 30 - cl));
+    r.BI = inteiro(2 * cl + s.bl);
+    return r;
+}
+
+double PesoBarras(const std::string& opcao, double comprimentoPeca, double gamaAco) {
+    const auto lida = LerOpcaoBarras(opcao);
+    if (!lida) return 0.0;
+    const double d = lida->diametroMm;
+    // Barras da peça vezes o volume de uma barra em mm²·cm; γ do aço em centenas de kg/m³.
+    return std::numbers::pi * d * d / 4.0 * lida->comprimentoCm * lida->quantidade * (comprimentoPeca / 100.0) *
+           gamaAco / 1e6;
+}
+
+TResultadoCusto ValidarCusto(TProjeto& projeto) {
+    TResultadoCusto r;
+    for (size_t i = 0; i < camposCusto.size(); ++i) {
+        if (Vazio(projeto.*camposCusto[i].texto)) {
+            r.mensagem = camposCusto[i].vazio;
+            r.campo = static_cast<int>(i) + 1;
+            return r;
+        }
+    }
+    std::array<double, 4> valores{};
+    for (size_t i = 0; i < camposCusto.size(); ++i) {
+        const std::string& texto = projeto.*camposCusto[i].texto;
+        const auto v = LerNumero(texto);
+        // Um texto que não é número (só chega por um arquivo danificado) é recusado como
+        // tal, sem tocar nos outros campos.
+        if (!v || !std::isfinite(*v)) {
+            r.mensagem = "\"" + texto + "\" não é um número válido.";
+            r.campo = static_cast<int>(i) + 1;
+            return r;
+        }
+        if (!(*v > 0)) {
+            r.mensagem = camposCusto[i].naoPositivo;
+            r.campo = static_cast<int>(i) + 1;
+            return r;
+        }
+        valores[i] = *v;
+    }
+    for (size_t i = 0; i < camposCusto.size(); ++i) projeto.*camposCusto[i].texto = FormatarNumero(valores[i], 2);
+    r.ok = true;
+    return r;
+}
+
+TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
+    TResultadoCusto r = ValidarCusto(projeto);
+    if (!r.ok) return r;
+    const double precoCA60 = Valor(projeto.precoCA60), precoCA50 = Valor(projeto.precoCA50);
+    const double precoConcreto = Valor(projeto.precoConcreto), quantidade = Valor(projeto.quantidadePecas);
+    const TGeometriaCm& s = projeto.secao;
+    const double l = ComprimentoPecaCm(projeto);
+    const double gamaAco = Valor(projeto.gamaAco);
+
+    // As telas das paredes e as barras de paredes e quinas contam duas vezes (dois lados).
+    const TComprimentosTelas ct = ComprimentosTelas(projeto);
+    auto tela = [&](const TListaTela& lista, int comprimento) { return PesoTela(lista.selecionado) * comprimento * l; };
+    const double Wt = 2 * tela(escolhas.CTelFE, ct.FE) + 2 * tela(escolhas.CTelFI, ct.FI) +
+                      tela(escolhas.CTelBE, ct.BE) + tela(escolhas.CTelBI, ct.BI);
+    auto barras = [&](int g) { return PesoBarras(escolhas.barras(g).texto(), l, gamaAco); };
+    const double Wb = 2 * (barras(grupoFE) + barras(grupoFI) + barras(grupoQE) + barras(grupoQI)) +
+                      barras(grupoBE) + barras(grupoBI);
+    const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * l / 1e6;
+    const double CT = quantidade * (precoCA50 * Wb + precoCA60 * Wt + precoConcreto * V);
+
+    r.volume = V;
+    r.pesoTelas = Wt;
+    r.pesoBarras = Wb;
+    r.concreto = FormatarNumero(quantidade * V, 2) + " m³";
+    r.aco = FormatarNumero(quantidade * (Wb + Wt), 2) + " Kg";
+    r.taxa = FormatarNumero((Wb + Wt) / V, 2) + " Kg/m³";
+    r.custo = FormatarNumero(CT, 2) + " UM";
+    return r;
+}
+
+} // namespace tervo

@@ -1,0 +1,214 @@
+// Área mínima, pré-seleção das telas e dimensionamento à flexão composta das cinco seções.
+#include <algorithm>
+#include <cmath>
+
+#include "calculo/Dimensionador.h"
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+constexpr double tolerancia = 1e-10;
+constexpr int maxIteracoes = 1000;
+constexpr double xiLimite23 = 0.2593;
+
+// Primeiro índice do catálogo cuja área cobre a mínima; a maior tela quando nenhuma cobre.
+int PrimeiraTelaQueCobre(double areaMinima) {
+    for (size_t i = 0; i < catalogoTelas.size(); ++i)
+        if (catalogoTelas[i].areaLong >= areaMinima) return static_cast<int>(i);
+    return static_cast<int>(catalogoTelas.size()) - 1;
+}
+
+bool MesmoSinal(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
+} // namespace
+
+double TDimensionador::AreaMinima(double t, const TMateriais& mat) {
+    return Arredondar(3.5 * t * mat.fcd / mat.fyd60, 4);
+}
+
+double TDimensionador::AreaMinima(double t) const { return AreaMinima(t, TMateriais::De(projeto_)); }
+
+void TDimensionador::CalcularAreaMinima() {
+    const TGeometria g = Geometria();
+    const int base = PrimeiraTelaQueCobre(AreaMinima(g.hb));
+    escolhas_.CTelBE.selecionado = base;
+    escolhas_.CTelBI.selecionado = base;
+    const int parede = PrimeiraTelaQueCobre(AreaMinima(g.hp));
+    escolhas_.CTelFE.selecionado = parede;
+    escolhas_.CTelFI.selecionado = parede;
+}
+
+double TDimensionador::EspessuraQuina(double mh, double mv, double hp, double hb) {
+    return (hp * mv + hb * mh + hp * hb) / std::sqrt(hp * hp + hb * hb);
+}
+
+double TDimensionador::TensaoAco(char classeAco, double fyd, double eps) {
+    const double Es = TMateriais::Es;
+    const double e = std::fabs(eps);
+    const double sinal = eps < 0 ? -1.0 : 1.0;
+    if (classeAco == 'A') return e <= fyd / Es ? Es * eps : sinal * fyd;
+    // Classe B: trecho linear até 0,7·fyd, depois a curva ε = σ/Es + (σ/fyd − 0,7)²/45
+    // invertida, até fyd/Es + 2‰.
+    if (e <= 0.7 * fyd / Es) return Es * eps;
+    if (e <= fyd / Es + 0.002) {
+        const double a = 22.5 * fyd / Es;
+        return sinal * fyd * (0.7 - a + std::sqrt(45.0 * e + (a - 0.7) * (a - 0.7) - 0.49));
+    }
+    return sinal * fyd;
+}
+
+TSecaoAdimensional TDimensionador::Adimensionalizar(const TMateriais& mat, double t, double c, double N, double M,
+                                                    double Acomp, double Atrac) {
+    const double b = 100.0;
+    const double d = t - c;
+    const double epsYd = mat.fyd60 / TMateriais::Es + 0.002;
+    TSecaoAdimensional s;
+    s.mu = M / (b * d * d * mat.fcd);
+    s.nu = -N / (b * d * mat.fcd);
+    s.omegaLinha = Acomp * mat.fyd60 / (b * d * mat.fcd);
+    s.omega = Atrac * mat.fyd60 / (b * d * mat.fcd);
+    s.delta = c / d;
+    s.xi34 = 0.0035 / (0.0035 + epsYd);
+    s.fyd60 = mat.fyd60;
+    return s;
+}
+
+double TDimensionador::EquilibrioMomento(const TSecaoAdimensional& s, double xi, TEstadoSecao& st) {
+    if (xi <= xiLimite23) {
+        // Domínio 2: o aço tracionado no alongamento de 10‰. A 0,2593 estas fórmulas dão εc
+        // um pouco acima de 3,5‰; o salto do resíduo no limite é da própria função.
+        st.epsS = 0.01;
+        st.epsC = 0.01 * xi / (1.0 - xi);
+        st.epsLinhaS = 0.01 * (xi - s.delta) / (1.0 - xi);
+        const double e = st.epsC * 1000.0;
+        if (st.epsC <= 0.002) {
+            st.beta = (e / 2.0) * (1.0 - e / 6.0);
+            st.k = 1.0 - (e / 3.0 - e * e / 16.0) / st.beta;
+        } else {
+            const double r = 2.0 / e;
+            st.beta = 1.0 - 0.002 / (3.0 * st.epsC);
+            st.k = 1.0 - (0.5 * (1.0 - r * r) + (5.0 / 12.0) * r * r) / (1.0 - r / 3.0);
+        }
+    } else {
+        // Domínios 3 e 4: concreto no encurtamento de 3,5‰.
+        st.epsC = 0.0035;
+        st.beta = 0.80953;
+        st.k = 0.416;
+        st.epsS = 0.0035 * (1.0 - xi) / xi;
+        st.epsLinhaS = 0.0035 * (xi - s.delta) / xi;
+    }
+    const double sigmaLinha = TensaoAco('B', s.fyd60, st.epsLinhaS);
+    return 0.85 * st.beta * xi * (1.0 - st.k * xi) + s.omegaLinha * (sigmaLinha / s.fyd60) * (1.0 - s.delta) - s.mu;
+}
+
+TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t, double c, double N, double M,
+                                                 double Acomp, double Atrac) {
+    TResultadoSecao r;
+    const TSecaoAdimensional s = Adimensionalizar(mat, t, c, N, M, Acomp, Atrac);
+    TEstadoSecao st;
+    auto F = [&](double x) { return EquilibrioMomento(s, x, st); };
+
+    double xiA = 0.0001, xiB = 0.99999, xi = xiA;
+    double residuo = 100.0;
+    int iteracoes = 0;
+    while (std::fabs(residuo) > tolerancia) {
+        const double Fa = F(xiA);
+        const double Fb = F(xiB);
+        if (!std::isfinite(Fa) || !std::isfinite(Fb)) {
+            // Critérios que dão divisão por zero: não há o que procurar.
+            r.mensagens = {"Solução nao encontrada"};
+            return r;
+        }
+        if (MesmoSinal(Fa, Fb)) {
+            r.mensagens = {"O dimensionamento está fora dos domínios 2, 3 ou 4", "Aumente a espessura e recalcule"};
+            return r;
+        }
+        if (std::fabs(Fa) > tolerancia && std::fabs(Fb) > tolerancia) {
+            xi = (xiA + xiB) / 2.0;
+            residuo = F(xi);
+            if (MesmoSinal(residuo, Fa) && residuo != 0)
+                xiA = xi;
+            else
+                xiB = xi;
+        } else {
+            xi = std::fabs(Fa) < tolerancia ? xiA : xiB;
+            residuo = F(xi);
+        }
+        // A contagem é testada antes da condição do laço: uma busca tem 1000 iterações.
+        if (++iteracoes > maxIteracoes) {
+            r.mensagens = {"Solução nao encontrada"};
+            return r;
+        }
+    }
+    F(xi); // deformações, β e k do ξ encontrado
+
+    const double sigmaS60 = TensaoAco('B', mat.fyd60, st.epsS);
+    const double sigmaS50 = TensaoAco('A', mat.fyd50, st.epsS);
+    const double sigmaLinha = TensaoAco('B', mat.fyd60, st.epsLinhaS);
+    const double b = 100.0, d = t - c;
+    const double omega50 = (0.85 * st.beta * xi + s.omegaLinha * sigmaLinha / mat.fyd60 -
+                            s.omega * sigmaS60 / mat.fyd60 - s.nu) *
+                           mat.fyd50 / sigmaS50;
+    r.As = omega50 * b * d * mat.fcd / mat.fyd50;
+    r.xi = xi;
+    r.estado = st;
+    if (!std::isfinite(r.As)) r.mensagens = {"Solução nao encontrada"};
+    return r;
+}
+
+double TDimensionador::DimensionarSecao(double t, double c, double N, double M, double Acomp, double Atrac) {
+    const TResultadoSecao r = DimensionarSecao(TMateriais::De(projeto_), t, c, N, M, Acomp, Atrac);
+    if (!r.ok()) {
+        for (const std::string& m : r.mensagens) progresso_.mensagem(m);
+        progresso_.atualizar();
+        modelo_.processamentoInterrompido = true;
+    }
+    return r.As;
+}
+
+void TDimensionador::DimensionarFlexao() {
+    TModelo& m = modelo_;
+    const TGeometria g = Geometria();
+    const double aFE = AreaTelaEscolhida(&TEscolhas::CTelFE), aFI = AreaTelaEscolhida(&TEscolhas::CTelFI);
+    const double aBE = AreaTelaEscolhida(&TEscolhas::CTelBE), aBI = AreaTelaEscolhida(&TEscolhas::CTelBI);
+
+    // Seções 1..5: nó, espessura, distância da armadura à face e telas [externa, interna].
+    // Na quina as telas externas da parede e da base se sobrepõem e a interna não conta.
+    const std::array<int, 6> no = {0, m.an1, m.an2, m.an3, m.an4, m.an5};
+    const std::array<double, 6> t = {0, g.hp, g.hp, EspessuraQuina(g.mh, g.mv, g.hp, g.hb), g.hb, g.hb};
+    const std::array<double, 6> c = {0, g.c, g.c, g.c + 0.5, g.c, g.c};
+    dim_.telaSecao = {{{0, 0}, {aFE, aFI}, {aFE + aBE, aFI}, {aFE + aBE, 0}, {aFE + aBE, aBI}, {aBE, aBI}}};
+    for (auto& s : dim_.asSecao) s = {0, 0};
+
+    for (int k = 1; k <= m.nCasos; ++k) {
+        for (int s = 1; s <= 5 && !m.processamentoInterrompido; ++s) {
+            const double M = Arredondar(m.MomI[no[s]][k], 2);
+            const double N = Arredondar(m.NorI[no[s]][k], 2);
+            if (M == 0) continue;
+            const double ext = dim_.telaSecao[s][0], inte = dim_.telaSecao[s][1];
+            if (M > 0) {
+                const double As = DimensionarSecao(t[s], c[s], N, M, inte, ext);
+                if (!m.processamentoInterrompido && As > dim_.asSecao[s][0]) dim_.asSecao[s][0] = As;
+            } else {
+                const double As = DimensionarSecao(t[s], c[s], N, -M, ext, inte);
+                if (!m.processamentoInterrompido && As > dim_.asSecao[s][1]) dim_.asSecao[s][1] = As;
+            }
+        }
+        if (m.processamentoInterrompido) return; // os grupos ficam como estavam
+    }
+
+    for (auto& s : dim_.asSecao)
+        for (double& a : s) a = Arredondar(a, 2);
+    const auto& as = dim_.asSecao;
+    dim_.asGrupo = {0,
+                    as[1][0],
+                    std::max(as[1][1], as[2][1]),
+                    std::max({as[2][0], as[3][0], as[4][0]}),
+                    as[3][1],
+                    as[5][0],
+                    std::max(as[4][1], as[5][1])};
+    dim_.telaGrupo = {0, aFE, aFI, aFE + aBE, 0, aBE, aBI};
+    for (int gr = 1; gr <= nGrupos; ++gr) dim_.totalGrupo[gr] = dim_.telaGrupo[gr] + dim_.asGrupo[gr];
+}
+
+} // namespace tervo
