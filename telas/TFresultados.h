@@ -1,0 +1,54 @@
+#pragma once
+// "Resumo do Dimensionamento": as telas e barras dos seis grupos de armadura, que o usuário
+// pode trocar. As dez listas espelham ctx.escolhas; trocar uma tela redimensiona na hora e
+// trocar uma barra reverifica a fissuração na hora.
+#include <QDialog>
+#include <array>
+
+#include "telas/Contexto.h"
+
+class QComboBox;
+
+namespace tervo {
+
+class TFresultados : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFresultados(TContexto& ctx, QWidget* pai = nullptr);
+
+    int confirmado = 0;
+
+    // As dez seleções na ordem CTelFE, CTelFI, CTelBE, CTelBI, CBarFE ... CBarBI.
+    using TSelecoes = std::array<int, 10>;
+    TSelecoes Selecoes() const;
+    const TSelecoes& selecaoInicial() const { return selecaoInicial_; }
+    const std::array<int, 7>& barrasAceitas() const { return barrasAceitas_; }
+
+  signals:
+    // Confirmado com alguma das dez seleções diferente da abertura.
+    void salvarHabilitado();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+
+  private:
+    QComboBox* CriarLista(const char* nome, int largura, bool tela);
+    void PreencherTelas();
+    void PreencherBarras();
+    void SincronizarBarras();
+    void Redimensionar();
+    void TelaAlterada(int qual, int indice);
+    void BarraAlterada(int grupo, int indice);
+
+    TContexto& ctx_;
+    std::array<QComboBox*, 4> tela_{};  // CTelFE, CTelFI, CTelBE, CTelBI
+    std::array<QComboBox*, 7> barra_{}; // [grupo 1..6]: CBarFE ... CBarBI
+    TSelecoes selecaoInicial_{};
+    std::array<int, 7> barrasAceitas_{};
+};
+
+} // namespace tervo
