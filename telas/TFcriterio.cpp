@@ -1,0 +1,322 @@
+#include "telas/TFcriterio.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "calculo/Numero.h"
+#include "telas/Filtros.h"
+
+namespace tervo {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QLineEdit* e) { return e->text().toStdString(); }
+
+// Um rótulo, o campo e a unidade numa linha de um grupo.
+QLineEdit* Campo(QWidget* grupo, int x, int y, int larguraRotulo, const QString& rotulo, const char* nome,
+                 const QString& unidade = {}) {
+    auto* r = new QLabel(rotulo, grupo);
+    r->setGeometry(x, y + 2, larguraRotulo, 17);
+    auto* e = new QLineEdit(grupo);
+    e->setObjectName(QLatin1String(nome));
+    e->setGeometry(x + larguraRotulo, y, 64, 21);
+    FiltrarTeclaDecimal(e);
+    if (!unidade.isEmpty()) {
+        auto* u = new QLabel(unidade, grupo);
+        u->setGeometry(x + larguraRotulo + 68, y + 2, 40, 17);
+    }
+    return e;
+}
+
+QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int w, int h) {
+    auto* g = new QGroupBox(titulo, pai);
+    g->setGeometry(x, y, w, h);
+    return g;
+}
+
+// Campo vazio ou que não é número (uma vírgula sozinha): tratado como vazio.
+std::optional<double> Valor(const QLineEdit* e) { return LerNumero(e->text().trimmed().toStdString()); }
+
+} // namespace
+
+TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
+    : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("Fcriterio"));
+    setWindowTitle(QStringLiteral("Critério de Projeto"));
+    setFixedSize(633, 451);
+
+    auto* g1 = Grupo(this, QStringLiteral("Comprimento Máximo de Cada Elemento Finito"), 8, 8, 300, 58);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, g1);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setGeometry(10, 26, 206, 18);
+    ScrollBar1->setRange(5, 30);
+    ScrollBar1->setSingleStep(1);
+    ScrollBar1->setPageStep(1);
+    ScrollBar1->setValue(10);
+    Panel1 = new QLabel(QStringLiteral("10 cm"), g1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(224, 24, 66, 22);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Ecef = new QLineEdit(QStringLiteral("10"), g1);
+    Ecef->setObjectName(QStringLiteral("Ecef"));
+    Ecef->setVisible(false);
+    FiltrarTeclaDecimal(Ecef);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TFcriterio::ScrollBar1Change);
+
+    auto* g2 = Grupo(this, QStringLiteral("Resistência do Solo na Base (Apoio Elástico)"), 8, 72, 300, 128);
+    auto* rotuloModulo = new QLabel(QStringLiteral("Módulo de reação do solo recomendado"), g2);
+    rotuloModulo->setGeometry(10, 20, 280, 17);
+    const char* nomesRadio[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"};
+    const QString textosRadio[] = {QStringLiteral("Baixa"), QStringLiteral("Média"), QStringLiteral("Alta"),
+                                   QStringLiteral("Definido pelo usuário")};
+    QRadioButton* radios[4];
+    for (int k = 0; k < 4; ++k) {
+        radios[k] = new QRadioButton(textosRadio[k], g2);
+        radios[k]->setObjectName(QLatin1String(nomesRadio[k]));
+        radios[k]->setGeometry(10, 40 + 20 * k, 150, 19);
+    }
+    RadioButton1 = radios[0];
+    RadioButton2 = radios[1];
+    RadioButton3 = radios[2];
+    RadioButton4 = radios[3];
+    RadioButton1->setChecked(true);
+    auto* rotuloKr = new QLabel(QStringLiteral("k<sub>r</sub> ="), g2);
+    rotuloKr->setTextFormat(Qt::RichText);
+    rotuloKr->setGeometry(164, 62, 30, 19);
+    EapoB = new QLineEdit(g2);
+    EapoB->setObjectName(QStringLiteral("EapoB"));
+    EapoB->setGeometry(194, 60, 60, 21);
+    FiltrarTeclaDecimal(EapoB);
+    auto* unidadeKr = new QLabel(QStringLiteral("MPa/m"), g2);
+    unidadeKr->setGeometry(258, 62, 40, 17);
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::baixa); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::media); });
+    connect(RadioButton3, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::alta); });
+    connect(RadioButton4, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::usuario); });
+
+    auto* g3 = Grupo(this, QStringLiteral("Dados dos Materiais"), 8, 206, 300, 152);
+    EgamaC = Campo(g3, 10, 20, 186, QStringLiteral("Peso específico do concreto"), "EgamaC", QStringLiteral("kN/m³"));
+    Efck = Campo(g3, 10, 46, 186, QStringLiteral("Resistência característica do concreto"), "Efck",
+                 QStringLiteral("MPa"));
+    Eela = Campo(g3, 10, 72, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela", QStringLiteral("MPa"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Calculo automatico  ->"), g3);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(10, 98, 150, 19);
+    CheckBox1->setChecked(true);
+    auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
+    formula->setGeometry(162, 100, 134, 17);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TFcriterio::CheckBox1Click);
+    EgamaY = Campo(g3, 10, 124, 186, QStringLiteral("Peso específico do aço"), "EgamaY", QStringLiteral("kN/m³"));
+
+    auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 364, 300, 52);
+    Edabliu = Campo(g9, 10, 22, 150, QStringLiteral("Abertura máxima ( w ) ="), "Edabliu", QStringLiteral("mm"));
+
+    auto* g4 = Grupo(this, QStringLiteral("Coeficiente de Ponderação das Ações"), 316, 8, 309, 112);
+    auto* permanentes = new QLabel(QStringLiteral("Ações permanentes"), g4);
+    permanentes->setGeometry(10, 20, 140, 17);
+    Epp = Campo(g4, 10, 42, 84, QStringLiteral("Peso Próprio ="), "Epp");
+    ELUso = Campo(g4, 10, 70, 84, QStringLiteral("Solo ="), "ELUso");
+    auto* variaveis = new QLabel(QStringLiteral("Ações variáveis"), g4);
+    variaveis->setGeometry(164, 20, 140, 17);
+    ELUcm = Campo(g4, 164, 42, 76, QStringLiteral("Carga Móvel ="), "ELUcm");
+    ELUag = Campo(g4, 164, 70, 76, QStringLiteral("Água ="), "ELUag");
+
+    auto* g5 = Grupo(this, QStringLiteral("Coeficiente de Ponderação dos Materiais"), 316, 126, 309, 56);
+    EcoefC = Campo(g5, 10, 24, 70, QStringLiteral("Concreto"), "EcoefC");
+    EcoefA = Campo(g5, 164, 24, 40, QStringLiteral("Aço"), "EcoefA");
+
+    auto* g6 = Grupo(this, QStringLiteral("Dados da Armadura"), 316, 188, 309, 82);
+    Ecbr = Campo(g6, 10, 22, 170, QStringLiteral("Cobrimento"), "Ecbr", QStringLiteral("cm"));
+    Edit1 = Campo(g6, 10, 50, 170, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
+
+    auto* g7 = Grupo(this, QStringLiteral("Variação para cálculo das barras:"), 316, 276, 309, 56);
+    Eab = Campo(g7, 10, 24, 50, QStringLiteral("Abaixo:"), "Eab", QStringLiteral("%"));
+    Eac = Campo(g7, 164, 24, 46, QStringLiteral("Acima:"), "Eac", QStringLiteral("%"));
+
+    CriarBotaoConfirma(this)->setGeometry(410, 380, 100, 30);
+    CriarBotaoCancela(this)->setGeometry(520, 380, 100, 30);
+
+    CarregarCampos(ctx_.projeto);
+}
+
+bool TFcriterio::PodeFocar() const { return focoPermitido && ctx_.focoPermitido == 1; }
+
+void TFcriterio::ScrollBar1Change(int posicao) {
+    Ecef->setText(QString::number(posicao));
+    Panel1->setText(QString::number(posicao) + QStringLiteral(" cm"));
+}
+
+void TFcriterio::OpcaoModuloClick(TModuloReacao opcao) {
+    if (opcao == TModuloReacao::usuario) {
+        EapoB->setEnabled(true);
+        EapoB->clear();
+        if (PodeFocar()) EapoB->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    EapoB->setEnabled(false);
+    EapoB->setText(Q(TextoModuloReacao(opcao)));
+}
+
+void TFcriterio::CheckBox1Click() {
+    if (CheckBox1->isChecked()) {
+        const auto fck = Valor(Efck);
+        if (!fck) {
+            // A caixa fica marcada e Ec mantém o texto; a confirmação volta a cobrar o fck.
+            interacao_.informar(this, QStringLiteral("Entre com um valor para a resistência característica do concreto."));
+            Efck->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        Eela->setEnabled(false);
+        Eela->setText(Q(EcAutomaticoTexto(*fck)));
+        return;
+    }
+    Eela->setEnabled(true);
+    Eela->clear();
+    if (PodeFocar()) Eela->setFocus(Qt::OtherFocusReason);
+}
+
+TModuloReacao TFcriterio::OpcaoModulo() const {
+    if (RadioButton2->isChecked()) return TModuloReacao::media;
+    if (RadioButton3->isChecked()) return TModuloReacao::alta;
+    if (RadioButton4->isChecked()) return TModuloReacao::usuario;
+    return TModuloReacao::baixa;
+}
+
+void TFcriterio::CarregarCampos(const TProjeto& p) {
+    {
+        const QSignalBlocker bloqueio(ScrollBar1);
+        ScrollBar1->setValue(p.compMaxElemento);
+    }
+    ScrollBar1Change(ScrollBar1->value());
+    switch (p.krOpcao) {
+    case TModuloReacao::baixa: RadioButton1->setChecked(true); break;
+    case TModuloReacao::media: RadioButton2->setChecked(true); break;
+    case TModuloReacao::alta: RadioButton3->setChecked(true); break;
+    case TModuloReacao::usuario: RadioButton4->setChecked(true); break;
+    }
+    EapoB->setText(Q(p.kr));
+    EapoB->setEnabled(p.krOpcao == TModuloReacao::usuario);
+    EgamaC->setText(Q(p.gamaC));
+    Efck->setText(Q(p.fck));
+    CheckBox1->setChecked(p.EcAutomatico);
+    Eela->setText(Q(p.Ec));
+    Eela->setEnabled(!p.EcAutomatico);
+    EgamaY->setText(Q(p.gamaAco));
+    Epp->setText(Q(p.gPP));
+    ELUso->setText(Q(p.gSolo));
+    ELUcm->setText(Q(p.gCarga));
+    ELUag->setText(Q(p.gAgua));
+    EcoefC->setText(Q(p.gamac));
+    EcoefA->setText(Q(p.gamas));
+    Ecbr->setText(Q(p.cobrimento));
+    Edit1->setText(Q(p.ancoragem));
+    Eab->setText(Q(p.varAbaixo));
+    Eac->setText(Q(p.varAcima));
+    Edabliu->setText(Q(p.wmax));
+}
+
+bool TFcriterio::Validar() {
+    const bool EcManual = !CheckBox1->isChecked();
+    const bool krManual = RadioButton4->isChecked();
+
+    struct Vazio {
+        bool aplica;
+        QLineEdit* campo;
+        const char* mensagem;
+    };
+    const Vazio vazios[] = {
+        {true, Efck, "Entre com um valor para a resistência característica do concreto."},
+        {true, EgamaC, "Entre com um valor para o peso específico do concreto."},
+        {true, EgamaY, "Entre com um valor para o peso específico do aço."},
+        {EcManual, Eela, "Entre com o Módulo de Deformação Longitudinal."},
+        {krManual, EapoB, "Entre com o módulo de reção do solo."},
+        {true, Eab, "Entre com um valor para a variação (abaixo) das barras ."},
+        {true, Eac, "Entre com um valor para a variação (acima) das barras ."},
+        {true, EcoefC, "Entre com um valor para o coeficiente de ponderação do concreto."},
+        {true, EcoefA, "Entre com um valor para o coeficiente de ponderação do aço."},
+        {true, Epp, "Entre com um valor para o coeficiente de ponderação do peso próprio."},
+        {true, ELUso, "Entre com um valor para o coeficiente de ponderação do solo."},
+        {true, ELUcm, "Entre com um valor para o coeficiente de ponderação da carga móvel."},
+        {true, ELUag, "Entre com um valor para o coeficiente de ponderação da água."},
+        {true, Ecbr, "Entre com um valor para o cobrimento."},
+        {true, Edit1, "Entre com um valor para o comprimento de ancoragem."},
+        {true, Edabliu, "Entre com um valor para a abertura máxima de fissura."},
+    };
+    for (const Vazio& v : vazios)
+        if (v.aplica && !Valor(v.campo)) return Recusar(QString::fromUtf8(v.mensagem), v.campo);
+
+    // Limites: `minimo` com `inclusivo` aceita o próprio mínimo (≥), senão exige maior (>).
+    struct Limite {
+        bool aplica;
+        QLineEdit* campo;
+        double minimo;
+        bool inclusivo;
+        const char* mensagem;
+    };
+    const Limite limites[] = {
+        {true, Efck, 15, true, "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
+        {true, EgamaC, 0, false, "O peso específico do concreto deverá ser maior que zero."},
+        {true, EgamaY, 0, false, "O peso específico do aço deverá ser maior que zero."},
+        {EcManual, Eela, 0, false, "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
+        {krManual, EapoB, 0, false, "O módulo de reção do solo deverá ser maior que zero."},
+        {true, Eab, 0, false, "A variação (abaixo) das barras deverá ser maior que zero."},
+        {true, Eac, 0, false, "A variação (acima) das barras deverá ser maior que zero."},
+        {true, EcoefC, 1, true, "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."},
+        {true, EcoefA, 1, true, "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00."},
+        {true, Epp, 1, true, "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."},
+        {true, ELUso, 1, true, "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00."},
+        {true, ELUcm, 1, true, "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
+        {true, ELUag, 1, true, "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00."},
+        {true, Ecbr, 0, false, "O cobrimento deverá ser maior que zero."},
+        {true, Edit1, 0, false, "O comprimento de ancoragem deverá ser maior que zero."},
+        {true, Edabliu, 0, false, "A abertura máxima de fissura deverá ser maior que zero."},
+    };
+    for (const Limite& l : limites) {
+        if (!l.aplica) continue;
+        const double v = *Valor(l.campo);
+        const bool passa = l.inclusivo ? v >= l.minimo : v > l.minimo;
+        if (!passa) return Recusar(QString::fromUtf8(l.mensagem), l.campo);
+    }
+    return true;
+}
+
+void TFcriterio::GravarCampos(TProjeto& p) {
+    auto com2 = [](const QLineEdit* e) { return FormatarNumero(*Valor(e), 2); };
+    p.compMaxElemento = ScrollBar1->value();
+    p.krOpcao = OpcaoModulo();
+    if (p.krOpcao == TModuloReacao::usuario) {
+        // Um módulo nulo deixaria a base sem apoio: o menor valor gravado é 0,0001.
+        const double kr = *Valor(EapoB);
+        p.kr = kr < 0.0001 ? std::string("0,0001") : FormatarNumero(kr, 4);
+    } else {
+        p.kr = TextoModuloReacao(p.krOpcao);
+    }
+    const double fck = Arredondar(*Valor(Efck), 2);
+    p.fck = FormatarNumero(fck, 2);
+    p.gamaC = com2(EgamaC);
+    p.gamaAco = com2(EgamaY);
+    p.EcAutomatico = CheckBox1->isChecked();
+    // O Ec automático segue sempre o fck confirmado.
+    p.Ec = p.EcAutomatico ? EcAutomaticoTexto(fck) : com2(Eela);
+    p.varAbaixo = com2(Eab);
+    p.varAcima = com2(Eac);
+    p.gamac = com2(EcoefC);
+    p.gamas = com2(EcoefA);
+    p.gPP = com2(Epp);
+    p.gSolo = com2(ELUso);
+    p.gCarga = com2(ELUcm);
+    p.gAgua = com2(ELUag);
+    p.cobrimento = com2(Ecbr);
+    p.ancoragem = com2(Edit1);
+    p.wmax = S(Edabliu);
+}
+
+} // namespace tervo

@@ -1,0 +1,47 @@
+#pragma once
+// Diálogo "Critério de Projeto": comprimento máximo dos elementos, módulo de reação do solo,
+// materiais, coeficientes de ponderação, armadura e fissuração.
+#include "telas/Contexto.h"
+#include "telas/DialogoEntrada.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace tervo {
+
+class TFcriterio : public DialogoEntrada {
+    Q_OBJECT
+  public:
+    explicit TFcriterio(TContexto& ctx, QWidget* pai = nullptr);
+
+  protected:
+    void CarregarCampos(const TProjeto& p) override;
+    bool Validar() override;
+    void GravarCampos(TProjeto& p) override;
+
+  private:
+    void ScrollBar1Change(int posicao);
+    void OpcaoModuloClick(TModuloReacao opcao);
+    void CheckBox1Click();
+    bool PodeFocar() const;
+    TModuloReacao OpcaoModulo() const;
+
+    TContexto& ctx_;
+    QScrollBar* ScrollBar1;
+    QLabel* Panel1;
+    QLineEdit* Ecef;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QLineEdit* EapoB;
+    QLineEdit *EgamaC, *Efck, *Eela, *EgamaY;
+    QCheckBox* CheckBox1;
+    QLineEdit *Epp, *ELUso, *ELUcm, *ELUag;
+    QLineEdit *EcoefC, *EcoefA;
+    QLineEdit *Ecbr, *Edit1;
+    QLineEdit *Eab, *Eac;
+    QLineEdit* Edabliu;
+};
+
+} // namespace tervo

@@ -1,0 +1,240 @@
+#include "telas/TFinstalacao.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "calculo/Numero.h"
+#include "telas/Filtros.h"
+#include "telas/TFadicionaterreno.h"
+
+namespace tervo {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLineEdit* CampoExibicao(QWidget* grupo, int y, const QString& rotulo, const char* nome, const QString& unidade) {
+    auto* r = new QLabel(rotulo, grupo);
+    r->setTextFormat(Qt::RichText);
+    r->setGeometry(12, y + 2, 150, 17);
+    auto* e = new QLineEdit(grupo);
+    e->setObjectName(QLatin1String(nome));
+    e->setGeometry(164, y, 70, 21);
+    e->setEnabled(false);
+    if (!unidade.isEmpty()) {
+        auto* u = new QLabel(unidade, grupo);
+        u->setGeometry(240, y + 2, 50, 17);
+    }
+    return e;
+}
+
+} // namespace
+
+TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
+    : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("Finstalacao"));
+    setWindowTitle(QStringLiteral("Solo"));
+    setFixedSize(600, 330);
+
+    auto* gSolo = new QGroupBox(QStringLiteral("Especificação do Solo de Aterro"), this);
+    gSolo->setGeometry(8, 8, 300, 186);
+    Combo1 = new QComboBox(gSolo);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(12, 24, 222, 23);
+    SpeedButton2 = new QToolButton(gSolo);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("A"));
+    SpeedButton2->setToolTip(QStringLiteral("Adicionar Solo de Aterro"));
+    SpeedButton2->setGeometry(240, 24, 23, 23);
+    SpeedButton3 = new QToolButton(gSolo);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("R"));
+    SpeedButton3->setToolTip(QStringLiteral("Remover Solo de Aterro"));
+    SpeedButton3->setGeometry(266, 24, 23, 23);
+    EgamaS = CampoExibicao(gSolo, 58, QStringLiteral("Peso específico (γ<sub>s</sub>) ="), "EgamaS",
+                           QStringLiteral("kN/m³"));
+    Efi = CampoExibicao(gSolo, 88, QStringLiteral("Ângulo de atrito (φ) ="), "Efi", QStringLiteral("graus"));
+    Eka = CampoExibicao(gSolo, 118, QStringLiteral("k<sub>a</sub> ="), "Eka", {});
+    Eko = CampoExibicao(gSolo, 148, QStringLiteral("k<sub>o</sub> ="), "Eko", {});
+
+    auto* gTerra = new QGroupBox(QStringLiteral("Tipo de Terraplenagem"), this);
+    gTerra->setGeometry(8, 200, 300, 80);
+    Radio1 = new QRadioButton(QStringLiteral("Horizontal"), gTerra);
+    Radio1->setObjectName(QStringLiteral("Radio1"));
+    Radio1->setGeometry(12, 22, 110, 19);
+    Radio2 = new QRadioButton(QStringLiteral("Inclinado"), gTerra);
+    Radio2->setObjectName(QStringLiteral("Radio2"));
+    Radio2->setGeometry(12, 48, 110, 19);
+    Linc = new QLabel(QStringLiteral("i ="), gTerra);
+    Linc->setObjectName(QStringLiteral("Linc"));
+    Linc->setGeometry(140, 50, 24, 17);
+    Einc = new QLineEdit(gTerra);
+    Einc->setObjectName(QStringLiteral("Einc"));
+    Einc->setGeometry(166, 48, 60, 21);
+    FiltrarTeclaInteira(Einc);
+    auto* graus = new QLabel(QStringLiteral("graus"), gTerra);
+    graus->setGeometry(232, 50, 50, 17);
+
+    auto* gFigura = new QGroupBox(QStringLiteral("Figura do aterro em corte"), this);
+    gFigura->setGeometry(316, 8, 276, 272);
+    Image1 = new QLabel(gFigura);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 20, 260, 244);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    CriarBotaoConfirma(this)->setGeometry(380, 290, 100, 30);
+    CriarBotaoCancela(this)->setGeometry(490, 290, 100, 30);
+
+    adicionar_ = new TFadicionaterreno(ctx_, this);
+    connect(adicionar_, &TFadicionaterreno::soloAdicionado, this, &TFinstalacao::SoloAdicionado);
+
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int pos) { SelecionarSolo(pos + 1); });
+    connect(Radio1, &QRadioButton::clicked, this, &TFinstalacao::Radio1Click);
+    connect(Radio2, &QRadioButton::clicked, this, &TFinstalacao::Radio2Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFinstalacao::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFinstalacao::SpeedButton3Click);
+
+    CarregarCampos(ctx_.projeto);
+}
+
+bool TFinstalacao::PodeFocar() const { return focoPermitido && ctx_.focoPermitido == 1; }
+
+void TFinstalacao::MostrarFigura(const QString& nome) {
+    // Sem o arquivo a figura fica vazia; o nome fica registrado para quem consulta.
+    Image1->setProperty("figura", nome);
+    const QString caminho = CaminhoFigura(ctx_, nome);
+    if (caminho.isEmpty())
+        Image1->clear();
+    else
+        Image1->setPixmap(QPixmap(caminho));
+}
+
+void TFinstalacao::PreencherSolos() {
+    const QSignalBlocker bloqueio(Combo1);
+    Combo1->clear();
+    for (const TSolo& s : ctx_.cfg.solos) Combo1->addItem(Q(s.nome));
+}
+
+void TFinstalacao::SelecionarSolo(int n) {
+    if (n < 1 || n > static_cast<int>(ctx_.cfg.solos.size())) return;
+    TProjeto temp;
+    tervo::SelecionarSolo(temp, ctx_.cfg.solos, n);
+    const QSignalBlocker bloqueio(Combo1);
+    Combo1->setCurrentIndex(n - 1);
+    EgamaS->setText(Q(temp.gamaS));
+    Efi->setText(Q(temp.fi));
+    Eka->setText(Q(temp.ka));
+    Eko->setText(Q(temp.ko));
+}
+
+void TFinstalacao::Radio1Click() {
+    MostrarFigura(QStringLiteral("soho.bmp"));
+    Linc->setEnabled(false);
+    Einc->setEnabled(false);
+}
+
+void TFinstalacao::Radio2Click() {
+    MostrarFigura(QStringLiteral("soin.bmp"));
+    Linc->setEnabled(true);
+    Einc->setEnabled(true);
+    if (PodeFocar()) Einc->setFocus(Qt::OtherFocusReason);
+}
+
+void TFinstalacao::SpeedButton2Click() {
+    // Aberto sem bloquear: a resposta vem pelo sinal soloAdicionado.
+    adicionar_->open();
+}
+
+void TFinstalacao::SoloAdicionado() {
+    PreencherSolos();
+    SelecionarSolo(static_cast<int>(ctx_.cfg.solos.size()));
+}
+
+void TFinstalacao::SpeedButton3Click() {
+    const int pos = Combo1->currentIndex();
+    if (pos <= 0) {
+        interacao_.informar(this, QStringLiteral("Não é permitido excluir o \"Solo Padrão\"!"));
+        return;
+    }
+    auto& solos = ctx_.cfg.solos;
+    const QString pergunta =
+        QStringLiteral("Deseja remover o solo \"") + Q(solos[static_cast<size_t>(pos)].nome) + QStringLiteral("\"?");
+    if (!interacao_.perguntar(this, pergunta)) return;
+    solos.erase(solos.begin() + pos);
+
+    // O projeto guarda a posição do solo na lista: quem estava depois do removido sobe uma
+    // posição. Se o removido era o solo do próprio projeto, o projeto passa ao anterior,
+    // como o diálogo, e os resultados deixam de valer (Cancela não traz o solo de volta).
+    bool projetoMudou = false;
+    for (TProjeto* p : {&projeto_, &aoAbrir_}) {
+        if (p->solo > pos) {
+            --p->solo;
+        } else if (p->solo == pos) {
+            tervo::SelecionarSolo(*p, solos, pos);
+            projetoMudou = projetoMudou || p == &projeto_;
+        }
+    }
+    PreencherSolos();
+    SelecionarSolo(pos);
+    if (projetoMudou) emit valoresAlterados();
+}
+
+void TFinstalacao::CarregarCampos(const TProjeto& p) {
+    PreencherSolos();
+    {
+        const QSignalBlocker bloqueio(Combo1);
+        Combo1->setCurrentIndex(p.solo >= 0 && p.solo < Combo1->count() ? p.solo : -1);
+    }
+    EgamaS->setText(Q(p.gamaS));
+    Efi->setText(Q(p.fi));
+    Eka->setText(Q(p.ka));
+    Eko->setText(Q(p.ko));
+    Radio1->setChecked(!p.terraplenagemInclinada);
+    Radio2->setChecked(p.terraplenagemInclinada);
+    Einc->setText(Q(p.i));
+    const bool inclinado = p.terraplenagemInclinada;
+    Linc->setEnabled(inclinado);
+    Einc->setEnabled(inclinado);
+    MostrarFigura(inclinado ? QStringLiteral("soin.bmp") : QStringLiteral("soho.bmp"));
+}
+
+bool TFinstalacao::Validar() {
+    if (!Radio2->isChecked()) return true;
+    const auto i = LerNumero(Einc->text().trimmed().toStdString());
+    if (!i) return Recusar(QStringLiteral("Entre com um valor para a inclinação da terraplenagem."), Einc);
+    if (*i == 0)
+        return Recusar(QStringLiteral("Para angulo de terraplenagem igual a zero, escolha a opção horizontal."), Einc);
+    const std::string& tipo = ctx_.projeto.tipoSobrecarga;
+    if ((tipo == "R30" || tipo == "R45") && *i > 5)
+        return Recusar(QStringLiteral("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
+                                      "terraplenagem maiores que 5%."),
+                       Einc);
+    const auto fi = LerNumero(Efi->text().trimmed().toStdString());
+    if (fi && *i > *fi)
+        return Recusar(QStringLiteral("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo."),
+                       Einc);
+    return true;
+}
+
+void TFinstalacao::GravarCampos(TProjeto& p) {
+    const int pos = Combo1->currentIndex();
+    if (pos >= 0 && pos < static_cast<int>(ctx_.cfg.solos.size())) {
+        p.solo = pos;
+        p.nomeSolo = ctx_.cfg.solos[static_cast<size_t>(pos)].nome;
+    }
+    p.gamaS = EgamaS->text().toStdString();
+    p.fi = Efi->text().toStdString();
+    p.ka = Eka->text().toStdString();
+    p.ko = Eko->text().toStdString();
+    p.terraplenagemInclinada = Radio2->isChecked();
+    if (p.terraplenagemInclinada) p.i = FormatarNumero(*LerNumero(Einc->text().trimmed().toStdString()), 0);
+    // Horizontal: a inclinação fica como estava ao abrir (aoAbrir_.i == p.i).
+}
+
+} // namespace tervo
