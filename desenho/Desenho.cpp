@@ -1,1 +1,474 @@
 #include "desenho/Desenho.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+// ---- Primitivas ----
+
+void TDesenho::Linha(TPonto a, TPonto b, TCor cor, int espessura) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::linha;
+    p.a = a;
+    p.b = b;
+    p.cor = cor;
+    p.espessura = espessura;
+    primitivas.push_back(std::move(p));
+}
+
+void TDesenho::Poligonal(std::vector<TPonto> pontos, bool fechada, TCor cor, int espessura) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::poligonal;
+    p.pontos = std::move(pontos);
+    p.fechada = fechada;
+    p.cor = cor;
+    p.espessura = espessura;
+    primitivas.push_back(std::move(p));
+}
+
+void TDesenho::Circulo(TPonto c, int r, TCor cor, int espessura) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::circulo;
+    p.a = {c.x - r, c.y - r};
+    p.b = {c.x + r, c.y + r};
+    p.cor = cor;
+    p.espessura = espessura;
+    primitivas.push_back(std::move(p));
+}
+
+void TDesenho::Elipse(TPonto a, TPonto b, TCor cor, int espessura) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::elipse;
+    p.a = a;
+    p.b = b;
+    p.cor = cor;
+    p.espessura = espessura;
+    primitivas.push_back(std::move(p));
+}
+
+void TDesenho::Texto(TPonto a, const std::string& texto, TCor cor, bool negrito, int tamanho) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::texto;
+    p.a = a;
+    p.texto = texto;
+    p.cor = cor;
+    p.negrito = negrito;
+    p.tamanho = tamanho;
+    primitivas.push_back(std::move(p));
+}
+
+void TDesenho::Preencher(TPonto a, TPonto b, TCor cor) {
+    TPrimitiva p;
+    p.tipo = TTipoPrimitiva::preenchimento;
+    p.a = a;
+    p.b = b;
+    p.cor = cor;
+    primitivas.push_back(std::move(p));
+}
+
+// ---- Transformação de escala ----
+
+int Pixel(double v) {
+    // Um valor não finito não vira pixel (lround seria indefinido); o chamador já evita
+    // esses casos, isto só impede que um resultado estragado derrube a janela.
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::lround(v));
+}
+
+TPonto TEscala::Converter(double x, double y) const {
+    return {Pixel((x - xMin) * s + mx + ox), Pixel(altura - ((y - yMin) * s + my + oy))};
+}
+
+TEscala AjustarEscala(int largura, int altura, const std::vector<TPontoCm>& ajustados, double fracaoDesenho,
+                      double fracaoMargem) {
+    TEscala e;
+    e.largura = largura;
+    e.altura = altura;
+    e.mx = fracaoMargem * largura;
+    e.my = fracaoMargem * altura;
+    if (ajustados.empty()) return e;
+    double xMax = ajustados.front().x, yMax = ajustados.front().y;
+    e.xMin = xMax;
+    e.yMin = yMax;
+    for (const TPontoCm& p : ajustados) {
+        e.xMin = std::min(e.xMin, p.x);
+        e.yMin = std::min(e.yMin, p.y);
+        xMax = std::max(xMax, p.x);
+        yMax = std::max(yMax, p.y);
+    }
+    const double w = fracaoDesenho * largura, h = fracaoDesenho * altura;
+    const double dx = xMax - e.xMin, dy = yMax - e.yMin;
+    // Uma caixa sem largura (ou sem altura) não limita a escala nessa direção.
+    if (dx > 0 && dy > 0)
+        e.s = std::min(w / dx, h / dy);
+    else if (dx > 0)
+        e.s = w / dx;
+    else if (dy > 0)
+        e.s = h / dy;
+    else
+        e.s = 1;
+    e.ox = Pixel((w - dx * e.s) / 2);
+    e.oy = Pixel((h - dy * e.s) / 2);
+    return e;
+}
+
+std::vector<TPontoCm> PontosNos(const TModelo& m) {
+    std::vector<TPontoCm> v;
+    for (int n = 1; n <= m.nNos; ++n) v.push_back({m.xNo[n], m.yNo[n]});
+    return v;
+}
+
+std::vector<TPontoCm> PontosContorno(const TModelo& m) {
+    std::vector<TPontoCm> v;
+    for (int k = 1; k <= m.nContorno; ++k) v.push_back({m.xContorno[k], m.yContorno[k]});
+    return v;
+}
+
+std::vector<TPonto> ConverterNos(const TModelo& m, const TEscala& e) {
+    std::vector<TPonto> v(static_cast<size_t>(m.nNos) + 1);
+    for (int n = 1; n <= m.nNos; ++n) v[n] = e.Converter(m.xNo[n], m.yNo[n]);
+    return v;
+}
+
+std::vector<TPonto> ConverterContorno(const TModelo& m, const TEscala& e) {
+    std::vector<TPonto> v(static_cast<size_t>(m.nContorno) + 1);
+    for (int k = 1; k <= m.nContorno; ++k) v[k] = e.Converter(m.xContorno[k], m.yContorno[k]);
+    return v;
+}
+
+void DesenharMalha(TDesenho& d, const std::vector<TPonto>& telaNos, TCor cor, int espessura) {
+    const int n = static_cast<int>(telaNos.size()) - 1;
+    for (int k = 1; k < n; ++k) d.Linha(telaNos[k], telaNos[k + 1], cor, espessura);
+    for (int k = 1; k <= n; ++k) d.Circulo(telaNos[k], 2, cor, espessura);
+}
+
+// ---- Seção transversal e elementos finitos ----
+
+namespace {
+
+bool MalhaValida(const TModelo& m) {
+    return m.nNos >= 2 && m.nContorno >= 3 && static_cast<int>(m.xNo.size()) > m.nNos &&
+           static_cast<int>(m.yNo.size()) > m.nNos && static_cast<int>(m.xContorno.size()) > m.nContorno &&
+           static_cast<int>(m.yContorno.size()) > m.nContorno && m.noTopoEsq >= 1 &&
+           m.noTopoEsq < m.noQuinaEsq && m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir &&
+           m.noTopoDir <= m.nNos;
+}
+
+std::vector<TPonto> SemIndiceZero(const std::vector<TPonto>& v) { return {v.begin() + 1, v.end()}; }
+
+// Cota da largura (abaixo) e da altura (à direita) com os rótulos "%10.2f m".
+void DesenharCotas(TDesenho& d, const std::vector<TPonto>& c, const TGeometriaCm& g, TCor cor) {
+    const TPonto p1 = c[1], p2 = c[2], p3 = c[3];
+    d.Linha({p1.x, p1.y + 20}, {p2.x, p2.y + 20}, cor, 1);
+    d.Linha({p1.x, p1.y + 15}, {p1.x, p1.y + 25}, cor, 1);
+    d.Linha({p2.x, p2.y + 15}, {p2.x, p2.y + 25}, cor, 1);
+    d.Texto({Pixel((p1.x + p2.x) / 2.0) - 35, p1.y + 5}, FormatarFixo((2 * g.hp + g.bl) / 100, 10, 2) + " m", cor);
+
+    d.Linha({p2.x + 20, p2.y}, {p3.x + 20, p3.y}, cor, 1);
+    d.Linha({p2.x + 15, p2.y}, {p2.x + 25, p2.y}, cor, 1);
+    d.Linha({p3.x + 15, p3.y}, {p3.x + 25, p3.y}, cor, 1);
+    d.Texto({p2.x + 6, Pixel((p2.y + p3.y) / 2.0) - 6}, FormatarFixo((g.hb + g.hl) / 100, 10, 2) + " m", cor);
+}
+
+// Mola em zigue-zague sob um nó da base, com a linha de terra.
+void DesenharMola(TDesenho& d, TPonto p, TCor cor) {
+    const int x = p.x, y = p.y;
+    d.Poligonal({{x, y + 2},
+                 {x, y + 5},
+                 {x - 5, y + 8},
+                 {x + 5, y + 11},
+                 {x - 5, y + 14},
+                 {x + 5, y + 17},
+                 {x, y + 20},
+                 {x, y + 23}},
+                false, cor, 1);
+    d.Linha({x - 5, y + 23}, {x + 5, y + 23}, cor, 1);
+}
+
+// Um trecho do esboço de empuxo: traços horizontais em P e Q de comprimento 5 + a e 5 + b
+// (para fora, no sentido `lado`), os tiques verticais e a envoltória.
+void TrechoEmpuxo(TDesenho& d, TPonto P, TPonto Q, int a, int b, int lado, TCor cor) {
+    const TPonto pFim{P.x + lado * (5 + a), P.y}, qFim{Q.x + lado * (5 + b), Q.y};
+    d.Linha(P, pFim, cor, 1);
+    d.Linha(Q, qFim, cor, 1);
+    d.Linha({P.x, P.y - 5}, {P.x, P.y + 5}, cor, 1);
+    d.Linha({Q.x, Q.y - 5}, {Q.x, Q.y + 5}, cor, 1);
+    d.Linha(pFim, qFim, cor, 1);
+}
+
+// Um trecho do esboço da pressão de água: traços para dentro do canal com as pequenas
+// elipses encostadas na parede e a envoltória.
+void TrechoAgua(TDesenho& d, TPonto P, TPonto Q, int a, int b, int lado, TCor cor) {
+    const TPonto pFim{P.x + lado * (5 + a), P.y}, qFim{Q.x + lado * (5 + b), Q.y};
+    d.Linha(P, pFim, cor, 1);
+    d.Linha(Q, qFim, cor, 1);
+    // As elipses ficam do lado da parede (oposto ao dos traços).
+    const int x0 = lado > 0 ? -6 : 0, x1 = lado > 0 ? 0 : 6;
+    d.Elipse({P.x + x0, P.y - 3}, {P.x + x1, P.y + 3}, cor, 1);
+    d.Elipse({Q.x + x0, Q.y - 3}, {Q.x + x1, Q.y + 3}, cor, 1);
+    d.Linha(pFim, qFim, cor, 1);
+}
+
+// Esboços de solo (fora) e água (dentro) ao longo das duas paredes: triângulos que crescem
+// com a profundidade, passo de `passoTotal` / noQuinaEsq pixels por elemento.
+void DesenharPressoes(TDesenho& d, const TModelo& m, const std::vector<TPonto>& t, double passoTotal,
+                      int afastamento, bool agua, TCor cor) {
+    const double s = passoTotal / m.noQuinaEsq;
+    // Parede esquerda, de cima para baixo: o solo fica à esquerda, a água à direita.
+    const int ladoEsq = agua ? +1 : -1;
+    int mm = 0;
+    for (int k = m.noTopoEsq; k <= m.noQuinaEsq - 1; ++k, ++mm) {
+        const int a = Pixel(mm * s), b = Pixel((mm + 1) * s);
+        const TPonto P{t[k].x + ladoEsq * afastamento, t[k].y}, Q{t[k + 1].x + ladoEsq * afastamento, t[k + 1].y};
+        if (agua)
+            TrechoAgua(d, P, Q, a, b, ladoEsq, cor);
+        else
+            TrechoEmpuxo(d, P, Q, a, b, ladoEsq, cor);
+    }
+    // Parede direita, numerada de baixo para cima: percorre-se do topo para a quina.
+    const int ladoDir = -ladoEsq;
+    mm = 0;
+    for (int k = m.noTopoDir - 1; k >= m.noQuinaDir; --k, ++mm) {
+        const int a = Pixel((mm + 1) * s), b = Pixel(mm * s);
+        const TPonto P{t[k].x + ladoDir * afastamento, t[k].y}, Q{t[k + 1].x + ladoDir * afastamento, t[k + 1].y};
+        if (agua)
+            TrechoAgua(d, P, Q, a, b, ladoDir, cor);
+        else
+            TrechoEmpuxo(d, P, Q, a, b, ladoDir, cor);
+    }
+}
+
+} // namespace
+
+TDesenhosSecao DesenharSecao(const TModelo& m, const TGeometriaCm& secao, int compMaxElemento,
+                             const TCores& cores, int largura, int altura) {
+    TDesenhosSecao r;
+    r.secao = TDesenho(largura, altura);
+    r.elementos = TDesenho(largura, altura);
+    if (!MalhaValida(m) || largura <= 0 || altura <= 0) return r;
+
+    std::vector<TPontoCm> ajustados = PontosContorno(m);
+    const std::vector<TPontoCm> nos = PontosNos(m);
+    ajustados.insert(ajustados.end(), nos.begin(), nos.end());
+    r.escala = AjustarEscala(largura, altura, ajustados);
+    r.telaContorno = ConverterContorno(m, r.escala);
+    r.telaNos = ConverterNos(m, r.escala);
+
+    TDesenho& s = r.secao;
+    s.Poligonal(SemIndiceZero(r.telaContorno), true, cores[corSecao], 2);
+    DesenharCotas(s, r.telaContorno, secao, cores[corTextos]);
+    s.Texto({5, 5}, "SEÇÃO TRANSVERSAL", cores[corTextos], true);
+
+    TDesenho& e = r.elementos;
+    e.Poligonal(SemIndiceZero(r.telaContorno), true, cores[corSombra], 1);
+    e.Texto({5, 5}, "ELEMENTOS FINITOS", cores[corTextos], true);
+    e.Texto({5, altura - 15},
+            "OBS: Maior comprimento de cada elemento = " + FormatarFixo(compMaxElemento, 4, 2) + " cm",
+            cores[corTextos]);
+    DesenharMalha(e, r.telaNos, cores[corElementos], 2);
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) DesenharMola(e, r.telaNos[n], cores[corApoio]);
+    DesenharPressoes(e, m, r.telaNos, 60, 5, false, cores[corSolo]);
+    DesenharPressoes(e, m, r.telaNos, 20, 10, true, cores[corAgua]);
+    return r;
+}
+
+// ---- Deslocamentos ----
+
+std::vector<int> CasosEmServico(const TModelo& m) {
+    std::vector<int> v;
+    for (int c = 2; c <= m.nCasos; ++c) v.push_back(c);
+    return v;
+}
+
+std::vector<int> CasosIcamento() { return {1}; }
+
+namespace {
+
+// Casos que existem nos resultados do modelo (um caso fora das matrizes é ignorado).
+std::vector<int> CasosExistentes(const Mrea& matriz, int linhasNecessarias, const std::vector<int>& casos) {
+    std::vector<int> v;
+    if (matriz.linhas() < linhasNecessarias) return v;
+    for (int c : casos)
+        if (c >= 1 && c <= matriz.colunas()) v.push_back(c);
+    return v;
+}
+
+} // namespace
+
+void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos, const TCores& cores,
+                         const std::vector<int>& casos, double escalaPixels, bool deslocamentoIcamento) {
+    const int nNos = std::min(m.nNos, static_cast<int>(telaNos.size()) - 1);
+    if (nNos < 1) return;
+    const std::vector<int> validos = CasosExistentes(m.desloc, 3 * nNos, casos);
+    double maximo = 0;
+    for (int c : validos)
+        for (int n = 1; n <= nNos; ++n)
+            maximo = std::max({maximo, std::abs(m.desloc[3 * n - 2][c]), std::abs(m.desloc[3 * n - 1][c])});
+    // Sem deslocamento não há deformada a desenhar (e a escala dividiria por zero).
+    if (!(maximo > 0) || !std::isfinite(maximo)) return;
+    const double k = escalaPixels / maximo;
+
+    for (int c : validos) {
+        const TCor cor = cores[SlotDoCaso(c)];
+        int deslocamento = 0;
+        if (deslocamentoIcamento) deslocamento = std::abs(Pixel(m.desloc[3 * nNos - 2][c] * k)) / 2;
+        std::vector<TPonto> p(static_cast<size_t>(nNos) + 1);
+        for (int n = 1; n <= nNos; ++n) {
+            const int dx = Pixel(m.desloc[3 * n - 2][c] * k), dy = Pixel(m.desloc[3 * n - 1][c] * k);
+            p[n] = {telaNos[n].x + dx + deslocamento, telaNos[n].y - dy};
+        }
+        for (int n = 1; n <= nNos; ++n) d.Circulo(p[n], 2, cor, 1);
+        for (int e = 1; e <= m.nElementos && e < static_cast<int>(m.noI.size()) && e < static_cast<int>(m.noJ.size());
+             ++e) {
+            const int i = m.noI[e], j = m.noJ[e];
+            if (i >= 1 && i <= nNos && j >= 1 && j <= nNos) d.Linha(p[i], p[j], cor, 1);
+        }
+    }
+}
+
+TDesenho DesenharDeslocamentos(const TModelo& m, const TCores& cores, const std::vector<int>& casos,
+                               double escalaPixels, bool deslocamentoIcamento, int largura, int altura,
+                               double fracaoDesenho, double fracaoMargem) {
+    TDesenho d(largura, altura);
+    if (m.nNos < 1 || static_cast<int>(m.xNo.size()) <= m.nNos || static_cast<int>(m.yNo.size()) <= m.nNos ||
+        largura <= 0 || altura <= 0)
+        return d;
+    const TEscala e = AjustarEscala(largura, altura, PontosNos(m), fracaoDesenho, fracaoMargem);
+    const std::vector<TPonto> telaNos = ConverterNos(m, e);
+    DesenharMalha(d, telaNos, cores[corElementos], 2);
+    AdicionarDeformadas(d, m, telaNos, cores, casos, escalaPixels, deslocamentoIcamento);
+    return d;
+}
+
+// ---- Esforços ----
+
+std::string TituloDeslocamentos() { return "DESLOCAMENTOS"; }
+
+std::string TituloEsforco(TGrandeza g) {
+    switch (g) {
+    case TGrandeza::normal: return "FORÇA NORMAL";
+    case TGrandeza::cortante: return "FORÇA CORTANTE";
+    case TGrandeza::momento: return "MOMENTO FLETOR";
+    }
+    return {};
+}
+
+int SinalEsforco(TGrandeza g, int regiao) {
+    switch (g) {
+    case TGrandeza::normal: return -1;
+    case TGrandeza::cortante: return +1;
+    case TGrandeza::momento: return regiao == 0 ? -1 : +1;
+    }
+    return +1;
+}
+
+namespace {
+
+const Mrea& ExtremidadeI(const TModelo& m, TGrandeza g) {
+    return g == TGrandeza::normal ? m.NorI : g == TGrandeza::cortante ? m.CorI : m.MomI;
+}
+const Mrea& ExtremidadeJ(const TModelo& m, TGrandeza g) {
+    return g == TGrandeza::normal ? m.NorJ : g == TGrandeza::cortante ? m.CorJ : m.MomJ;
+}
+
+// Eixo da barra: círculo em cada nó, linha de cada nó ao seguinte e do último de volta ao primeiro.
+void DesenharEixo(TDesenho& d, const std::vector<TPonto>& p, int primeiro, int ultimo, TCor cor) {
+    for (int n = primeiro; n <= ultimo; ++n) d.Circulo(p[n], 2, cor, 2);
+    for (int n = primeiro; n < ultimo; ++n) d.Linha(p[n], p[n + 1], cor, 2);
+    d.Linha(p[ultimo], p[primeiro], cor, 2);
+}
+
+// Diagrama de uma região: ordenadas horizontais nas paredes, verticais na base.
+void DesenharOrdenadas(TDesenho& d, const std::vector<TPonto>& p, int primeiro, int ultimo, const Vint& vi,
+                       const Vint& vj, int sinal, bool horizontal, TCor cor) {
+    auto deslocar = [&](TPonto q, int v) {
+        return horizontal ? TPonto{q.x + sinal * v, q.y} : TPonto{q.x, q.y + sinal * v};
+    };
+    for (int k = primeiro; k < ultimo; ++k) {
+        const TPonto a = deslocar(p[k], vi[k]), b = deslocar(p[k + 1], vj[k]);
+        d.Linha(a, b, cor, 1);
+        d.Linha(p[k], a, cor, 1);
+        d.Linha(p[k + 1], b, cor, 1);
+    }
+}
+
+} // namespace
+
+void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
+                       const std::vector<int>& casos, double escalaPixels) {
+    if (!MalhaValida(m)) return;
+    const Mrea& I = ExtremidadeI(m, g);
+    const Mrea& J = ExtremidadeJ(m, g);
+    const int nElem = m.noTopoDir - 1;
+    std::vector<int> validos = CasosExistentes(I, nElem, casos);
+    if (J.linhas() < nElem) validos.clear();
+    std::erase_if(validos, [&](int c) { return c > J.colunas(); });
+
+    // Posições dos nós nas três imagens.
+    const int Wb = d.base.largura;
+    const double ext = 0.9 * Wb, g5 = 0.05 * Wb;
+    const double B = m.xNo[m.noQuinaDir] - m.xNo[m.noQuinaEsq];
+    const double A = m.yNo[m.noTopoEsq] - m.yNo[m.noQuinaEsq];
+    double s = 1;
+    if (B > 0 && A > 0)
+        s = std::min(ext / B, ext / A);
+    else if (B > 0)
+        s = ext / B;
+    else if (A > 0)
+        s = ext / A;
+    const int oB = Pixel((ext - B * s) / 2), oA = Pixel((ext - A * s) / 2);
+
+    std::vector<TPonto> pe(static_cast<size_t>(m.nNos) + 1), pb = pe, pd = pe;
+    for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n)
+        pe[n] = {Pixel(d.esquerda.largura / 2.0), Pixel((m.yNo[m.noTopoEsq] - m.yNo[n]) * s + g5 + oA)};
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+        pb[n] = {Pixel((m.xNo[n] - m.xNo[m.noQuinaEsq]) * s + g5 + oB), Pixel(d.base.altura / 2.0)};
+    for (int n = m.noQuinaDir; n <= m.noTopoDir; ++n)
+        pd[n] = {Pixel(d.direita.largura / 2.0),
+                 d.direita.altura - Pixel((m.yNo[n] - m.yNo[m.noQuinaDir]) * s + g5 + oA)};
+
+    // Escala de valores: o maior e o menor partem de 0, e a maior ordenada tem escalaPixels.
+    double maior = 0, menor = 0;
+    for (int c : validos)
+        for (int e = 1; e <= nElem; ++e) maior = std::max({maior, I[e][c], J[e][c]}), menor = std::min({menor, I[e][c], J[e][c]});
+    const double extremo = std::max(std::abs(maior), std::abs(menor));
+    const bool comDiagrama = extremo > 0 && std::isfinite(extremo);
+    const double k = comDiagrama ? escalaPixels / extremo : 0;
+
+    const TCor corEixo = cores[corElementos];
+    auto eixos = [&] {
+        DesenharEixo(d.esquerda, pe, m.noTopoEsq, m.noQuinaEsq, corEixo);
+        DesenharEixo(d.base, pb, m.noQuinaEsq, m.noQuinaDir, corEixo);
+        DesenharEixo(d.direita, pd, m.noQuinaDir, m.noTopoDir, corEixo);
+    };
+    // Esforços todos nulos (ou nenhum caso): só o eixo, sem diagrama.
+    if (!comDiagrama) {
+        eixos();
+        return;
+    }
+    for (int c : validos) {
+        Vint vi(static_cast<size_t>(nElem) + 1), vj(static_cast<size_t>(nElem) + 1);
+        for (int e = 1; e <= nElem; ++e) {
+            vi[e] = Pixel(I[e][c] * k);
+            vj[e] = Pixel(J[e][c] * k);
+        }
+        const TCor cor = cores[SlotDoCaso(c)];
+        eixos();
+        DesenharOrdenadas(d.esquerda, pe, m.noTopoEsq, m.noQuinaEsq, vi, vj, SinalEsforco(g, 0), true, cor);
+        DesenharOrdenadas(d.base, pb, m.noQuinaEsq, m.noQuinaDir, vi, vj, SinalEsforco(g, 1), false, cor);
+        DesenharOrdenadas(d.direita, pd, m.noQuinaDir, m.noTopoDir, vi, vj, SinalEsforco(g, 2), true, cor);
+    }
+}
+
+TDesenhosEsforcos DesenharEsforcos(const TModelo& m, const TCores& cores, TGrandeza g, const std::vector<int>& casos,
+                                   double escalaPixels, const TTamanhosEsforcos& t) {
+    TDesenhosEsforcos d{TDesenho(t.larguraParede, t.alturaParede), TDesenho(t.larguraBase, t.alturaBase),
+                        TDesenho(t.larguraParede, t.alturaParede)};
+    AdicionarEsforcos(d, m, cores, g, casos, escalaPixels);
+    return d;
+}
+
+} // namespace tervo

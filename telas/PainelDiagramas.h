@@ -1,0 +1,92 @@
+#pragma once
+// A área dos diagramas de resultados, a mesma na janela principal (Pmeio) e no diálogo de
+// içamento: a imagem grande Image3 (o painel inteiro), o título PTitulo (QLabel, negrito,
+// cor "Textos e cotas") e os três painéis das barras Pe (imagem ime, 100 × 240),
+// Pb (Imb, 240 × 100) e Pd (Imd, 100 × 240), normalmente ocultos.
+//
+// A janela principal mostra os casos em serviço (2 .. nCasos) com 40 pixels; o diálogo de
+// içamento o caso 1 com 34 pixels nos deslocamentos (e o deslocamento horizontal) e 30 nos
+// esforços. As cores vêm de ctx.cfg.cores, lidas a cada desenho.
+#include <QFrame>
+#include <QString>
+#include <vector>
+
+#include "desenho/Desenho.h"
+#include "telas/Contexto.h"
+
+class QLabel;
+
+namespace tervo {
+
+class TImagem;
+
+enum class TJanelaDiagramas { principal, icamento };
+
+// O que o painel mostra agora.
+enum class TDiagramaAtual { nenhum, deslocamentos, normal, cortante, momento };
+
+class TPainelDiagramas : public QFrame {
+    Q_OBJECT
+  public:
+    // Nome de objeto padrão "Pmeio".
+    TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWidget* pai = nullptr);
+
+    // Como em InvalidarResultados: limpa Image3, ime, Imb e Imd, oculta Pe, Pb e Pd e
+    // esvazia o título.
+    void Limpar();
+    // "DESLOCAMENTOS": oculta os painéis das barras, limpa as quatro imagens e desenha a deformada.
+    void MostrarDeslocamentos();
+    // "FORÇA NORMAL", "FORÇA CORTANTE" ou "MOMENTO FLETOR": mostra os três painéis e
+    // desenha a grandeza.
+    void MostrarEsforcos(TGrandeza g);
+    // Desenha de novo o que está mostrado (depois de mudar as cores); o fundo e o título
+    // também tomam as cores atuais.
+    void Redesenhar();
+    // Aplica só as cores de fundo e do título.
+    void AplicarCores();
+
+    // Texto de estado do painel (o caption do Pmeio: "Falha no processamento"), centrado,
+    // na cor dos textos.
+    void DefinirTextoEstado(const QString& texto);
+    QString textoEstado() const { return textoEstado_; }
+
+    // Posições dos painéis das barras e do título a partir do tamanho atual.
+    void AjustarLayout();
+
+    TDiagramaAtual atual() const { return atual_; }
+    std::vector<int> casos() const;
+    double escalaDeslocamento() const;
+    double escalaEsforco() const;
+
+    TImagem* image3() const { return image3_; }
+    TImagem* ime() const { return ime_; }
+    TImagem* imb() const { return imb_; }
+    TImagem* imd() const { return imd_; }
+    QLabel* titulo() const { return titulo_; }
+    QFrame* pe() const { return pe_; }
+    QFrame* pb() const { return pb_; }
+    QFrame* pd() const { return pd_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    void DefinirTitulo(const QString& texto);
+    void DesenharEsforcosAtuais(TGrandeza g);
+
+    TContexto& ctx_;
+    TJanelaDiagramas janela_;
+    TDiagramaAtual atual_ = TDiagramaAtual::nenhum;
+    QString textoEstado_;
+    TImagem* image3_ = nullptr;
+    TImagem* ime_ = nullptr;
+    TImagem* imb_ = nullptr;
+    TImagem* imd_ = nullptr;
+    QLabel* titulo_ = nullptr;
+    QFrame* pe_ = nullptr;
+    QFrame* pb_ = nullptr;
+    QFrame* pd_ = nullptr;
+};
+
+} // namespace tervo
