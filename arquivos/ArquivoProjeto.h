@@ -22,9 +22,21 @@ struct TLeituraProjeto {
     TPosicoesEscolhas posicoes{}; // escolhas guardadas
 };
 
+// As telas guardadas vão para as listas antes de refazer a flexão; as barras, depois de
+// EscolherBarras ter refeito as opções. Uma posição de barras fora das opções (ou menor
+// que -1) não é aplicada: devolve-se a mensagem e nenhuma das seis listas muda.
+void AplicarPosicoesTelas(const TPosicoesEscolhas& posicoes, TEscolhas& e);
+std::string AplicarPosicoesBarras(const TPosicoesEscolhas& posicoes, TEscolhas& e);
+
+// "" quando todos os campos de texto cabem no arquivo, ou a mensagem que nomeia o
+// primeiro campo com um caractere sem lugar em Windows-1252 ou uma quebra de linha
+// proibida. GravarProjeto confere isso antes de tocar no disco.
+std::string ConferirProjetoParaGravar(const TProjeto& p);
+
 // Texto do arquivo (bytes Windows-1252) a partir do projeto e das escolhas.
 std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes);
-// Lê e confere um texto inteiro num projeto novo; `base` dá os campos que o arquivo não
+// Lê e confere um texto inteiro num projeto novo (com a seção em cm e o solo preenchidos
+// da lista); `base` dá os campos que o arquivo não
 // guarda (por exemplo dv sem veículo); `solos` é a lista de solos desta máquina.
 TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& base,
                                    const std::vector<TSolo>& solos);

@@ -63,6 +63,9 @@ std::string GravarProjetista(const std::string& caminho, const TContato& projeti
 std::string LerTerreno(const std::string& caminho, std::vector<TSolo>& solos);
 std::string GravarTerreno(const std::string& caminho, const std::vector<TSolo>& solos);
 
+// Caminho de um arquivo de config/ (pasta e nome comparados sem distinção de maiúsculas).
+std::string CaminhoConfiguracao(const std::string& pastaInicial, const std::string& nome);
+
 // As quatro de uma vez, da pasta config/ de `pastaInicial` (nomes sem distinção de
 // maiúsculas). Cada arquivo ausente ou danificado gera uma mensagem e fica com o padrão.
 std::vector<std::string> CarregarConfiguracoes(const std::string& pastaInicial, TConfiguracoes& cfg);

@@ -1,1 +1,466 @@
-// Núcleo da ferramenta de lote.
+#include "lote/Lote.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+#include "arquivos/Configuracoes.h"
+#include "calculo/Custo.h"
+#include "calculo/Malha.h"
+#include "calculo/Numero.h"
+#include "calculo/Progresso.h"
+
+namespace tervo {
+
+std::vector<TSolo> SolosDaPasta(const std::string& pasta, std::vector<std::string>& avisos) {
+    std::vector<TSolo> solos = TConfiguracoes::SolosPadrao();
+    const std::string caminho = CaminhoConfiguracao(pasta, "Terreno.ini");
+    std::error_code ec;
+    if (!std::filesystem::exists(caminho, ec)) return solos;
+    if (std::string m = LerTerreno(caminho, solos); !m.empty())
+        avisos.push_back(m + " Foi usada a lista de solos padrão.");
+    return solos;
+}
+
+TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta) {
+    TExecucaoLote e;
+    const std::vector<TSolo> solos = SolosDaPasta(pasta, e.avisos);
+    const TProjeto inicial; // os campos que o arquivo não guarda ficam com os valores da partida
+    TLeituraProjeto leitura = LerProjeto(caminho, inicial, solos);
+    if (!leitura.ok) {
+        e.erroLeitura = "Não foi possível ler o projeto \"" + caminho + "\". " + leitura.mensagem;
+        return e;
+    }
+    e.lido = true;
+    e.projeto = std::move(leitura.projeto);
+    e.posicoes = leitura.posicoes;
+
+    GerarMalha(e.modelo, e.projeto.secao, e.projeto.compMaxElemento);
+    ProgressoMudo mudo;
+    TCalculo calculo(e.projeto, e.modelo, e.dim, e.escolhas, mudo);
+    calculo.Executar(true);
+    e.sucesso = calculo.sucesso;
+    e.status = calculo.status;
+    e.mensagens = calculo.mensagens;
+    return e;
+}
+
+// ---------------------------------------------------------------------------------------
+// JSON
+
+namespace {
+
+class Json {
+  public:
+    std::string texto;
+
+    void Abrir(char c) {
+        Virgula();
+        texto += c;
+        primeiro_ = true;
+    }
+    void Fechar(char c) {
+        texto += c;
+        primeiro_ = false;
+    }
+    void Chave(std::string_view nome) {
+        Virgula();
+        Cadeia(nome);
+        texto += ": ";
+        primeiro_ = true; // o valor segue sem vírgula
+    }
+    void Numero(double v) {
+        Virgula();
+        if (!std::isfinite(v)) {
+            texto += "null"; // JSON não tem NaN nem infinito
+            return;
+        }
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", v);
+        texto += buf;
+    }
+    void Inteiro(long long v) {
+        Virgula();
+        texto += std::to_string(v);
+    }
+    void Logico(bool v) {
+        Virgula();
+        texto += v ? "true" : "false";
+    }
+    void Nulo() {
+        Virgula();
+        texto += "null";
+    }
+    void Texto(std::string_view s) {
+        Virgula();
+        Cadeia(s);
+    }
+
+  private:
+    void Virgula() {
+        if (!primeiro_) texto += ", ";
+        primeiro_ = false;
+    }
+    void Cadeia(std::string_view s) {
+        texto += '"';
+        for (const char c : s) {
+            const auto u = static_cast<unsigned char>(c);
+            switch (c) {
+            case '"': texto += "\\\""; break;
+            case '\\': texto += "\\\\"; break;
+            case '\n': texto += "\\n"; break;
+            case '\r': texto += "\\r"; break;
+            case '\t': texto += "\\t"; break;
+            case '\b': texto += "\\b"; break;
+            case '\f': texto += "\\f"; break;
+            default:
+                if (u < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                    texto += buf;
+                } else {
+                    texto += c; // UTF-8 passa como está
+                }
+            }
+        }
+        texto += '"';
+    }
+    bool primeiro_ = true;
+};
+
+// Vetor usado a partir de 1: escrevem-se as entradas 1..n.
+template <class V> void Vetor(Json& j, std::string_view nome, const V& v) {
+    j.Chave(nome);
+    j.Abrir('[');
+    for (size_t k = 1; k < v.size(); ++k) j.Numero(static_cast<double>(v[k]));
+    j.Fechar(']');
+}
+
+void VetorInteiro(Json& j, std::string_view nome, const Vint& v) {
+    j.Chave(nome);
+    j.Abrir('[');
+    for (size_t k = 1; k < v.size(); ++k) j.Inteiro(v[k]);
+    j.Fechar(']');
+}
+
+// Matriz [linha][caso] escrita como uma lista por caso 1..nCasos.
+void PorCaso(Json& j, std::string_view nome, const Mrea& m, int nCasos) {
+    j.Chave(nome);
+    j.Abrir('[');
+    const int casos = std::min(nCasos, m.colunas());
+    for (int c = 1; c <= casos; ++c) {
+        j.Abrir('[');
+        for (int i = 1; i <= m.linhas(); ++i) j.Numero(m[i][c]);
+        j.Fechar(']');
+    }
+    j.Fechar(']');
+}
+
+void Campo(Json& j, std::string_view nome, double v) {
+    j.Chave(nome);
+    j.Numero(v);
+}
+void CampoInteiro(Json& j, std::string_view nome, long long v) {
+    j.Chave(nome);
+    j.Inteiro(v);
+}
+void CampoTexto(Json& j, std::string_view nome, std::string_view v) {
+    j.Chave(nome);
+    j.Texto(v);
+}
+
+void PorGrupo(Json& j, std::string_view nome, const std::array<double, 7>& v) {
+    j.Chave(nome);
+    j.Abrir('[');
+    for (int g = 1; g <= nGrupos; ++g) j.Numero(v[static_cast<size_t>(g)]);
+    j.Fechar(']');
+}
+
+const TListaTela* Telas(const TEscolhas& e, int k) {
+    const TListaTela* t[] = {&e.CTelFE, &e.CTelFI, &e.CTelBE, &e.CTelBI};
+    return t[k];
+}
+
+} // namespace
+
+std::string JsonExecucao(const TExecucaoLote& e) {
+    const TModelo& m = e.modelo;
+    const TDimensionamento& d = e.dim;
+    Json j;
+    j.Abrir('{');
+    j.Chave("sucesso");
+    j.Logico(e.sucesso);
+    j.Chave("mensagens");
+    j.Abrir('[');
+    for (const std::string& s : e.mensagens) j.Texto(s);
+    j.Fechar(']');
+    CampoTexto(j, "status", e.status);
+    CampoInteiro(j, "nNos", m.nNos);
+    CampoInteiro(j, "nElementos", m.nElementos);
+    CampoInteiro(j, "nCasos", m.nCasos);
+    CampoInteiro(j, "situacao", m.situacao);
+    CampoTexto(j, "tipoSobrecarga", m.tipoSobrecarga);
+    VetorInteiro(j, "noInicioTrecho", m.noInicioTrecho);
+    CampoInteiro(j, "noTopoEsq", m.noTopoEsq);
+    CampoInteiro(j, "noQuinaEsq", m.noQuinaEsq);
+    CampoInteiro(j, "noQuinaDir", m.noQuinaDir);
+    CampoInteiro(j, "noTopoDir", m.noTopoDir);
+    j.Chave("an");
+    j.Abrir('[');
+    for (const int n : {m.an1, m.an2, m.an3, m.an4, m.an5}) j.Inteiro(n);
+    j.Fechar(']');
+    CampoInteiro(j, "nIteracoes", m.nIteracoes);
+    Vetor(j, "xNo", m.xNo);
+    Vetor(j, "yNo", m.yNo);
+    Vetor(j, "esp", m.esp);
+    Vetor(j, "compr", m.compr);
+    Vetor(j, "cos", m.cos);
+    Vetor(j, "sen", m.sen);
+    Vetor(j, "inflEsq", m.inflEsq);
+    Vetor(j, "inflBas", m.inflBas);
+    Vetor(j, "inflDir", m.inflDir);
+    Vetor(j, "cargaPP", m.cargaPP);
+    Vetor(j, "cargaSolo", m.cargaSolo);
+    Vetor(j, "cargaAguaInt", m.cargaAguaInt);
+    Vetor(j, "cargaAguaExt", m.cargaAguaExt);
+    Vetor(j, "cargaSobrecarga", m.cargaSobrecarga);
+    PorCaso(j, "carga", m.carga, m.nCasos);
+    PorCaso(j, "desloc", m.desloc, m.nCasos);
+    PorCaso(j, "reacao", m.reacao, m.nCasos);
+    PorCaso(j, "NorI", m.NorI, m.nCasos);
+    PorCaso(j, "CorI", m.CorI, m.nCasos);
+    PorCaso(j, "MomI", m.MomI, m.nCasos);
+    PorCaso(j, "NorJ", m.NorJ, m.nCasos);
+    PorCaso(j, "CorJ", m.CorJ, m.nCasos);
+    PorCaso(j, "MomJ", m.MomJ, m.nCasos);
+
+    j.Chave("extremos");
+    j.Abrir('{');
+    Campo(j, "NmaxFlanco", m.NmaxFlanco);
+    Campo(j, "NminFlanco", m.NminFlanco);
+    Campo(j, "VmaxFlanco", m.VmaxFlanco);
+    Campo(j, "VminFlanco", m.VminFlanco);
+    Campo(j, "MmaxFlanco", m.MmaxFlanco);
+    Campo(j, "MminFlanco", m.MminFlanco);
+    Campo(j, "NmaxBase", m.NmaxBase);
+    Campo(j, "NminBase", m.NminBase);
+    Campo(j, "VmaxBase", m.VmaxBase);
+    Campo(j, "VminBase", m.VminBase);
+    Campo(j, "MmaxBase", m.MmaxBase);
+    Campo(j, "MminBase", m.MminBase);
+    j.Fechar('}');
+
+    j.Chave("asSecao");
+    j.Abrir('[');
+    for (size_t s = 1; s <= 5; ++s) {
+        j.Abrir('[');
+        j.Numero(d.asSecao[s][0]);
+        j.Numero(d.asSecao[s][1]);
+        j.Fechar(']');
+    }
+    j.Fechar(']');
+    PorGrupo(j, "telaGrupo", d.telaGrupo);
+    PorGrupo(j, "asGrupo", d.asGrupo);
+    PorGrupo(j, "totalGrupo", d.totalGrupo);
+
+    static const char* const nomesTelas[] = {"CTelFE", "CTelFI", "CTelBE", "CTelBI"};
+    j.Chave("telas");
+    j.Abrir('{');
+    for (int k = 0; k < 4; ++k) CampoInteiro(j, nomesTelas[k], Telas(e.escolhas, k)->selecionado);
+    j.Fechar('}');
+
+    j.Chave("opcoesBarras");
+    j.Abrir('{');
+    for (int g = 1; g <= nGrupos; ++g) {
+        j.Chave(codigoGrupo[static_cast<size_t>(g)]);
+        j.Abrir('[');
+        for (const std::string& o : e.escolhas.barras(g).opcoes) j.Texto(o);
+        j.Fechar(']');
+    }
+    j.Fechar('}');
+    j.Chave("barras");
+    j.Abrir('{');
+    for (int g = 1; g <= nGrupos; ++g)
+        CampoTexto(j, std::string("CBar") + codigoGrupo[static_cast<size_t>(g)], e.escolhas.barras(g).texto());
+    j.Fechar('}');
+
+    j.Chave("areasExistentes");
+    j.Abrir('{');
+    Campo(j, "asQuinaFlancoExt", d.asQuinaFlancoExt);
+    Campo(j, "asQuinaBaseExt", d.asQuinaBaseExt);
+    Campo(j, "asFlancoInt", d.asFlancoInt);
+    Campo(j, "asBaseInt", d.asBaseInt);
+    Campo(j, "asBaseExt", d.asBaseExt);
+    j.Fechar('}');
+
+    // O custo só existe depois de um cálculo completo, como o diálogo de custo.
+    j.Chave("custo");
+    TProjeto p = e.projeto;
+    const TResultadoCusto custo = e.sucesso ? CalcularCusto(p, e.escolhas) : TResultadoCusto{};
+    if (custo.ok) {
+        j.Abrir('{');
+        CampoTexto(j, "concreto", custo.concreto);
+        CampoTexto(j, "aco", custo.aco);
+        CampoTexto(j, "taxa", custo.taxa);
+        CampoTexto(j, "custo", custo.custo);
+        j.Fechar('}');
+    } else {
+        j.Nulo();
+    }
+
+    const TComprimentosTelas ct = ComprimentosTelas(e.projeto);
+    j.Chave("comprimentosTelas");
+    j.Abrir('{');
+    CampoInteiro(j, "FE", ct.FE);
+    CampoInteiro(j, "FI", ct.FI);
+    CampoInteiro(j, "BE", ct.BE);
+    CampoInteiro(j, "BI", ct.BI);
+    j.Fechar('}');
+    j.Fechar('}');
+    return j.texto + "\n";
+}
+
+// ---------------------------------------------------------------------------------------
+// Resumo
+
+namespace {
+
+std::string Kn(double v) { return FormatarNumero(v, 2) + " kN"; }
+std::string KnM(double v) { return FormatarNumero(v / 100.0, 2) + " kN·m"; } // o modelo usa kN·cm
+
+} // namespace
+
+std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
+    const TModelo& m = e.modelo;
+    std::string s;
+    s += "Projeto: " + caminho + "\n";
+    s += "Resultado: " + e.status + "\n\n";
+    s += "Mensagens do cálculo:\n";
+    for (const std::string& l : e.mensagens) s += "  " + l + "\n";
+    s += "\nMalha: " + std::to_string(m.nNos) + " nós, " + std::to_string(m.nElementos) + " elementos, " +
+         std::to_string(m.nCasos) + " casos de carga\n";
+
+    s += "\nEsforços extremos (kN por metro de canal):\n";
+    s += "  Flanco: N máx " + Kn(m.NmaxFlanco) + ", N mín " + Kn(m.NminFlanco) + "; V máx " + Kn(m.VmaxFlanco) +
+         ", V mín " + Kn(m.VminFlanco) + "; M máx " + KnM(m.MmaxFlanco) + ", M mín " + KnM(m.MminFlanco) + "\n";
+    s += "  Base:   N máx " + Kn(m.NmaxBase) + ", N mín " + Kn(m.NminBase) + "; V máx " + Kn(m.VmaxBase) +
+         ", V mín " + Kn(m.VminBase) + "; M máx " + KnM(m.MmaxBase) + ", M mín " + KnM(m.MminBase) + "\n";
+
+    static const char* const nomesTelas[] = {"FE", "FI", "BE", "BI"};
+    s += "\nTelas soldadas (CA60):\n";
+    for (int k = 0; k < 4; ++k) {
+        const int t = Telas(e.escolhas, k)->selecionado;
+        const bool valida = t >= 0 && t < static_cast<int>(catalogoTelas.size());
+        s += std::string("  ") + nomesTelas[k] + ": " +
+             (valida ? std::string(catalogoTelas[static_cast<size_t>(t)].designacao) : std::string("-")) + "\n";
+    }
+    s += "\nBarras (CA50), escolhida e opções:\n";
+    for (int g = 1; g <= nGrupos; ++g) {
+        const TListaBarras& b = e.escolhas.barras(g);
+        s += std::string("  ") + codigoGrupo[static_cast<size_t>(g)] + ": " +
+             (b.texto().empty() ? std::string("-") : b.texto()) + "\n";
+        for (size_t k = 0; k < b.opcoes.size(); ++k)
+            if (static_cast<int>(k) != b.selecionado) s += "      opção: " + b.opcoes[k] + "\n";
+    }
+
+    TProjeto p = e.projeto;
+    if (e.sucesso) {
+        const TResultadoCusto custo = CalcularCusto(p, e.escolhas);
+        s += "\nCusto da(s) peça(s):\n";
+        if (custo.ok) {
+            s += "  Consumo de concreto = " + custo.concreto + "\n";
+            s += "  Consumo de aço = " + custo.aco + "\n";
+            s += "  Taxa = " + custo.taxa + "\n";
+            s += "  Custo = " + custo.custo + "\n";
+        } else {
+            s += "  " + custo.mensagem + "\n";
+        }
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------
+// Linha de comando
+
+std::string AjudaLote() {
+    return "tervo-lote: cálculo de canais pré-moldados em lote, com o mesmo núcleo do programa.\n"
+           "\n"
+           "Uso:\n"
+           "  tervo-lote calcular ARQ.tvo [--json]\n"
+           "      Lê o projeto, gera a malha e executa o cálculo completo (análise e\n"
+           "      dimensionamento, sem pausas) com a lista de solos de config/Terreno.ini\n"
+           "      da pasta atual (a lista padrão, só com \"Solo Padrão\", quando não há).\n"
+           "      Mostra um resumo: resultado, mensagens, esforços extremos, armaduras e\n"
+           "      custo. Com --json mostra um único objeto JSON (UTF-8) com o modelo e os\n"
+           "      resultados.\n"
+           "  tervo-lote relatorio ...\n"
+           "      Relatório de cálculo (quando disponível nesta versão).\n"
+           "  tervo-lote --help\n"
+           "      Mostra este texto.\n"
+           "\n"
+           "Códigos de saída:\n"
+           "  0  cálculo finalizado com sucesso (e --help)\n"
+           "  1  processamento interrompido (as mensagens dizem por quê)\n"
+           "  2  arquivo que não pôde ser lido (a mensagem do leitor vai para a saída de\n"
+           "     erros) ou uso incorreto da linha de comando\n";
+}
+
+namespace {
+
+int UsoIncorreto(std::ostream& erros, const std::string& motivo) {
+    erros << "tervo-lote: " << motivo << "\n"
+          << "Use \"tervo-lote --help\" para ver os comandos.\n";
+    return saidaArquivo;
+}
+
+} // namespace
+
+int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta, std::ostream& saida,
+                     std::ostream& erros) {
+    std::string arquivo;
+    bool json = false;
+    for (const std::string& a : argumentos) {
+        if (a == "--json") {
+            json = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsoIncorreto(erros, "opção desconhecida \"" + a + "\".");
+        } else if (arquivo.empty()) {
+            arquivo = a;
+        } else {
+            return UsoIncorreto(erros, "informe um só arquivo de projeto.");
+        }
+    }
+    if (arquivo.empty()) return UsoIncorreto(erros, "informe o arquivo de projeto (.tvo).");
+
+    const TExecucaoLote e = CalcularArquivo(arquivo, pasta);
+    for (const std::string& a : e.avisos) erros << "Aviso: " << a << "\n";
+    if (!e.lido) {
+        erros << e.erroLeitura << "\n";
+        return saidaArquivo;
+    }
+    saida << (json ? JsonExecucao(e) : ResumoExecucao(e, arquivo));
+    saida.flush();
+    return e.sucesso ? saidaSucesso : saidaInterrompido;
+}
+
+int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& pasta, std::ostream& saida,
+                 std::ostream& erros, bool& tratado) {
+    tratado = true;
+    if (argumentos.empty()) return UsoIncorreto(erros, "falta o comando.");
+    const std::string& comando = argumentos[0];
+    if (comando == "--help" || comando == "-h" || comando == "ajuda") {
+        saida << AjudaLote();
+        return saidaSucesso;
+    }
+    if (comando == "calcular")
+        return ExecutarCalcular(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
+                                erros);
+    if (comando == "relatorio" || comando == "catalogo") {
+        tratado = false;
+        return saidaSucesso;
+    }
+    return UsoIncorreto(erros, "comando desconhecido \"" + comando + "\".");
+}
+
+} // namespace tervo

@@ -1,1 +1,37 @@
-int main() { return 0; }
+// tervo-lote: ponto de entrada. "calcular" e "--help" ficam no núcleo (testável);
+// "relatorio" e "catalogo" são despachados aqui porque recebem argc/argv como vieram.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "lote/Lote.h"
+
+#if defined(TERVO_LOTE_RELATORIO) && __has_include("lote/ComandoRelatorio.h")
+#include "lote/ComandoRelatorio.h"
+#define TERVO_TEM_RELATORIO 1
+#endif
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumentos(argv + 1, argv + argc);
+    std::error_code ec;
+    const std::string pasta = std::filesystem::current_path(ec).string();
+
+    bool tratado = true;
+    const int codigo = tervo::ExecutarLote(argumentos, ec ? std::string(".") : pasta, std::cout, std::cerr, tratado);
+    if (tratado) return codigo;
+
+    const std::string& comando = argumentos[0];
+    if (comando == "relatorio") {
+#ifdef TERVO_TEM_RELATORIO
+        using namespace tervo; // vale tanto para a função global quanto para a do namespace
+        return ExecutarRelatorio(argc, argv);
+#else
+        std::cerr << "tervo-lote: o comando \"relatorio\" não está disponível nesta versão.\n";
+        return tervo::saidaArquivo;
+#endif
+    }
+    // "catalogo" chega numa versão futura.
+    std::cerr << "tervo-lote: o comando \"" << comando << "\" não está disponível nesta versão.\n";
+    return tervo::saidaArquivo;
+}

@@ -1,0 +1,623 @@
+#include "arquivos/ArquivoProjeto.h"
+
+#include <initializer_list>
+
+#include "arquivos/ArquivoTexto.h"
+#include "arquivos/Texto1252.h"
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+
+const char* const separador = "-------------------------------------------------------"; // 55 hífens
+
+// ---------------------------------------------------------------------------------------
+// Gravação
+
+class Escritor {
+  public:
+    void Linha(std::string_view utf8) {
+        texto_ += Utf8ParaCp1252(utf8);
+        texto_ += "\r\n";
+    }
+    void Observacao(std::string_view utf8) { Linha(ObservacaoParaLinha(utf8)); }
+    void Inteiro(long long v) { Linha(std::to_string(v)); }
+    void Fim() {
+        Linha(separador);
+        Linha("");
+    }
+    std::string texto_;
+};
+
+const char* CodigoComprimento(TComprimento c) {
+    switch (c) {
+    case TComprimento::m100: return "1";
+    case TComprimento::m150: return "2";
+    case TComprimento::usuario: return "3";
+    }
+    return "1";
+}
+
+bool TemVeiculo(const std::string& tipo) { return tipo == "R30" || tipo == "R45" || tipo == "RET"; }
+
+// Os campos de texto livre, com o nome que a mensagem de recusa mostra.
+struct TCampoTexto {
+    const char* nome;
+    const std::string* valor;
+    bool observacao;
+};
+
+std::vector<TCampoTexto> CamposTexto(const TProjeto& p) {
+    const TObra& o = p.obra;
+    const TContato& c = p.cliente;
+    return {
+        {"Especificação dos Serviços Prestados (obra)", &o.servicos, false},
+        {"Endereço (obra)", &o.endereco, false},
+        {"Número (obra)", &o.numero, false},
+        {"Bairro (obra)", &o.bairro, false},
+        {"Cidade (obra)", &o.cidade, false},
+        {"Estado (obra)", &o.estado, false},
+        {"CEP (obra)", &o.cep, false},
+        {"Observação (obra)", &o.observacao, true},
+        {"Nome (cliente)", &c.nome, false},
+        {"CPF ou CNPJ (cliente)", &c.documento, false},
+        {"Endereço (cliente)", &c.endereco, false},
+        {"Número (cliente)", &c.numero, false},
+        {"Bairro (cliente)", &c.bairro, false},
+        {"Cidade (cliente)", &c.cidade, false},
+        {"Estado (cliente)", &c.estado, false},
+        {"CEP (cliente)", &c.cep, false},
+        {"Telefone (cliente)", &c.telefone, false},
+        {"Celular (cliente)", &c.celular, false},
+        {"E-mail (cliente)", &c.email, false},
+        {"Observação (cliente)", &c.observacao, true},
+    };
+}
+
+// Os campos numéricos que viajam no arquivo: nenhum deles pode quebrar uma linha.
+std::vector<TCampoTexto> CamposNumericos(const TProjeto& p) {
+    return {{"bl", &p.bl, false},           {"hl", &p.hl, false},
+            {"m", &p.m, false},             {"h", &p.h, false},
+            {"mv", &p.mv, false},           {"hb", &p.hb, false},
+            {"l", &p.l, false},             {"i", &p.i, false},
+            {"dv", &p.dv, false},           {"q", &p.q, false},
+            {"alfa", &p.alfa, false},       {"fcj", &p.fcj, false},
+            {"coefImpacto", &p.coefImpacto, false}, {"fck", &p.fck, false},
+            {"gamaC", &p.gamaC, false},     {"gamaAco", &p.gamaAco, false},
+            {"Ec", &p.Ec, false},           {"kr", &p.kr, false},
+            {"varAbaixo", &p.varAbaixo, false}, {"varAcima", &p.varAcima, false},
+            {"gamac", &p.gamac, false},     {"gamas", &p.gamas, false},
+            {"gPP", &p.gPP, false},         {"gSolo", &p.gSolo, false},
+            {"gCarga", &p.gCarga, false},   {"gAgua", &p.gAgua, false},
+            {"cobrimento", &p.cobrimento, false}, {"ancoragem", &p.ancoragem, false},
+            {"wmax", &p.wmax, false},       {"precoCA60", &p.precoCA60, false},
+            {"precoCA50", &p.precoCA50, false}, {"precoConcreto", &p.precoConcreto, false},
+            {"quantidadePecas", &p.quantidadePecas, false}};
+}
+
+// Confere se um campo pode ir para o arquivo sem perder nada nem deslocar as linhas.
+std::string ConferirCampo(const TCampoTexto& c) {
+    const std::string fora = PrimeiroForaDeCp1252(*c.valor);
+    if (!fora.empty())
+        return "O campo \"" + std::string(c.nome) + "\" contém o caractere \"" + fora +
+               "\", que não pode ser gravado no arquivo (Windows-1252). Troque-o e grave de novo.";
+    for (const char ch : *c.valor) {
+        const auto u = static_cast<unsigned char>(ch);
+        const bool quebra = ch == '\r' || ch == '\n';
+        if (quebra && c.observacao) continue;
+        if (quebra) return "O campo \"" + std::string(c.nome) + "\" não pode conter quebras de linha.";
+        if (u < 0x20 && ch != '\t')
+            return "O campo \"" + std::string(c.nome) + "\" contém um caractere de controle que não pode ser gravado.";
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Leitura
+
+struct FalhaLeitura {
+    int linha;
+    std::string mensagem;
+};
+
+class Leitor {
+  public:
+    explicit Leitor(const std::string& bytes) : linhas_(DividirLinhas(bytes)) {}
+
+    int linha() const { return atual_; }
+
+    // Próxima linha, em UTF-8; o fim do arquivo antes da hora é uma falha.
+    std::string Proxima(const std::string& esperado) {
+        if (static_cast<size_t>(atual_) >= linhas_.size())
+            throw FalhaLeitura{atual_ + 1, "Linha " + std::to_string(atual_ + 1) +
+                                               ": o arquivo terminou antes do esperado; esperava-se " + esperado +
+                                               "."};
+        return Cp1252ParaUtf8(linhas_[static_cast<size_t>(atual_++)]);
+    }
+
+    [[noreturn]] void Falhar(const std::string& esperado, const std::string& encontrado) const {
+        std::string mostrado = encontrado.size() > 60 ? encontrado.substr(0, 60) + "..." : encontrado;
+        for (char& c : mostrado)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        throw FalhaLeitura{atual_, "Linha " + std::to_string(atual_) + ": esperava-se " + esperado +
+                                       ", mas a linha contém \"" + mostrado + "\"."};
+    }
+
+    // Uma regra que os diálogos aplicam, relatada na linha do valor.
+    [[noreturn]] static void Recusar(int linha, std::string regra) {
+        while (!regra.empty() && regra.front() == ' ') regra.erase(regra.begin());
+        while (!regra.empty() && regra.back() == ' ') regra.pop_back();
+        throw FalhaLeitura{linha, "Linha " + std::to_string(linha) + ": " + regra};
+    }
+
+    static std::string SemBrancosNoFim(std::string s) {
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+        return s;
+    }
+
+    // A palavra que abre uma seção: conferida para que uma linha a mais ou a menos nas
+    // seções anteriores não passe despercebida.
+    void Marcador(const char* palavra) {
+        const std::string esperado = std::string("a palavra ") + palavra + " que abre a seção";
+        const std::string s = Proxima(esperado);
+        if (SemBrancosNoFim(s) != palavra) Falhar(esperado, s);
+    }
+
+    void FimDeSecao(const char* secao) {
+        const std::string esperadoSep = std::string("a linha de 55 hífens que fecha a seção ") + secao;
+        const std::string s = Proxima(esperadoSep);
+        if (SemBrancosNoFim(s) != separador) Falhar(esperadoSep, s);
+        const std::string esperadoVazia = std::string("a linha vazia depois da seção ") + secao;
+        const std::string v = Proxima(esperadoVazia);
+        if (!SemBrancosNoFim(v).empty()) Falhar(esperadoVazia, v);
+    }
+
+    void FimDoArquivo() {
+        while (static_cast<size_t>(atual_) < linhas_.size()) {
+            const std::string s = Proxima("o fim do arquivo");
+            if (!SemBrancosNoFim(s).empty()) Falhar("o fim do arquivo depois da seção CUSTO", s);
+        }
+    }
+
+    std::string Texto() { return Proxima("um texto"); }
+
+    // Um número como o diálogo o mostra; o texto vai para `destino` como está.
+    double Numero(std::string& destino, const std::string& descricao) {
+        const std::string esperado = descricao + " (número com vírgula decimal)";
+        const std::string s = Proxima(esperado);
+        const auto v = LerNumero(s);
+        if (!v) Falhar(esperado, s);
+        destino = s;
+        return *v;
+    }
+
+    long long Inteiro(const std::string& descricao, long long minimo, long long maximo) {
+        const std::string esperado =
+            descricao + " (inteiro de " + std::to_string(minimo) + " a " + std::to_string(maximo) + ")";
+        const std::string s = Proxima(esperado);
+        const auto v = LerInteiro(s);
+        if (!v || *v < minimo || *v > maximo) Falhar(esperado, s);
+        return *v;
+    }
+
+    std::string Codigo(const std::string& descricao, std::initializer_list<const char*> validos) {
+        std::string lista;
+        size_t k = 0;
+        for (const char* v : validos) {
+            if (k > 0) lista += k + 1 == validos.size() ? " ou " : ", ";
+            lista += std::string("\"") + v + "\"";
+            ++k;
+        }
+        const std::string esperado = descricao + " (" + lista + ")";
+        const std::string s = Proxima(esperado);
+        const std::string limpo = SemBrancosNoFim(s);
+        for (const char* v : validos)
+            if (limpo == v) return limpo;
+        Falhar(esperado, s);
+    }
+
+  private:
+    std::vector<std::string> linhas_;
+    int atual_ = 0; // linhas já lidas (= número da última lida)
+};
+
+void LerObra(Leitor& r, TObra& o) {
+    r.Marcador("OBRA");
+    o.servicos = r.Texto();
+    o.endereco = r.Texto();
+    o.numero = r.Texto();
+    o.bairro = r.Texto();
+    o.cidade = r.Texto();
+    o.estado = r.Texto();
+    o.cep = r.Texto();
+    o.observacao = LinhaParaObservacao(r.Texto());
+    r.FimDeSecao("OBRA");
+}
+
+void LerCliente(Leitor& r, TContato& c) {
+    r.Marcador("CLIENTE");
+    c.nome = r.Texto();
+    c.documento = r.Texto();
+    c.endereco = r.Texto();
+    c.numero = r.Texto();
+    c.bairro = r.Texto();
+    c.cidade = r.Texto();
+    c.estado = r.Texto();
+    c.cep = r.Texto();
+    c.telefone = r.Texto();
+    c.celular = r.Texto();
+    c.email = r.Texto();
+    c.observacao = LinhaParaObservacao(r.Texto());
+    r.FimDeSecao("CLIENTE");
+}
+
+// Espessuras e mísulas entram por um campo só de algarismos: nunca negativas.
+double NaoNegativo(Leitor& r, std::string& destino, const std::string& descricao) {
+    const double v = r.Numero(destino, descricao);
+    if (v < 0) r.Falhar(descricao + " (número não negativo)", destino);
+    return v;
+}
+
+void LerGeometria(Leitor& r, TProjeto& p) {
+    r.Marcador("GEOMETRIA");
+    p.secaoConstante = r.Codigo("o código da seção", {"S", "N"}) == "S";
+    const double bl = r.Numero(p.bl, "a largura livre bl em m");
+    const int linhaBl = r.linha();
+    double hl = r.Numero(p.hl, "a altura livre hl em m");
+    int linhaHl = r.linha();
+    double mh, mv, hp, hb;
+    int linhaHp, linhaHb = 0;
+    if (p.secaoConstante) {
+        mh = mv = NaoNegativo(r, p.m, "a mísula m em cm");
+        hp = hb = NaoNegativo(r, p.h, "a espessura h em cm");
+        linhaHp = r.linha();
+    } else {
+        mh = NaoNegativo(r, p.m, "a mísula horizontal mh em cm");
+        hp = NaoNegativo(r, p.h, "a espessura da parede hp em cm");
+        linhaHp = r.linha();
+        // A altura livre se repete na quinta linha e é essa a que vale.
+        hl = r.Numero(p.hl, "a altura livre hl em m (repetida)");
+        linhaHl = r.linha();
+        mv = NaoNegativo(r, p.mv, "a mísula vertical mv em cm");
+        hb = NaoNegativo(r, p.hb, "a espessura da base hb em cm");
+        linhaHb = r.linha();
+    }
+
+    // As mesmas regras do diálogo de geometria, sobre os centímetros arredondados.
+    const double blCm = Arredondar(bl * 100.0, 2), hlCm = Arredondar(hl * 100.0, 2);
+    mh = Arredondar(mh, 2), mv = Arredondar(mv, 2), hp = Arredondar(hp, 2), hb = Arredondar(hb, 2);
+    if (blCm > 450) Leitor::Recusar(linhaBl, "A Largura livre deverá ser menor ou igual a 4,50 m.");
+    if (hlCm > 400) Leitor::Recusar(linhaHl, "A Altura livre deverá ser menor ou igual a 4,00 m.");
+    if (p.secaoConstante) {
+        if (2 * mh >= blCm) Leitor::Recusar(linhaBl, "A Largura livre deverá ser maior do que duas vezes a Mísula.");
+        if (mv >= hlCm) Leitor::Recusar(linhaHl, "A Altura livre deverá ser maior do que a Mísula.");
+        if (hp < 15) Leitor::Recusar(linhaHp, "A espessura deverá ser maior ou igual a 15 cm.");
+    } else {
+        if (2 * mh >= blCm)
+            Leitor::Recusar(linhaBl, "A Largura livre deverá ser maior do que duas vezes a Mísula horizontal.");
+        if (mv >= hlCm) Leitor::Recusar(linhaHl, "A Altura livre deverá ser maior do que a Mísula vertical.");
+        if (hp < 15) Leitor::Recusar(linhaHp, "A espessura da parede deverá ser maior ou igual a 15 cm.");
+        if (hb < 15) Leitor::Recusar(linhaHb, "A espessura da base deverá ser maior ou igual a 15 cm.");
+    }
+
+    const std::string c = r.Codigo("o código do comprimento da peça", {"1", "2", "3"});
+    p.comprimentoOpcao = c == "1" ? TComprimento::m100 : c == "2" ? TComprimento::m150 : TComprimento::usuario;
+    if (p.comprimentoOpcao == TComprimento::usuario) {
+        const double l = r.Numero(p.l, "o comprimento l da peça em m");
+        if (l < 1.5) Leitor::Recusar(r.linha(), "O comprimento do canal deverá ser maior do que 1,50 m.");
+    }
+    r.FimDeSecao("GEOMETRIA");
+}
+
+// Devolve a linha da inclinação (0 quando o aterro é horizontal), para a conferência
+// com o veículo, que só se faz depois de lida a sobrecarga.
+int LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
+    r.Marcador("SOLO");
+    p.terraplenagemInclinada = r.Codigo("o código do aterro", {"H", "I"}) == "I";
+    int linhaI = 0;
+    double i = 0;
+    if (p.terraplenagemInclinada) {
+        i = r.Numero(p.i, "a inclinação i do aterro em graus");
+        linhaI = r.linha();
+        if (i < 0) r.Falhar("a inclinação i do aterro em graus (número positivo)", p.i);
+        if (i == 0)
+            Leitor::Recusar(linhaI, "Para angulo de terraplenagem igual a zero, escolha a opção horizontal.");
+    }
+    if (solos.empty())
+        throw FalhaLeitura{r.linha() + 1, "Linha " + std::to_string(r.linha() + 1) +
+                                              ": a lista de solos (config/Terreno.ini) está vazia."};
+    const long long n = r.Inteiro("a posição do solo na lista de solos", 0, static_cast<long long>(solos.size()) - 1);
+    SelecionarSolo(p, solos, static_cast<int>(n) + 1);
+    if (p.terraplenagemInclinada) {
+        const auto fi = LerNumero(p.fi);
+        if (fi && i > *fi)
+            Leitor::Recusar(linhaI, "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
+    }
+    r.FimDeSecao("SOLO");
+    return linhaI;
+}
+
+void LerSobrecarga(Leitor& r, TProjeto& p) {
+    r.Marcador("SOBRECARGA");
+    p.aguaInterna = r.Codigo("a água interna", {"S", "N"}) == "S";
+    p.aguaExterna = r.Codigo("a água externa", {"S", "N"}) == "S";
+    p.tipoSobrecarga = r.Codigo("o tipo de sobrecarga", {"NAO", "R30", "R45", "RET", "DIS"});
+    if (TemVeiculo(p.tipoSobrecarga)) {
+        const double dv = r.Numero(p.dv, "a distância dv do veículo ao canal em m");
+        if (dv < 0.30)
+            Leitor::Recusar(r.linha(),
+                            "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
+    } else if (p.tipoSobrecarga == "DIS") {
+        const double q = r.Numero(p.q, "a carga distribuída q em kN/m²");
+        if (q <= 0) Leitor::Recusar(r.linha(), "A força uniformemente distribuida deverá ser maior que zero.");
+    }
+    r.FimDeSecao("SOBRECARGA");
+}
+
+void LerIcamento(Leitor& r, TProjeto& p) {
+    r.Marcador("ICAMENTO");
+    p.icamentoInclinado = r.Codigo("o código do içamento", {"V", "I"}) == "I";
+    if (p.icamentoInclinado) {
+        const double alfa = r.Numero(p.alfa, "o ângulo de içamento em graus");
+        if (alfa <= 0) Leitor::Recusar(r.linha(), "O ângulo de içamento deverá ser maior que zero.");
+    }
+    if (r.Numero(p.fcj, "a resistência fcj do concreto em MPa") < 10)
+        Leitor::Recusar(r.linha(), "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.");
+    if (r.Numero(p.coefImpacto, "o coeficiente de impacto") < 1)
+        Leitor::Recusar(r.linha(), "O coeficiente de impacto deverá ser maior ou igual a 1,00.");
+    p.pontosIcamento = static_cast<int>(r.Inteiro("a posição do número de pontos de içamento (4, 6, 8, 10)", 0, 3));
+    r.FimDeSecao("ICAMENTO");
+}
+
+void LerCriterio(Leitor& r, TProjeto& p) {
+    r.Marcador("CRITERIO");
+    auto minimo = [&](std::string& campo, const char* descricao, double limite, bool estrito, const char* regra) {
+        const double v = r.Numero(campo, descricao);
+        if (estrito ? v <= limite : v < limite) Leitor::Recusar(r.linha(), regra);
+    };
+    minimo(p.fck, "a resistência fck do concreto em MPa", 15, false,
+           "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa.");
+    minimo(p.gamaC, "o peso específico do concreto em kN/m³", 0, true,
+           "O peso específico do concreto deverá ser maior que zero.");
+    minimo(p.gamaAco, "o peso específico do aço em kN/m³", 0, true,
+           "O peso específico do aço deverá ser maior que zero.");
+    p.EcAutomatico = r.Codigo("o cálculo automático de Ec", {"1", "0"}) == "1";
+    // Com o cálculo automático o Ec guardado prevalece, como na abertura original.
+    minimo(p.Ec, "o módulo de deformação Ec em MPa", 0, true,
+           "O Módulo de Deformação Longitudinal deverá ser maior que zero.");
+    const std::string kr = r.Codigo("o código do módulo de reação", {"1", "2", "3", "4"});
+    p.krOpcao = static_cast<TModuloReacao>(kr[0] - '0');
+    if (p.krOpcao == TModuloReacao::usuario)
+        minimo(p.kr, "o módulo de reação kr em MPa/m", 0, true, "O módulo de reção do solo deverá ser maior que zero.");
+    else
+        p.kr = TextoModuloReacao(p.krOpcao);
+    minimo(p.varAbaixo, "a variação abaixo das barras em %", 0, true,
+           "A variação (abaixo) das barras deverá ser maior que zero.");
+    minimo(p.varAcima, "a variação acima das barras em %", 0, true,
+           "A variação (acima) das barras deverá ser maior que zero.");
+    minimo(p.gamac, "o coeficiente de ponderação do concreto", 1, false,
+           "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00.");
+    minimo(p.gamas, "o coeficiente de ponderação do aço", 1, false,
+           "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00.");
+    minimo(p.gPP, "o coeficiente de ponderação do peso próprio", 1, false,
+           "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.");
+    minimo(p.gSolo, "o coeficiente de ponderação do solo", 1, false,
+           "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00.");
+    minimo(p.gCarga, "o coeficiente de ponderação da carga móvel", 1, false,
+           "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.");
+    minimo(p.gAgua, "o coeficiente de ponderação da água", 1, false,
+           "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00.");
+    minimo(p.cobrimento, "o cobrimento em cm", 0, true, "O cobrimento deverá ser maior que zero.");
+    minimo(p.ancoragem, "o comprimento de ancoragem em cm", 0, true,
+           "O comprimento de ancoragem deverá ser maior que zero.");
+    minimo(p.wmax, "a abertura máxima de fissura em mm", 0, true,
+           "A abertura máxima de fissura deverá ser maior que zero.");
+    p.compMaxElemento = static_cast<int>(r.Inteiro("o comprimento máximo do elemento em cm", 5, 30));
+    r.FimDeSecao("CRITERIO");
+}
+
+void LerResultados(Leitor& r, TPosicoesEscolhas& pos) {
+    static const char* const nomes[10] = {"CTelFE", "CTelFI", "CTelBE", "CTelBI", "CBarFE",
+                                          "CBarFI", "CBarBE", "CBarBI", "CBarQE", "CBarQI"};
+    r.Marcador("RESULTADOS");
+    for (size_t k = 0; k < 4; ++k)
+        pos[k] = static_cast<int>(r.Inteiro(std::string("a posição da tela ") + nomes[k], -1,
+                                            static_cast<long long>(catalogoTelas.size()) - 1));
+    // As listas de barras só existem depois do dimensionamento: quem as aplica confere a
+    // posição contra as opções (AplicarPosicoesBarras).
+    for (size_t k = 4; k < 10; ++k)
+        pos[k] = static_cast<int>(r.Inteiro(std::string("a posição da lista de barras ") + nomes[k], -1, 999999));
+    r.FimDeSecao("RESULTADOS");
+}
+
+void LerCusto(Leitor& r, TProjeto& p) {
+    r.Marcador("CUSTO");
+    auto positivo = [&](std::string& campo, const char* descricao, const char* regra) {
+        if (r.Numero(campo, descricao) <= 0) Leitor::Recusar(r.linha(), regra);
+    };
+    positivo(p.precoCA60, "o preço do aço CA 60", "O preço do aço CA 60 deverá ser maior que zero.");
+    positivo(p.precoCA50, "o preço do aço CA 50", "O preço do aço CA 50 deverá ser maior que zero.");
+    positivo(p.precoConcreto, "o preço do concreto", "O preço do concreto deverá ser maior que zero.");
+    positivo(p.quantidadePecas, "a quantidade de peças", "O número de unidades deverá ser maior que zero.");
+    r.FimDeSecao("CUSTO");
+}
+
+} // namespace
+
+TPosicoesEscolhas PosicoesDe(const TEscolhas& e) {
+    return {e.CTelFE.selecionado, e.CTelFI.selecionado, e.CTelBE.selecionado, e.CTelBI.selecionado,
+            e.CBarFE.selecionado, e.CBarFI.selecionado, e.CBarBE.selecionado, e.CBarBI.selecionado,
+            e.CBarQE.selecionado, e.CBarQI.selecionado};
+}
+
+void AplicarPosicoesTelas(const TPosicoesEscolhas& pos, TEscolhas& e) {
+    e.CTelFE.selecionado = pos[0];
+    e.CTelFI.selecionado = pos[1];
+    e.CTelBE.selecionado = pos[2];
+    e.CTelBI.selecionado = pos[3];
+}
+
+std::string AplicarPosicoesBarras(const TPosicoesEscolhas& pos, TEscolhas& e) {
+    struct Alvo {
+        const char* nome;
+        TListaBarras* lista;
+        int posicao;
+    };
+    const Alvo alvos[] = {{"CBarFE", &e.CBarFE, pos[4]}, {"CBarFI", &e.CBarFI, pos[5]},
+                          {"CBarBE", &e.CBarBE, pos[6]}, {"CBarBI", &e.CBarBI, pos[7]},
+                          {"CBarQE", &e.CBarQE, pos[8]}, {"CBarQI", &e.CBarQI, pos[9]}};
+    for (const Alvo& a : alvos) {
+        const int n = static_cast<int>(a.lista->opcoes.size());
+        if (a.posicao < -1 || a.posicao >= n)
+            return "A posição " + std::to_string(a.posicao) + " guardada no arquivo para a lista de barras " +
+                   a.nome + " está fora das " + std::to_string(n) +
+                   (n == 1 ? " opção" : " opções") + " calculadas; a escolha automática foi mantida.";
+    }
+    for (const Alvo& a : alvos) a.lista->selecionado = a.posicao;
+    return {};
+}
+
+std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
+    Escritor w;
+    w.Linha("OBRA");
+    w.Linha(p.obra.servicos);
+    w.Linha(p.obra.endereco);
+    w.Linha(p.obra.numero);
+    w.Linha(p.obra.bairro);
+    w.Linha(p.obra.cidade);
+    w.Linha(p.obra.estado);
+    w.Linha(p.obra.cep);
+    w.Observacao(p.obra.observacao);
+    w.Fim();
+
+    const TContato& c = p.cliente;
+    w.Linha("CLIENTE");
+    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade, &c.estado,
+                                 &c.cep, &c.telefone, &c.celular, &c.email})
+        w.Linha(*s);
+    w.Observacao(c.observacao);
+    w.Fim();
+
+    w.Linha("GEOMETRIA");
+    if (p.secaoConstante) {
+        w.Linha("S");
+        for (const std::string* s : {&p.bl, &p.hl, &p.m, &p.h}) w.Linha(*s);
+    } else {
+        w.Linha("N");
+        for (const std::string* s : {&p.bl, &p.hl, &p.m, &p.h, &p.hl, &p.mv, &p.hb}) w.Linha(*s);
+    }
+    w.Linha(CodigoComprimento(p.comprimentoOpcao));
+    if (p.comprimentoOpcao == TComprimento::usuario) w.Linha(p.l);
+    w.Fim();
+
+    w.Linha("SOLO");
+    w.Linha(p.terraplenagemInclinada ? "I" : "H");
+    if (p.terraplenagemInclinada) w.Linha(p.i);
+    w.Inteiro(p.solo);
+    w.Fim();
+
+    w.Linha("SOBRECARGA");
+    w.Linha(p.aguaInterna ? "S" : "N");
+    w.Linha(p.aguaExterna ? "S" : "N");
+    w.Linha(p.tipoSobrecarga);
+    if (TemVeiculo(p.tipoSobrecarga)) w.Linha(p.dv);
+    else if (p.tipoSobrecarga == "DIS") w.Linha(p.q);
+    w.Fim();
+
+    w.Linha("ICAMENTO");
+    w.Linha(p.icamentoInclinado ? "I" : "V");
+    if (p.icamentoInclinado) w.Linha(p.alfa);
+    w.Linha(p.fcj);
+    w.Linha(p.coefImpacto);
+    w.Inteiro(p.pontosIcamento);
+    w.Fim();
+
+    w.Linha("CRITERIO");
+    w.Linha(p.fck);
+    w.Linha(p.gamaC);
+    w.Linha(p.gamaAco);
+    w.Linha(p.EcAutomatico ? "1" : "0");
+    w.Linha(p.Ec);
+    w.Inteiro(static_cast<int>(p.krOpcao));
+    if (p.krOpcao == TModuloReacao::usuario) w.Linha(p.kr);
+    for (const std::string* s : {&p.varAbaixo, &p.varAcima, &p.gamac, &p.gamas, &p.gPP, &p.gSolo, &p.gCarga,
+                                 &p.gAgua, &p.cobrimento, &p.ancoragem, &p.wmax})
+        w.Linha(*s);
+    w.Inteiro(p.compMaxElemento);
+    w.Fim();
+
+    w.Linha("RESULTADOS");
+    for (const int k : posicoes) w.Inteiro(k);
+    w.Fim();
+
+    w.Linha("CUSTO");
+    for (const std::string* s : {&p.precoCA60, &p.precoCA50, &p.precoConcreto, &p.quantidadePecas}) w.Linha(*s);
+    w.Fim();
+    return w.texto_;
+}
+
+TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& base, const std::vector<TSolo>& solos) {
+    TLeituraProjeto r;
+    // Os campos que o arquivo não guarda (dv sem veículo, q sem carga distribuída, a
+    // inclinação de um aterro horizontal...) continuam os do projeto atual.
+    TProjeto p = base;
+    Leitor leitor(bytes);
+    try {
+        LerObra(leitor, p.obra);
+        LerCliente(leitor, p.cliente);
+        LerGeometria(leitor, p);
+        const int linhaI = LerSolo(leitor, p, solos);
+        LerSobrecarga(leitor, p);
+        // A classe 30 ou 45 não anda sobre aterro com mais de 5 de inclinação; só agora
+        // se sabe o veículo.
+        if (p.terraplenagemInclinada && (p.tipoSobrecarga == "R30" || p.tipoSobrecarga == "R45") &&
+            LerNumero(p.i).value_or(0) > 5)
+            Leitor::Recusar(linhaI, "Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
+                                    "terraplenagem maiores que 5%.");
+        LerIcamento(leitor, p);
+        LerCriterio(leitor, p);
+        LerResultados(leitor, r.posicoes);
+        LerCusto(leitor, p);
+        leitor.FimDoArquivo();
+    } catch (const FalhaLeitura& f) {
+        r.ok = false;
+        r.linha = f.linha;
+        r.mensagem = f.mensagem;
+        r.posicoes = {};
+        return r;
+    }
+    if (!CalcularGeometriaCm(p, p.secao)) {
+        // Não acontece: a geometria acabou de ser conferida número a número.
+        r.mensagem = "A geometria do arquivo não pôde ser convertida em centímetros.";
+        return r;
+    }
+    r.ok = true;
+    r.projeto = std::move(p);
+    return r;
+}
+
+std::string ConferirProjetoParaGravar(const TProjeto& p) {
+    for (const TCampoTexto& c : CamposTexto(p))
+        if (std::string m = ConferirCampo(c); !m.empty()) return m;
+    for (const TCampoTexto& c : CamposNumericos(p))
+        if (std::string m = ConferirCampo(c); !m.empty()) return m;
+    return {};
+}
+
+std::string GravarProjeto(const std::string& caminho, const TProjeto& p, const TEscolhas& escolhas) {
+    if (std::string m = ConferirProjetoParaGravar(p); !m.empty()) return m + " O arquivo não foi gravado.";
+    return GravarAtomico(caminho, TextoProjeto(p, PosicoesDe(escolhas)));
+}
+
+TLeituraProjeto LerProjeto(const std::string& caminho, const TProjeto& base, const std::vector<TSolo>& solos) {
+    std::string bytes;
+    if (std::string m = LerBytes(caminho, bytes); !m.empty()) {
+        TLeituraProjeto r;
+        r.mensagem = m;
+        return r;
+    }
+    return InterpretarProjeto(bytes, base, solos);
+}
+
+} // namespace tervo

@@ -1,0 +1,150 @@
+#include "arquivos/ArquivoTexto.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace tervo {
+
+namespace fs = std::filesystem;
+
+std::string DescreverErro(int erro) {
+    switch (erro) {
+    case ENOENT: return "arquivo ou pasta inexistente";
+    case EACCES:
+    case EPERM: return "permissão negada";
+    case ENOSPC: return "não há espaço no disco";
+    case EFBIG: return "o arquivo excede o tamanho permitido";
+    case EROFS: return "o disco está protegido contra gravação";
+    case EISDIR: return "o nome é de uma pasta";
+    case ENOTDIR: return "parte do caminho não é uma pasta";
+    case EIO: return "erro de entrada e saída no disco";
+    case EDQUOT: return "a cota de disco foi excedida";
+    case ENAMETOOLONG: return "o nome do arquivo é longo demais";
+    default: return "erro do sistema " + std::to_string(erro);
+    }
+}
+
+std::string LerBytes(const std::string& caminho, std::string& bytes) {
+    std::error_code ec;
+    if (fs::is_directory(caminho, ec)) return "Não foi possível ler \"" + caminho + "\": o nome é de uma pasta.";
+    FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f) return "Não foi possível abrir \"" + caminho + "\": " + DescreverErro(errno) + ".";
+    std::string lido;
+    char bloco[65536];
+    size_t n;
+    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0) lido.append(bloco, n);
+    const bool falhou = std::ferror(f) != 0;
+    const int erro = errno;
+    std::fclose(f);
+    if (falhou) return "Não foi possível ler \"" + caminho + "\": " + DescreverErro(erro) + ".";
+    bytes = std::move(lido);
+    return {};
+}
+
+std::string GravarAtomico(const std::string& caminho, const std::string& bytes) {
+    const fs::path destino(caminho);
+    const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    std::string oculto(".");
+    oculto += destino.filename().string();
+    oculto += ".XXXXXX";
+    std::string modelo = (pasta / oculto).string();
+    auto falha = [&](int erro) {
+        return "Não foi possível gravar \"" + caminho + "\": " + DescreverErro(erro) +
+               ". O arquivo anterior não foi alterado.";
+    };
+
+    const int fd = ::mkstemp(modelo.data());
+    if (fd < 0) return falha(errno);
+    const std::string temporario = modelo;
+    auto desistir = [&](int erro) {
+        ::close(fd);
+        ::unlink(temporario.c_str());
+        return falha(erro);
+    };
+
+    size_t feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return desistir(errno);
+        }
+        feito += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return desistir(errno);
+    // mkstemp cria com 0600; fica a permissão do arquivo substituído, ou a de um documento
+    // comum quando ele ainda não existe.
+    struct stat antigo {};
+    ::fchmod(fd, ::stat(caminho.c_str(), &antigo) == 0 ? (antigo.st_mode & 07777) : 0644);
+    if (::close(fd) != 0) {
+        const int erro = errno;
+        ::unlink(temporario.c_str());
+        return falha(erro);
+    }
+    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
+        const int erro = errno;
+        ::unlink(temporario.c_str());
+        return falha(erro);
+    }
+    return {};
+}
+
+std::vector<std::string> DividirLinhas(const std::string& bytes) {
+    std::vector<std::string> linhas;
+    size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        size_t fim = bytes.find('\n', inicio);
+        const bool ultima = fim == std::string::npos;
+        if (ultima) fim = bytes.size();
+        size_t corte = fim;
+        if (!ultima && corte > inicio && bytes[corte - 1] == '\r') --corte;
+        linhas.emplace_back(bytes, inicio, corte - inicio);
+        inicio = ultima ? fim : fim + 1;
+    }
+    return linhas;
+}
+
+std::string ObservacaoParaLinha(std::string_view texto) {
+    std::string s;
+    s.reserve(texto.size());
+    for (size_t k = 0; k < texto.size(); ++k) {
+        const char c = texto[k];
+        if (c == '\r') {
+            if (k + 1 < texto.size() && texto[k + 1] == '\n') ++k;
+            s += '\v';
+        } else if (c == '\n') {
+            s += '\v';
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+
+std::string LinhaParaObservacao(std::string_view linha) {
+    std::string s(linha);
+    for (char& c : s)
+        if (c == '\v') c = '\n';
+    return s;
+}
+
+std::string CaminhoSemCaixa(const std::string& pasta, const std::string& nome) {
+    auto minusculas = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return s;
+    };
+    const std::string procurado = minusculas(nome);
+    std::error_code ec;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
+        if (minusculas(it->path().filename().string()) == procurado) return it->path().string();
+    return (fs::path(pasta) / nome).string();
+}
+
+} // namespace tervo
