@@ -1,0 +1,175 @@
+// O resumo do dimensionamento: as dez listas, as trocas de tela e de barra e o fechamento.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "comum/ResultadosFixture.h"
+#include "telas/TFresultados.h"
+
+using namespace tervo;
+
+namespace {
+
+QComboBox* Lista(TFresultados& d, const char* nome) { return d.findChild<QComboBox*>(QString::fromLatin1(nome)); }
+
+enum class Fechamento { confirma, altF4, cancela, caixaFechar };
+
+void Fechar(TFresultados& d, Fechamento f) {
+    switch (f) {
+    case Fechamento::confirma: QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton); break;
+    case Fechamento::altF4: QTest::keyClick(&d, Qt::Key_F4, Qt::AltModifier); break;
+    case Fechamento::cancela: QTest::mouseClick(d.findChild<QPushButton*>("Button2"), Qt::LeftButton); break;
+    case Fechamento::caixaFechar: d.close(); break;
+    }
+}
+
+} // namespace
+
+class ResultadosResumo : public QObject {
+    Q_OBJECT
+  private slots:
+    void listasRefletemAsEscolhas() {
+        ResultadosFixture f;
+        f.ctx.escolhas.CBarBE.selecionado = 1;
+        TFresultados d(f.ctx);
+        d.show();
+        QCOMPARE(d.size(), QSize(757, 386));
+        QCOMPARE(Lista(d, "CTelFE")->count(), 11);
+        QCOMPARE(Lista(d, "CTelFE")->itemText(10), QStringLiteral("L785"));
+        QCOMPARE(Lista(d, "CTelBE")->currentText(), QStringLiteral("L246"));
+        QCOMPARE(Lista(d, "CBarBE")->count(), 5);
+        QCOMPARE(Lista(d, "CBarBE")->currentText(), QStringLiteral("11 d8,0 c=323cm  -  (2,19% acima)"));
+        QCOMPARE(Lista(d, "CBarFE")->currentText(), QString::fromStdString(textoSemBarras));
+        QCOMPARE(Lista(d, "CTelFE")->width(), 55);
+        QCOMPARE(Lista(d, "CBarFE")->width(), 243);
+        QVERIFY(Lista(d, "CTelFE")->font().bold());
+    }
+
+    void preenchimentoNaoDisparaVerificacao() {
+        // Uma seleção gravada que não passaria na fissuração (vinda de um arquivo) é só
+        // mostrada: preencher as listas não é uma troca do usuário.
+        ResultadosFixture f;
+        f.ctx.escolhas.CBarBE.selecionado = 3;
+        TFresultados d(f.ctx);
+        d.show();
+        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 3);
+        QVERIFY(f.interacao.mensagens.isEmpty());
+        Fechar(d, Fechamento::confirma);
+        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 3);
+    }
+
+    void fechamentos_data() {
+        QTest::addColumn<int>("fechamento");
+        QTest::addColumn<bool>("mantem");
+        QTest::newRow("Confirma") << int(Fechamento::confirma) << true;
+        QTest::newRow("Alt+F4") << int(Fechamento::altF4) << true;
+        QTest::newRow("Cancela") << int(Fechamento::cancela) << false;
+        QTest::newRow("caixa de fechar") << int(Fechamento::caixaFechar) << false;
+    }
+    void fechamentos() {
+        QFETCH(int, fechamento);
+        QFETCH(bool, mantem);
+        ResultadosFixture f;
+        const TEscolhas aoAbrir = f.ctx.escolhas;
+        TFresultados d(f.ctx);
+        QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
+        d.show();
+        Lista(d, "CBarBE")->setCurrentIndex(1);
+        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 1);
+        Fechar(d, static_cast<Fechamento>(fechamento));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(salvar.count(), mantem ? 1 : 0);
+        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, mantem ? 1 : 0);
+        if (!mantem) QVERIFY(f.ctx.escolhas == aoAbrir);
+    }
+
+    void confirmarSemMudancaNaoHabilitaSalvar() {
+        ResultadosFixture f;
+        TFresultados d(f.ctx);
+        QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
+        d.show();
+        Fechar(d, Fechamento::confirma);
+        QCOMPARE(salvar.count(), 0);
+    }
+
+    void trocaDeTelaRefazTodasAsListasDeBarras() {
+        ResultadosFixture f;
+        f.ctx.escolhas.CBarBE.selecionado = 1;
+        TFresultados d(f.ctx);
+        d.show();
+        // A tela interna da parede não muda as opções da base, mas a lista volta à primeira.
+        Lista(d, "CTelFI")->setCurrentIndex(5);
+        QCOMPARE(f.ctx.escolhas.CTelFI.selecionado, 5);
+        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 0);
+        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 0);
+        // A tela L113 na parede externa fica abaixo do mínimo: aparecem barras no grupo FE.
+        Lista(d, "CTelFE")->setCurrentIndex(0);
+        QVERIFY(Lista(d, "CBarFE")->currentText() != QString::fromStdString(textoSemBarras));
+        QCOMPARE(Lista(d, "CBarFE")->count(), static_cast<int>(f.ctx.escolhas.CBarFE.opcoes.size()));
+    }
+
+    void listaRefeitaContaComoMudancaMesmoVoltandoATela() {
+        ResultadosFixture f;
+        f.ctx.escolhas.CBarBE.selecionado = 1;
+        TFresultados d(f.ctx);
+        QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
+        d.show();
+        Lista(d, "CTelFE")->setCurrentIndex(0);
+        Lista(d, "CTelFE")->setCurrentIndex(4);
+        QCOMPARE(Lista(d, "CTelFE")->currentIndex(), 4);
+        Fechar(d, Fechamento::confirma);
+        QCOMPARE(salvar.count(), 1);
+        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 0);
+    }
+
+    void trocaDeTelaECancelaRestauraTelasEBarras() {
+        ResultadosFixture f;
+        f.ctx.escolhas.CBarBE.selecionado = 1;
+        const TEscolhas aoAbrir = f.ctx.escolhas;
+        TFresultados d(f.ctx);
+        d.show();
+        Lista(d, "CTelBE")->setCurrentIndex(10); // a base deixa de precisar de barras
+        QCOMPARE(Lista(d, "CBarBE")->count(), 1);
+        Lista(d, "CTelFE")->setCurrentIndex(0);
+        Fechar(d, Fechamento::cancela);
+        QVERIFY(f.ctx.escolhas == aoAbrir);
+        QCOMPARE(Lista(d, "CTelBE")->currentIndex(), 4);
+        QCOMPARE(Lista(d, "CBarBE")->count(), 5);
+        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 1);
+    }
+
+    void barraQueFalhaVoltaAUltimaAceita() {
+        ResultadosFixture f;
+        TFresultados d(f.ctx);
+        QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
+        d.show();
+        QComboBox* be = Lista(d, "CBarBE");
+        be->setCurrentIndex(1); // 8,0 mm passa e passa a ser a aceita
+        QVERIFY(f.interacao.mensagens.isEmpty());
+        be->setCurrentIndex(3); // 12,5 mm abre demais a fissura
+        QCOMPARE(f.interacao.mensagens, QStringList{QStringLiteral("Problema na fissuração da base.")});
+        QCOMPARE(be->currentIndex(), 1);
+        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 1);
+        QCOMPARE(d.barrasAceitas()[grupoBE], 1);
+        Fechar(d, Fechamento::confirma);
+        QCOMPARE(salvar.count(), 1);
+    }
+
+    void falhaDepoisDeTrocarTelaVoltaAPrimeiraOpcaoNova() {
+        // Depois de uma troca de tela as listas são outras: a aceita é a primeira opção nova,
+        // não o índice da lista antiga.
+        ResultadosFixture f;
+        f.ctx.escolhas.CBarBE.selecionado = 1;
+        TFresultados d(f.ctx);
+        d.show();
+        Lista(d, "CTelFI")->setCurrentIndex(5);
+        Lista(d, "CBarBE")->setCurrentIndex(4);
+        QCOMPARE(f.interacao.mensagens.size(), 1);
+        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(ResultadosResumo)
+#include "ResultadosResumo.moc"
