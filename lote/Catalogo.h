@@ -1,0 +1,57 @@
+#pragma once
+// Catálogo de uma linha de produtos: para cada largura × altura, a menor espessura
+// (seção constante, mísula do projeto-base) que passa por todas as etapas do cálculo.
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculo/Projeto.h"
+
+namespace tervo {
+
+// Faixa "inicio:fim:passo" com vírgula decimal ("1,00:4,50:0,50").
+struct TFaixa {
+    double inicio = 0, fim = 0, passo = 0;
+    std::vector<double> Valores() const;
+};
+std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro);
+
+struct TLinhaCatalogo {
+    double bl = 0, hl = 0; // m
+    bool sucesso = false;
+    std::string h;         // cm, texto da espessura adotada (ou a última tentada)
+    std::string telas[4];  // FE FI BE BI
+    std::string barras[6]; // FE FI QE QI BE BI
+    std::string concreto, aco, taxa, custo;
+    std::string mensagem; // o que parou a espessura mais grossa, quando nenhuma serve
+    int calculos = 0;     // cálculos completos executados para este tamanho
+};
+
+struct TOpcoesCatalogo {
+    TFaixa larguras, alturas;
+    TFaixa espessuras{15, 30, 1};
+    int linhasExecucao = 0; // 0 = todos os núcleos
+};
+
+// Projeta um tamanho: tenta as espessuras em ordem crescente.
+TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& solos, double bl, double hl,
+                               const std::vector<double>& espessuras);
+
+// Cabeçalho e linhas do CSV (ponto e vírgula, vírgula decimal, UTF-8).
+std::string CabecalhoCsv();
+std::string LinhaCsv(const TLinhaCatalogo& l);
+
+// Percorre todos os tamanhos num conjunto de linhas de execução. `gravar` recebe cada linha
+// na ordem dos tamanhos, assim que ela e as anteriores estão prontas; `andamento` recebe
+// (feitos, total). `parar` interrompe: os tamanhos já entregues ficam entregues.
+// Devolve o número de linhas entregues.
+int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, const TOpcoesCatalogo& opcoes,
+                     const std::function<void(const TLinhaCatalogo&)>& gravar,
+                     const std::function<void(int, int)>& andamento, const std::atomic<bool>& parar);
+
+// O comando "catalogo" do tervo-lote.
+int ExecutarComandoCatalogo(int argc, char** argv);
+
+} // namespace tervo
