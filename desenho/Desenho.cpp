@@ -304,11 +304,16 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
     if (nNos < 1) return;
     const std::vector<int> validos = CasosExistentes(m.desloc, 3 * nNos, casos);
     double maximo = 0;
+    bool finitos = true;
     for (int c : validos)
         for (int n = 1; n <= nNos; ++n)
-            maximo = std::max({maximo, std::abs(m.desloc[3 * n - 2][c]), std::abs(m.desloc[3 * n - 1][c])});
-    // Sem deslocamento não há deformada a desenhar (e a escala dividiria por zero).
-    if (!(maximo > 0) || !std::isfinite(maximo)) return;
+            for (const double v : {m.desloc[3 * n - 2][c], m.desloc[3 * n - 1][c]}) {
+                finitos = finitos && std::isfinite(v);
+                maximo = std::max(maximo, std::abs(v));
+            }
+    // Sem deslocamento não há deformada a desenhar (e a escala dividiria por zero); um
+    // resultado não finito também não vira desenho.
+    if (!(maximo > 0) || !finitos) return;
     const double k = escalaPixels / maximo;
 
     for (int c : validos) {
@@ -432,10 +437,16 @@ void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cor
 
     // Escala de valores: o maior e o menor partem de 0, e a maior ordenada tem escalaPixels.
     double maior = 0, menor = 0;
+    bool finitos = true;
     for (int c : validos)
-        for (int e = 1; e <= nElem; ++e) maior = std::max({maior, I[e][c], J[e][c]}), menor = std::min({menor, I[e][c], J[e][c]});
+        for (int e = 1; e <= nElem; ++e)
+            for (const double v : {I[e][c], J[e][c]}) {
+                finitos = finitos && std::isfinite(v);
+                maior = std::max(maior, v);
+                menor = std::min(menor, v);
+            }
     const double extremo = std::max(std::abs(maior), std::abs(menor));
-    const bool comDiagrama = extremo > 0 && std::isfinite(extremo);
+    const bool comDiagrama = extremo > 0 && finitos;
     const double k = comDiagrama ? escalaPixels / extremo : 0;
 
     const TCor corEixo = cores[corElementos];
