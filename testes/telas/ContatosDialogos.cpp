@@ -1,0 +1,165 @@
+// Os diálogos de contato: obra e cliente (no projeto), projetista e fabricante (configurações).
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "telas/TFcliente.h"
+#include "telas/TFfabricante.h"
+#include "telas/TFobra.h"
+#include "telas/TFprojetista.h"
+#include "testes/telas/InteracaoTeste.h"
+
+using namespace tervo;
+
+namespace {
+
+struct Fixture {
+    InteracaoTeste interacao;
+    TContexto ctx{interacao};
+};
+
+QLineEdit* Campo(QWidget& d, int k) { return d.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); }
+void Clicar(QWidget& d, const char* botao) { QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton); }
+
+TContato ContatoCheio() {
+    TContato c;
+    c.nome = "Ana", c.documento = "123", c.endereco = "Rua A", c.numero = "10", c.bairro = "Centro";
+    c.cidade = "Curitiba", c.estado = "PR", c.cep = "80000-000", c.telefone = "41 3333-0000";
+    c.celular = "41 99999-0000", c.email = "ana@exemplo.com.br", c.observacao = "linha 1\nlinha 2";
+    return c;
+}
+
+QImage Imagem(int largura, int altura, QColor cor) {
+    QImage i(largura, altura, QImage::Format_RGB32);
+    i.fill(cor);
+    return i;
+}
+
+} // namespace
+
+class ContatosDialogos : public QObject {
+    Q_OBJECT
+  private slots:
+    void clienteHabilitaSalvarSoComProjetoIniciado() {
+        for (const int iniciado : {0, 1}) {
+            Fixture f;
+            f.ctx.projetoIniciado = iniciado;
+            TFcliente d(f.ctx);
+            QSignalSpy salvar(&d, &TFcliente::salvarHabilitado);
+            d.show();
+            Campo(d, 1)->setText(QStringLiteral("Prefeitura"));
+            Clicar(d, "Button1");
+            QVERIFY(!d.isVisible());
+            QCOMPARE(f.ctx.projeto.cliente.nome, std::string("Prefeitura"));
+            QCOMPARE(salvar.count(), iniciado);
+        }
+    }
+
+    void obraConfirmadaSemMudancaOuCanceladaNaoHabilitaSalvar() {
+        struct Caso {
+            const char* botao;
+            bool muda;
+            int salvar;
+        } casos[] = {{"Button1", false, 0}, {"Button3", true, 0}, {"Button1", true, 1}};
+        for (const Caso& c : casos) {
+            Fixture f;
+            f.ctx.projetoIniciado = 1;
+            f.ctx.projeto.obra.cidade = "Londrina";
+            TFobra d(f.ctx);
+            QSignalSpy salvar(&d, &TFobra::salvarHabilitado);
+            d.show();
+            QCOMPARE(Campo(d, 5)->text(), QStringLiteral("Londrina"));
+            if (c.muda) d.findChild<QPlainTextEdit*>("Memo1")->setPlainText(QStringLiteral("ponte\nsobre o rio"));
+            Clicar(d, c.botao);
+            QCOMPARE(salvar.count(), c.salvar);
+            QCOMPARE(f.ctx.projeto.obra.observacao, std::string(c.salvar ? "ponte\nsobre o rio" : ""));
+            QCOMPARE(f.ctx.projeto.obra.cidade, std::string("Londrina"));
+        }
+    }
+
+    void projetistaLimparECancelaRestauraOsDoze() {
+        for (const char* fechar : {"Button3", "Button1"}) {
+            Fixture f;
+            f.ctx.cfg.projetista = ContatoCheio();
+            TFprojetista d(f.ctx);
+            d.show();
+            Clicar(d, "Button5");
+            for (int k = 1; k <= 11; ++k) QVERIFY(Campo(d, k)->text().isEmpty());
+            QVERIFY(d.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
+            Clicar(d, fechar);
+            const bool confirmou = QByteArray(fechar) == "Button1";
+            QVERIFY(f.ctx.cfg.projetista == (confirmou ? TContato{} : ContatoCheio()));
+            d.show();
+            QCOMPARE(Campo(d, 10)->text(), confirmou ? QString() : QStringLiteral("41 99999-0000"));
+        }
+    }
+
+    void fabricanteLimparCarregaLogbECancelaRestaura() {
+        QTemporaryDir pasta;
+        QVERIFY(QDir(pasta.path()).mkpath(QStringLiteral("Figuras")));
+        QVERIFY(Imagem(40, 30, Qt::white).save(pasta.filePath(QStringLiteral("Figuras/LOGB.bmp")), "BMP"));
+        for (const char* fechar : {"Button3", "Button1"}) {
+            Fixture f;
+            f.ctx.pastaInicial = pasta.path().toStdString();
+            TContato fab = ContatoCheio();
+            fab.observacao.clear();
+            f.ctx.cfg.fabricante = fab;
+            f.ctx.cfg.imprimirFabricante = true;
+            f.ctx.logoFabricante = Imagem(300, 200, Qt::red);
+            TFfabricante d(f.ctx);
+            d.show();
+            QVERIFY(d.findChild<QCheckBox*>("CB1")->isChecked());
+            Clicar(d, "Button5");
+            QVERIFY(!d.findChild<QCheckBox*>("CB1")->isChecked());
+            QCOMPARE(d.logoMostrado().size(), QSize(40, 30));
+            QVERIFY(Campo(d, 11)->text().isEmpty());
+            Clicar(d, fechar);
+            QVERIFY(f.interacao.mensagens.isEmpty());
+            const bool confirmou = QByteArray(fechar) == "Button1";
+            QCOMPARE(f.ctx.cfg.imprimirFabricante, !confirmou);
+            QVERIFY(f.ctx.cfg.fabricante == (confirmou ? TContato{} : fab));
+            QCOMPARE(f.ctx.logoFabricante.size(), confirmou ? QSize(40, 30) : QSize(300, 200));
+        }
+    }
+
+    void logotipoIlegivelERecusadoEOAnteriorFica() {
+        QTemporaryDir pasta;
+        const QString falso = pasta.filePath(QStringLiteral("falso.bmp"));
+        QFile arquivo(falso);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("isto não é um bitmap");
+        arquivo.close();
+        const QString grande = pasta.filePath(QStringLiteral("grande.bmp"));
+        QVERIFY(Imagem(400, 300, Qt::blue).save(grande, "BMP"));
+
+        Fixture f;
+        f.ctx.logoFabricante = Imagem(100, 50, Qt::green);
+        TFfabricante d(f.ctx);
+        d.show();
+        f.interacao.arquivos = {falso, QString(), grande};
+        Clicar(d, "Button2");
+        QCOMPARE(f.interacao.mensagens.size(), 1);
+        QVERIFY(f.interacao.mensagens.front().contains(QStringLiteral("falso.bmp")));
+        QCOMPARE(d.logoMostrado().size(), QSize(100, 50));
+        Clicar(d, "Button2"); // diálogo cancelado: nada muda
+        QCOMPARE(d.logoMostrado().size(), QSize(100, 50));
+        // Maior que o recomendado na nota: aceito e mostrado no próprio tamanho.
+        Clicar(d, "Button2");
+        QCOMPARE(f.interacao.mensagens.size(), 1);
+        QCOMPARE(d.logoMostrado().size(), QSize(400, 300));
+        QCOMPARE(d.findChild<QLabel*>("Image1")->size(), QSize(230, 150));
+        QCOMPARE(f.ctx.logoFabricante.size(), QSize(100, 50)); // ainda não confirmado
+        QTest::keyClick(&d, Qt::Key_F4, Qt::AltModifier);
+        QCOMPARE(f.ctx.logoFabricante.size(), QSize(400, 300));
+    }
+};
+
+QTEST_MAIN(ContatosDialogos)
+#include "ContatosDialogos.moc"
