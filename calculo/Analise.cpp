@@ -1,22 +1,214 @@
 #include "calculo/Analise.h"
 
+#include <cmath>
+
+#include "calculo/Numero.h"
+
 namespace tervo {
 
-void TAnalise::DecodificarSobrecarga() {}
-void TAnalise::AlocarModelo() {}
-void TAnalise::CalcularGeometriaElementos() {}
-void TAnalise::CalcularPropriedades() {}
-void TAnalise::CalcularInfluencias() {}
-void TAnalise::VerificarDados() {}
-void TAnalise::MontarCargaNodal() {}
-void TAnalise::MontarRigidez() {}
-void TAnalise::AplicarApoioElastico() {}
-void TAnalise::AplicarApoiosIcamento() {}
-void TAnalise::ResolverSistema() {}
-void TAnalise::CalcularEsforcos() {}
-void TAnalise::RetirarReacoesNegativas() {}
-void TAnalise::CalcularExtremos() {}
-double TAnalise::coeficienteKa(double, double) { return 0; }
-double TAnalise::fatorDistancia(double) { return 1; }
+namespace {
+
+constexpr TVeiculoTipo veiculos[] = {
+    {"R30", 50.0, 150.0, 200.0, 20.0, 40.0},
+    {"R45", 75.0, 150.0, 200.0, 20.0, 50.0},
+    {"RET", 42.5, 125.0, 180.0, 25.0, 60.0},
+};
+} // namespace
+
+const TVeiculoTipo* VeiculoTipo(std::string_view codigo) {
+    for (const auto& v : veiculos)
+        if (codigo == v.codigo) return &v;
+    return nullptr;
+}
+
+double TAnalise::Valor(const std::string& texto) const { return LerNumero(texto).value_or(0.0); }
+
+double TAnalise::coeficienteKa(double fi, double i) {
+    const double c = std::cos(fi);
+    const double raiz = std::sqrt(std::cos(i)) + std::sqrt(std::sin(fi) * std::sin(fi - i));
+    return std::cos(i) * c * c / (raiz * raiz);
+}
+
+double TAnalise::fatorDistancia(double dvCm) {
+    if (dvCm > 90.0) return 1.0;
+    if (dvCm > 60.0) return 1.1;
+    if (dvCm > 30.0) return 1.2;
+    return 1.3;
+}
+
+double TAnalise::ModuloMola(double kr) {
+    const double k = kr / 10.0;
+    return k < 1e-6 ? 1e-6 : k;
+}
+
+void TAnalise::DecodificarSobrecarga() {
+    TModelo& m = modelo_;
+    const bool interna = projeto_.aguaInterna, externa = projeto_.aguaExterna;
+    if (!interna && !externa) m.situacao = 1;
+    else if (interna && !externa) m.situacao = 2;
+    else if (interna && externa) m.situacao = 3;
+    else m.situacao = 4;
+    m.nCasos = interna ? 3 : 2;
+    m.tipoSobrecarga = projeto_.tipoSobrecarga;
+}
+
+void TAnalise::AlocarModelo() {
+    TModelo& m = modelo_;
+    const size_t elementos = static_cast<size_t>(std::max(m.nElementos, 0)) + 1;
+    const size_t nos = static_cast<size_t>(std::max(m.nNos, 0)) + 1;
+    const int graus = m.nGraus();
+    for (Vrea* v : {&m.compr, &m.cos, &m.sen, &m.ela, &m.are, &m.ine}) v->assign(elementos, 0.0);
+    for (Vrea* v : {&m.inflEsq, &m.inflBas, &m.inflDir}) v->assign(nos, 0.0);
+    for (Vrea* v : {&m.cargaPP, &m.cargaSolo, &m.cargaAguaInt, &m.cargaAguaExt, &m.cargaSobrecarga})
+        v->assign(static_cast<size_t>(graus) + 1, 0.0);
+    for (Mrea* v : {&m.carga, &m.cargaNodal, &m.desloc, &m.forcaNodal, &m.reacao}) v->Dimensionar(graus, m.nCasos);
+    for (Mrea* v : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        v->Dimensionar(m.nElementos, m.nCasos);
+    m.apoioAtivo.Dimensionar(m.nNos, m.nCasos);
+    m.K.Dimensionar(graus);
+    m.pontosVeiculo.clear();
+    m.kMola = 0;
+    m.nApoiosAtivos = 0;
+    m.apoioAlterado = 0;
+    m.nIteracoes = 0;
+    m.casoAtual = 0;
+}
+
+void TAnalise::CalcularGeometriaElementos() {
+    TModelo& m = modelo_;
+    for (int e = 1; e <= m.nElementos; ++e) {
+        const double dx = m.xNo[m.noJ[e]] - m.xNo[m.noI[e]];
+        const double dy = m.yNo[m.noJ[e]] - m.yNo[m.noI[e]];
+        const double L = std::sqrt(dx * dx + dy * dy);
+        m.compr[e] = L;
+        // Os cossenos diretores levam só quatro casas, como sempre levaram.
+        m.cos[e] = Arredondar(dx / L, 4);
+        m.sen[e] = Arredondar(dy / L, 4);
+    }
+}
+
+void TAnalise::CalcularPropriedades() {
+    TModelo& m = modelo_;
+    // Ec em MPa; 1 MPa = 0,1 kN/cm². Faixa de 100 cm de canal.
+    const double ela = Valor(projeto_.Ec) / 10.0;
+    for (int e = 1; e <= m.nElementos; ++e) {
+        const double t = m.esp[e];
+        m.ela[e] = ela;
+        m.are[e] = 100.0 * t;
+        m.ine[e] = 100.0 * t * t * t / 12.0;
+    }
+}
+
+// Nas quinas a parede estende sua parte por meia espessura da base e a base por meia
+// espessura da parede: as paredes somam hl + hb e a base bl + 2·hp.
+void TAnalise::CalcularInfluencias() {
+    TModelo& m = modelo_;
+    if (m.nNos < 2) return;
+    const double hp = projeto_.secao.hp, hb = projeto_.secao.hb;
+    const Vrea& L = m.compr;
+    const int te = m.noTopoEsq, qe = m.noQuinaEsq, qd = m.noQuinaDir, td = m.noTopoDir;
+
+    m.inflEsq[te] = L[te] / 2;
+    for (int k = te + 1; k < qe; ++k) m.inflEsq[k] = L[k - 1] / 2 + L[k] / 2;
+    m.inflEsq[qe] = L[qe - 1] / 2 + hb / 2;
+
+    m.inflBas[qe] = hp / 2 + L[qe] / 2;
+    for (int k = qe + 1; k < qd; ++k) m.inflBas[k] = L[k - 1] / 2 + L[k] / 2;
+    m.inflBas[qd] = L[qd - 1] / 2 + hp / 2;
+
+    m.inflDir[qd] = hb / 2 + L[qd] / 2;
+    for (int k = qd + 1; k < td; ++k) m.inflDir[k] = L[k - 1] / 2 + L[k] / 2;
+    m.inflDir[td] = L[td - 1] / 2;
+}
+
+bool TAnalise::ConferirNumero(const std::string& texto, const char* nome, double& valor) {
+    const auto v = LerNumero(texto);
+    if (v) {
+        valor = *v;
+        return true;
+    }
+    falha = std::string("Valor inválido para ") + nome + ": \"" + texto + "\".";
+    return false;
+}
+
+// Um projeto lido de arquivo pode trazer valores que os diálogos recusariam; sem esta
+// conferência eles chegariam às fórmulas como raízes de negativos ou divisões por zero.
+void TAnalise::VerificarDados() {
+    const TProjeto& p = projeto_;
+    const TModelo& m = modelo_;
+    falha.clear();
+    auto recusar = [&](const char* msg) {
+        falha = msg;
+        return;
+    };
+
+    const bool malhaValida = m.nNos >= 2 && m.noTopoEsq == 1 && m.noTopoEsq < m.noQuinaEsq &&
+                             m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir && m.noTopoDir == m.nNos &&
+                             m.noQuinaEsq - m.noTopoEsq == m.noTopoDir - m.noQuinaDir;
+    if (!malhaValida) return recusar("Não há malha válida da seção: confirme a geometria antes de calcular.");
+    const TGeometriaCm& s = p.secao;
+    if (!(s.bl > 0 && s.hl > 0 && s.hp > 0 && s.hb > 0))
+        return recusar("A geometria da seção é inválida: larguras, alturas e espessuras devem ser maiores que zero.");
+
+    double gamaC, gamaS, fi, i = 0, q = 0, dv = 0, l = 0, gPP, gSolo, gCarga, gAgua, impacto, alfa = 0, Ec, kr;
+    if (!ConferirNumero(p.gamaC, "o peso específico do concreto", gamaC)) return;
+    if (!ConferirNumero(p.gamaS, "o peso específico do solo", gamaS)) return;
+    if (!ConferirNumero(p.fi, "o ângulo de atrito do solo", fi)) return;
+    if (p.terraplenagemInclinada && !ConferirNumero(p.i, "a inclinação da terraplenagem", i)) return;
+    const bool distribuida = p.tipoSobrecarga == "DIS";
+    const bool veiculo = VeiculoTipo(p.tipoSobrecarga) != nullptr;
+    if (distribuida && !ConferirNumero(p.q, "a força uniformemente distribuida", q)) return;
+    if (veiculo && !ConferirNumero(p.dv, "a distância do veículo até o canal", dv)) return;
+    if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", l)) return;
+    if (!ConferirNumero(p.gPP, "o coeficiente de ponderação do peso próprio", gPP)) return;
+    if (!ConferirNumero(p.gSolo, "o coeficiente de ponderação do solo", gSolo)) return;
+    if (!ConferirNumero(p.gCarga, "o coeficiente de ponderação da carga móvel", gCarga)) return;
+    if (!ConferirNumero(p.gAgua, "o coeficiente de ponderação da água", gAgua)) return;
+    if (!ConferirNumero(p.coefImpacto, "o coeficiente de impacto", impacto)) return;
+    if (p.icamentoInclinado && !ConferirNumero(p.alfa, "o ângulo de içamento", alfa)) return;
+    if (!ConferirNumero(p.Ec, "o Módulo de Deformação Longitudinal", Ec)) return;
+    if (!ConferirNumero(p.kr, "o módulo de reação do solo", kr)) return;
+
+    if (gamaC <= 0) return recusar("O peso específico do concreto deverá ser maior que zero.");
+    if (gamaS <= 0) return recusar("O peso específico do solo deverá ser maior que zero.");
+    if (fi < 0 || fi >= 90) return recusar("O ângulo de atrito do solo deverá estar entre 0 e 90 graus.");
+    if (i < 0) return recusar("A inclinação da terraplenagem não pode ser negativa.");
+    if (i > fi) return recusar("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
+    if (distribuida && q <= 0) return recusar("A força uniformemente distribuida deverá ser maior que zero.");
+    if (veiculo && dv < 0.30)
+        return recusar("O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
+    if (!distribuida && !veiculo && p.tipoSobrecarga != "NAO") {
+        falha = "Tipo de sobrecarga desconhecido: \"" + p.tipoSobrecarga + "\".";
+        return;
+    }
+    if (p.comprimentoOpcao == TComprimento::usuario && l < 1.50)
+        return recusar("O comprimento do canal deverá ser maior do que 1,50 m.");
+    if (gPP < 1) return recusar("O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.");
+    if (gSolo < 1) return recusar("O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00.");
+    if (gCarga < 1) return recusar("O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.");
+    if (gAgua < 1) return recusar("O coeficiente de ponderação da água deverá ser maior ou igual a 1,00.");
+    if (impacto < 1) return recusar("O coeficiente de impacto deverá ser maior ou igual a 1,00.");
+    if (p.icamentoInclinado && alfa <= 0) return recusar("O ângulo de içamento deverá ser maior que zero.");
+    if (p.icamentoInclinado && alfa > 90) return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
+    if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
+        return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
+    if (Ec <= 0) return recusar("O Módulo de Deformação Longitudinal deverá ser maior que zero.");
+    if (kr <= 0) return recusar("O módulo de reção do solo deverá ser maior que zero.");
+}
+
+bool TAnalise::Analisar() {
+    falha.clear();
+    DecodificarSobrecarga();
+    AlocarModelo();
+    CalcularGeometriaElementos();
+    CalcularPropriedades();
+    CalcularInfluencias();
+    VerificarDados();
+    if (!falha.empty()) return false;
+    MontarCargaNodal();
+    if (!ResolverCasos()) return false;
+    CalcularExtremos();
+    return true;
+}
 
 } // namespace tervo

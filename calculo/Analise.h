@@ -1,15 +1,33 @@
 #pragma once
 // Análise estrutural: propriedades, cargas, rigidez, apoios, solução e esforços.
 #include <string>
+#include <string_view>
 
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
 
 namespace tervo {
 
+// Veículo tipo rodoviário: três eixos de duas rodas, andando paralelo ao canal.
+struct TVeiculoTipo {
+    const char* codigo;
+    double cargaRoda;    // kN
+    double distEixos;    // cm, ao longo do canal
+    double distRodas;    // cm, através do canal
+    double comprContato; // cm, ao longo do canal
+    double largContato;  // cm, através do canal
+};
+
+// O veículo do código ("R30", "R45", "RET"); nullptr para outro código.
+const TVeiculoTipo* VeiculoTipo(std::string_view codigo);
+
+// Como o sistema é resolvido: em banda (o cálculo) ou denso (a referência).
+enum class TMetodoSolucao { banda, densa };
+
 class TAnalise {
   public:
-    TAnalise(const TProjeto& projeto, TModelo& modelo) : projeto_(projeto), modelo_(modelo) {}
+    TAnalise(const TProjeto& projeto, TModelo& modelo, TMetodoSolucao metodo = TMetodoSolucao::banda)
+        : projeto_(projeto), modelo_(modelo), metodo_(metodo) {}
 
     // Situação de pressões, número de casos e código da sobrecarga.
     void DecodificarSobrecarga();
@@ -32,17 +50,44 @@ class TAnalise {
     void RetirarReacoesNegativas();
     void CalcularExtremos();
 
-    // Coeficiente de empuxo ativo de Coulomb para parede vertical sem atrito.
+    // Caso 1 sobre pino e rolete; cada caso em serviço sobre a base elástica, repetido
+    // enquanto alguma mola tracionada for desligada e restarem mais de 3. false (com
+    // `falha`) se uma solução falhar.
+    bool ResolverCasos();
+
+    // A análise inteira, sem mensagens: da decodificação aos esforços extremos. false
+    // (com `falha`) nos dados ou na solução. Usada por conferências e pelo benchmark.
+    bool Analisar();
+
+    // Coeficiente de empuxo ativo de Coulomb para parede vertical sem atrito (radianos).
     static double coeficienteKa(double fi, double i);
     // Fator que majora a carga do veículo conforme a distância dv (cm).
     static double fatorDistancia(double dvCm);
+    // Módulo das molas da base (kN/cm por cm de influência) do kr em MPa/m.
+    static double ModuloMola(double kr);
 
     // Mensagem de uma falha numérica ou de dados (vazia quando tudo correu bem).
     std::string falha;
 
   private:
+    double Valor(const std::string& texto) const;
+    bool ConferirNumero(const std::string& texto, const char* nome, double& valor);
+    void MontarPesoProprio();
+    void MontarEmpuxoSolo();
+    void MontarAguaInterna();
+    void MontarAguaExterna();
+    void MontarSobrecarga();
+    void MontarVeiculo(const TVeiculoTipo& v);
+    void MontarIcamento();
+    void MontarCombinacoes();
+    // Copia a parede esquerda na direita: x com sinal trocado, y copiado se pedido.
+    void Espelhar(Vrea& vetor, bool copiarY);
+    // Profundidade, a partir do topo, de cada nó da parede esquerda (cm).
+    Vrea Profundidades() const;
+
     const TProjeto& projeto_;
     TModelo& modelo_;
+    TMetodoSolucao metodo_;
 };
 
 } // namespace tervo

@@ -44,34 +44,10 @@ void TCalculo::CalcularSecoesDimensionamento(TModelo& m) {
 // elástica, repetindo enquanto alguma mola tracionada for desligada e restarem mais de 3.
 bool TCalculo::ResolverCasos(ProgressoRegistrado& p) {
     TAnalise a(projeto_, modelo_);
-    TModelo& m = modelo_;
-    auto falhou = [&]() {
-        if (a.falha.empty()) return false;
+    if (!a.ResolverCasos()) {
         p.mensagem(a.falha);
-        m.processamentoInterrompido = true;
-        return true;
-    };
-
-    m.casoAtual = casoIcamento;
-    a.MontarRigidez();
-    a.AplicarApoiosIcamento();
-    a.ResolverSistema();
-    if (falhou()) return false;
-    a.CalcularEsforcos();
-
-    for (int c = casoCombinacao1; c <= m.nCasos; ++c) {
-        m.casoAtual = c;
-        for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) m.apoioAtivo[n][c] = 1;
-        m.nIteracoes = -1;
-        do {
-            ++m.nIteracoes;
-            a.MontarRigidez();
-            a.AplicarApoioElastico();
-            a.ResolverSistema();
-            if (falhou()) return false;
-            a.CalcularEsforcos();
-            a.RetirarReacoesNegativas();
-        } while (m.apoioAlterado != 0 && m.nApoiosAtivos > 3);
+        modelo_.processamentoInterrompido = true;
+        return false;
     }
     a.CalcularExtremos();
     return true;

@@ -65,9 +65,10 @@ class TMatrizBanda {
 };
 
 // Um ponto de carga do veículo (grade de diagnóstico): coordenadas e contribuição no
-// segundo nó da parede esquerda.
+// segundo nó da parede esquerda; `carga` é a parcela da roda que o ponto leva (kN).
 struct TPontoVeiculo {
     double x = 0, y = 0, contribuicao = 0;
+    double carga = 0;
 };
 
 struct TModelo {

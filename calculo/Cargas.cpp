@@ -1,0 +1,212 @@
+// Cargas nodais: as cinco componentes, o caso de içamento e as combinações.
+#include <cmath>
+
+#include "calculo/Analise.h"
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+constexpr double grau = M_PI / 180.0;
+constexpr double gamaAgua = 1e-5; // kN/cm³ (10 kN/m³)
+
+int GrauX(int n) { return 3 * n - 2; }
+int GrauY(int n) { return 3 * n - 1; }
+} // namespace
+
+Vrea TAnalise::Profundidades() const {
+    const TModelo& m = modelo_;
+    Vrea z(static_cast<size_t>(m.nNos) + 1, 0.0);
+    for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) z[n] = z[n - 1] + m.compr[n - 1];
+    return z;
+}
+
+// A seção é simétrica: o nó noQuinaDir + k recebe o valor do nó noQuinaEsq - k.
+void TAnalise::Espelhar(Vrea& v, bool copiarY) {
+    const TModelo& m = modelo_;
+    for (int k = 0; k <= m.noQuinaEsq - m.noTopoEsq; ++k) {
+        const int dir = m.noQuinaDir + k, esq = m.noQuinaEsq - k;
+        v[GrauX(dir)] = -v[GrauX(esq)];
+        if (copiarY) v[GrauY(dir)] = v[GrauY(esq)];
+    }
+}
+
+void TAnalise::MontarPesoProprio() {
+    TModelo& m = modelo_;
+    const double gamaC = Valor(projeto_.gamaC) / 1e6;
+    auto espessura = [&](int n) { return n == m.noTopoEsq ? m.esp[n] : (m.esp[n - 1] + m.esp[n]) / 2; };
+    for (int n = m.noTopoEsq; n < m.noQuinaEsq; ++n)
+        m.cargaPP[GrauY(n)] = -m.inflEsq[n] * espessura(n) * 100 * gamaC;
+    // A quina leva só a parte da base.
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+        m.cargaPP[GrauY(n)] = -m.inflBas[n] * espessura(n) * 100 * gamaC;
+    for (int k = 0; k <= m.noQuinaEsq - m.noTopoEsq; ++k)
+        m.cargaPP[GrauY(m.noQuinaDir + k)] = m.cargaPP[GrauY(m.noQuinaEsq - k)];
+}
+
+void TAnalise::MontarEmpuxoSolo() {
+    TModelo& m = modelo_;
+    const double gamaS = Valor(projeto_.gamaS) / 1e6;
+    const double fi = Valor(projeto_.fi) * grau;
+    const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
+    const double ka = coeficienteKa(fi, i);
+    const Vrea z = Profundidades();
+    for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
+        const double P = ka * gamaS * z[n] * m.inflEsq[n] * 100;
+        m.cargaSolo[GrauX(n)] = P * std::cos(i);
+        m.cargaSolo[GrauY(n)] = -P * std::sin(i);
+    }
+    Espelhar(m.cargaSolo, true);
+}
+
+void TAnalise::MontarAguaInterna() {
+    TModelo& m = modelo_;
+    const Vrea z = Profundidades();
+    for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) m.cargaAguaInt[GrauX(n)] = -gamaAgua * z[n] * m.inflEsq[n] * 100;
+    // Fundo: lâmina d'água da altura livre.
+    const double hl = projeto_.secao.hl;
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+        m.cargaAguaInt[GrauY(n)] = -gamaAgua * hl * m.inflBas[n] * 100;
+    Espelhar(m.cargaAguaInt, false);
+}
+
+void TAnalise::MontarAguaExterna() {
+    TModelo& m = modelo_;
+    // O ka da água externa é sempre o do aterro horizontal.
+    const double ka0 = coeficienteKa(Valor(projeto_.fi) * grau, 0.0);
+    const Vrea z = Profundidades();
+    for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
+        m.cargaAguaExt[GrauX(n)] = (1 - ka0) * gamaAgua * z[n] * m.inflEsq[n] * 100;
+        m.cargaAguaExt[GrauY(n)] = 0.0;
+    }
+    Espelhar(m.cargaAguaExt, true);
+}
+
+void TAnalise::MontarSobrecarga() {
+    TModelo& m = modelo_;
+    if (m.tipoSobrecarga == "DIS") {
+        const double fi = Valor(projeto_.fi) * grau;
+        const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
+        const double ka = coeficienteKa(fi, i);
+        const double q = Valor(projeto_.q) / 1e4;
+        for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
+            m.cargaSobrecarga[GrauX(n)] = ka * q * m.inflEsq[n] * 100;
+            m.cargaSobrecarga[GrauY(n)] = -ka * q * std::tan(i) * m.inflEsq[n] * 100;
+        }
+        Espelhar(m.cargaSobrecarga, true);
+    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga)) {
+        MontarVeiculo(*v);
+    }
+}
+
+// Boussinesq modificado para carga pontual junto a parede indeslocável, espalhado ao
+// longo da peça por cos²(1,1·θ) no meio e nas duas pontas.
+void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
+    TModelo& m = modelo_;
+    const double P = v.cargaRoda, b = v.distEixos, c = v.distRodas, d = v.comprContato, e = v.largContato;
+    const double hp = projeto_.secao.hp;
+    const double H = projeto_.secao.hl + projeto_.secao.hb;
+    const double ell = ComprimentoPecaCm(projeto_);
+    const double dv = Valor(projeto_.dv) * 100;
+    const double X0 = dv + hp / 2 + e / 2;
+    const double xs[6] = {X0 - e / 3, X0, X0 + e / 3, X0 + c - e / 3, X0 + c, X0 + c + e / 3};
+    const double ys[6] = {d / 4, b - d / 4, b + d / 4, -d / 4, -(b - d / 4), -(b + d / 4)};
+    const double Q = P / 6;
+
+    m.pontosVeiculo.assign(37, TPontoVeiculo{});
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 6; ++k) {
+            TPontoVeiculo& pt = m.pontosVeiculo[static_cast<size_t>(6 * r + k + 1)];
+            pt.x = xs[k];
+            pt.y = ys[r];
+            pt.carga = Q;
+        }
+
+    auto contribuicao = [&](const TPontoVeiculo& pt, double z, double infl) {
+        const double nn = z / H, mm = pt.x / H;
+        const double n2 = nn * nn, m2 = mm * mm;
+        double sigma;
+        if (mm > 0.4) {
+            const double s = m2 + n2;
+            sigma = 1.77 * Q * m2 * n2 / (H * H * (s * s * s));
+        } else {
+            const double s = 0.16 + n2;
+            sigma = 0.28 * Q * n2 / (H * H * (s * s * s));
+        }
+        auto espalhado = [&](double yy) {
+            const double cs = std::cos(1.1 * std::atan(yy / pt.x));
+            return sigma * cs * cs;
+        };
+        const double s0 = espalhado(pt.y), s1 = espalhado(pt.y - ell / 2), s2 = espalhado(pt.y + ell / 2);
+        return (2 * s0 + s1 + s2) * infl * 25;
+    };
+
+    const double fator = fatorDistancia(dv);
+    const Vrea z = Profundidades();
+    // O nó do topo (profundidade zero) não recebe nada.
+    for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) {
+        double soma = 0;
+        for (size_t k = 1; k <= 36; ++k) {
+            const double f = contribuicao(m.pontosVeiculo[k], z[n], m.inflEsq[n]);
+            if (n == m.noTopoEsq + 1) m.pontosVeiculo[k].contribuicao = f;
+            soma += f;
+        }
+        m.cargaSobrecarga[GrauX(n)] = soma * fator;
+    }
+    Espelhar(m.cargaSobrecarga, false);
+}
+
+// Caso 1: a peça pendurada pelos topos das paredes. A faixa de 1 m representa o trecho
+// de peça que cada par de pontos opostos sustenta.
+void TAnalise::MontarIcamento() {
+    TModelo& m = modelo_;
+    const double phi = Valor(projeto_.coefImpacto);
+    double soma = 0;
+    for (int d = 1; d <= m.nGraus(); ++d) soma += m.cargaPP[d];
+    const double W = phi * soma;
+    const double ellM = ComprimentoPecaCm(projeto_) / 100;
+    const int nPar = PontosIcamento(projeto_.pontosIcamento) / 2;
+    const double Lp = ellM / nPar;
+    const double V = std::fabs(W) * Lp / 2;
+    if (projeto_.icamentoInclinado) {
+        const double H = V / std::tan(Valor(projeto_.alfa) * grau);
+        m.carga[1][1] = H;
+        m.carga[GrauX(m.nNos)][1] = -H;
+    }
+    for (int d = 1; d <= m.nGraus(); ++d) {
+        m.carga[d][1] = m.carga[d][1] + m.cargaPP[d] * Lp * phi * 1.1;
+        m.cargaNodal[d][1] = m.carga[d][1];
+    }
+}
+
+void TAnalise::MontarCombinacoes() {
+    TModelo& m = modelo_;
+    const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
+    const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
+    const bool aguaExterna = m.situacao == 3 || m.situacao == 4;
+    for (int d = 1; d <= m.nGraus(); ++d) {
+        const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
+        const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];
+        const double c1 = aguaExterna ? gPP * PP + gSolo * S + gAgua * AE + gCarga * SC
+                                      : gPP * PP + gSolo * S + gCarga * SC;
+        m.carga[d][casoCombinacao1] = c1;
+        m.cargaNodal[d][casoCombinacao1] = c1;
+        if (m.nCasos >= 3) {
+            const double c2 = gPP * PP + gAgua * AI + 1.0 * S;
+            m.carga[d][casoCombinacao2] = c2;
+            m.cargaNodal[d][casoCombinacao2] = c2;
+        }
+    }
+}
+
+void TAnalise::MontarCargaNodal() {
+    MontarPesoProprio();
+    MontarEmpuxoSolo();
+    MontarAguaInterna();
+    MontarAguaExterna();
+    MontarSobrecarga();
+    MontarIcamento();
+    MontarCombinacoes();
+}
+
+} // namespace tervo
