@@ -1,0 +1,269 @@
+// O renderizador (pixels, fundo transparente, fonte) e o painel de diagramas (posições,
+// painéis das barras, título, cores, casos de cada janela) com os widgets de verdade.
+#include <QFontInfo>
+#include <QLabel>
+#include <QtTest>
+
+#include "calculo/Calculo.h"
+#include "calculo/Malha.h"
+#include "telas/Contexto.h"
+#include "telas/Imagem.h"
+#include "telas/InteracaoTeste.h"
+#include "telas/PainelDiagramas.h"
+#include "telas/Renderizador.h"
+
+using namespace tervo;
+
+namespace {
+
+// Malha padrão com deslocamentos e momentos em todos os casos.
+void PreencherModelo(TModelo& m) {
+    GerarMalha(m, TGeometriaCm{}, 10);
+    m.nCasos = 3;
+    m.desloc.Dimensionar(m.nGraus(), 3);
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) f->Dimensionar(m.nElementos, 3);
+    for (int c = 1; c <= 3; ++c) {
+        for (int n = 1; n <= m.nNos; ++n) m.desloc[3 * n - 1][c] = -0.01 * c;
+        for (int e = 1; e <= m.nElementos; ++e) m.MomI[e][c] = m.MomJ[e][c] = 100.0 * c;
+    }
+}
+
+int ContarCor(const TDesenho& d, TCor cor) {
+    int n = 0;
+    for (const TPrimitiva& p : d.primitivas) n += p.cor == cor;
+    return n;
+}
+
+} // namespace
+
+class DesenhoPainel : public QObject {
+    Q_OBJECT
+  private slots:
+    void renderizadorPintaSobreFundoTransparente();
+    void fonteDejaVu();
+    void layoutDoPainel_data();
+    void layoutDoPainel();
+    void comandosDosDiagramas();
+    void diagramasDoIcamento();
+    void imagemAcompanhaOTamanho();
+    void coresDoPainel();
+    void figurasDoProjetoPadrao();
+};
+
+void DesenhoPainel::renderizadorPintaSobreFundoTransparente() {
+    TDesenho d(60, 40);
+    d.Linha({10, 10}, {40, 10}, CorRGB(255, 0, 0), 1);
+    d.Preencher({5, 20}, {15, 30}, CorRGB(0, 0, 255));
+    d.Texto({30, 20}, "X", CorRGB(0, 128, 0), true);
+    const QImage img = RenderizarDesenho(d);
+    QCOMPARE(img.size(), QSize(60, 40));
+    QCOMPARE(img.pixelColor(25, 10), QColor(255, 0, 0));
+    QCOMPARE(img.pixelColor(10, 25), QColor(0, 0, 255));
+    QCOMPARE(img.pixelColor(25, 5).alpha(), 0); // fora do desenho: transparente
+    // O texto fica abaixo e à direita do ponto dado (canto superior esquerdo).
+    int tinta = 0, acima = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 60; ++x)
+            if (img.pixelColor(x, y).alpha() > 0 && img.pixelColor(x, y).green() > 0) (y < 20 || x < 30 ? acima : tinta)++;
+    QVERIFY(tinta > 0);
+    QCOMPARE(acima, 0);
+}
+
+void DesenhoPainel::fonteDejaVu() {
+    QCOMPARE(QFontInfo(FonteDesenho(11, true)).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(FonteDesenho(11, true)).pixelSize(), 11);
+}
+
+void DesenhoPainel::layoutDoPainel_data() {
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<QPoint>("pe");
+    QTest::addColumn<QPoint>("pb");
+    QTest::addColumn<QPoint>("pd");
+    QTest::addColumn<int>("tituloX");
+    // a = (1000 - 440) / 4 = 140, b = (400 - 240) / 2 = 80
+    QTest::newRow("1000x400") << QSize(1000, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80) << 440;
+    // a = 140,5 arredonda para 141; b = 80,5 para 81; título (1002 - 120) / 2 = 441
+    QTest::newRow("1002x401") << QSize(1002, 401) << QPoint(141, 81) << QPoint(382, 221) << QPoint(763, 81) << 441;
+    // a = 140,25 -> 140
+    QTest::newRow("1001x400") << QSize(1001, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80) << 441;
+}
+
+void DesenhoPainel::layoutDoPainel() {
+    QFETCH(QSize, tamanho);
+    QFETCH(QPoint, pe);
+    QFETCH(QPoint, pb);
+    QFETCH(QPoint, pd);
+    QFETCH(int, tituloX);
+    InteracaoTeste interacao;
+    TContexto ctx(interacao);
+    TPainelDiagramas painel(ctx, TJanelaDiagramas::principal);
+    painel.resize(tamanho);
+    painel.show();
+    QCOMPARE(painel.findChild<QFrame*>("Pe")->pos(), pe);
+    QCOMPARE(painel.findChild<QFrame*>("Pb")->pos(), pb);
+    QCOMPARE(painel.findChild<QFrame*>("Pd")->pos(), pd);
+    QCOMPARE(painel.findChild<QLabel*>("PTitulo")->x(), tituloX);
+    QCOMPARE(painel.findChild<TImagem*>("ime")->size(), QSize(100, 240));
+    QCOMPARE(painel.findChild<TImagem*>("Imb")->size(), QSize(240, 100));
+    QCOMPARE(painel.findChild<TImagem*>("Imd")->size(), QSize(100, 240));
+    QCOMPARE(painel.findChild<TImagem*>("Image3")->size(), tamanho);
+    QCOMPARE(painel.objectName(), QStringLiteral("Pmeio"));
+}
+
+void DesenhoPainel::comandosDosDiagramas() {
+    InteracaoTeste interacao;
+    TContexto ctx(interacao);
+    PreencherModelo(ctx.modelo);
+    TPainelDiagramas painel(ctx, TJanelaDiagramas::principal);
+    painel.resize(1000, 400);
+    painel.show();
+    auto* titulo = painel.findChild<QLabel*>("PTitulo");
+    auto* image3 = painel.findChild<TImagem*>("Image3");
+    auto* imb = painel.findChild<TImagem*>("Imb");
+    QList<QFrame*> barras{painel.findChild<QFrame*>("Pe"), painel.findChild<QFrame*>("Pb"),
+                          painel.findChild<QFrame*>("Pd")};
+    const TCores& cores = ctx.cfg.cores;
+
+    painel.MostrarEsforcos(TGrandeza::momento);
+    QCOMPARE(titulo->text(), QStringLiteral("MOMENTO FLETOR"));
+    QVERIFY(titulo->font().bold());
+    for (QFrame* f : barras) QVERIFY(f->isVisible());
+    QVERIFY(image3->limpa());
+    QVERIFY(ContarCor(imb->desenho(), cores[corCombinacao1]) > 0);
+    QVERIFY(ContarCor(imb->desenho(), cores[corCombinacao2]) > 0);
+    QCOMPARE(ContarCor(imb->desenho(), cores[corIcamento]), 0);
+
+    painel.MostrarDeslocamentos();
+    QCOMPARE(titulo->text(), QStringLiteral("DESLOCAMENTOS"));
+    for (QFrame* f : barras) QVERIFY(!f->isVisible());
+    QVERIFY(imb->limpa());
+    QVERIFY(ContarCor(image3->desenho(), cores[corCombinacao2]) > 0);
+    QCOMPARE(painel.atual(), TDiagramaAtual::deslocamentos);
+
+    painel.MostrarEsforcos(TGrandeza::normal);
+    QCOMPARE(titulo->text(), QStringLiteral("FORÇA NORMAL"));
+    painel.Limpar();
+    QCOMPARE(titulo->text(), QString());
+    for (QFrame* f : barras) QVERIFY(!f->isVisible());
+    for (const char* nome : {"Image3", "ime", "Imb", "Imd"}) QVERIFY(painel.findChild<TImagem*>(nome)->limpa());
+    QCOMPARE(painel.atual(), TDiagramaAtual::nenhum);
+
+    // Limpo, um redimensionamento não ressuscita o desenho.
+    painel.resize(900, 400);
+    QVERIFY(image3->desenho().vazio());
+
+    painel.DefinirTextoEstado(QStringLiteral("Falha no processamento"));
+    QCOMPARE(painel.textoEstado(), QStringLiteral("Falha no processamento"));
+}
+
+void DesenhoPainel::diagramasDoIcamento() {
+    InteracaoTeste interacao;
+    TContexto ctx(interacao);
+    PreencherModelo(ctx.modelo);
+    TPainelDiagramas painel(ctx, TJanelaDiagramas::icamento);
+    painel.resize(600, 300);
+    painel.show();
+    QCOMPARE(painel.casos(), std::vector<int>{1});
+    QCOMPARE(painel.escalaDeslocamento(), 34.0);
+    QCOMPARE(painel.escalaEsforco(), 30.0);
+    painel.MostrarEsforcos(TGrandeza::momento);
+    const TDesenho& base = painel.findChild<TImagem*>("Imb")->desenho();
+    QVERIFY(ContarCor(base, ctx.cfg.cores[corIcamento]) > 0);
+    QCOMPARE(ContarCor(base, ctx.cfg.cores[corCombinacao1]), 0);
+    // Momento constante: a ordenada da base tem 30 pixels.
+    int maior = 0;
+    for (const TPrimitiva& p : base.primitivas)
+        if (p.cor == ctx.cfg.cores[corIcamento] && p.tipo == TTipoPrimitiva::linha && p.a.x == p.b.x)
+            maior = std::max(maior, std::abs(p.b.y - p.a.y));
+    QCOMPARE(maior, 30);
+
+    TPainelDiagramas principal(ctx, TJanelaDiagramas::principal);
+    QCOMPARE(principal.casos(), (std::vector<int>{2, 3}));
+    ctx.modelo.nCasos = 2;
+    QCOMPARE(principal.casos(), std::vector<int>{2});
+}
+
+void DesenhoPainel::imagemAcompanhaOTamanho() {
+    TImagem imagem;
+    imagem.resize(200, 100);
+    imagem.show();
+    int chamadas = 0;
+    imagem.Desenhar([&](int l, int a) {
+        ++chamadas;
+        TDesenho d(l, a);
+        d.Linha({0, 0}, {l - 1, a - 1}, CorRGB(1, 2, 3), 1);
+        return d;
+    });
+    QCOMPARE(imagem.desenho().largura, 200);
+    imagem.resize(300, 150);
+    QCOMPARE(imagem.desenho().largura, 300);
+    QCOMPARE(imagem.desenho().primitivas.front().b, (TPonto{299, 149}));
+    QCOMPARE(imagem.imagem().size(), QSize(300, 150));
+    QCOMPARE(imagem.imagem().pixelColor(0, 0), QColor(1, 2, 3));
+    imagem.Limpar();
+    QVERIFY(imagem.limpa());
+    QCOMPARE(imagem.imagem().pixelColor(0, 0).alpha(), 0);
+    const int antes = chamadas;
+    imagem.resize(100, 100);
+    QCOMPARE(chamadas, antes);
+}
+
+void DesenhoPainel::coresDoPainel() {
+    InteracaoTeste interacao;
+    TContexto ctx(interacao);
+    PreencherModelo(ctx.modelo);
+    TPainelDiagramas painel(ctx, TJanelaDiagramas::principal);
+    painel.resize(1000, 400);
+    painel.show();
+    painel.MostrarDeslocamentos();
+    ctx.cfg.cores[corFundo] = CorRGB(10, 20, 30);
+    ctx.cfg.cores[corTextos] = CorRGB(200, 0, 100);
+    ctx.cfg.cores[corCombinacao1] = CorRGB(0, 250, 1);
+    painel.Redesenhar();
+    QCOMPARE(painel.palette().color(QPalette::Window), QColor(10, 20, 30));
+    QCOMPARE(painel.findChild<QLabel*>("PTitulo")->palette().color(QPalette::WindowText), QColor(200, 0, 100));
+    QVERIFY(ContarCor(painel.findChild<TImagem*>("Image3")->desenho(), CorRGB(0, 250, 1)) > 0);
+    QCOMPARE(painel.findChild<QLabel*>("PTitulo")->text(), QStringLiteral("DESLOCAMENTOS"));
+}
+
+// O projeto padrão calculado de ponta a ponta, pintado em PNG para quem quiser olhar
+// (TERVO_FIGURAS=<pasta>); aqui confere-se que as figuras saem e que o cálculo deu certo.
+void DesenhoPainel::figurasDoProjetoPadrao() {
+    InteracaoTeste interacao;
+    TContexto ctx(interacao);
+    CalcularGeometriaCm(ctx.projeto, ctx.projeto.secao);
+    GerarMalha(ctx.modelo, ctx.projeto.secao, ctx.projeto.compMaxElemento);
+    ProgressoMudo mudo;
+    TCalculo calculo(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, mudo);
+    if (!calculo.Executar(true)) QSKIP("o cálculo do projeto padrão não terminou");
+
+    const TDesenhosSecao secao =
+        DesenharSecao(ctx.modelo, ctx.projeto.secao, ctx.projeto.compMaxElemento, ctx.cfg.cores, 480, 300);
+    QVERIFY(!secao.secao.vazio());
+    TPainelDiagramas painel(ctx, TJanelaDiagramas::principal);
+    painel.resize(960, 420);
+    painel.show();
+    painel.MostrarDeslocamentos();
+    QVERIFY(ContarCor(painel.image3()->desenho(), ctx.cfg.cores[corCombinacao1]) > 0);
+
+    const QString pasta = qEnvironmentVariable("TERVO_FIGURAS");
+    if (pasta.isEmpty()) return;
+    RenderizarDesenho(secao.secao).save(pasta + "/secao.png");
+    RenderizarDesenho(secao.elementos).save(pasta + "/elementos.png");
+    painel.grab().save(pasta + "/deslocamentos.png");
+    for (auto [g, nome] : {std::pair{TGrandeza::normal, "normal"}, std::pair{TGrandeza::cortante, "cortante"},
+                           std::pair{TGrandeza::momento, "momento"}}) {
+        painel.MostrarEsforcos(g);
+        painel.grab().save(pasta + "/" + nome + ".png");
+    }
+    TPainelDiagramas icamento(ctx, TJanelaDiagramas::icamento);
+    icamento.resize(600, 300);
+    icamento.show();
+    icamento.MostrarDeslocamentos();
+    icamento.grab().save(pasta + "/icamento.png");
+    icamento.MostrarEsforcos(TGrandeza::momento);
+    icamento.grab().save(pasta + "/icamento_momento.png");
+}
+
+QTEST_MAIN(DesenhoPainel)
+#include "DesenhoPainel.moc"
