@@ -1,0 +1,169 @@
+// O cálculo inteiro (malha, análise e dimensionamento): o projeto inicial tem de sair
+// coerente, e os exemplos de /casos com as armaduras, opções, custo e mensagens esperados.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calculo/Calculo.h"
+#include "calculo/Custo.h"
+#include "calculo/Dimensionador.h"
+#include "calculo/Malha.h"
+#include "calculo/Numero.h"
+#include "comum/JsonSimples.h"
+
+using namespace tervo;
+using json::Valor;
+
+namespace {
+
+struct Execucao {
+    TProjeto projeto;
+    TModelo modelo;
+    TDimensionamento dim;
+    TEscolhas escolhas;
+    ProgressoMudo mudo;
+    TCalculo calculo{projeto, modelo, dim, escolhas, mudo};
+
+    explicit Execucao(const TProjeto& p) : projeto(p) {
+        GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
+        calculo.Executar(true);
+    }
+};
+
+TProjeto ProjetoDoCaso(const std::string& nome) {
+    TProjeto p;
+    if (nome == "exemplo_veiculo_agua") {
+        p.bl = "2,50", p.hl = "1,80";
+        p.aguaInterna = true;
+        p.tipoSobrecarga = "R45", p.dv = "0,60";
+        p.icamentoInclinado = true, p.alfa = "60", p.pontosIcamento = 1;
+    } else if (nome == "exemplo_secao_variavel") {
+        p.secaoConstante = false;
+        p.bl = "3,50", p.hl = "2,50", p.m = "20", p.h = "18", p.mv = "10", p.hb = "20";
+        p.comprimentoOpcao = TComprimento::m150;
+        p.terraplenagemInclinada = true, p.i = "20";
+        p.aguaExterna = true;
+        p.tipoSobrecarga = "DIS", p.q = "15,00";
+    } else {
+        p.bl = "2,00", p.hl = "1,00";
+        p.tipoSobrecarga = "DIS", p.q = "400,00";
+    }
+    CalcularGeometriaCm(p, p.secao);
+    return p;
+}
+
+// Área de uma opção com a área de barra da tabela, a que a escolha usa nas porcentagens.
+double AreaTabelada(const std::string& opcao) {
+    const auto lida = LerOpcaoBarras(opcao);
+    for (size_t b = 1; b < tabelaBarras.size(); ++b)
+        if (lida && FormatarNumero(lida->diametroMm, 1) == tabelaBarras[b].diametroTexto)
+            return lida->quantidade * tabelaBarras[b].areaBarra;
+    return 0.0;
+}
+
+std::vector<std::string> Textos(const Valor& v) {
+    std::vector<std::string> r;
+    for (const Valor& i : v.itens()) r.push_back(i.texto());
+    return r;
+}
+
+} // namespace
+
+TEST(CalculoCompleto, ProjetoInicialSaiCoerente) {
+    TProjeto p;
+    ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
+    Execucao e(p);
+    ASSERT_TRUE(e.calculo.sucesso) << (e.calculo.mensagens.empty() ? "" : e.calculo.mensagens.back());
+    EXPECT_EQ(e.calculo.status, textoSucesso);
+
+    const double abaixo = LerNumero(p.varAbaixo).value();
+    const double acima = LerNumero(p.varAcima).value();
+    for (int g = 1; g <= nGrupos; ++g) {
+        const TListaBarras& lista = e.escolhas.barras(g);
+        const double As = e.dim.asGrupo[g];
+        ASSERT_FALSE(lista.opcoes.empty()) << codigoGrupo[static_cast<size_t>(g)];
+        EXPECT_EQ(lista.selecionado, 0);
+        EXPECT_EQ(lista.opcoes, e.dim.opcoesBarras[static_cast<size_t>(g)]);
+        if (As <= 0) {
+            EXPECT_EQ(lista.opcoes, (std::vector<std::string>{textoSemBarras}));
+            continue;
+        }
+        // Toda opção fica na faixa permitida em volta da área pedida (a mínima cobre a área).
+        for (const std::string& o : lista.opcoes) {
+            const double area = AreaTabelada(o);
+            if (o.find("minima") != std::string::npos) {
+                EXPECT_GE(area, As) << o;
+            } else {
+                EXPECT_GE(area, As * (1 - abaixo / 100) - 1e-4 * As) << o;
+                EXPECT_LE(area, As * (1 + acima / 100) + 1e-4 * As) << o;
+            }
+        }
+    }
+    // Cada grupo tem na mínima pelo menos a área mínima da espessura, telas mais barras.
+    TDimensionador d(e.projeto, e.modelo, e.dim, e.escolhas, e.mudo);
+    EXPECT_GE(e.dim.telaGrupo[grupoFE] + e.dim.asGrupo[grupoFE], d.AreaMinima(p.secao.hp) - 1e-12);
+    EXPECT_GE(e.dim.telaGrupo[grupoBE] + e.dim.asGrupo[grupoBE], d.AreaMinima(p.secao.hb) - 1e-12);
+    // O custo sai das escolhas feitas.
+    TProjeto copia = e.projeto;
+    const TResultadoCusto custo = CalcularCusto(copia, e.escolhas);
+    EXPECT_TRUE(custo.ok);
+    EXPECT_GT(custo.pesoTelas, 0);
+}
+
+class CasosCalculo : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
+    const std::string nome = GetParam();
+    const char* pasta = std::getenv("TERVO_CASOS");
+    const Valor j = json::LerArquivo(std::string(pasta ? pasta : "/work/shared/casos") + "/" + nome + ".json");
+    Execucao e(ProjetoDoCaso(nome));
+
+    EXPECT_EQ(e.calculo.mensagens, Textos(j["mensagens"]));
+    EXPECT_EQ(e.calculo.status, j["status"].texto());
+    EXPECT_EQ(e.calculo.sucesso, j["sucesso"].booleano());
+
+    auto perto = [](double a, double b) { return std::fabs(a - b) <= 1e-7 * std::fabs(b) + 1e-9; };
+    for (int s = 1; s <= 5; ++s)
+        for (int f = 0; f < 2; ++f)
+            EXPECT_PRED2(perto, e.dim.asSecao[s][f],
+                         j["asSecao"][static_cast<size_t>(s - 1)][static_cast<size_t>(f)].numero())
+                << s << " " << f;
+    for (int g = 1; g <= nGrupos; ++g) {
+        const std::string grupo = codigoGrupo[static_cast<size_t>(g)];
+        const size_t i = static_cast<size_t>(g - 1);
+        EXPECT_PRED2(perto, e.dim.telaGrupo[g], j["telaGrupo"][i].numero()) << grupo;
+        EXPECT_PRED2(perto, e.dim.asGrupo[g], j["asGrupo"][i].numero()) << grupo;
+        EXPECT_PRED2(perto, e.dim.totalGrupo[g], j["totalGrupo"][i].numero()) << grupo;
+        EXPECT_EQ(e.escolhas.barras(g).opcoes, Textos(j["opcoesBarras"][grupo])) << grupo;
+        EXPECT_EQ(e.escolhas.barras(g).texto(), j["barras"]["CBar" + grupo].texto()) << grupo;
+    }
+    EXPECT_EQ(e.escolhas.CTelFE.selecionado, j["telas"]["CTelFE"].inteiro());
+    EXPECT_EQ(e.escolhas.CTelFI.selecionado, j["telas"]["CTelFI"].inteiro());
+    EXPECT_EQ(e.escolhas.CTelBE.selecionado, j["telas"]["CTelBE"].inteiro());
+    EXPECT_EQ(e.escolhas.CTelBI.selecionado, j["telas"]["CTelBI"].inteiro());
+
+    TDimensionador(e.projeto, e.modelo, e.dim, e.escolhas, e.mudo).AreasExistentes();
+    const Valor& areas = j["areasExistentes"];
+    EXPECT_PRED2(perto, e.dim.asQuinaFlancoExt, areas["asQuinaFlancoExt"].numero());
+    EXPECT_PRED2(perto, e.dim.asQuinaBaseExt, areas["asQuinaBaseExt"].numero());
+    EXPECT_PRED2(perto, e.dim.asFlancoInt, areas["asFlancoInt"].numero());
+    EXPECT_PRED2(perto, e.dim.asBaseInt, areas["asBaseInt"].numero());
+    EXPECT_PRED2(perto, e.dim.asBaseExt, areas["asBaseExt"].numero());
+
+    const TComprimentosTelas ct = ComprimentosTelas(e.projeto);
+    const Valor& cj = j["comprimentosTelas"];
+    EXPECT_EQ(ct, (TComprimentosTelas{cj["FE"].inteiro(), cj["FI"].inteiro(), cj["BE"].inteiro(), cj["BI"].inteiro()}));
+    if (j["custo"].ehObjeto()) {
+        TProjeto copia = e.projeto;
+        const TResultadoCusto r = CalcularCusto(copia, e.escolhas);
+        EXPECT_EQ(r.concreto, j["custo"]["concreto"].texto());
+        EXPECT_EQ(r.aco, j["custo"]["aco"].texto());
+        EXPECT_EQ(r.taxa, j["custo"]["taxa"].texto());
+        EXPECT_EQ(r.custo, j["custo"]["custo"].texto());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exemplos, CasosCalculo,
+                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel", "exemplo_falha_cortante"));
