@@ -37,16 +37,24 @@ const std::string textoSemBarras(54, '-');
 
 TListaBarras& TEscolhas::barras(int g) {
     switch (g) {
-    case grupoFE: return CBarFE;
-    case grupoFI: return CBarFI;
-    case grupoQE: return CBarQE;
-    case grupoQI: return CBarQI;
-    case grupoBE: return CBarBE;
-    default: return CBarBI;
+    case grupoFE:
+        return CBarFE;
+    case grupoFI:
+        return CBarFI;
+    case grupoQE:
+        return CBarQE;
+    case grupoQI:
+        return CBarQI;
+    case grupoBE:
+        return CBarBE;
+    default:
+        return CBarBI;
     }
 }
 
-const TListaBarras& TEscolhas::barras(int g) const { return const_cast<TEscolhas*>(this)->barras(g); }
+const TListaBarras& TEscolhas::barras(int g) const {
+    return const_cast<TEscolhas*>(this)->barras(g);
+}
 
 std::optional<TOpcaoBarrasLida> LerOpcaoBarras(const std::string& texto) {
     if (texto.empty() || texto == textoSemBarras) return std::nullopt;
@@ -66,7 +74,8 @@ std::optional<TOpcaoBarrasLida> LerOpcaoBarras(const std::string& texto) {
     const size_t c = fimDiametro == std::string::npos ? std::string::npos : texto.find(" c=", fimDiametro);
     if (c != std::string::npos) {
         const size_t fim = texto.find('c', c + 3);
-        if (const auto L = LerNumero(std::string_view(texto).substr(c + 3, fim - (c + 3)))) lida.comprimentoCm = *L;
+        if (const auto L = LerNumero(std::string_view(texto).substr(c + 3, fim - (c + 3))))
+            lida.comprimentoCm = *L;
     }
     return lida;
 }

@@ -52,8 +52,8 @@ void TDimensionador::EscolherBarras() {
                                                g.hl + g.hb - 2 * cl,
                                                g.hl,
                                                ancoragemParede + ancoragemBase,
-                                               std::sqrt(g.mh * g.mh + g.mv * g.mv) + 1.4142 * (g.hb - cl) + 30.0 +
-                                                   1.4142 * (g.hp - cl),
+                                               std::sqrt(g.mh * g.mh + g.mv * g.mv) + 1.4142 * (g.hb - cl) +
+                                                   30.0 + 1.4142 * (g.hp - cl),
                                                g.bl + 2 * g.hp - 2 * cl,
                                                g.bl + 2 * cl};
     std::array<double, 7> comprimentoMinima = comprimento;
@@ -101,7 +101,8 @@ void TDimensionador::EscolherBarras() {
     // Um grupo sem opção nas variações dadas e com área acima de cinco barras de 6,3 mm não
     // tem arranjo honesto a oferecer: mais barras finas passariam do espaçamento que as
     // outras opções respeitam. O usuário é avisado do que fazer e o cálculo para.
-    if (semOpcao) Falhar({"Problema na escolha das barras de aço", "Aumente a variação para cálculo das barras"});
+    if (semOpcao)
+        Falhar({"Problema na escolha das barras de aço", "Aumente a variação para cálculo das barras"});
 }
 
 void TDimensionador::AreasExistentes() {

@@ -8,7 +8,9 @@
 namespace tervo {
 
 namespace {
-double Valor(const std::string& texto) { return LerNumero(texto).value_or(0.0); }
+double Valor(const std::string& texto) {
+    return LerNumero(texto).value_or(0.0);
+}
 
 struct TCampoCusto {
     std::string TProjeto::*texto;
@@ -27,7 +29,9 @@ const std::array<TCampoCusto, 4> camposCusto = {{
      "O número de unidades deverá ser maior que zero."},
 }};
 
-bool Vazio(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool Vazio(const std::string& s) {
+    return s.find_first_not_of(' ') == std::string::npos;
+}
 
 // Peso da tela por cm² de área.
 double PesoTela(int indice) {
@@ -53,8 +57,8 @@ double PesoBarras(const std::string& opcao, double comprimentoPeca, double gamaA
     if (!lida) return 0.0;
     const double d = lida->diametroMm;
     // Barras da peça vezes o volume de uma barra em mm²·cm; γ do aço em centenas de kg/m³.
-    return std::numbers::pi * d * d / 4.0 * lida->comprimentoCm * lida->quantidade * (comprimentoPeca / 100.0) *
-           gamaAco / 1e6;
+    return std::numbers::pi * d * d / 4.0 * lida->comprimentoCm * lida->quantidade *
+           (comprimentoPeca / 100.0) * gamaAco / 1e6;
 }
 
 TResultadoCusto ValidarCusto(TProjeto& projeto) {
@@ -84,7 +88,8 @@ TResultadoCusto ValidarCusto(TProjeto& projeto) {
         }
         valores[i] = *v;
     }
-    for (size_t i = 0; i < camposCusto.size(); ++i) projeto.*camposCusto[i].texto = FormatarNumero(valores[i], 2);
+    for (size_t i = 0; i < camposCusto.size(); ++i)
+        projeto.*camposCusto[i].texto = FormatarNumero(valores[i], 2);
     r.ok = true;
     return r;
 }
@@ -100,7 +105,9 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
 
     // As telas das paredes e as barras de paredes e quinas contam duas vezes (dois lados).
     const TComprimentosTelas ct = ComprimentosTelas(projeto);
-    auto tela = [&](const TListaTela& lista, int comprimento) { return PesoTela(lista.selecionado) * comprimento * l; };
+    auto tela = [&](const TListaTela& lista, int comprimento) {
+        return PesoTela(lista.selecionado) * comprimento * l;
+    };
     const double Wt = 2 * tela(escolhas.CTelFE, ct.FE) + 2 * tela(escolhas.CTelFI, ct.FI) +
                       tela(escolhas.CTelBE, ct.BE) + tela(escolhas.CTelBI, ct.BI);
     auto barras = [&](int g) { return PesoBarras(escolhas.barras(g).texto(), l, gamaAco); };

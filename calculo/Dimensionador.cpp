@@ -7,7 +7,9 @@ namespace tervo {
 namespace {
 // Os critérios chegam validados pelos diálogos ou pela leitura do arquivo; um texto ilegível
 // conta como zero e a etapa que dele depende acusa o resultado não finito.
-double Valor(const std::string& texto) { return LerNumero(texto).value_or(0.0); }
+double Valor(const std::string& texto) {
+    return LerNumero(texto).value_or(0.0);
+}
 } // namespace
 
 TMateriais TMateriais::De(double fckMPa, double gamac, double gamas) {
@@ -21,7 +23,9 @@ TMateriais TMateriais::De(double fckMPa, double gamac, double gamas) {
     return m;
 }
 
-TMateriais TMateriais::De(const TProjeto& p) { return De(Valor(p.fck), Valor(p.gamac), Valor(p.gamas)); }
+TMateriais TMateriais::De(const TProjeto& p) {
+    return De(Valor(p.fck), Valor(p.gamac), Valor(p.gamas));
+}
 
 TDimensionador::TGeometria TDimensionador::Geometria() const {
     const TGeometriaCm& s = projeto_.secao;
@@ -29,7 +33,8 @@ TDimensionador::TGeometria TDimensionador::Geometria() const {
 }
 
 void TDimensionador::Falhar(std::initializer_list<const char*> mensagens) {
-    for (const char* m : mensagens) progresso_.mensagem(m);
+    for (const char* m : mensagens)
+        progresso_.mensagem(m);
     progresso_.atualizar();
     modelo_.processamentoInterrompido = true;
 }

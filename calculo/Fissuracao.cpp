@@ -80,9 +80,12 @@ const char* const mensagensBarra[3][2] = {
 
 int Elemento(const TModelo& m, TElemento e) {
     switch (e) {
-    case elemAn2: return m.an2;
-    case elemAn4Antes: return m.an4 - 1;
-    default: return m.an5;
+    case elemAn2:
+        return m.an2;
+    case elemAn4Antes:
+        return m.an4 - 1;
+    default:
+        return m.an5;
     }
 }
 
@@ -96,7 +99,9 @@ double DiametroDaOpcao(const std::string& texto) {
 }
 } // namespace
 
-double TDimensionador::Fctm(double fckMPa) { return 0.3 * std::exp((2.0 / 3.0) * std::log(fckMPa)) / 10.0; }
+double TDimensionador::Fctm(double fckMPa) {
+    return 0.3 * std::exp((2.0 / 3.0) * std::log(fckMPa)) / 10.0;
+}
 
 double TDimensionador::TensaoFissuracao(double M, double N, double t, double c, double As) {
     const double d = t - c;
@@ -110,7 +115,8 @@ double TDimensionador::TaxaZonaFissuracao(double fi, double c) {
     return (std::numbers::pi * fi * fi / 4.0) / (bcr * hcr);
 }
 
-double TDimensionador::AberturaFissura(double fi, double sigmaS, double eta, double Es, double rhoR, double fctm) {
+double TDimensionador::AberturaFissura(double fi, double sigmaS, double eta, double Es, double rhoR,
+                                       double fctm) {
     const double w1 = fi * sigmaS * 3.0 * sigmaS / (12.5 * eta * Es * fctm);
     const double w2 = fi * sigmaS / (12.5 * eta * Es) * (4.0 / rhoR + 45.0);
     return 10.0 * std::min(w1, w2);
@@ -138,7 +144,8 @@ void TDimensionador::VerificarFissuracao() {
         double w = 0;
         for (;; --i) {
             const double fi = catalogoTelas[static_cast<size_t>(i)].diametroLongMm / 10.0;
-            w = Arredondar(AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 4);
+            w = Arredondar(
+                AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 4);
             if (w < wlim || i == 0) break;
         }
         if (i < lista.selecionado) lista.selecionado = i;
@@ -171,8 +178,8 @@ int TDimensionador::VerificarBarras(bool noResumo, std::string& mensagem) {
         if (M * v.sinal <= 0) continue;
         const double fi = DiametroDaOpcao(texto) / 10.0;
         const double sigma = TensaoFissuracao(M, N, v.parede ? g.hp : g.hb, g.c, dim_.*v.area);
-        const double w =
-            Arredondar(AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 2);
+        const double w = Arredondar(
+            AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 2);
         if (!(w <= wlim)) {
             mensagem = mensagensBarra[v.lugar][noResumo ? 1 : 0];
             return v.grupo;
@@ -198,7 +205,8 @@ std::string TDimensionador::ReverificarFissuracaoBarras(std::array<int, 7>& barr
         AreasExistentes(); // as áreas voltam a ser as da escolha aceita
         return mensagem;
     }
-    for (int g = 1; g <= nGrupos; ++g) barrasAceitas[static_cast<size_t>(g)] = escolhas_.barras(g).selecionado;
+    for (int g = 1; g <= nGrupos; ++g)
+        barrasAceitas[static_cast<size_t>(g)] = escolhas_.barras(g).selecionado;
     return "";
 }
 

@@ -19,14 +19,18 @@ int PrimeiraTelaQueCobre(double areaMinima) {
     return static_cast<int>(catalogoTelas.size()) - 1;
 }
 
-bool MesmoSinal(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
+bool MesmoSinal(double a, double b) {
+    return (a > 0 && b > 0) || (a < 0 && b < 0);
+}
 } // namespace
 
 double TDimensionador::AreaMinima(double t, const TMateriais& mat) {
     return Arredondar(3.5 * t * mat.fcd / mat.fyd60, 4);
 }
 
-double TDimensionador::AreaMinima(double t) const { return AreaMinima(t, TMateriais::De(projeto_)); }
+double TDimensionador::AreaMinima(double t) const {
+    return AreaMinima(t, TMateriais::De(projeto_));
+}
 
 void TDimensionador::CalcularAreaMinima() {
     const TGeometria g = Geometria();
@@ -57,8 +61,8 @@ double TDimensionador::TensaoAco(char classeAco, double fyd, double eps) {
     return sinal * fyd;
 }
 
-TSecaoAdimensional TDimensionador::Adimensionalizar(const TMateriais& mat, double t, double c, double N, double M,
-                                                    double Acomp, double Atrac) {
+TSecaoAdimensional TDimensionador::Adimensionalizar(const TMateriais& mat, double t, double c, double N,
+                                                    double M, double Acomp, double Atrac) {
     const double b = 100.0;
     const double d = t - c;
     const double epsYd = mat.fyd60 / TMateriais::Es + 0.002;
@@ -98,11 +102,12 @@ double TDimensionador::EquilibrioMomento(const TSecaoAdimensional& s, double xi,
         st.epsLinhaS = 0.0035 * (xi - s.delta) / xi;
     }
     const double sigmaLinha = TensaoAco('B', s.fyd60, st.epsLinhaS);
-    return 0.85 * st.beta * xi * (1.0 - st.k * xi) + s.omegaLinha * (sigmaLinha / s.fyd60) * (1.0 - s.delta) - s.mu;
+    return 0.85 * st.beta * xi * (1.0 - st.k * xi) + s.omegaLinha * (sigmaLinha / s.fyd60) * (1.0 - s.delta) -
+           s.mu;
 }
 
-TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t, double c, double N, double M,
-                                                 double Acomp, double Atrac) {
+TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t, double c, double N,
+                                                 double M, double Acomp, double Atrac) {
     TResultadoSecao r;
     const TSecaoAdimensional s = Adimensionalizar(mat, t, c, N, M, Acomp, Atrac);
     TEstadoSecao st;
@@ -120,7 +125,8 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
             return r;
         }
         if (MesmoSinal(Fa, Fb)) {
-            r.mensagens = {"O dimensionamento está fora dos domínios 2, 3 ou 4", "Aumente a espessura e recalcule"};
+            r.mensagens = {"O dimensionamento está fora dos domínios 2, 3 ou 4",
+                           "Aumente a espessura e recalcule"};
             return r;
         }
         if (std::fabs(Fa) > tolerancia && std::fabs(Fb) > tolerancia) {
@@ -159,7 +165,8 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
 double TDimensionador::DimensionarSecao(double t, double c, double N, double M, double Acomp, double Atrac) {
     const TResultadoSecao r = DimensionarSecao(TMateriais::De(projeto_), t, c, N, M, Acomp, Atrac);
     if (!r.ok()) {
-        for (const std::string& m : r.mensagens) progresso_.mensagem(m);
+        for (const std::string& m : r.mensagens)
+            progresso_.mensagem(m);
         progresso_.atualizar();
         modelo_.processamentoInterrompido = true;
     }
@@ -178,7 +185,8 @@ void TDimensionador::DimensionarFlexao() {
     const std::array<double, 6> t = {0, g.hp, g.hp, EspessuraQuina(g.mh, g.mv, g.hp, g.hb), g.hb, g.hb};
     const std::array<double, 6> c = {0, g.c, g.c, g.c + 0.5, g.c, g.c};
     dim_.telaSecao = {{{0, 0}, {aFE, aFI}, {aFE + aBE, aFI}, {aFE + aBE, 0}, {aFE + aBE, aBI}, {aBE, aBI}}};
-    for (auto& s : dim_.asSecao) s = {0, 0};
+    for (auto& s : dim_.asSecao)
+        s = {0, 0};
 
     for (int k = 1; k <= m.nCasos; ++k) {
         for (int s = 1; s <= 5 && !m.processamentoInterrompido; ++s) {
@@ -198,17 +206,15 @@ void TDimensionador::DimensionarFlexao() {
     }
 
     for (auto& s : dim_.asSecao)
-        for (double& a : s) a = Arredondar(a, 2);
+        for (double& a : s)
+            a = Arredondar(a, 2);
     const auto& as = dim_.asSecao;
-    dim_.asGrupo = {0,
-                    as[1][0],
-                    std::max(as[1][1], as[2][1]),
-                    std::max({as[2][0], as[3][0], as[4][0]}),
-                    as[3][1],
-                    as[5][0],
-                    std::max(as[4][1], as[5][1])};
+    dim_.asGrupo = {
+        0,        as[1][0], std::max(as[1][1], as[2][1]), std::max({as[2][0], as[3][0], as[4][0]}),
+        as[3][1], as[5][0], std::max(as[4][1], as[5][1])};
     dim_.telaGrupo = {0, aFE, aFI, aFE + aBE, 0, aBE, aBI};
-    for (int gr = 1; gr <= nGrupos; ++gr) dim_.totalGrupo[gr] = dim_.telaGrupo[gr] + dim_.asGrupo[gr];
+    for (int gr = 1; gr <= nGrupos; ++gr)
+        dim_.totalGrupo[gr] = dim_.telaGrupo[gr] + dim_.asGrupo[gr];
 }
 
 } // namespace tervo

@@ -17,7 +17,8 @@ namespace {
 TEscolhas EscolhasExemplo() {
     TEscolhas e;
     e.CTelFE.selecionado = e.CTelFI.selecionado = e.CTelBE.selecionado = e.CTelBI.selecionado = 4;
-    for (int g = 1; g <= nGrupos; ++g) e.barras(g) = TListaBarras{{textoSemBarras}, 0};
+    for (int g = 1; g <= nGrupos; ++g)
+        e.barras(g) = TListaBarras{{textoSemBarras}, 0};
     e.CBarQE = TListaBarras{{"15 d8,0 c=113cm  -  (1,06% acima)"}, 0};
     e.CBarBE = TListaBarras{{"4 d10,0 c=415cm  -  (4,71% acima)"}, 0};
     return e;

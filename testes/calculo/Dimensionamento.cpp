@@ -36,7 +36,8 @@ struct Bancada {
         m.nElementos = 10;
         m.nNos = 11;
         m.an1 = 2, m.an2 = 3, m.an3 = 4, m.an4 = 5, m.an5 = 7;
-        for (Mrea* a : {&m.MomI, &m.NorI, &m.CorI}) a->Dimensionar(m.nElementos, 3);
+        for (Mrea* a : {&m.MomI, &m.NorI, &m.CorI})
+            a->Dimensionar(m.nElementos, 3);
         m.desloc.Dimensionar(3 * m.nNos, 3);
         for (TListaTela* t : {&escolhas.CTelFE, &escolhas.CTelFI, &escolhas.CTelBE, &escolhas.CTelBI})
             t->selecionado = 4; // L246
@@ -110,18 +111,24 @@ TEST(Flexao, TensaoDoAcoNasDuasClasses) {
         double f, eps, sigma;
     };
     const Caso casos[] = {
-        {'A', fyd50, 0.001, 21.0},          {'A', fyd50, -0.001, -21.0},
-        {'A', fyd50, 0.01, fyd50},          {'A', fyd50, -0.01, -fyd50},
-        {'B', fyd, 0.001, 21.0},            {'B', fyd, 0.7 * fyd / Es, 0.7 * fyd},
-        {'B', fyd, fyd / Es + 0.002, fyd},  {'B', fyd, -(fyd / Es + 0.002), -fyd},
+        {'A', fyd50, 0.001, 21.0},
+        {'A', fyd50, -0.001, -21.0},
+        {'A', fyd50, 0.01, fyd50},
+        {'A', fyd50, -0.01, -fyd50},
+        {'B', fyd, 0.001, 21.0},
+        {'B', fyd, 0.7 * fyd / Es, 0.7 * fyd},
+        {'B', fyd, fyd / Es + 0.002, fyd},
+        {'B', fyd, -(fyd / Es + 0.002), -fyd},
         {'B', fyd, 0.02, fyd},
     };
     for (const Caso& c : casos)
-        EXPECT_NEAR(TDimensionador::TensaoAco(c.classe, c.f, c.eps), c.sigma, 1e-9) << c.classe << " " << c.eps;
+        EXPECT_NEAR(TDimensionador::TensaoAco(c.classe, c.f, c.eps), c.sigma, 1e-9)
+            << c.classe << " " << c.eps;
     // No trecho curvo a tensão inverte ε = σ/Es + (σ/fyd − 0,7)²/45.
     for (double eps : {0.0025, 0.003, 0.004, -0.0035}) {
         const double s = TDimensionador::TensaoAco('B', fyd, eps);
-        const double volta = s / Es + std::copysign((std::fabs(s) / fyd - 0.7) * (std::fabs(s) / fyd - 0.7) / 45, eps);
+        const double volta =
+            s / Es + std::copysign((std::fabs(s) / fyd - 0.7) * (std::fabs(s) / fyd - 0.7) / 45, eps);
         EXPECT_NEAR(volta, eps, 1e-12) << eps;
     }
 }
@@ -162,8 +169,9 @@ TEST(Flexao, MomentoAlemDaSecaoParaComAsMensagensDosDominios) {
     b.modelo.MomI[b.modelo.an1][2] = 50000; // μ ≈ 1,6
     b.d.DimensionarFlexao();
     EXPECT_TRUE(b.modelo.processamentoInterrompido);
-    EXPECT_EQ(b.progresso.mensagens, (std::vector<std::string>{"O dimensionamento está fora dos domínios 2, 3 ou 4",
-                                                               "Aumente a espessura e recalcule"}));
+    EXPECT_EQ(b.progresso.mensagens,
+              (std::vector<std::string>{"O dimensionamento está fora dos domínios 2, 3 ou 4",
+                                        "Aumente a espessura e recalcule"}));
     EXPECT_GE(b.progresso.atualizacoes, 1);
     // Os grupos ficam como estavam; nenhum caso seguinte é dimensionado.
     EXPECT_EQ(b.dim.asGrupo, (std::array<double, 7>{0, 1, 2, 3, 4, 5, 6}));
@@ -232,7 +240,7 @@ TEST(Flexao, GruposTomamOMaximoDasSecoes) {
     TModelo& m = b.modelo;
     m.MomI[m.an1][2] = -3000, m.MomI[m.an2][2] = -3500; // FI: máximo de an1 e an2 internas
     m.MomI[m.an2][3] = 4000, m.MomI[m.an3][3] = 9000, m.MomI[m.an4][3] = 5000; // QE
-    m.MomI[m.an4][2] = -3300, m.MomI[m.an5][2] = -3100; // BI
+    m.MomI[m.an4][2] = -3300, m.MomI[m.an5][2] = -3100;                        // BI
     b.d.DimensionarFlexao();
     const auto& as = b.dim.asSecao;
     EXPECT_DOUBLE_EQ(b.dim.asGrupo[grupoFI], std::max(as[1][1], as[2][1]));
@@ -265,8 +273,9 @@ TEST(AreaMinimaPorEspessura, ElevaSoOsGruposAbaixoDaMinima) {
 }
 
 namespace {
-std::vector<std::string> OpcoesPara(double As, const std::string& abaixo = "5,00", const std::string& acima = "15,00",
-                                    int grupo = grupoFE, bool* interrompido = nullptr) {
+std::vector<std::string> OpcoesPara(double As, const std::string& abaixo = "5,00",
+                                    const std::string& acima = "15,00", int grupo = grupoFE,
+                                    bool* interrompido = nullptr) {
     Bancada b;
     b.projeto.varAbaixo = abaixo;
     b.projeto.varAcima = acima;
@@ -282,8 +291,7 @@ std::vector<std::string> OpcoesPara(double As, const std::string& abaixo = "5,00
 TEST(EscolherBarras, TextosDasOpcoes) {
     // Seção inicial: FE com 200 + 15 − 2·3,5 = 208 cm; a mínima soma 15 + 15 + 30 − 3,5.
     EXPECT_EQ(OpcoesPara(3.00), (std::vector<std::string>{
-                                    "10 d6,3 c=208cm  -  (3,9% acima)",
-                                    "6 d8,0 c=208cm  -  (0,52% acima)",
+                                    "10 d6,3 c=208cm  -  (3,9% acima)", "6 d8,0 c=208cm  -  (0,52% acima)",
                                     "4 d10,0 c=208cm  -  (4,71% acima)", // 3 barras ficam 21,47% abaixo
                                 }));
     // Só é aceita quando varAcima ≥ 4,71.
@@ -319,7 +327,8 @@ TEST(EscolherBarras, EspacamentosDe5a34cm) {
         }
     }
     // Duas barras de 16 mm cobririam exatamente, mas a 50 cm; três passam de 15%.
-    for (const auto& o : OpcoesPara(2 * 2.0106)) EXPECT_EQ(o.find("d16,0"), std::string::npos) << o;
+    for (const auto& o : OpcoesPara(2 * 2.0106))
+        EXPECT_EQ(o.find("d16,0"), std::string::npos) << o;
 }
 
 TEST(EscolherBarras, GrupoSemOpcaoAcimaDeCincoBarrasFinasParaOCalculo) {
@@ -329,8 +338,9 @@ TEST(EscolherBarras, GrupoSemOpcaoAcimaDeCincoBarrasFinasParaOCalculo) {
     b.dim.asGrupo = {0, 0, 0, 2.0, 0, 0, 0};
     b.d.EscolherBarras();
     EXPECT_TRUE(b.modelo.processamentoInterrompido);
-    EXPECT_EQ(b.progresso.mensagens, (std::vector<std::string>{"Problema na escolha das barras de aço",
-                                                               "Aumente a variação para cálculo das barras"}));
+    EXPECT_EQ(b.progresso.mensagens,
+              (std::vector<std::string>{"Problema na escolha das barras de aço",
+                                        "Aumente a variação para cálculo das barras"}));
     EXPECT_TRUE(b.escolhas.CBarQE.opcoes.empty());
     EXPECT_EQ(b.escolhas.CBarQE.selecionado, -1);
     // Os outros grupos foram preenchidos mesmo assim.
@@ -353,7 +363,8 @@ TEST(AreasExistentes, LeTodaFormaDeTextoEMontaAsSomas) {
         {"------------------------------------------------------", 0},
         {"", 0},
     };
-    for (const Caso& c : casos) EXPECT_NEAR(AreaOpcaoBarras(c.texto), c.area, 1e-13) << c.texto;
+    for (const Caso& c : casos)
+        EXPECT_NEAR(AreaOpcaoBarras(c.texto), c.area, 1e-13) << c.texto;
 
     Bancada b;
     b.escolhas.CTelFE.selecionado = 4;  // 2,46
@@ -382,8 +393,8 @@ TEST(Cortante, ResistenciaDoExemplo) {
     EXPECT_NEAR(TDimensionador::ResistenciaCortante(30, 1.4, 15, 3, 2.46), 94.2, 0.05);
     const double tau = 0.25 * 0.8 * (0.3 * std::pow(30.0, 2.0 / 3) / 10) / 1.4;
     // d ≥ 60 cm: k = 1.
-    EXPECT_NEAR(TDimensionador::ResistenciaCortante(30, 1.4, 70, 3, 10), tau * 1 * (1.2 + 40.0 * 10 / 6700) * 6700,
-                1e-9);
+    EXPECT_NEAR(TDimensionador::ResistenciaCortante(30, 1.4, 70, 3, 10),
+                tau * 1 * (1.2 + 40.0 * 10 / 6700) * 6700, 1e-9);
     // ρ1 limitado a 0,02: qualquer área acima de 0,02·b·d resiste igual.
     const double teto = TDimensionador::ResistenciaCortante(30, 1.4, 15, 3, 24);
     EXPECT_NEAR(teto, tau * 1.48 * 2.0 * 1200, 1e-9);
@@ -401,11 +412,11 @@ TEST(Cortante, FaceTracionadaPeloDeslocamentoDoTopo) {
         bool falha;
     };
     const Caso casos[] = {
-        {0.01, -entreIntExt, false},      // externa: 4,92 resiste
-        {-0.01, entreIntExt, true},       // interna: só 2,46
+        {0.01, -entreIntExt, false}, // externa: 4,92 resiste
+        {-0.01, entreIntExt, true},  // interna: só 2,46
         {-0.01, entreNadaInt, false},
-        {0.0000004, entreNadaInt, true},  // 0,000000 com 6 casas: nenhuma armadura
-        {0.0, vNada, false},              // |V| = VRd1 passa
+        {0.0000004, entreNadaInt, true}, // 0,000000 com 6 casas: nenhuma armadura
+        {0.0, vNada, false},             // |V| = VRd1 passa
     };
     for (const Caso& c : casos) {
         Bancada b(2);
@@ -414,8 +425,9 @@ TEST(Cortante, FaceTracionadaPeloDeslocamentoDoTopo) {
         b.d.VerificarCortante();
         EXPECT_EQ(b.modelo.processamentoInterrompido, c.falha) << c.x << " " << c.V;
         if (c.falha) {
-            EXPECT_EQ(b.progresso.mensagens, (std::vector<std::string>{"Problema com a força cortante no flanco",
-                                                                       "Aumente a espessura e recalcule"}));
+            EXPECT_EQ(b.progresso.mensagens,
+                      (std::vector<std::string>{"Problema com a força cortante no flanco",
+                                                "Aumente a espessura e recalcule"}));
         }
     }
 }
@@ -438,7 +450,9 @@ TEST(Cortante, OrdemDasVerificacoes) {
     };
     for (const Caso& c : casos) {
         Bancada b(c.nCasos);
-        const int e = c.elementoCaso == 2 ? b.modelo.an2 : c.elementoCaso == 4 ? b.modelo.an4 - 1 : b.modelo.an4;
+        const int e = c.elementoCaso == 2   ? b.modelo.an2
+                      : c.elementoCaso == 4 ? b.modelo.an4 - 1
+                                            : b.modelo.an4;
         b.modelo.CorI[e][c.caso] = grande;
         b.d.VerificarCortante();
         if (*c.mensagem)
@@ -493,7 +507,8 @@ TEST(Fissuracao, TelaDesceNoCatalogo) {
         EXPECT_EQ(b.modelo.processamentoInterrompido, c.falha) << c.wmax;
         if (c.falha) {
             EXPECT_EQ(b.progresso.mensagens,
-                      (std::vector<std::string>{"Problema na fissuração da base. Verifique os dados do içamento."}));
+                      (std::vector<std::string>{
+                          "Problema na fissuração da base. Verifique os dados do içamento."}));
         } else {
             EXPECT_TRUE(b.progresso.mensagens.empty());
             // A flexão foi refeita com a tela nova.
@@ -538,7 +553,8 @@ struct BancadaBarras : Bancada {
     BancadaBarras() {
         projeto.wmax = "0,20";
         for (int g = 1; g <= nGrupos; ++g)
-            escolhas.barras(g) = TListaBarras{{"5 d6,3 c=100cm  -  (1% abaixo)", "3 d20,0 c=100cm  -  (1% acima)"}, 0};
+            escolhas.barras(g) =
+                TListaBarras{{"5 d6,3 c=100cm  -  (1% abaixo)", "3 d20,0 c=100cm  -  (1% acima)"}, 0};
         modelo.MomI[modelo.an2][2] = 1e4;
     }
 };

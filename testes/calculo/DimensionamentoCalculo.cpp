@@ -65,7 +65,8 @@ double AreaTabelada(const std::string& opcao) {
 
 std::vector<std::string> Textos(const Valor& v) {
     std::vector<std::string> r;
-    for (const Valor& i : v.itens()) r.push_back(i.texto());
+    for (const Valor& i : v.itens())
+        r.push_back(i.texto());
     return r;
 }
 
@@ -117,7 +118,8 @@ class CasosCalculo : public ::testing::TestWithParam<const char*> {};
 TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
     const std::string nome = GetParam();
     const char* pasta = std::getenv("TERVO_CASOS");
-    const Valor j = json::LerArquivo(std::string(pasta ? pasta : "/work/shared/casos") + "/" + nome + ".json");
+    const Valor j =
+        json::LerArquivo(std::string(pasta ? pasta : "/work/shared/casos") + "/" + nome + ".json");
     Execucao e(ProjetoDoCaso(nome));
 
     EXPECT_EQ(e.calculo.mensagens, Textos(j["mensagens"]));
@@ -154,7 +156,8 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
 
     const TComprimentosTelas ct = ComprimentosTelas(e.projeto);
     const Valor& cj = j["comprimentosTelas"];
-    EXPECT_EQ(ct, (TComprimentosTelas{cj["FE"].inteiro(), cj["FI"].inteiro(), cj["BE"].inteiro(), cj["BI"].inteiro()}));
+    EXPECT_EQ(ct, (TComprimentosTelas{cj["FE"].inteiro(), cj["FI"].inteiro(), cj["BE"].inteiro(),
+                                      cj["BI"].inteiro()}));
     if (j["custo"].ehObjeto()) {
         TProjeto copia = e.projeto;
         const TResultadoCusto r = CalcularCusto(copia, e.escolhas);
@@ -166,4 +169,5 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemplos, CasosCalculo,
-                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel", "exemplo_falha_cortante"));
+                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel",
+                                           "exemplo_falha_cortante"));

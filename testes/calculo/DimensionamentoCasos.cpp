@@ -57,12 +57,14 @@ void Carregar(Mrea& m, const Valor& v) {
     const int n = static_cast<int>(v[size_t{0}].tamanho());
     m.Dimensionar(n, casos);
     for (int k = 1; k <= casos; ++k)
-        for (int i = 1; i <= n; ++i) m[i][k] = v[static_cast<size_t>(k - 1)][static_cast<size_t>(i - 1)].numero();
+        for (int i = 1; i <= n; ++i)
+            m[i][k] = v[static_cast<size_t>(k - 1)][static_cast<size_t>(i - 1)].numero();
 }
 
 std::vector<std::string> Textos(const Valor& v) {
     std::vector<std::string> r;
-    for (const Valor& i : v.itens()) r.push_back(i.texto());
+    for (const Valor& i : v.itens())
+        r.push_back(i.texto());
     return r;
 }
 
@@ -120,7 +122,9 @@ TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
 
     for (int s = 1; s <= 5; ++s)
         for (int f = 0; f < 2; ++f)
-            Perto(dim.asSecao[s][f], j["asSecao"][static_cast<size_t>(s - 1)][static_cast<size_t>(f)].numero(), "asSecao " + std::to_string(s));
+            Perto(dim.asSecao[s][f],
+                  j["asSecao"][static_cast<size_t>(s - 1)][static_cast<size_t>(f)].numero(),
+                  "asSecao " + std::to_string(s));
     for (int g = 1; g <= nGrupos; ++g) {
         const std::string grupo = codigoGrupo[static_cast<size_t>(g)];
         Perto(dim.telaGrupo[g], j["telaGrupo"][static_cast<size_t>(g - 1)].numero(), "telaGrupo " + grupo);
@@ -145,9 +149,9 @@ TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
 
     const TComprimentosTelas ct = ComprimentosTelas(projeto);
     const Valor& cj = j["comprimentosTelas"];
-    EXPECT_EQ((TComprimentosTelas{ct.FE, ct.FI, ct.BE, ct.BI}),
-              (TComprimentosTelas{cj["FE"].inteiro(), cj["FI"].inteiro(),
-                                  cj["BE"].inteiro(), cj["BI"].inteiro()}));
+    EXPECT_EQ(
+        (TComprimentosTelas{ct.FE, ct.FI, ct.BE, ct.BI}),
+        (TComprimentosTelas{cj["FE"].inteiro(), cj["FI"].inteiro(), cj["BE"].inteiro(), cj["BI"].inteiro()}));
     const Valor& custo = j["custo"];
     if (custo.ehObjeto()) {
         const TResultadoCusto r = CalcularCusto(projeto, escolhas);
@@ -160,4 +164,5 @@ TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemplos, CasosDimensionamento,
-                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel", "exemplo_falha_cortante"));
+                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel",
+                                           "exemplo_falha_cortante"));
