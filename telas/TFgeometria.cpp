@@ -1,0 +1,253 @@
+#include "telas/TFgeometria.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculo/Numero.h"
+#include "telas/Filtros.h"
+
+namespace tervo {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Um campo vazio ou que não é número (uma vírgula sozinha) é tratado como vazio: recebe a
+// mensagem de campo vazio e nada é gravado.
+std::optional<double> Valor(const QLineEdit* e) { return LerNumero(e->text().trimmed().toStdString()); }
+
+QLineEdit* Campo(QWidget* grupo, int y, const QString& rotulo, const char* nomeCampo, const char* nomeRotulo,
+                 QLabel*& saidaRotulo) {
+    saidaRotulo = new QLabel(rotulo, grupo);
+    saidaRotulo->setObjectName(QLatin1String(nomeRotulo));
+    saidaRotulo->setGeometry(12, y + 2, 250, 17);
+    auto* e = new QLineEdit(grupo);
+    e->setObjectName(QLatin1String(nomeCampo));
+    e->setGeometry(266, y, 64, 21);
+    return e;
+}
+
+QRadioButton* Radio(QWidget* grupo, const char* nome, const QString& texto, int x, int y, int w) {
+    auto* r = new QRadioButton(texto, grupo);
+    r->setObjectName(QLatin1String(nome));
+    r->setGeometry(x, y, w, 20);
+    return r;
+}
+
+const QString rotuloMisulaConstante = QStringLiteral("m   =                Mísula (cm)");
+const QString rotuloEspessuraConstante = QStringLiteral("h   =                Espessura (cm)");
+const QString rotuloMisulaVariavel = QStringLiteral("mh =                Mísula horizontal (cm)");
+const QString rotuloEspessuraVariavel = QStringLiteral("hp =                Espessura da parede (cm)");
+
+} // namespace
+
+TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
+    : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("Fgeometria"));
+    setWindowTitle(QStringLiteral("Geometria"));
+    setFixedSize(616, 387);
+
+    auto* gDim = new QGroupBox(QStringLiteral("Dimensões da seção transversal"), this);
+    gDim->setGeometry(8, 8, 344, 190);
+    Ebl = Campo(gDim, 24, QStringLiteral("bl =                 Largura livre (m)"), "Ebl", "Lbl", Lbl);
+    Ehl = Campo(gDim, 51, QStringLiteral("hl =                 Altura livre (m)"), "Ehl", "Lhl", Lhl);
+    Emh = Campo(gDim, 78, rotuloMisulaConstante, "Emh", "Lmh", Lmh);
+    Eep = Campo(gDim, 105, rotuloEspessuraConstante, "Eep", "Lep", Lep);
+    Emv = Campo(gDim, 132, QStringLiteral("mv =                Mísula vertical (cm)"), "Emv", "Lmv", Lmv);
+    Eeb = Campo(gDim, 159, QStringLiteral("hb =                Espessura da base (cm)"), "Eeb", "Leb", Leb);
+    FiltrarTeclaDecimal(Ebl);
+    FiltrarTeclaDecimal(Ehl);
+    FiltrarTeclaInteira(Emh);
+    FiltrarTeclaInteira(Eep);
+    FiltrarTeclaInteira(Emv);
+    FiltrarTeclaInteira(Eeb);
+
+    auto* gSecao = new QGroupBox(QStringLiteral("Seção constante"), this);
+    gSecao->setGeometry(8, 204, 344, 52);
+    Radio1 = Radio(gSecao, "Radio1", QStringLiteral("Sim"), 40, 22, 80);
+    Radio2 = Radio(gSecao, "Radio2", QStringLiteral("Não"), 180, 22, 80);
+
+    auto* gComp = new QGroupBox(QStringLiteral("Comprimento longitudinal"), this);
+    gComp->setGeometry(8, 262, 344, 80);
+    Radio3 = Radio(gComp, "Radio3", QStringLiteral("l = 1,00 m"), 12, 22, 100);
+    Radio4 = Radio(gComp, "Radio4", QStringLiteral("l = 1,50 m"), 12, 48, 100);
+    Radio5 = Radio(gComp, "Radio5", QStringLiteral("Definido pelo usuário"), 130, 22, 200);
+    Llargcan = new QLabel(QStringLiteral("l =                m"), gComp);
+    Llargcan->setObjectName(QStringLiteral("Llargcan"));
+    Llargcan->setGeometry(150, 50, 110, 17);
+    // O comprimento não tem filtro de teclas.
+    Elargcan = new QLineEdit(gComp);
+    Elargcan->setObjectName(QStringLiteral("Elargcan"));
+    Elargcan->setGeometry(176, 48, 64, 21);
+
+    auto* gFig = new QGroupBox(QStringLiteral("Figura da seção transversal"), this);
+    gFig->setGeometry(360, 8, 248, 334);
+    Image1 = new QLabel(gFig);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 20, 232, 306);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    auto* confirma = CriarBotaoConfirma(this);
+    confirma->setGeometry(200, 352, 100, 27);
+    auto* cancela = CriarBotaoCancela(this);
+    cancela->setGeometry(316, 352, 100, 27);
+
+    connect(Radio1, &QRadioButton::clicked, this, &TFgeometria::Radio1Click);
+    connect(Radio2, &QRadioButton::clicked, this, &TFgeometria::Radio2Click);
+    for (QRadioButton* r : {Radio3, Radio4, Radio5}) connect(r, &QRadioButton::clicked, this, &TFgeometria::Radio3Click);
+
+    CarregarCampos(ctx.projeto);
+}
+
+bool TFgeometria::PodeFocar() const { return ctx_.focoPermitido == 1 && focoPermitido; }
+
+void TFgeometria::CarregarFigura() {
+    const QString caminho =
+        CaminhoFigura(ctx_, Radio1->isChecked() ? QStringLiteral("scon.bmp") : QStringLiteral("svar.bmp"));
+    QPixmap figura;
+    if (!caminho.isEmpty()) figura.load(caminho);
+    if (figura.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(figura.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TFgeometria::AjustarSecao() {
+    const bool variavel = Radio2->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(Emv), static_cast<QWidget*>(Eeb), static_cast<QWidget*>(Lmv),
+                       static_cast<QWidget*>(Leb)})
+        w->setEnabled(variavel);
+    Lmh->setText(variavel ? rotuloMisulaVariavel : rotuloMisulaConstante);
+    Lep->setText(variavel ? rotuloEspessuraVariavel : rotuloEspessuraConstante);
+    CarregarFigura();
+}
+
+void TFgeometria::AjustarComprimento(bool focar) {
+    const bool usuario = Radio5->isChecked();
+    Elargcan->setEnabled(usuario);
+    Llargcan->setEnabled(usuario);
+    if (usuario && focar && PodeFocar()) Elargcan->setFocus(Qt::OtherFocusReason);
+}
+
+void TFgeometria::Radio1Click() { AjustarSecao(); }
+void TFgeometria::Radio2Click() { AjustarSecao(); }
+void TFgeometria::Radio3Click() { AjustarComprimento(true); }
+
+void TFgeometria::CarregarCampos(const TProjeto& p) {
+    Ebl->setText(Q(p.bl));
+    Ehl->setText(Q(p.hl));
+    Emh->setText(Q(p.m));
+    Eep->setText(Q(p.h));
+    Emv->setText(Q(p.mv));
+    Eeb->setText(Q(p.hb));
+    Elargcan->setText(Q(p.l));
+    (p.secaoConstante ? Radio1 : Radio2)->setChecked(true);
+    switch (p.comprimentoOpcao) {
+    case TComprimento::m100: Radio3->setChecked(true); break;
+    case TComprimento::m150: Radio4->setChecked(true); break;
+    case TComprimento::usuario: Radio5->setChecked(true); break;
+    }
+    AjustarSecao();
+    AjustarComprimento(false);
+}
+
+bool TFgeometria::Validar() {
+    const bool constante = Radio1->isChecked();
+    const bool usuario = Radio5->isChecked();
+
+    // 1. Campos vazios, na ordem do diálogo.
+    struct Obrigatorio {
+        QLineEdit* campo;
+        const char* mensagem;
+    };
+    std::vector<Obrigatorio> obrigatorios = {{Ebl, "Entre com um valor para a Largura Livre."},
+                                             {Ehl, "Entre com um valor para a Altura Livre."}};
+    if (constante) {
+        obrigatorios.push_back({Emh, "Entre com um valor para a Mísula."});
+        obrigatorios.push_back({Eep, "Entre com um valor para a Espessura."});
+    } else {
+        obrigatorios.push_back({Emh, "Entre com um valor para a Mísula horizontal."});
+        obrigatorios.push_back({Eep, "Entre com um valor para a Espessura da parede."});
+        obrigatorios.push_back({Emv, "Entre com um valor para a Mísula vertical."});
+        obrigatorios.push_back({Eeb, "Entre com um valor para a Espessura da base."});
+    }
+    if (usuario) obrigatorios.push_back({Elargcan, "Entre com um valor para o comprimento do canal."});
+    for (const Obrigatorio& o : obrigatorios)
+        if (!Valor(o.campo)) return Recusar(QString::fromUtf8(o.mensagem), o.campo);
+
+    // 2. Centímetros com duas casas: é o que as verificações e o modelo usam.
+    TGeometriaCm s;
+    blM_ = *Valor(Ebl);
+    hlM_ = *Valor(Ehl);
+    s.bl = Arredondar(blM_ * 100, 2);
+    s.hl = Arredondar(hlM_ * 100, 2);
+    s.mh = Arredondar(*Valor(Emh), 2);
+    s.hp = Arredondar(*Valor(Eep), 2);
+    s.mv = constante ? s.mh : Arredondar(*Valor(Emv), 2);
+    s.hb = constante ? s.hp : Arredondar(*Valor(Eeb), 2);
+
+    // 3 a 7. Limites.
+    if (s.bl > 450) return Recusar(QStringLiteral("A Largura livre deverá ser menor ou igual a 4,50 m."), Ebl);
+    if (s.hl > 400) return Recusar(QStringLiteral("A Altura livre deverá ser menor ou igual a 4,00 m."), Ehl);
+    if (constante) {
+        if (2 * s.mh >= s.bl)
+            return Recusar(QStringLiteral("A Largura livre deverá ser maior do que duas vezes a Mísula. "), Ebl);
+        if (s.mv >= s.hl) return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula. "), Ehl);
+        if (s.hp < 15) return Recusar(QStringLiteral("A espessura deverá ser maior ou igual a 15 cm."), Eep);
+    } else {
+        if (2 * s.mh >= s.bl)
+            return Recusar(
+                QStringLiteral("    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "), Ebl);
+        if (s.mv >= s.hl)
+            return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula vertical. "), Ehl);
+        if (s.hp < 15)
+            return Recusar(QStringLiteral("A espessura da parede deverá ser maior ou igual a 15 cm."), Eep);
+        if (s.hb < 15) return Recusar(QStringLiteral("A espessura da base deverá ser maior ou igual a 15 cm."), Eeb);
+    }
+    if (usuario) {
+        lM_ = *Valor(Elargcan);
+        if (lM_ < 1.5)
+            return Recusar(QStringLiteral("O comprimento do canal deverá ser maior do que 1,50 m."), Elargcan);
+    }
+    secaoValidada_ = s;
+    return true;
+}
+
+void TFgeometria::GravarCampos(TProjeto& p) {
+    const bool constante = Radio1->isChecked();
+    p.secaoConstante = constante;
+    p.comprimentoOpcao = Radio3->isChecked()   ? TComprimento::m100
+                         : Radio4->isChecked() ? TComprimento::m150
+                                               : TComprimento::usuario;
+    p.secao = secaoValidada_;
+    p.bl = FormatarNumero(blM_, 2);
+    p.hl = FormatarNumero(hlM_, 2);
+    p.m = FormatarNumero(*Valor(Emh), 0);
+    p.h = FormatarNumero(*Valor(Eep), 0);
+    // Numa seção constante mv, hb e (sem comprimento do usuário) l ficam como estavam ao abrir.
+    if (!constante) {
+        p.mv = FormatarNumero(*Valor(Emv), 0);
+        p.hb = FormatarNumero(*Valor(Eeb), 0);
+    }
+    if (p.comprimentoOpcao == TComprimento::usuario) p.l = FormatarNumero(lM_, 2);
+
+    // A primeira geometria confirmada sempre gera a malha.
+    remalhar_ = ctx_.projetoIniciado == 0;
+    ctx_.projetoIniciado = 1;
+}
+
+bool TFgeometria::Alterou(const TProjeto& antes, const TProjeto& depois) const {
+    if (remalhar_) return true;
+    if (antes.secaoConstante != depois.secaoConstante || antes.comprimentoOpcao != depois.comprimentoOpcao)
+        return true;
+    if (antes.bl != depois.bl || antes.hl != depois.hl || antes.m != depois.m || antes.h != depois.h) return true;
+    if (!depois.secaoConstante && (antes.mv != depois.mv || antes.hb != depois.hb)) return true;
+    if (depois.comprimentoOpcao == TComprimento::usuario && antes.l != depois.l) return true;
+    return false;
+}
+
+} // namespace tervo

@@ -1,0 +1,49 @@
+#pragma once
+// Diálogo "Geometria": dimensões da seção transversal, seção constante ou variável e
+// comprimento longitudinal da peça.
+#include "telas/Contexto.h"
+#include "telas/DialogoEntrada.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace tervo {
+
+class TFgeometria : public DialogoEntrada {
+    Q_OBJECT
+  public:
+    explicit TFgeometria(TContexto& ctx, QWidget* pai = nullptr);
+
+    // Figura da seção conforme a opção marcada (scon.bmp ou svar.bmp; sem figura, vazio).
+    void CarregarFigura();
+
+  protected:
+    void CarregarCampos(const TProjeto& p) override;
+    bool Validar() override;
+    void GravarCampos(TProjeto& p) override;
+    // O que pede nova malha: a primeira geometria do projeto, uma opção trocada ou um
+    // texto de dimensão diferente do que o diálogo mostrava ao abrir.
+    bool Alterou(const TProjeto& antes, const TProjeto& depois) const override;
+
+  private:
+    void Radio1Click();
+    void Radio2Click();
+    void Radio3Click();
+    void AjustarSecao();
+    void AjustarComprimento(bool focar);
+    bool PodeFocar() const;
+
+    TContexto& ctx_;
+    QLineEdit *Ebl, *Ehl, *Emh, *Eep, *Emv, *Eeb, *Elargcan;
+    QLabel *Lbl, *Lhl, *Lmh, *Lep, *Lmv, *Leb, *Llargcan;
+    QRadioButton *Radio1, *Radio2, *Radio3, *Radio4, *Radio5;
+    QLabel* Image1;
+
+    // Valores da última validação aprovada (cm e m), usados na gravação.
+    TGeometriaCm secaoValidada_;
+    double blM_ = 0, hlM_ = 0, lM_ = 0;
+    bool remalhar_ = false;
+};
+
+} // namespace tervo

@@ -1,0 +1,816 @@
+#include "telas/TFprincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "arquivos/ArquivoProjeto.h"
+#include "arquivos/Configuracoes.h"
+#include "calculo/Calculo.h"
+#include "calculo/Custo.h"
+#include "calculo/Dimensionador.h"
+#include "calculo/Malha.h"
+#include "desenho/Desenho.h"
+#include "telas/Imagem.h"
+#include "telas/PainelDiagramas.h"
+#include "telas/TFarmadura.h"
+#include "telas/TFcadastro.h"
+#include "telas/TFcalcular.h"
+#include "telas/TFcliente.h"
+#include "telas/TFcomeco.h"
+#include "telas/TFcores.h"
+#include "telas/TFcriterio.h"
+#include "telas/TFcusto.h"
+#include "telas/TFfabricante.h"
+#include "telas/TFgeometria.h"
+#include "telas/TFinstalacao.h"
+#include "telas/TFobra.h"
+#include "telas/TFprogramador.h"
+#include "telas/TFprojetista.h"
+#include "telas/TFresultados.h"
+#include "telas/TFsobre.h"
+#include "telas/TFsobrecarga.h"
+
+namespace tervo {
+
+const char* const versao = "2.4";
+const char* const tituloPrincipal = "Programa para cálculo de esforços e dimensionamento de canais";
+
+namespace {
+
+const QString filtroTvo = QStringLiteral("Arquivos tipo:         *.tvo (*.tvo)");
+const QString nomePadrao = QStringLiteral("DimTervo1");
+const QString textoFalha = QStringLiteral("Falha no processamento");
+
+const char* const mensagensCarga[TFprincipal::nJanelas + 1] = {
+    "",
+    "Carregando ... PRINCIPAL...",
+    "Carregando ... PROGRAMADOR...",
+    "Carregando ... GEOMETRIA...",
+    "Carregando ... INFO...",
+    "Carregando ... CRITERIOS...",
+    "Carregando ... CORES...",
+    "Carregando ... CADASTRO...",
+    "Carregando ... OBRA...",
+    "Carregando ... CLIENTE...",
+    "Carregando ... CÁLCULOS...",
+    "Carregando ... ARMADURAS...",
+    "Carregando ... FABRICANTE...",
+    "Carregando ... INICIALIZAÇÃO...",
+    "Carregando ... RELATÓRIOS...",
+    "Carregando ... INSTALAÇÃO...",
+    "Carregando ... NEWTERRAIN...",
+    "Carregando ... RESULTADOS...",
+    "Carregando ... CUSTOS...",
+    "Carregando ... SOBRECARGA...",
+    "Carregando ... PROJETISTA...",
+};
+
+// Ícone desenhado: um símbolo curto num quadrado colorido, para os comandos sem ícone
+// padrão adequado.
+QIcon IconeDesenhado(const QString& simbolo, const QColor& cor) {
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(cor.darker(140));
+    pintor.setBrush(cor.lighter(170));
+    pintor.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+    QFont f = pintor.font();
+    f.setBold(true);
+    f.setPixelSize(simbolo.size() > 2 ? 8 : 11);
+    pintor.setFont(f);
+    pintor.setPen(cor.darker(200));
+    pintor.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, simbolo);
+    return QIcon(p);
+}
+
+struct TDefinicaoComando {
+    const char* botao; // "" para Salvar como..., que só tem item de menu
+    const char* item;
+    const char* texto; // dica do botão
+    const char* textoMenu;
+    int menu;     // 0..6
+    int grupo;    // separadores da barra de ferramentas
+    bool inicial; // habilitado na partida
+};
+
+// A tabela de comandos, na ordem dos menus e da barra.
+const TDefinicaoComando definicoes[] = {
+    {"Tnov", "Novo1", "Novo", "Novo", 0, 0, true},
+    {"Tabr", "Abrir1", "Abrir", "Abrir", 0, 0, true},
+    {"Tsav", "Tsav1", "Salvar", "Salvar", 0, 0, false},
+    {"", "TSavc1", "Salvar como...", "Salvar como...", 0, 0, false},
+    {"Tsai", "Sair1", "Sair", "Sair", 0, 0, true},
+    {"Tcalculadora", "Calculadora1", "Calculadora", "Calculadora", 1, 1, true},
+    {"Tcores", "Cores1", "Cores", "Cores", 1, 1, true},
+    {"Tfab", "Fabricante1", "Fabricante", "Fabricante", 2, 2, true},
+    {"Tproj", "Projetista1", "Projetista", "Projetista", 2, 2, true},
+    {"Tobr", "Obra1", "Obra", "Obra", 2, 2, true},
+    {"Tcli", "Cliente1", "Cliente", "Cliente", 2, 2, true},
+    {"Tcad", "elas1", "Telas", "Telas", 2, 2, true},
+    {"Tgeo", "Tgeo1", "Geometria", "Geometria", 3, 3, true},
+    {"Tins", "Tins1", "Solo", "Solo", 3, 3, false},
+    {"Tcar", "Tcar1", "Sobrecarga", "Sobrecarga", 3, 3, false},
+    {"Tarm", "Tarm1", "Içamento", "Içamento", 3, 3, false},
+    {"Tcri", "Tcri1", "Critério de Projeto", "Criterio de Projeto", 3, 3, false},
+    {"Tcal", "Tcal1", "Calcular", "Calcular", 3, 4, false},
+    {"Tdes", "Tdes1", "Deslocamentos", "Deslocamentos", 4, 5, false},
+    {"Tnor", "Tnor1", "Força Normal", "Força Normal", 4, 5, false},
+    {"Tcor", "Tcor1", "Força Cortante", "Força Cortante", 4, 5, false},
+    {"Tmom", "Tmom1", "Momento Fletor", "Momento Fletor", 4, 5, false},
+    {"Tres", "Tres1", "Resumo do dimensionamento", "Resumo do Dimensionamento", 5, 6, false},
+    {"Tcus", "Tcus1", "Custo da(s) peça(s)", "Custo da(s) Peça(s)", 5, 6, false},
+    {"Trel", "Trel1", "Relatório de resultados", "Relatório de Resultados", 5, 6, false},
+    {"Tsob", "Autores1", "Autores e Responsáveis", "Autores e Responsáveis", 6, 7, true},
+};
+
+const char* const nomesMenus[] = {"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados", "Sobre"};
+
+const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
+const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel"};
+
+QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
+    if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
+    if (nome == "Tabr") return estilo->standardIcon(QStyle::SP_DialogOpenButton);
+    if (nome == "Tsav") return estilo->standardIcon(QStyle::SP_DialogSaveButton);
+    if (nome == "Tsai") return estilo->standardIcon(QStyle::SP_DialogCloseButton);
+    if (nome == "Tsob") return estilo->standardIcon(QStyle::SP_MessageBoxInformation);
+    if (nome == "Tcal") return estilo->standardIcon(QStyle::SP_MediaPlay);
+    struct Simbolo {
+        const char* nome;
+        const char* simbolo;
+        QColor cor;
+    };
+    const Simbolo simbolos[] = {
+        {"Tcalculadora", "+−", QColor(90, 90, 90)}, {"Tcores", "◐", QColor(200, 60, 160)},
+        {"Tfab", "Fab", QColor(60, 120, 60)},       {"Tproj", "Prj", QColor(60, 120, 60)},
+        {"Tobr", "Obr", QColor(60, 120, 60)},       {"Tcli", "Cli", QColor(60, 120, 60)},
+        {"Tcad", "#", QColor(60, 120, 60)},         {"Tgeo", "U", QColor(200, 40, 40)},
+        {"Tins", "S", QColor(128, 128, 0)},         {"Tcar", "q", QColor(200, 120, 0)},
+        {"Tarm", "↑", QColor(160, 0, 160)},         {"Tcri", "fck", QColor(0, 0, 128)},
+        {"Tdes", "δ", QColor(0, 128, 128)},         {"Tnor", "N", QColor(0, 128, 128)},
+        {"Tcor", "V", QColor(0, 128, 128)},         {"Tmom", "M", QColor(0, 128, 128)},
+        {"Tres", "As", QColor(0, 0, 200)},          {"Tcus", "$", QColor(0, 0, 200)},
+        {"Trel", "Rel", QColor(0, 0, 200)},
+    };
+    for (const Simbolo& s : simbolos)
+        if (nome == QLatin1String(s.nome)) return IconeDesenhado(QString::fromUtf8(s.simbolo), s.cor);
+    return {};
+}
+
+QColor Cor(TCor c) { return QColor(Vermelho(c), Verde(c), Azul(c)); }
+
+int Metade(int v) { return static_cast<int>(std::lround(v / 2.0)); }
+int Quarto(int v) { return static_cast<int>(std::lround(v / 4.0)); }
+
+} // namespace
+
+TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("Fprincipal"));
+    setWindowTitle(QString::fromUtf8(tituloPrincipal));
+    // FormCreate: sinalizadores da janela.
+    ctx_.avisoMostrado = 0;
+    ctx_.projetoIniciado = 0;
+    ctx_.calculoExecutado = 0;
+    ctx_.focoPermitido = 1;
+    ctx_.mostrarProgresso = 1;
+
+    CriarComandos();
+    CriarPaineis();
+    AplicarCores();
+    resize(1024, 700);
+}
+
+TFprincipal::~TFprincipal() {
+    if (ctx_.progresso == calcular_.get()) ctx_.progresso = nullptr;
+}
+
+const char* TFprincipal::MensagemCarga(int passo) {
+    return passo >= 1 && passo <= nJanelas ? mensagensCarga[passo] : "";
+}
+
+void TFprincipal::CriarComandos() {
+    auto* barra = addToolBar(QStringLiteral("ToolBar1"));
+    barra->setObjectName(QStringLiteral("ToolBar1"));
+    barra->setMovable(false);
+    barra->setIconSize(QSize(24, 24));
+    QMenu* menus[7];
+    for (int k = 0; k < 7; ++k) {
+        menus[k] = menuBar()->addMenu(QString::fromUtf8(nomesMenus[k]));
+        menus[k]->setObjectName(QStringLiteral("Menu%1").arg(k + 1));
+    }
+
+    int grupoAnterior = 0;
+    for (const TDefinicaoComando& d : definicoes) {
+        const QString nomeBotao = QString::fromLatin1(d.botao);
+        const QString chave = nomeBotao.isEmpty() ? QString::fromLatin1(d.item) : nomeBotao;
+        TComando c;
+        c.item = menus[d.menu]->addAction(QString::fromUtf8(d.textoMenu));
+        c.item->setObjectName(QString::fromLatin1(d.item));
+        c.item->setStatusTip(QString::fromUtf8(d.texto));
+        if (!nomeBotao.isEmpty()) {
+            if (d.grupo != grupoAnterior) barra->addSeparator();
+            grupoAnterior = d.grupo;
+            c.botao = new QToolButton(barra);
+            c.botao->setObjectName(nomeBotao);
+            c.botao->setToolTip(QString::fromUtf8(d.texto));
+            c.botao->setIcon(IconeDoComando(nomeBotao, style()));
+            c.item->setIcon(c.botao->icon());
+            barra->addWidget(c.botao);
+        }
+        comandos_[chave] = c;
+        Habilitar(chave, d.inicial);
+    }
+    // Botão invisível da janela do programador.
+    auto* oculto = new QToolButton(barra);
+    oculto->setObjectName(QStringLiteral("ToolButton27"));
+    barra->addWidget(oculto)->setVisible(false);
+    connect(oculto, &QToolButton::clicked, this, [this] {
+        if (programador_) AbrirDialogo(programador_);
+    });
+
+    // Os quatro diagramas: um grupo exclusivo de botões de pressionar.
+    grupoDiagramas_ = new QButtonGroup(this);
+    grupoDiagramas_->setExclusive(true);
+    for (const char* n : diagramas) {
+        QToolButton* b = Comando(QLatin1String(n)).botao;
+        b->setCheckable(true);
+        grupoDiagramas_->addButton(b);
+    }
+
+    // Cada comando: o botão e o item de menu rodam a mesma ação; o item roda mesmo com o
+    // botão desabilitado.
+    auto ligar = [this](const QString& nome, auto acao) {
+        TComando& c = Comando(nome);
+        if (c.botao) connect(c.botao, &QToolButton::clicked, this, acao);
+        connect(c.item, &QAction::triggered, this, acao);
+    };
+    ligar("Tnov", [this] { TnovClick(); });
+    ligar("Tabr", [this] { TabrClick(); });
+    ligar("Tsav", [this] { TsavClick(); });
+    ligar("TSavc1", [this] { TSavc1Click(); });
+    ligar("Tsai", [this] { TsaiClick(); });
+    ligar("Tcalculadora", [this] { TcalculadoraClick(); });
+    ligar("Tcores", [this] { AbrirDialogo(cores_); });
+    ligar("Tfab", [this] { AbrirDialogo(fabricante_); });
+    ligar("Tproj", [this] { AbrirDialogo(projetista_); });
+    ligar("Tobr", [this] { AbrirDialogo(obra_); });
+    ligar("Tcli", [this] { AbrirDialogo(cliente_); });
+    ligar("Tcad", [this] { AbrirDialogo(cadastro_); });
+    ligar("Tgeo", [this] { AbrirDialogo(geometria_); });
+    ligar("Tins", [this] { AbrirDialogo(instalacao_); });
+    ligar("Tcar", [this] { AbrirDialogo(sobrecarga_); });
+    ligar("Tarm", [this] { AbrirDialogo(armadura_); });
+    ligar("Tcri", [this] { AbrirDialogo(criterio_); });
+    ligar("Tcal", [this] { TcalClick(); });
+    ligar("Tdes", [this] { TdesClick(); });
+    ligar("Tnor", [this] { TnorClick(); });
+    ligar("Tcor", [this] { TcorClick(); });
+    ligar("Tmom", [this] { TmomClick(); });
+    ligar("Tres", [this] { AbrirDialogo(resultados_); });
+    ligar("Tcus", [this] { AbrirDialogo(custo_); });
+    ligar("Trel", [] { /* prévia do relatório: ligada quando existir */ });
+    ligar("Tsob", [this] { AbrirDialogo(sobre_); });
+}
+
+void TFprincipal::CriarPaineis() {
+    Ppri_ = new QWidget(this);
+    Ppri_->setObjectName(QStringLiteral("Ppri"));
+    Ppri_->setAutoFillBackground(true);
+    setCentralWidget(Ppri_);
+    Ppri_->installEventFilter(this);
+
+    auto painel = [](QWidget* pai, const char* nome) {
+        auto* p = new QWidget(pai);
+        p->setObjectName(QLatin1String(nome));
+        return p;
+    };
+    Psup_ = painel(Ppri_, "Psup");
+    Pinf_ = painel(Ppri_, "Pinf");
+    Pesq_s_ = painel(Psup_, "Pesq_s");
+    Pdir_s_ = painel(Psup_, "Pdir_s");
+    Pesq_i_ = painel(Pinf_, "Pesq_i");
+    Pdir_i_ = painel(Pinf_, "Pdir_i");
+    Image1_ = new TImagem(Pesq_s_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image2_ = new TImagem(Pdir_s_);
+    Image2_->setObjectName(QStringLiteral("Image2"));
+    Pmeio_ = new TPainelDiagramas(ctx_, TJanelaDiagramas::principal, Pinf_);
+}
+
+TFprincipal::TComando& TFprincipal::Comando(const QString& nome) { return comandos_.at(nome); }
+
+void TFprincipal::Habilitar(const QString& nome, bool habilitado) {
+    TComando& c = Comando(nome);
+    if (c.botao) c.botao->setEnabled(habilitado);
+    c.item->setEnabled(habilitado);
+}
+
+void TFprincipal::CriarJanela(int passo) {
+    switch (passo) {
+    case 2: programador_ = new TFprogramador(ctx_, this); break;
+    case 3:
+        geometria_ = new TFgeometria(ctx_, this);
+        connect(geometria_, &DialogoEntrada::valoresAlterados, this, &TFprincipal::Remalhar);
+        break;
+    case 4:
+        sobre_ = new TFsobre(ctx_, this);
+        sobre_->DefinirVersao(QString::fromLatin1(versao));
+        break;
+    case 5:
+        criterio_ = new TFcriterio(ctx_, this);
+        connect(criterio_, &DialogoEntrada::valoresAlterados, this, &TFprincipal::Remalhar);
+        break;
+    case 6:
+        cores_ = new TFcores(ctx_, this);
+        connect(cores_, &TFcores::coresAlteradas, this, [this] {
+            AplicarCores();
+            if (ctx_.projetoIniciado == 1) {
+                Image1_->Redesenhar();
+                Image2_->Redesenhar();
+            }
+            if (ctx_.calculoExecutado == 1) Pmeio_->Redesenhar();
+        });
+        break;
+    case 7: cadastro_ = new TFcadastro(ctx_, this); break;
+    case 8:
+        obra_ = new TFobra(ctx_, this);
+        connect(obra_, &TFobra::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        break;
+    case 9:
+        cliente_ = new TFcliente(ctx_, this);
+        connect(cliente_, &TFcliente::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        break;
+    case 10:
+        calcular_ = std::make_unique<TFcalcular>(ctx_);
+        ctx_.progresso = calcular_.get();
+        connect(calcular_.get(), &TFcalcular::fechada, this, [this] {
+            setEnabled(true);
+            activateWindow();
+        });
+        break;
+    case 11:
+        armadura_ = new TFarmadura(ctx_, this);
+        connect(armadura_, &DialogoEntrada::valoresAlterados, this, [this] {
+            HabilitarEntradas();
+            InvalidarResultados();
+            Pmeio_->DefinirTextoEstado({});
+        });
+        break;
+    case 12: fabricante_ = new TFfabricante(ctx_, this); break;
+    case 13: comeco_ = new TFcomeco(ctx_, this); break;
+    case 14: break; // prévia do relatório: criada aqui quando existir
+    case 15: {
+        instalacao_ = new TFinstalacao(ctx_, this);
+        connect(instalacao_, &DialogoEntrada::valoresAlterados, this, [this] {
+            HabilitarEntradas();
+            InvalidarResultados();
+        });
+        break;
+    }
+    case 16: break; // o diálogo de novo solo pertence ao de solo, criado com ele
+    case 17:
+        resultados_ = new TFresultados(ctx_, this);
+        connect(resultados_, &TFresultados::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        break;
+    case 18:
+        custo_ = new TFcusto(ctx_, this);
+        connect(custo_, &TFcusto::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        break;
+    case 19:
+        sobrecarga_ = new TFsobrecarga(ctx_, this);
+        connect(sobrecarga_, &DialogoEntrada::valoresAlterados, this, [this] {
+            HabilitarEntradas();
+            InvalidarResultados();
+        });
+        break;
+    case 20: projetista_ = new TFprojetista(ctx_, this); break;
+    default: break;
+    }
+}
+
+void TFprincipal::CriarJanelas() {
+    for (int k = 2; k <= nJanelas; ++k) CriarJanela(k);
+}
+
+void TFprincipal::AbrirDialogo(QWidget* dialogo) {
+    // Modal para o usuário, sem laço próprio: o que a confirmação muda chega por sinais.
+    if (auto* d = qobject_cast<QDialog*>(dialogo)) d->open();
+}
+
+void TFprincipal::HabilitarSalvar() { Habilitar("Tsav", true); }
+
+// ---- Passos de habilitação ----
+
+void TFprincipal::HabilitarEntradas() {
+    for (const char* n : entradas) Habilitar(QLatin1String(n), true);
+    Habilitar("Tcal", true);
+    Habilitar("Tsav", true);
+    Habilitar("TSavc1", true);
+}
+
+void TFprincipal::SoltarDiagramas() {
+    grupoDiagramas_->setExclusive(false);
+    for (QAbstractButton* b : grupoDiagramas_->buttons()) b->setChecked(false);
+    grupoDiagramas_->setExclusive(true);
+}
+
+void TFprincipal::PressionarDiagrama(const QString& nome) { Comando(nome).botao->setChecked(true); }
+
+void TFprincipal::InvalidarResultados() {
+    Pmeio_->Limpar();
+    SoltarDiagramas();
+    Habilitar("Tcal", true);
+    for (const char* n : diagramas) Habilitar(QLatin1String(n), false);
+    for (const char* n : resultados) Habilitar(QLatin1String(n), false);
+    if (armadura_) armadura_->InvalidarResultados();
+}
+
+void TFprincipal::HabilitarResultados() {
+    Habilitar("Tcal", false);
+    PressionarDiagrama("Tdes");
+    for (const char* n : diagramas) Habilitar(QLatin1String(n), true);
+    for (const char* n : resultados) Habilitar(QLatin1String(n), true);
+    if (armadura_) armadura_->HabilitarResultados();
+}
+
+void TFprincipal::ReiniciarComandos() {
+    ctx_.projetoIniciado = 0;
+    SoltarDiagramas();
+    Image1_->Limpar();
+    Image2_->Limpar();
+    Pmeio_->Limpar(); // título, Image3 e os painéis das barras
+    for (const char* n : entradas) Habilitar(QLatin1String(n), false);
+    Habilitar("Tcal", false);
+    for (const char* n : diagramas) Habilitar(QLatin1String(n), false);
+    for (const char* n : resultados) Habilitar(QLatin1String(n), false);
+}
+
+void TFprincipal::DesenharSecao() {
+    auto gerar = [this](bool secao) {
+        return [this, secao](int largura, int altura) {
+            TDesenhosSecao d = tervo::DesenharSecao(ctx_.modelo, ctx_.projeto.secao, ctx_.projeto.compMaxElemento,
+                                                    ctx_.cfg.cores, largura, altura);
+            return secao ? d.secao : d.elementos;
+        };
+    };
+    Image1_->Desenhar(gerar(true));
+    Image2_->Desenhar(gerar(false));
+}
+
+void TFprincipal::Remalhar() {
+    GerarMalha(ctx_.modelo, ctx_.projeto.secao, ctx_.projeto.compMaxElemento);
+    DesenharSecao();
+    HabilitarEntradas();
+    InvalidarResultados();
+    Pmeio_->DefinirTextoEstado({});
+}
+
+QString TFprincipal::TextoEstado() const { return Pmeio_->textoEstado(); }
+
+// ---- Leiaute e cores ----
+
+void TFprincipal::AjustarLayout() {
+    const int w = Ppri_->width();
+    const int h = Ppri_->height();
+    const int alturaSup = Metade(h);
+    Psup_->setGeometry(0, 0, w, alturaSup);
+    Pinf_->setGeometry(0, alturaSup, w, h - alturaSup);
+    const int larguraEsq = Metade(w);
+    Pesq_s_->setGeometry(0, 0, larguraEsq, alturaSup);
+    Pdir_s_->setGeometry(larguraEsq, 0, w - larguraEsq, alturaSup);
+    Image1_->setGeometry(0, 0, Pesq_s_->width(), Pesq_s_->height());
+    Image2_->setGeometry(0, 0, Pdir_s_->width(), Pdir_s_->height());
+    const int quarto = Quarto(w);
+    const int alturaInf = h - alturaSup;
+    Pesq_i_->setGeometry(0, 0, quarto, alturaInf);
+    Pdir_i_->setGeometry(w - quarto, 0, quarto, alturaInf);
+    Pmeio_->setGeometry(quarto, 0, w - 2 * quarto, alturaInf);
+    Pmeio_->AjustarLayout(); // Pe, Pb, Pd e PTitulo dentro do Pmeio
+}
+
+void TFprincipal::AplicarCores() {
+    QPalette pal = Ppri_->palette();
+    pal.setColor(QPalette::Window, Cor(ctx_.cfg.cores[corFundo]));
+    Ppri_->setPalette(pal);
+    Pmeio_->AplicarCores();
+    if (calcular_) calcular_->AplicarCores(ctx_.cfg.cores);
+    if (armadura_) armadura_->AplicarCores();
+}
+
+void TFprincipal::CarregarConfiguracoes() {
+    setWindowTitle(QString::fromUtf8(tituloPrincipal));
+    ctx_.projeto.comprimentoOpcao = TComprimento::m100;
+
+    // Um arquivo ausente ou danificado é avisado uma vez e fica com o padrão; a partida
+    // continua com os demais.
+    for (const std::string& m : tervo::CarregarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
+        ctx_.interacao.informar(this, QString::fromStdString(m));
+
+    if (geometria_) geometria_->CarregarFigura();
+    if (sobre_) sobre_->CarregarFiguras();
+    const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
+    ctx_.logoFabricante = logo.isEmpty() ? QImage() : QImage(logo);
+
+    AplicarCores();
+    SelecionarSolo(ctx_.projeto, ctx_.cfg.solos, 1);
+    if (instalacao_) instalacao_->PreencherSolos();
+}
+
+void TFprincipal::GravarConfiguracoes() {
+    QStringList falhas;
+    if (!ctx_.logoFabricante.isNull()) {
+        QString caminho = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
+        if (caminho.isEmpty()) {
+            QDir pasta(QString::fromStdString(ctx_.pastaInicial));
+            pasta.mkpath(QStringLiteral("figuras"));
+            caminho = pasta.filePath(QStringLiteral("figuras/logf.bmp"));
+        }
+        if (!ctx_.logoFabricante.save(caminho, "BMP"))
+            falhas << QStringLiteral("Não foi possível gravar o logotipo do fabricante em \"%1\".").arg(caminho);
+    }
+    for (const std::string& m : tervo::GravarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
+        falhas << QString::fromStdString(m);
+    for (const QString& f : falhas) ctx_.interacao.informar(this, f);
+}
+
+// ---- Eventos da janela ----
+
+bool TFprincipal::event(QEvent* e) {
+    const bool r = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate) {
+        AjustarLayout();
+        // O aviso aparece só na primeira ativação.
+        if (ctx_.avisoMostrado == 0 && comeco_) {
+            ctx_.avisoMostrado = 1;
+            comeco_->open();
+        }
+    }
+    return r;
+}
+
+void TFprincipal::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!configuracoesCarregadas_) {
+        configuracoesCarregadas_ = true;
+        CarregarConfiguracoes();
+    }
+}
+
+void TFprincipal::closeEvent(QCloseEvent* e) {
+    // Sem pergunta sobre trabalho não salvo; uma falha ao gravar é avisada e o programa
+    // termina assim mesmo.
+    GravarConfiguracoes();
+    if (calcular_) calcular_->hide();
+    QMainWindow::closeEvent(e);
+    e->accept();
+}
+
+void TFprincipal::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    AjustarLayout();
+}
+
+bool TFprincipal::eventFilter(QObject* alvo, QEvent* e) {
+    if (alvo == Ppri_ && e->type() == QEvent::Resize) AjustarLayout();
+    return QMainWindow::eventFilter(alvo, e);
+}
+
+// ---- Comandos ----
+
+void TFprincipal::TnovClick() {
+    ctx_.projetoIniciado = 0;
+    ctx_.calculoExecutado = 0;
+    ctx_.focoPermitido = 1;
+    ctx_.mostrarProgresso = 1;
+    setWindowTitle(QString::fromUtf8(tituloPrincipal));
+    Habilitar("TSavc1", false);
+    nomeArquivo_.clear();
+    Pmeio_->DefinirTextoEstado({});
+    ReiniciarComandos();
+    if (armadura_) armadura_->InvalidarResultados();
+    AplicarValoresNovo(ctx_.projeto, ctx_.cfg.solos);
+}
+
+void TFprincipal::TsaiClick() { close(); }
+
+void TFprincipal::TcalculadoraClick() {
+    // A primeira calculadora encontrada no PATH, iniciada sem shell; uma falha não é avisada.
+    const char* const calculadoras[] = {"gnome-calculator", "kcalc",    "galculator",
+                                        "qalculate-gtk",    "mate-calc", "xcalc"};
+    for (const char* nome : calculadoras) {
+        const QString caminho = QStandardPaths::findExecutable(QLatin1String(nome));
+        if (!caminho.isEmpty()) {
+            ctx_.interacao.iniciarPrograma(caminho, {});
+            return;
+        }
+    }
+}
+
+void TFprincipal::TcalClick() {
+    const bool normal = ctx_.mostrarProgresso == 1;
+    ctx_.calculoExecutado = 1;
+    if (normal) {
+        setEnabled(false);
+        calcular_->Iniciar();
+        calcular_->show();
+        calcular_->raise();
+        calcular_->atualizar();
+    } else {
+        calcular_->LimparMensagens();
+    }
+
+    TCalculo calculo(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, *calcular_);
+    bool sucesso = false;
+    try {
+        sucesso = calculo.Executar(normal);
+    } catch (const std::exception& erro) {
+        // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a
+        // janela principal desabilitada.
+        calcular_->mensagem(erro.what());
+        ctx_.modelo.processamentoInterrompido = true;
+        sucesso = false;
+    }
+    ctx_.diagnostico = calculo.diagnostico;
+    if (programador_) programador_->Preencher(ctx_.diagnostico);
+
+    if (sucesso) {
+        Pmeio_->MostrarDeslocamentos();
+        if (armadura_) armadura_->DesenharDeslocamentos();
+        calcular_->Terminar(QString::fromUtf8(textoSucesso), normal);
+        HabilitarResultados();
+    } else {
+        calcular_->Terminar(QString::fromUtf8(textoInterrompido), normal);
+        Pmeio_->DefinirTextoEstado(textoFalha);
+        InvalidarResultados();
+        Habilitar("Tcal", false);
+    }
+}
+
+void TFprincipal::TdesClick() {
+    PressionarDiagrama("Tdes");
+    Pmeio_->MostrarDeslocamentos();
+}
+
+void TFprincipal::MostrarDiagramaEsforco(const QString& botao, int grandeza) {
+    PressionarDiagrama(botao);
+    Pmeio_->MostrarEsforcos(static_cast<TGrandeza>(grandeza));
+}
+
+void TFprincipal::TnorClick() { MostrarDiagramaEsforco("Tnor", static_cast<int>(TGrandeza::normal)); }
+void TFprincipal::TcorClick() { MostrarDiagramaEsforco("Tcor", static_cast<int>(TGrandeza::cortante)); }
+void TFprincipal::TmomClick() { MostrarDiagramaEsforco("Tmom", static_cast<int>(TGrandeza::momento)); }
+
+// ---- Arquivos de projeto ----
+
+QString TFprincipal::PastaArquivos() const {
+    QDir pasta(QString::fromStdString(ctx_.pastaInicial));
+    pasta.mkpath(QStringLiteral("Arquivos"));
+    return pasta.filePath(QStringLiteral("Arquivos"));
+}
+
+bool TFprincipal::ConfirmarSubstituicao(const QString& caminho) {
+    return ctx_.interacao.perguntar(
+        this, QStringLiteral("O arquivo \"%1\" já existe. Deseja substitui-lo?").arg(QDir::toNativeSeparators(caminho)));
+}
+
+bool TFprincipal::GravarProjeto(const QString& caminho) {
+    const std::string erro = tervo::GravarProjeto(caminho.toStdString(), ctx_.projeto, ctx_.escolhas);
+    if (!erro.empty()) {
+        ctx_.interacao.informar(this, QString::fromStdString(erro));
+        return false;
+    }
+    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") + QFileInfo(caminho).fileName());
+    return true;
+}
+
+void TFprincipal::SalvarComo() {
+    // O diálogo abre na pasta Arquivos com o nome atual (sem pasta) ou "DimTervo1".
+    QString nome = QFileInfo(nomeArquivo_).fileName();
+    if (nome.isEmpty()) nome = nomePadrao;
+    QString pasta = nomeArquivo_.isEmpty() ? PastaArquivos() : QFileInfo(nomeArquivo_).absolutePath();
+    for (;;) {
+        QString escolhido = ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar como"),
+                                                             QDir(pasta).filePath(nome), filtroTvo,
+                                                             QStringLiteral("tvo"));
+        if (escolhido.isEmpty()) return;
+        if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".tvo");
+        nomeArquivo_ = escolhido;
+        if (QFileInfo::exists(escolhido) && !ConfirmarSubstituicao(escolhido)) {
+            nome = QFileInfo(escolhido).fileName();
+            pasta = QFileInfo(escolhido).absolutePath();
+            continue;
+        }
+        GravarProjeto(escolhido);
+        return;
+    }
+}
+
+void TFprincipal::TsavClick() {
+    if (!nomeArquivo_.isEmpty() && QFileInfo::exists(nomeArquivo_))
+        GravarProjeto(nomeArquivo_);
+    else
+        SalvarComo();
+    Habilitar("Tsav", false);
+}
+
+void TFprincipal::TSavc1Click() {
+    SalvarComo();
+    Habilitar("Tsav", false);
+}
+
+void TFprincipal::TabrClick() {
+    const QString caminho =
+        ctx_.interacao.arquivoParaAbrir(this, QStringLiteral("Abrir"), PastaArquivos(), filtroTvo);
+    if (!caminho.isEmpty()) LerProjeto(caminho);
+}
+
+// Lê o arquivo e refaz tudo numa cópia do estado; só um arquivo bom, cujas escolhas
+// guardadas cabem nas listas refeitas, substitui o projeto atual. Num arquivo danificado
+// nada do projeto, dos diálogos, dos desenhos ou dos resultados muda.
+void TFprincipal::LerProjeto(const QString& caminho) {
+    TLeituraProjeto leitura = tervo::LerProjeto(caminho.toStdString(), ctx_.projeto, ctx_.cfg.solos);
+    if (!leitura.ok) {
+        ctx_.interacao.informar(this, QString::fromStdString(leitura.mensagem));
+        return;
+    }
+    TProjeto projeto = leitura.projeto;
+    TModelo modelo;
+    TDimensionamento dim;
+    TEscolhas escolhas = ctx_.escolhas;
+    GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
+
+    ctx_.focoPermitido = 0;
+    ctx_.mostrarProgresso = 0;
+    calcular_->LimparMensagens();
+    TCalculo calculo(projeto, modelo, dim, escolhas, *calcular_);
+    bool sucesso = false;
+    try {
+        sucesso = calculo.Executar(false);
+    } catch (const std::exception& erro) {
+        calcular_->mensagem(erro.what());
+        sucesso = false;
+    }
+    ctx_.mostrarProgresso = 1;
+    ctx_.focoPermitido = 1;
+
+    // As telas guardadas substituem a pré-seleção; flexão, mínimo e barras refeitos com elas.
+    AplicarPosicoesTelas(leitura.posicoes, escolhas);
+    if (sucesso) {
+        TDimensionador d(projeto, modelo, dim, escolhas, *calcular_);
+        d.DimensionarFlexao();
+        if (!modelo.processamentoInterrompido) d.VerificarAreaMinima();
+        if (!modelo.processamentoInterrompido) d.EscolherBarras();
+        sucesso = !modelo.processamentoInterrompido;
+        if (sucesso) {
+            const std::string erro = AplicarPosicoesBarras(leitura.posicoes, escolhas);
+            if (!erro.empty()) {
+                ctx_.interacao.informar(this, QString::fromStdString(erro));
+                return;
+            }
+            d.AreasExistentes();
+            CalcularCusto(projeto, escolhas);
+        }
+    }
+
+    // Tudo conferido: o arquivo passa a ser o projeto atual.
+    ctx_.projeto = std::move(projeto);
+    ctx_.modelo = std::move(modelo);
+    ctx_.dim = dim;
+    ctx_.escolhas = std::move(escolhas);
+    ctx_.diagnostico = calculo.diagnostico;
+    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    ctx_.projetoIniciado = 1;
+    ctx_.calculoExecutado = 1;
+    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") + QFileInfo(caminho).fileName());
+
+    DesenharSecao();
+    HabilitarEntradas();
+    InvalidarResultados();
+    Pmeio_->DefinirTextoEstado({});
+    if (sucesso) {
+        Pmeio_->MostrarDeslocamentos();
+        if (armadura_) armadura_->DesenharDeslocamentos();
+        HabilitarResultados();
+    } else {
+        Pmeio_->DefinirTextoEstado(textoFalha);
+        Habilitar("Tcal", false);
+    }
+    Habilitar("Tsav", false);
+    nomeArquivo_ = caminho;
+}
+
+} // namespace tervo

@@ -1,0 +1,144 @@
+#pragma once
+// A janela principal: menus, barra de ferramentas, as duas faixas de desenho e as regras
+// que habilitam os comandos, do projeto vazio aos resultados. Possui o projeto atual (no
+// contexto) e todos os diálogos, criados uma vez na partida.
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "telas/Contexto.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace tervo {
+
+class TFarmadura;
+class TFcalcular;
+class TFcadastro;
+class TFcliente;
+class TFcomeco;
+class TFcores;
+class TFcriterio;
+class TFcusto;
+class TFfabricante;
+class TFgeometria;
+class TFinstalacao;
+class TFobra;
+class TFprogramador;
+class TFprojetista;
+class TFresultados;
+class TFsobre;
+class TFsobrecarga;
+class TImagem;
+class TPainelDiagramas;
+
+extern const char* const versao; // "2.4"
+extern const char* const tituloPrincipal; // "Programa para cálculo de esforços e dimensionamento de canais"
+
+class TFprincipal : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TFprincipal(TContexto& ctx, QWidget* pai = nullptr);
+    ~TFprincipal() override;
+
+    // Partida: as janelas 2 a 20 da sequência de carga (a 1 é esta), uma por passo.
+    static constexpr int nJanelas = 20;
+    static const char* MensagemCarga(int passo);
+    void CriarJanela(int passo);
+    void CriarJanelas(); // todas, em ordem (testes e ferramentas)
+
+    // Passos de habilitação dos comandos.
+    void HabilitarEntradas();
+    void InvalidarResultados();
+    void HabilitarResultados();
+    void ReiniciarComandos();
+
+    // Nova malha da seção atual: desenho, entradas habilitadas, resultados invalidados.
+    void Remalhar();
+    void AjustarLayout();
+    void CarregarConfiguracoes();
+    void GravarConfiguracoes();
+    void AplicarCores();
+
+    // Comandos.
+    void TnovClick();
+    void TabrClick();
+    void TsavClick();
+    void TSavc1Click();
+    void TsaiClick();
+    void TcalculadoraClick();
+    void TcalClick();
+    void TdesClick();
+    void TnorClick();
+    void TcorClick();
+    void TmomClick();
+
+    QString TextoEstado() const;
+    const QString& nomeArquivo() const { return nomeArquivo_; }
+
+  protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+  private:
+    struct TComando {
+        QToolButton* botao = nullptr;
+        QAction* item = nullptr;
+    };
+    void CriarComandos();
+    void CriarPaineis();
+    TComando& Comando(const QString& nome);
+    void Habilitar(const QString& nome, bool habilitado);
+    void SoltarDiagramas();
+    void PressionarDiagrama(const QString& nome);
+    void DesenharSecao();
+    void MostrarDiagramaEsforco(const QString& botao, int grandeza);
+    void AbrirDialogo(QWidget* dialogo);
+    void HabilitarSalvar();
+
+    // Arquivos de projeto.
+    QString PastaArquivos() const;
+    void SalvarComo();
+    bool GravarProjeto(const QString& caminho);
+    void LerProjeto(const QString& caminho);
+    bool ConfirmarSubstituicao(const QString& caminho);
+
+    TContexto& ctx_;
+    std::map<QString, TComando> comandos_;
+    QButtonGroup* grupoDiagramas_ = nullptr;
+    QWidget *Ppri_ = nullptr, *Psup_ = nullptr, *Pinf_ = nullptr;
+    QWidget *Pesq_s_ = nullptr, *Pdir_s_ = nullptr, *Pesq_i_ = nullptr, *Pdir_i_ = nullptr;
+    TImagem *Image1_ = nullptr, *Image2_ = nullptr;
+    TPainelDiagramas* Pmeio_ = nullptr;
+    QString nomeArquivo_; // o nome do diálogo de salvar: vazio depois de Novo
+    bool configuracoesCarregadas_ = false;
+
+    // Janelas da partida.
+    std::unique_ptr<TFcalcular> calcular_; // sem pai: não é desabilitada com a principal
+    TFprogramador* programador_ = nullptr;
+    TFgeometria* geometria_ = nullptr;
+    TFsobre* sobre_ = nullptr;
+    TFcriterio* criterio_ = nullptr;
+    TFcores* cores_ = nullptr;
+    TFcadastro* cadastro_ = nullptr;
+    TFobra* obra_ = nullptr;
+    TFcliente* cliente_ = nullptr;
+    TFfabricante* fabricante_ = nullptr;
+    TFcomeco* comeco_ = nullptr;
+    TFarmadura* armadura_ = nullptr;
+    TFinstalacao* instalacao_ = nullptr;
+    TFresultados* resultados_ = nullptr;
+    TFcusto* custo_ = nullptr;
+    TFsobrecarga* sobrecarga_ = nullptr;
+    TFprojetista* projetista_ = nullptr;
+};
+
+} // namespace tervo

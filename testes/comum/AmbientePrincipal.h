@@ -1,0 +1,56 @@
+#pragma once
+// Uma janela principal de teste com todos os diálogos, numa pasta de trabalho temporária
+// copiada dos recursos do programa (config/ e figuras/), de modo que gravar as
+// configurações ao fechar não toca os recursos.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "telas/Contexto.h"
+#include "telas/TFprincipal.h"
+#include "testes/telas/InteracaoTeste.h"
+
+namespace tervo {
+
+inline void CopiarPasta(const QString& origem, const QString& destino) {
+    QDir().mkpath(destino);
+    for (const QString& nome : QDir(origem).entryList(QDir::Files))
+        QFile::copy(QDir(origem).filePath(nome), QDir(destino).filePath(nome));
+}
+
+struct AmbientePrincipal {
+    QTemporaryDir pasta;
+    InteracaoTeste interacao;
+    TContexto ctx{interacao};
+    std::unique_ptr<TFprincipal> principal;
+
+    // comRecursos = false: pasta de trabalho vazia (sem config/ nem figuras/).
+    explicit AmbientePrincipal(bool comRecursos = true) {
+        if (comRecursos) {
+            const QString recursos = qEnvironmentVariable("TERVO_RECURSOS");
+            CopiarPasta(recursos + "/config", pasta.filePath("config"));
+            CopiarPasta(recursos + "/figuras", pasta.filePath("figuras"));
+        }
+        ctx.pastaInicial = pasta.path().toStdString();
+        principal = std::make_unique<TFprincipal>(ctx);
+        principal->CriarJanelas();
+    }
+
+    template <class T = QWidget> T* achar(const char* nome) const {
+        return principal->findChild<T*>(QLatin1String(nome));
+    }
+    // Janela de topo sem pai (a de progresso).
+    template <class T = QWidget> static T* janela(const char* nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(nome)) return qobject_cast<T*>(w);
+        return nullptr;
+    }
+    QToolButton* botao(const char* nome) const { return achar<QToolButton>(nome); }
+    QAction* item(const char* nome) const { return achar<QAction>(nome); }
+};
+
+} // namespace tervo

@@ -1,0 +1,265 @@
+// Diálogo de geometria: validação na ordem com o campo focado, normalização, regra de
+// nova malha, filtros de teclas e figuras.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "comum/AmbientePrincipal.h"
+#include "telas/TFgeometria.h"
+
+using namespace tervo;
+
+class Geometria : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbientePrincipal> amb;
+    TFgeometria* dlg = nullptr;
+
+    QLineEdit* campo(const char* nome) { return dlg->findChild<QLineEdit*>(QLatin1String(nome)); }
+    QRadioButton* radio(const char* nome) { return dlg->findChild<QRadioButton*>(QLatin1String(nome)); }
+    void abrir() {
+        amb->botao("Tgeo")->click();
+        QVERIFY(dlg->isVisible());
+    }
+    void confirmar() { QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton); }
+    void cancelar() { QTest::mouseClick(dlg->findChild<QPushButton*>("Button2"), Qt::LeftButton); }
+    // Preenche "Campo=texto;Campo=texto"; "Radio2" ou "Radio5" marcam a opção.
+    void preencher(const QString& roteiro) {
+        for (const QString& passo : roteiro.split(';', Qt::SkipEmptyParts)) {
+            const QStringList partes = passo.split('=');
+            if (partes.size() == 1) {
+                radio(partes[0].toLatin1())->click();
+                continue;
+            }
+            QLineEdit* e = campo(partes[0].toLatin1());
+            e->clear();
+            QTest::keyClicks(e, partes[1]);
+        }
+    }
+
+  private slots:
+    void init() {
+        amb = std::make_unique<AmbientePrincipal>();
+        dlg = amb->achar<TFgeometria>("Fgeometria");
+        QVERIFY(dlg);
+    }
+    void cleanup() {
+        if (dlg->isVisible()) cancelar();
+        amb.reset();
+    }
+
+    void recusa_data() {
+        QTest::addColumn<QString>("roteiro");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("bl vazio antes de hl vazio") << "Ebl=;Ehl=" << "Entre com um valor para a Largura Livre." << "Ebl";
+        QTest::newRow("bl só vírgula") << "Ebl=," << "Entre com um valor para a Largura Livre." << "Ebl";
+        QTest::newRow("hl vazio") << "Ehl=" << "Entre com um valor para a Altura Livre." << "Ehl";
+        QTest::newRow("m vazio") << "Emh=" << "Entre com um valor para a Mísula." << "Emh";
+        QTest::newRow("h vazio") << "Eep=" << "Entre com um valor para a Espessura." << "Eep";
+        QTest::newRow("mh vazio") << "Radio2;Emh=" << "Entre com um valor para a Mísula horizontal." << "Emh";
+        QTest::newRow("hp vazio") << "Radio2;Eep=" << "Entre com um valor para a Espessura da parede." << "Eep";
+        QTest::newRow("mv vazio") << "Radio2;Emv=" << "Entre com um valor para a Mísula vertical." << "Emv";
+        QTest::newRow("hb vazio") << "Radio2;Eeb=" << "Entre com um valor para a Espessura da base." << "Eeb";
+        QTest::newRow("l vazio (depois dos vazios da seção)")
+            << "Radio5;Elargcan=" << "Entre com um valor para o comprimento do canal." << "Elargcan";
+        QTest::newRow("vazio vem antes de limite") << "Ebl=9;Eep=" << "Entre com um valor para a Espessura." << "Eep";
+        QTest::newRow("bl 4,51") << "Ebl=4,51" << "A Largura livre deverá ser menor ou igual a 4,50 m." << "Ebl";
+        QTest::newRow("hl 4,01 antes de h 14")
+            << "Ehl=4,01;Eep=14" << "A Altura livre deverá ser menor ou igual a 4,00 m." << "Ehl";
+        QTest::newRow("2m = bl") << "Ebl=3,00;Emh=150"
+                                 << "A Largura livre deverá ser maior do que duas vezes a Mísula. " << "Ebl";
+        QTest::newRow("m = hl") << "Ebl=4,50;Ehl=2,00;Emh=200" << "A Altura livre deverá ser maior do que a Mísula. "
+                                << "Ehl";
+        QTest::newRow("h 14") << "Eep=14" << "A espessura deverá ser maior ou igual a 15 cm." << "Eep";
+        QTest::newRow("2mh = bl") << "Radio2;Emh=150"
+                                  << "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "
+                                  << "Ebl";
+        QTest::newRow("mv = hl") << "Radio2;Emv=200" << "A Altura livre deverá ser maior do que a Mísula vertical. "
+                                 << "Ehl";
+        QTest::newRow("hp 14") << "Radio2;Eep=14" << "A espessura da parede deverá ser maior ou igual a 15 cm."
+                               << "Eep";
+        QTest::newRow("hb 14") << "Radio2;Eeb=14" << "A espessura da base deverá ser maior ou igual a 15 cm." << "Eeb";
+        QTest::newRow("l 1,49") << "Radio5;Elargcan=1,49" << "O comprimento do canal deverá ser maior do que 1,50 m."
+                                << "Elargcan";
+        QTest::newRow("l com ponto 1.4") << "Radio5;Elargcan=1.4"
+                                         << "O comprimento do canal deverá ser maior do que 1,50 m." << "Elargcan";
+    }
+    void recusa() {
+        QFETCH(QString, roteiro);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        const TProjeto antes = amb->ctx.projeto;
+        abrir();
+        preencher(roteiro);
+        confirmar();
+        QCOMPARE(amb->interacao.mensagens, QStringList{mensagem});
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->focusWidget()->objectName(), foco);
+        QCOMPARE(dlg->confirmado, 0);
+        QVERIFY(amb->ctx.projeto == antes);
+        QCOMPARE(amb->ctx.projetoIniciado, 0);
+        // Cancela depois da recusa devolve o que o diálogo mostrava ao abrir.
+        cancelar();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(amb->ctx.projeto == antes);
+        abrir();
+        QCOMPARE(campo("Ebl")->text(), QString("3,00"));
+        QCOMPARE(campo("Eep")->text(), QString("15"));
+        QVERIFY(radio("Radio1")->isChecked());
+        QVERIFY(radio("Radio3")->isChecked());
+    }
+
+    void aceitaENormaliza_data() {
+        QTest::addColumn<QString>("roteiro");
+        QTest::addColumn<QStringList>("textos"); // bl hl m h mv hb l
+        QTest::addColumn<QList<double>>("cm");   // bl hl mh mv hp hb
+        QTest::newRow("limites exatos") << "Ebl=4,5;Ehl=4" << QStringList{"4,50", "4,00", "15", "15", "15", "15", "2,00"}
+                                        << QList<double>{450, 400, 15, 15, 15, 15};
+        QTest::newRow("constante: mv e hb ficam") << "Ebl=2,5;Emh=20;Eep=015;Emv=40;Eeb=30"
+                                                  << QStringList{"2,50", "2,00", "20", "15", "15", "15", "2,00"}
+                                                  << QList<double>{250, 200, 20, 20, 15, 15};
+        QTest::newRow("variável") << "Radio2;Ebl=3,004;Emh=10;Eep=20;Emv=0;Eeb=25"
+                                  << QStringList{"3,00", "2,00", "10", "20", "0", "25", "2,00"}
+                                  << QList<double>{300.4, 200, 10, 0, 20, 25};
+        QTest::newRow("comprimento do usuário 1,50") << "Radio5;Elargcan=1,5"
+                                                     << QStringList{"3,00", "2,00", "15", "15", "15", "15", "1,50"}
+                                                     << QList<double>{300, 200, 15, 15, 15, 15};
+        QTest::newRow("l digitado sem a opção volta") << "Elargcan=9"
+                                                      << QStringList{"3,00", "2,00", "15", "15", "15", "15", "2,00"}
+                                                      << QList<double>{300, 200, 15, 15, 15, 15};
+    }
+    void aceitaENormaliza() {
+        QFETCH(QString, roteiro);
+        QFETCH(QStringList, textos);
+        QFETCH(QList<double>, cm);
+        abrir();
+        preencher(roteiro);
+        confirmar();
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        QVERIFY(!dlg->isVisible());
+        const TProjeto& p = amb->ctx.projeto;
+        const QStringList lidos = {QString::fromStdString(p.bl), QString::fromStdString(p.hl),
+                                   QString::fromStdString(p.m),  QString::fromStdString(p.h),
+                                   QString::fromStdString(p.mv), QString::fromStdString(p.hb),
+                                   QString::fromStdString(p.l)};
+        QCOMPARE(lidos, textos);
+        const QList<double> secao = {p.secao.bl, p.secao.hl, p.secao.mh, p.secao.mv, p.secao.hp, p.secao.hb};
+        QCOMPARE(secao, cm);
+        // A primeira geometria gera a malha e habilita as outras entradas.
+        QCOMPARE(amb->ctx.projetoIniciado, 1);
+        QVERIFY(amb->ctx.modelo.nNos > 0);
+        QVERIFY(amb->botao("Tins")->isEnabled());
+    }
+
+    void regraDeNovaMalha() {
+        QSignalSpy malhas(dlg, &DialogoEntrada::valoresAlterados);
+        auto confirmarCom = [&](const QString& roteiro) {
+            abrir();
+            preencher(roteiro);
+            confirmar();
+            QVERIFY(!dlg->isVisible());
+        };
+        confirmarCom("");  // a primeira confirmação sempre gera a malha
+        QCOMPARE(malhas.count(), 1);
+        confirmarCom("");  // nada mudou
+        QCOMPARE(malhas.count(), 1);
+        confirmarCom("Ebl=3;Emv=99");  // "3" normaliza para o mesmo "3,00"; mv não conta na constante
+        QCOMPARE(malhas.count(), 1);
+        confirmarCom("Elargcan=5");  // l sem a opção do usuário não conta
+        QCOMPARE(malhas.count(), 1);
+        confirmarCom("Radio4");  // opção de comprimento trocada
+        QCOMPARE(malhas.count(), 2);
+        confirmarCom("Ehl=2,10");
+        QCOMPARE(malhas.count(), 3);
+        confirmarCom("Radio2;Radio1");  // ida e volta não muda a opção
+        QCOMPARE(malhas.count(), 3);
+        // Novo zera projetoIniciado: a confirmação seguinte gera a malha mesmo sem mudança.
+        amb->principal->TnovClick();
+        confirmarCom("");
+        QCOMPARE(malhas.count(), 4);
+    }
+
+    void resultadosMantidosSemMudanca() {
+        abrir();
+        confirmar();
+        amb->botao("Tcal")->click();
+        auto* calc = AmbientePrincipal::janela<QWidget>("Fcalcular");
+        QTest::mouseClick(calc->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+        const bool comResultados = amb->botao("Tres")->isEnabled();
+        abrir();
+        confirmar();
+        QCOMPARE(amb->botao("Tres")->isEnabled(), comResultados);
+        QCOMPARE(amb->botao("Tcal")->isEnabled(), !comResultados);
+    }
+
+    void tratadoresDasOpcoes() {
+        abrir();
+        auto* lmh = dlg->findChild<QLabel*>("Lmh");
+        auto* lep = dlg->findChild<QLabel*>("Lep");
+        auto* imagem = dlg->findChild<QLabel*>("Image1");
+        QVERIFY(!campo("Emv")->isEnabled());
+        QVERIFY(!imagem->pixmap().isNull());  // scon.bmp
+        const QImage constante = imagem->pixmap().toImage();
+        radio("Radio2")->click();
+        QCOMPARE(lmh->text(), QString("mh =                Mísula horizontal (cm)"));
+        QCOMPARE(lep->text(), QString("hp =                Espessura da parede (cm)"));
+        QVERIFY(campo("Emv")->isEnabled() && campo("Eeb")->isEnabled());
+        QVERIFY(imagem->pixmap().toImage() != constante);  // svar.bmp
+        radio("Radio1")->click();
+        QCOMPARE(lmh->text(), QString("m   =                Mísula (cm)"));
+        QCOMPARE(lep->text(), QString("h   =                Espessura (cm)"));
+        QVERIFY(!campo("Eeb")->isEnabled());
+
+        QVERIFY(!campo("Elargcan")->isEnabled());
+        radio("Radio5")->click();
+        QVERIFY(campo("Elargcan")->isEnabled());
+        QCOMPARE(dlg->focusWidget(), campo("Elargcan"));
+        radio("Radio3")->click();
+        QVERIFY(!campo("Elargcan")->isEnabled());
+        QCOMPARE(campo("Elargcan")->text(), QString("2,00"));  // o texto fica
+    }
+
+    void semFiguras() {
+        amb = std::make_unique<AmbientePrincipal>(false);
+        dlg = amb->achar<TFgeometria>("Fgeometria");
+        abrir();
+        radio("Radio2")->click();
+        QVERIFY(dlg->findChild<QLabel*>("Image1")->pixmap().isNull());
+    }
+
+    void filtrosDeTeclas_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("ponto vira vírgula") << "Ebl" << "2.5" << "" << "2,5";
+        QTest::newRow("segunda vírgula ignorada") << "Ehl" << "2,5,1" << "" << "2,51";
+        QTest::newRow("letras descartadas") << "Ebl" << "a1b" << "" << "1";
+        QTest::newRow("vírgula em Emh ignorada") << "Emh" << "1,5" << "" << "15";
+        QTest::newRow("ponto em Eep ignorado") << "Eep" << "2.0" << "" << "20";
+        QTest::newRow("colado decimal filtrado") << "Ebl" << "" << "1.2.3x" << "1,23";
+        QTest::newRow("colado inteiro filtrado") << "Emv" << "" << "1,5 cm" << "15";
+        QTest::newRow("Elargcan sem filtro") << "Elargcan" << "1.5" << "" << "1.5";
+    }
+    void filtrosDeTeclas() {
+        QFETCH(QString, nome);
+        QFETCH(QString, digitado);
+        QFETCH(QString, colado);
+        QFETCH(QString, esperado);
+        abrir();
+        radio("Radio2")->click();
+        radio("Radio5")->click();
+        QLineEdit* e = campo(nome.toLatin1());
+        e->clear();
+        QTest::keyClicks(e, digitado);
+        if (!colado.isEmpty()) e->insert(colado);
+        QCOMPARE(e->text(), esperado);
+    }
+};
+
+QTEST_MAIN(Geometria)
+#include "Geometria.moc"
