@@ -1,0 +1,495 @@
+// O arquivo .tvo: ida e volta idêntica, contagem de linhas das seções condicionais,
+// arquivos danificados recusados com a linha certa e gravação que não estraga o antigo.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "arquivos/ArquivoProjeto.h"
+#include "arquivos/ArquivoTexto.h"
+#include "arquivos/Configuracoes.h"
+
+using namespace tervo;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<TSolo> solos = {TSolo{"Solo Padrão", "18,00", "30"}, TSolo{"Argila mole", "16,50", "20"},
+                                  TSolo{"Areia", "19,00", "34"}};
+
+std::string LerTudo(const fs::path& p) {
+    std::string b;
+    EXPECT_EQ(LerBytes(p.string(), b), "");
+    return b;
+}
+
+fs::path PastaCasos() {
+    const char* c = std::getenv("TERVO_CASOS");
+    return c ? fs::path(c) : fs::path("/work/shared/casos");
+}
+
+// Pasta temporária apagada no fim do teste.
+struct PastaTemporaria {
+    fs::path caminho;
+    PastaTemporaria() {
+        char modelo[] = "/tmp/tervo_arq_XXXXXX";
+        caminho = ::mkdtemp(modelo);
+    }
+    ~PastaTemporaria() {
+        std::error_code ec;
+        fs::remove_all(caminho, ec);
+    }
+};
+
+// Linhas de um texto do arquivo, sem o CR LF.
+std::vector<std::string> Linhas(const std::string& t) { return DividirLinhas(t); }
+
+std::string Juntar(const std::vector<std::string>& linhas) {
+    std::string s;
+    for (const auto& l : linhas) s += l + "\r\n";
+    return s;
+}
+
+// Número de linhas de uma seção, do marcador até a linha vazia inclusive.
+int LinhasDaSecao(const std::string& texto, const std::string& marcador) {
+    const auto l = Linhas(texto);
+    for (size_t i = 0; i < l.size(); ++i)
+        if (l[i] == marcador)
+            for (size_t k = i; k + 1 < l.size(); ++k)
+                if (l[k] == std::string(55, '-')) return static_cast<int>(k - i + 2);
+    return -1;
+}
+
+// Um projeto com textos acentuados em todos os campos livres.
+TProjeto ProjetoAcentuado() {
+    TProjeto p;
+    p.obra = TObra{"Galeria pré-moldada", "Avenida São João", "1.234", "Açores", "Florianópolis", "SC", "88000-000",
+                   "Obra de verificação — fase 2 «ç»"};
+    p.cliente.nome = "Construtora Ômega Ltda.";
+    p.cliente.documento = "12.345.678/0001-90";
+    p.cliente.email = "contato@omega.com.br";
+    p.cliente.observacao = "Preço € 1.000, ‰ e “aspas”";
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+TEST(ArquivoProjeto, ExemplosReais_LidosEGravadosIdenticos) {
+    for (const char* nome : {"exemplo_veiculo_agua.tvo", "exemplo_secao_variavel.tvo", "exemplo_falha_cortante.tvo"}) {
+        SCOPED_TRACE(nome);
+        const std::string original = LerTudo(PastaCasos() / nome);
+        const TLeituraProjeto r = InterpretarProjeto(original, TProjeto{}, TConfiguracoes::SolosPadrao());
+        ASSERT_TRUE(r.ok) << r.mensagem;
+        EXPECT_EQ(TextoProjeto(r.projeto, r.posicoes), original);
+    }
+}
+
+TEST(ArquivoProjeto, ExemploVariavel_CamposLidos) {
+    const std::string t = LerTudo(PastaCasos() / "exemplo_secao_variavel.tvo");
+    const TLeituraProjeto r = InterpretarProjeto(t, TProjeto{}, solos);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    const TProjeto& p = r.projeto;
+    EXPECT_FALSE(p.secaoConstante);
+    EXPECT_EQ(p.obra.cidade, "São José");
+    EXPECT_EQ(p.obra.observacao, "Caso de verificação");
+    // mh 20, hp 18, mv 10, hb 20; a seção em cm vem calculada na leitura.
+    EXPECT_EQ(p.secao, (TGeometriaCm{350, 250, 20, 10, 18, 20}));
+    EXPECT_EQ(p.comprimentoOpcao, TComprimento::m150);
+    EXPECT_TRUE(p.terraplenagemInclinada);
+    EXPECT_EQ(p.i, "20");
+    // Posição 0: o solo padrão, com peso, ângulo, ka e ko da lista.
+    EXPECT_EQ(p.solo, 0);
+    EXPECT_EQ(p.nomeSolo, "Solo Padrão");
+    EXPECT_EQ(p.gamaS, "18,00");
+    EXPECT_EQ(p.ka, "0,3333");
+    EXPECT_EQ(p.ko, "0,5000");
+    EXPECT_EQ(p.tipoSobrecarga, "DIS");
+    EXPECT_EQ(p.q, "15,00");
+    EXPECT_EQ(r.posicoes, (TPosicoesEscolhas{5, 5, 6, 6, 0, 0, 0, 0, 0, 0}));
+}
+
+// Cada variação das linhas condicionais volta idêntica, e os campos guardados também.
+TEST(ArquivoProjeto, IdaEVolta_TodasAsVariantes) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TProjeto&)> ajustar;
+    };
+    const std::vector<Caso> casos = {
+        {"padrao", [](TProjeto&) {}},
+        {"variavel, l=1,50", [](TProjeto& p) {
+             p.secaoConstante = false, p.m = "20", p.h = "18", p.mv = "10", p.hb = "22";
+             p.comprimentoOpcao = TComprimento::m150;
+         }},
+        {"variavel, l do usuario", [](TProjeto& p) {
+             p.secaoConstante = false, p.mv = "0", p.hb = "16";
+             p.comprimentoOpcao = TComprimento::usuario, p.l = "2,35";
+         }},
+        {"constante, l do usuario", [](TProjeto& p) { p.comprimentoOpcao = TComprimento::usuario, p.l = "1,50"; }},
+        {"DIS", [](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = "12,50"; }},
+        {"R30", [](TProjeto& p) { p.tipoSobrecarga = "R30", p.dv = "0,30"; }},
+        {"R45 com aguas", [](TProjeto& p) { p.tipoSobrecarga = "R45", p.dv = "2,00", p.aguaInterna = p.aguaExterna = true; }},
+        {"RET com aterro inclinado", [](TProjeto& p) {
+             p.tipoSobrecarga = "RET", p.terraplenagemInclinada = true, p.i = "30";
+         }},
+        {"R30 com aterro a 5", [](TProjeto& p) { p.tipoSobrecarga = "R30", p.terraplenagemInclinada = true, p.i = "5"; }},
+        {"icamento inclinado", [](TProjeto& p) { p.icamentoInclinado = true, p.alfa = "60", p.pontosIcamento = 3; }},
+        {"modulo do usuario", [](TProjeto& p) {
+             p.krOpcao = TModuloReacao::usuario, p.kr = "0,0001", p.EcAutomatico = false, p.Ec = "30000,00";
+         }},
+        {"modulo alta", [](TProjeto& p) { p.krOpcao = TModuloReacao::alta, p.kr = "55,0000"; }},
+        {"terceiro solo", [](TProjeto& p) { SelecionarSolo(p, solos, 3); }},
+        {"elemento 5 e 30", [](TProjeto& p) { p.compMaxElemento = 5, p.precoConcreto = "1234,56"; }},
+        {"acentos", [](TProjeto& p) { p = ProjetoAcentuado(); }},
+    };
+    const TPosicoesEscolhas pos = {0, 10, -1, 3, -1, 0, 2, 1, 5, -1};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TProjeto p;
+        c.ajustar(p);
+        ASSERT_EQ(ConferirProjetoParaGravar(p), "");
+        const std::string texto = TextoProjeto(p, pos);
+        const TLeituraProjeto r = InterpretarProjeto(texto, TProjeto{}, solos);
+        ASSERT_TRUE(r.ok) << r.mensagem;
+        EXPECT_EQ(TextoProjeto(r.projeto, r.posicoes), texto);
+        EXPECT_EQ(r.posicoes, pos);
+        TProjeto esperado = p;
+        ASSERT_TRUE(CalcularGeometriaCm(esperado, esperado.secao));
+        EXPECT_EQ(r.projeto, esperado);
+    }
+}
+
+TEST(ArquivoProjeto, ArquivoEmDisco_IdaEVoltaComAcentosEmWindows1252) {
+    PastaTemporaria pasta;
+    const fs::path arq = pasta.caminho / "acentos.tvo";
+    TProjeto p = ProjetoAcentuado();
+    TEscolhas e;
+    e.CTelFE.selecionado = 4;
+    ASSERT_EQ(GravarProjeto(arq.string(), p, e), "");
+    const std::string bytes = LerTudo(arq);
+    // "Galeria pré-moldada" em Windows-1252: é = 0xE9; "€" = 0x80; "—" = 0x97.
+    EXPECT_NE(bytes.find("Galeria pr\xE9-moldada\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("Pre\xE7o \x80 1.000, \x89 e \x93" "aspas\x94\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("verifica\xE7\xE3o \x97 fase 2 \xAB\xE7\xBB\r\n"), std::string::npos);
+    const TLeituraProjeto r = LerProjeto(arq.string(), TProjeto{}, solos);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.projeto.obra, p.obra);
+    EXPECT_EQ(r.projeto.cliente, p.cliente);
+    EXPECT_EQ(r.posicoes[0], 4);
+}
+
+TEST(ArquivoProjeto, ContagemDeLinhasDasSecoesCondicionais) {
+    struct Caso {
+        const char* secao;
+        std::function<void(TProjeto&)> ajustar;
+        int linhas;
+    };
+    const std::vector<Caso> casos = {
+        {"GEOMETRIA", [](TProjeto&) {}, 9},
+        {"GEOMETRIA", [](TProjeto& p) { p.comprimentoOpcao = TComprimento::m150; }, 9},
+        {"GEOMETRIA", [](TProjeto& p) { p.comprimentoOpcao = TComprimento::usuario; }, 10},
+        {"GEOMETRIA", [](TProjeto& p) { p.secaoConstante = false; }, 12},
+        {"GEOMETRIA", [](TProjeto& p) { p.secaoConstante = false, p.comprimentoOpcao = TComprimento::usuario; }, 13},
+        {"SOBRECARGA", [](TProjeto&) {}, 6},
+        {"SOBRECARGA", [](TProjeto& p) { p.tipoSobrecarga = "DIS"; }, 7},
+        {"SOBRECARGA", [](TProjeto& p) { p.tipoSobrecarga = "R30"; }, 7},
+        {"SOBRECARGA", [](TProjeto& p) { p.tipoSobrecarga = "R45"; }, 7},
+        {"SOBRECARGA", [](TProjeto& p) { p.tipoSobrecarga = "RET"; }, 7},
+        {"SOLO", [](TProjeto&) {}, 5},
+        {"SOLO", [](TProjeto& p) { p.terraplenagemInclinada = true; }, 6},
+        {"ICAMENTO", [](TProjeto&) {}, 7},
+        {"ICAMENTO", [](TProjeto& p) { p.icamentoInclinado = true; }, 8},
+        {"CRITERIO", [](TProjeto&) {}, 21},
+        {"CRITERIO", [](TProjeto& p) { p.krOpcao = TModuloReacao::usuario; }, 22},
+        {"OBRA", [](TProjeto&) {}, 11},
+        {"CLIENTE", [](TProjeto&) {}, 15},
+        {"RESULTADOS", [](TProjeto&) {}, 13},
+        {"CUSTO", [](TProjeto&) {}, 7},
+    };
+    for (const Caso& c : casos) {
+        TProjeto p;
+        c.ajustar(p);
+        const std::string t = TextoProjeto(p, TPosicoesEscolhas{});
+        EXPECT_EQ(LinhasDaSecao(t, c.secao), c.linhas) << c.secao;
+        // O arquivo termina com o separador e uma linha vazia.
+        EXPECT_EQ(t.substr(t.size() - 59), std::string(55, '-') + "\r\n\r\n");
+    }
+}
+
+// Observações de várias linhas ocupam uma linha; as de uma linha saem como estão.
+TEST(ArquivoProjeto, ObservacaoComQuebrasNumaLinhaSo) {
+    TProjeto p;
+    p.obra.observacao = "primeira linha\nsegunda\r\nterceira";
+    p.cliente.observacao = "sem quebra, com\ttabulação";
+    const std::string t = TextoProjeto(p, TPosicoesEscolhas{});
+    EXPECT_EQ(LinhasDaSecao(t, "OBRA"), 11);
+    EXPECT_NE(t.find("primeira linha\vsegunda\vterceira\r\n"), std::string::npos);
+    EXPECT_NE(t.find("sem quebra, com\ttabula\xE7\xE3o\r\n"), std::string::npos);
+    const TLeituraProjeto r = InterpretarProjeto(t, TProjeto{}, solos);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.projeto.obra.observacao, "primeira linha\nsegunda\nterceira");
+    EXPECT_EQ(r.projeto.cliente.observacao, p.cliente.observacao);
+}
+
+// Campos que o arquivo não guarda ficam com os do projeto base (os diálogos os mantêm).
+TEST(ArquivoProjeto, CamposNaoGuardadosVemDoProjetoBase) {
+    TProjeto base;
+    base.dv = "3,25", base.q = "7,00", base.alfa = "50", base.i = "12", base.l = "4,00", base.mv = "25", base.hb = "30";
+    const TLeituraProjeto r = InterpretarProjeto(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}), base, solos);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.projeto.dv, "3,25");
+    EXPECT_EQ(r.projeto.q, "7,00");
+    EXPECT_EQ(r.projeto.alfa, "50");
+    EXPECT_EQ(r.projeto.i, "12");
+    EXPECT_EQ(r.projeto.l, "4,00");
+    EXPECT_EQ(r.projeto.mv, "25");
+    // Seção constante: a seção em cm usa m e h, não os mv e hb guardados no diálogo.
+    EXPECT_EQ(r.projeto.secao, (TGeometriaCm{300, 200, 15, 15, 15, 15}));
+    // Opções fixas do módulo de reação escrevem o próprio texto.
+    TProjeto alta;
+    alta.krOpcao = TModuloReacao::media;
+    base.kr = "99,0000";
+    EXPECT_EQ(InterpretarProjeto(TextoProjeto(alta, TPosicoesEscolhas{}), base, solos).projeto.kr, "25,0000");
+}
+
+// Cada dano: a linha trocada (1-based) pelo texto, a linha relatada e um trecho da mensagem.
+TEST(ArquivoProjeto, ArquivosDanificadosRecusadosComLinhaEMotivo) {
+    TProjeto p;
+    p.tipoSobrecarga = "R30";
+    p.comprimentoOpcao = TComprimento::usuario;
+    const std::vector<std::string> boas = Linhas(TextoProjeto(p, TPosicoesEscolhas{}));
+    // Linhas do arquivo: OBRA 1-11, CLIENTE 12-26, GEOMETRIA 27-36 (bl 29, hl 30, m 31,
+    // h 32, código 33, l 34), SOLO 37-41 (código 38, posição 39), SOBRECARGA 42-48
+    // (tipo 45, dv 46), ICAMENTO 49-55, CRITERIO 56-76 (elemento 74), RESULTADOS 77-89,
+    // CUSTO 90-96.
+    ASSERT_EQ(boas[28], "3,00");
+    ASSERT_EQ(boas[45], "1,00");
+    ASSERT_EQ(boas[73], "10");
+    ASSERT_EQ(boas.size(), 96u);
+    struct Dano {
+        int linha;
+        const char* texto;
+        int linhaRelatada;
+        const char* trecho;
+    };
+    const std::vector<Dano> danos = {
+        {1, "OBRAS", 1, "a palavra OBRA"},
+        {29, "três", 29, "largura livre bl"},
+        {29, "", 29, "largura livre bl"},
+        {29, "4,51", 29, "A Largura livre deverá ser menor ou igual a 4,50 m."},
+        {30, "4,01", 30, "A Altura livre deverá ser menor ou igual a 4,00 m."},
+        {31, "150", 29, "duas vezes a Mísula."},
+        {31, "-1", 31, "não negativo"},
+        {32, "14", 32, "A espessura deverá ser maior ou igual a 15 cm."},
+        {28, "X", 28, "\"S\" ou \"N\""},
+        {33, "4", 33, "comprimento da peça"},
+        {34, "1,49", 34, "O comprimento do canal deverá ser maior do que 1,50 m."},
+        {38, "X", 38, "\"H\" ou \"I\""},
+        {39, "3", 39, "posição do solo"},
+        {39, "-1", 39, "posição do solo"},
+        {39, "0,5", 39, "posição do solo"},
+        {43, "s", 43, "água interna"},
+        {45, "R60", 45, "tipo de sobrecarga"},
+        {46, "0,29", 46, "maior ou igual a 0,30 m."},
+        {50, "X", 50, "içamento"},
+        {51, "9,99", 51, "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."},
+        {52, "0,99", 52, "O coeficiente de impacto deverá ser maior ou igual a 1,00."},
+        {53, "4", 53, "pontos de içamento"},
+        {57, "14,99", 57, "maior ou igual a 15,00 MPa."},
+        {60, "sim", 60, "cálculo automático"},
+        {61, "0", 61, "Módulo de Deformação Longitudinal deverá ser maior que zero."},
+        {62, "5", 62, "módulo de reação"},
+        {65, "0,99", 65, "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."},
+        {73, "abc", 73, "abertura máxima"},
+        {74, "4", 74, "elemento"},
+        {74, "31", 74, "elemento"},
+        {75, "x", 75, "55 hífens"},
+        {77, "", 77, "RESULTADOS"},
+        {78, "11", 78, "tela CTelFE"},
+        {82, "-2", 82, "barras CBarFE"},
+        {91, "0,00", 91, "O preço do aço CA 60 deverá ser maior que zero."},
+        {94, "0", 94, "O número de unidades deverá ser maior que zero."},
+        {96, "texto", 96, "linha vazia"},
+    };
+    for (const Dano& d : danos) {
+        SCOPED_TRACE(std::to_string(d.linha) + " = \"" + d.texto + "\"");
+        auto l = boas;
+        l[static_cast<size_t>(d.linha - 1)] = d.texto;
+        const TLeituraProjeto r = InterpretarProjeto(Juntar(l), p, solos);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.linha, d.linhaRelatada);
+        EXPECT_NE(r.mensagem.find("Linha " + std::to_string(d.linhaRelatada) + ":"), std::string::npos) << r.mensagem;
+        EXPECT_NE(r.mensagem.find(d.trecho), std::string::npos) << r.mensagem;
+    }
+}
+
+TEST(ArquivoProjeto, RegrasQueCruzamSecoes) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TProjeto&)> ajustar;
+        const char* trecho; // "" quando o arquivo deve ser aceito
+    };
+    const std::vector<Caso> casos = {
+        {"inclinação acima do atrito", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = "31"; },
+         "não pode ser maior que o ângulo de atrito"},
+        {"inclinação igual ao atrito", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = "30"; }, ""},
+        {"inclinação acima do atrito do segundo solo",
+         [](TProjeto& p) { SelecionarSolo(p, solos, 2), p.terraplenagemInclinada = true, p.i = "21"; },
+         "ângulo de atrito"},
+        {"inclinação zero", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = std::string("0"); }, "igual a zero"},
+        {"classe 45 com 6", [](TProjeto& p) { p.tipoSobrecarga = "R45", p.terraplenagemInclinada = true, p.i = "6"; },
+         "classe 30 ou 45"},
+        {"eixo triplo com 6", [](TProjeto& p) { p.tipoSobrecarga = "RET", p.terraplenagemInclinada = true, p.i = "6"; },
+         ""},
+        {"variável sem base", [](TProjeto& p) { p.secaoConstante = false, p.hb = "14"; }, "espessura da base"},
+        {"variável mísula vertical", [](TProjeto& p) { p.secaoConstante = false, p.mv = "200"; },
+         "Mísula vertical"},
+        {"carga distribuída zero", [](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = "0,00"; }, "maior que zero"},
+        {"largura 4,50", [](TProjeto& p) { p.bl = "4,50", p.hl = "4,00"; }, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TProjeto p;
+        c.ajustar(p);
+        const TLeituraProjeto r = InterpretarProjeto(TextoProjeto(p, TPosicoesEscolhas{}), TProjeto{}, solos);
+        if (*c.trecho == 0) {
+            EXPECT_TRUE(r.ok) << r.mensagem;
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.mensagem.find(c.trecho), std::string::npos) << r.mensagem;
+        }
+    }
+}
+
+TEST(ArquivoProjeto, ArquivoQueTerminaAntesOuSobra) {
+    const std::vector<std::string> boas = Linhas(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}));
+    for (const size_t n : {size_t{0}, size_t{5}, size_t{30}, boas.size() - 1}) {
+        SCOPED_TRACE(n);
+        const TLeituraProjeto r = InterpretarProjeto(Juntar({boas.begin(), boas.begin() + static_cast<long>(n)}),
+                                                     TProjeto{}, solos);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.linha, static_cast<int>(n) + 1);
+        EXPECT_NE(r.mensagem.find("terminou antes do esperado"), std::string::npos) << r.mensagem;
+    }
+    // Uma linha a mais no meio desloca tudo: recusada onde a estrutura deixa de bater.
+    auto l = boas;
+    l.insert(l.begin() + 3, "linha extra");
+    EXPECT_EQ(InterpretarProjeto(Juntar(l), TProjeto{}, solos).linha, 10);
+    // Texto depois da última seção.
+    l = boas;
+    l.push_back("lixo");
+    EXPECT_FALSE(InterpretarProjeto(Juntar(l), TProjeto{}, solos).ok);
+    // Linhas vazias no fim e quebras só LF são toleradas.
+    l = boas;
+    l.push_back("");
+    EXPECT_TRUE(InterpretarProjeto(Juntar(l), TProjeto{}, solos).ok);
+    std::string soLf;
+    for (const auto& x : boas) soLf += x + "\n";
+    EXPECT_TRUE(InterpretarProjeto(soLf, TProjeto{}, solos).ok);
+    // Sem lista de solos não há o que selecionar.
+    EXPECT_FALSE(InterpretarProjeto(Juntar(boas), TProjeto{}, {}).ok);
+}
+
+TEST(ArquivoProjeto, GravarRecusaCaractereForaDeWindows1252) {
+    PastaTemporaria pasta;
+    const fs::path arq = pasta.caminho / "p.tvo";
+    ASSERT_EQ(GravarProjeto(arq.string(), TProjeto{}, TEscolhas{}), "");
+    const std::string antes = LerTudo(arq);
+    struct Caso {
+        std::function<void(TProjeto&)> ajustar;
+        const char* campo;
+    };
+    const std::vector<Caso> casos = {
+        {[](TProjeto& p) { p.obra.cidade = "Kraków → Łódź"; }, "Cidade (obra)"},
+        {[](TProjeto& p) { p.cliente.observacao = "ok\nmas ✓ não"; }, "Observação (cliente)"},
+        {[](TProjeto& p) { p.cliente.nome = "duas\nlinhas"; }, "Nome (cliente)"},
+        {[](TProjeto& p) { p.bl = "3,00\r"; }, "bl"},
+        {[](TProjeto& p) { p.obra.observacao = "com \v controle"; }, "Observação (obra)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        TProjeto p;
+        c.ajustar(p);
+        const std::string m = GravarProjeto(arq.string(), p, TEscolhas{});
+        EXPECT_NE(m.find(std::string("\"") + c.campo + "\""), std::string::npos) << m;
+        EXPECT_EQ(LerTudo(arq), antes);
+    }
+    // O caractere recusado aparece na mensagem para o usuário achá-lo.
+    TProjeto p;
+    p.obra.cidade = "Kraków → Łódź";
+    EXPECT_NE(GravarProjeto(arq.string(), p, TEscolhas{}).find("\"→\""), std::string::npos);
+}
+
+// Uma gravação que falha no meio (aqui, o limite de tamanho de arquivo do processo)
+// deixa o arquivo antigo inteiro e nenhum temporário na pasta.
+TEST(ArquivoProjeto, GravacaoInterrompidaDeixaOArquivoAntigo) {
+    PastaTemporaria pasta;
+    const fs::path arq = pasta.caminho / "obra.tvo";
+    TProjeto antigo;
+    antigo.obra.servicos = "versão antiga";
+    ASSERT_EQ(GravarProjeto(arq.string(), antigo, TEscolhas{}), "");
+    const std::string antes = LerTudo(arq);
+
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    auto sinal = signal(SIGXFSZ, SIG_IGN);
+    rlimit curto = original;
+    curto.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &curto), 0);
+    TProjeto novo;
+    novo.obra.servicos = "versão nova";
+    const std::string m = GravarProjeto(arq.string(), novo, TEscolhas{});
+    setrlimit(RLIMIT_FSIZE, &original);
+    signal(SIGXFSZ, sinal);
+
+    EXPECT_NE(m.find("Não foi possível gravar"), std::string::npos) << m;
+    EXPECT_NE(m.find("O arquivo anterior não foi alterado."), std::string::npos) << m;
+    EXPECT_EQ(LerTudo(arq), antes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho), fs::directory_iterator{}), 1);
+}
+
+TEST(ArquivoProjeto, GravarEmPastaInexistenteOuAbrirAusente) {
+    PastaTemporaria pasta;
+    const std::string m = GravarProjeto((pasta.caminho / "nao" / "existe.tvo").string(), TProjeto{}, TEscolhas{});
+    EXPECT_NE(m.find("arquivo ou pasta inexistente"), std::string::npos) << m;
+    const TLeituraProjeto r = LerProjeto((pasta.caminho / "ausente.tvo").string(), TProjeto{}, solos);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.mensagem.find("ausente.tvo"), std::string::npos) << r.mensagem;
+    // Gravar por cima de uma pasta falha sem apagá-la.
+    fs::create_directory(pasta.caminho / "pasta.tvo");
+    EXPECT_NE(GravarProjeto((pasta.caminho / "pasta.tvo").string(), TProjeto{}, TEscolhas{}), "");
+    EXPECT_TRUE(fs::is_directory(pasta.caminho / "pasta.tvo"));
+}
+
+TEST(ArquivoProjeto, PosicoesDasEscolhas_AplicadasEConferidas) {
+    TEscolhas e;
+    e.CBarFE.opcoes = {"a", "b"};
+    e.CBarQI.opcoes = {"x"};
+    e.CBarBE.opcoes = {"y", "z", "w"};
+    TPosicoesEscolhas pos = {1, 2, 3, 4, 1, -1, 2, -1, -1, 0};
+    AplicarPosicoesTelas(pos, e);
+    EXPECT_EQ(e.CTelBI.selecionado, 4);
+    EXPECT_EQ(AplicarPosicoesBarras(pos, e), "");
+    EXPECT_EQ(e.CBarFE.texto(), "b");
+    EXPECT_EQ(e.CBarBE.texto(), "w");
+    EXPECT_EQ(e.CBarQI.texto(), "x");
+    EXPECT_EQ(PosicoesDe(e), pos);
+
+    // Fora das opções: mensagem com a lista, e nenhuma das seis muda.
+    const TEscolhas antes = e;
+    for (const auto& [k, v] : std::vector<std::pair<size_t, int>>{{4, 2}, {9, 1}, {6, -2}, {5, 0}}) {
+        TPosicoesEscolhas ruim = pos;
+        ruim[k] = v;
+        const std::string m = AplicarPosicoesBarras(ruim, e);
+        EXPECT_NE(m, "") << k;
+        EXPECT_EQ(e, antes);
+    }
+    pos[8] = 0;
+    EXPECT_NE(AplicarPosicoesBarras(pos, e).find("CBarQE"), std::string::npos);
+}
