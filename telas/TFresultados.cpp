@@ -3,12 +3,15 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "calculo/Dimensionador.h"
 
@@ -83,7 +86,7 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
                larguraPainel, 16, true);
         const int xLocal = 4, xTela = 112, xBarra = 177;
         Rotulo(p, QStringLiteral("Localização\nda armadura"), xLocal, 20, 100, 32);
-        Rotulo(p, QStringLiteral("Tela - CA60"), xTela - 4, 20, larguraTela + 8, 32);
+        Rotulo(p, QStringLiteral("Tela - CA60"), xTela - 10, 20, larguraTela + 20, 32);
         Rotulo(p, QStringLiteral("Barras/m - CA50"), xBarra, 20, larguraBarra, 32);
         Linha(p, 53, larguraPainel);
         const QString locais[3] = {QStringLiteral("Paredes"), QStringLiteral("Quinas"), QStringLiteral("Base")};
@@ -128,6 +131,11 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
                                             "armadura para que se tenha mais opções de barras"),
                              0, 0, 741, 26, true);
     textoNota->setObjectName(QStringLiteral("Lobs"));
+    // A nota cabe numa linha: a letra diminui até caber na largura do painel.
+    QFont fonteNota = textoNota->font();
+    while (fonteNota.pointSizeF() > 6 && QFontMetrics(fonteNota).horizontalAdvance(textoNota->text()) > 733)
+        fonteNota.setPointSizeF(fonteNota.pointSizeF() - 0.5);
+    textoNota->setFont(fonteNota);
     textoNota->setStyleSheet(QStringLiteral("color: red;"));
 
     auto* confirma = new QPushButton(QStringLiteral("Confirma"), this);
@@ -160,8 +168,10 @@ QComboBox* TFresultados::CriarLista(const char* nome, int largura, bool tela) {
     c->setObjectName(QString::fromLatin1(nome));
     c->setEditable(false);
     c->setFixedSize(largura, 24);
+    // Larguras fixas pensadas para uma fonte estreita: a letra menor faz caber os textos.
     QFont f = c->font();
     f.setBold(true);
+    f.setPointSizeF(std::min(f.pointSizeF(), 7.5));
     c->setFont(f);
     QPalette pal = c->palette();
     const QColor cor = tela ? QColor(Qt::blue) : QColor(Qt::red);
