@@ -18,10 +18,16 @@ namespace tervo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::optional<double> Valor(const QLineEdit* e) { return LerNumero(e->text().trimmed().toStdString()); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::optional<double> Valor(const QLineEdit* e) {
+    return LerNumero(e->text().trimmed().toStdString());
+}
 
-QString CorCss(TCor c) { return QStringLiteral("rgb(%1,%2,%3)").arg(Vermelho(c)).arg(Verde(c)).arg(Azul(c)); }
+QString CorCss(TCor c) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(Vermelho(c)).arg(Verde(c)).arg(Azul(c));
+}
 
 } // namespace
 
@@ -82,8 +88,8 @@ TFarmadura::TFarmadura(TContexto& ctx, QWidget* pai)
     Image1->setGeometry(8, 20, 284, 194);
     Image1->setAlignment(Qt::AlignCenter);
 
-    auto* gDiagramas =
-        new QGroupBox(QStringLiteral("Gráfico de deslocamentos e esforços para a situação de içamento"), this);
+    auto* gDiagramas = new QGroupBox(
+        QStringLiteral("Gráfico de deslocamentos e esforços para a situação de içamento"), this);
     gDiagramas->setGeometry(316, 8, 566, 416);
     botoes_ = new QButtonGroup(this);
     botoes_->setExclusive(true);
@@ -157,8 +163,12 @@ void TFarmadura::AjustarForma(bool inclinado) {
     Einc->setEnabled(inclinado);
 }
 
-void TFarmadura::Radio1Click() { AjustarForma(false); }
-void TFarmadura::Radio2Click() { AjustarForma(true); }
+void TFarmadura::Radio1Click() {
+    AjustarForma(false);
+}
+void TFarmadura::Radio2Click() {
+    AjustarForma(true);
+}
 
 void TFarmadura::InvalidarResultados() {
     Pinformacao->show();
@@ -175,7 +185,8 @@ void TFarmadura::InvalidarResultados() {
 
 void TFarmadura::HabilitarResultados() {
     Pinformacao->hide();
-    for (QAbstractButton* b : botoes_->buttons()) b->setEnabled(true);
+    for (QAbstractButton* b : botoes_->buttons())
+        b->setEnabled(true);
     DesenharDeslocamentos();
 }
 
@@ -189,9 +200,15 @@ void TFarmadura::DesenharEsforcos(TGrandeza g, QToolButton* botao) {
     Pmeio->MostrarEsforcos(g);
 }
 
-void TFarmadura::DesenharNormal() { DesenharEsforcos(TGrandeza::normal, Bnor); }
-void TFarmadura::DesenharCortante() { DesenharEsforcos(TGrandeza::cortante, Bcor); }
-void TFarmadura::DesenharMomento() { DesenharEsforcos(TGrandeza::momento, Bmom); }
+void TFarmadura::DesenharNormal() {
+    DesenharEsforcos(TGrandeza::normal, Bnor);
+}
+void TFarmadura::DesenharCortante() {
+    DesenharEsforcos(TGrandeza::cortante, Bcor);
+}
+void TFarmadura::DesenharMomento() {
+    DesenharEsforcos(TGrandeza::momento, Bmom);
+}
 
 void TFarmadura::CarregarCampos(const TProjeto& p) {
     Radio1->setChecked(!p.icamentoInclinado);
@@ -208,12 +225,15 @@ bool TFarmadura::Validar() {
     const auto alfa = Valor(Einc);
     const auto fcj = Valor(Efcj);
     const auto coef = Valor(EcoefI);
-    if (inclinado && !alfa) return Recusar(QStringLiteral("Entre com um valor para o angulo de içamento."), Einc);
+    if (inclinado && !alfa)
+        return Recusar(QStringLiteral("Entre com um valor para o angulo de içamento."), Einc);
     if (!fcj) return Recusar(QStringLiteral("Entre com um valor para a resistencia do concreto."), Efcj);
     if (!coef) return Recusar(QStringLiteral("Entre com um valor para o coeficiente de impacto."), EcoefI);
-    if (inclinado && *alfa == 0) return Recusar(QStringLiteral("O ângulo de içamento deverá ser maior que zero."), Einc);
+    if (inclinado && *alfa == 0)
+        return Recusar(QStringLiteral("O ângulo de içamento deverá ser maior que zero."), Einc);
     if (*fcj < 10)
-        return Recusar(QStringLiteral("A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."), Efcj);
+        return Recusar(QStringLiteral("A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."),
+                       Efcj);
     if (*coef < 1)
         return Recusar(QStringLiteral("O coeficiente de impacto deverá ser maior ou igual a 1,00."), EcoefI);
     return true;

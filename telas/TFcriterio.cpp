@@ -16,8 +16,12 @@ namespace tervo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QLineEdit* e) {
+    return e->text().toStdString();
+}
 
 // Um rótulo, o campo e a unidade numa linha de um grupo.
 QLineEdit* Campo(QWidget* grupo, int x, int y, int larguraRotulo, const QString& rotulo, const char* nome,
@@ -42,7 +46,9 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int w, int h
 }
 
 // Campo vazio ou que não é número (uma vírgula sozinha): tratado como vazio.
-std::optional<double> Valor(const QLineEdit* e) { return LerNumero(e->text().trimmed().toStdString()); }
+std::optional<double> Valor(const QLineEdit* e) {
+    return LerNumero(e->text().trimmed().toStdString());
+}
 
 } // namespace
 
@@ -103,10 +109,12 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     connect(RadioButton4, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::usuario); });
 
     auto* g3 = Grupo(this, QStringLiteral("Dados dos Materiais"), 8, 206, 300, 152);
-    EgamaC = Campo(g3, 10, 20, 186, QStringLiteral("Peso específico do concreto"), "EgamaC", QStringLiteral("kN/m³"));
+    EgamaC = Campo(g3, 10, 20, 186, QStringLiteral("Peso específico do concreto"), "EgamaC",
+                   QStringLiteral("kN/m³"));
     Efck = Campo(g3, 10, 46, 186, QStringLiteral("Resistência característica do concreto"), "Efck",
                  QStringLiteral("MPa"));
-    Eela = Campo(g3, 10, 72, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela", QStringLiteral("MPa"));
+    Eela = Campo(g3, 10, 72, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
+                 QStringLiteral("MPa"));
     CheckBox1 = new QCheckBox(QStringLiteral("Calculo automatico  ->"), g3);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(10, 98, 150, 19);
@@ -114,10 +122,12 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
     formula->setGeometry(162, 100, 134, 17);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFcriterio::CheckBox1Click);
-    EgamaY = Campo(g3, 10, 124, 186, QStringLiteral("Peso específico do aço"), "EgamaY", QStringLiteral("kN/m³"));
+    EgamaY =
+        Campo(g3, 10, 124, 186, QStringLiteral("Peso específico do aço"), "EgamaY", QStringLiteral("kN/m³"));
 
     auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 364, 300, 52);
-    Edabliu = Campo(g9, 10, 22, 150, QStringLiteral("Abertura máxima ( w ) ="), "Edabliu", QStringLiteral("mm"));
+    Edabliu =
+        Campo(g9, 10, 22, 150, QStringLiteral("Abertura máxima ( w ) ="), "Edabliu", QStringLiteral("mm"));
 
     auto* g4 = Grupo(this, QStringLiteral("Coeficiente de Ponderação das Ações"), 316, 8, 309, 112);
     auto* permanentes = new QLabel(QStringLiteral("Ações permanentes"), g4);
@@ -147,7 +157,9 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     CarregarCampos(ctx_.projeto);
 }
 
-bool TFcriterio::PodeFocar() const { return focoPermitido && ctx_.focoPermitido == 1; }
+bool TFcriterio::PodeFocar() const {
+    return focoPermitido && ctx_.focoPermitido == 1;
+}
 
 void TFcriterio::ScrollBar1Change(int posicao) {
     Ecef->setText(QString::number(posicao));
@@ -170,7 +182,8 @@ void TFcriterio::CheckBox1Click() {
         const auto fck = Valor(Efck);
         if (!fck) {
             // A caixa fica marcada e Ec mantém o texto; a confirmação volta a cobrar o fck.
-            interacao_.informar(this, QStringLiteral("Entre com um valor para a resistência característica do concreto."));
+            interacao_.informar(
+                this, QStringLiteral("Entre com um valor para a resistência característica do concreto."));
             Efck->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -197,10 +210,18 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     }
     ScrollBar1Change(ScrollBar1->value());
     switch (p.krOpcao) {
-    case TModuloReacao::baixa: RadioButton1->setChecked(true); break;
-    case TModuloReacao::media: RadioButton2->setChecked(true); break;
-    case TModuloReacao::alta: RadioButton3->setChecked(true); break;
-    case TModuloReacao::usuario: RadioButton4->setChecked(true); break;
+    case TModuloReacao::baixa:
+        RadioButton1->setChecked(true);
+        break;
+    case TModuloReacao::media:
+        RadioButton2->setChecked(true);
+        break;
+    case TModuloReacao::alta:
+        RadioButton3->setChecked(true);
+        break;
+    case TModuloReacao::usuario:
+        RadioButton4->setChecked(true);
+        break;
     }
     EapoB->setText(Q(p.kr));
     EapoB->setEnabled(p.krOpcao == TModuloReacao::usuario);
@@ -262,7 +283,8 @@ bool TFcriterio::Validar() {
         const char* mensagem;
     };
     const Limite limites[] = {
-        {true, Efck, 15, true, "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
+        {true, Efck, 15, true,
+         "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
         {true, EgamaC, 0, false, "O peso específico do concreto deverá ser maior que zero."},
         {true, EgamaY, 0, false, "O peso específico do aço deverá ser maior que zero."},
         {EcManual, Eela, 0, false, "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
@@ -273,7 +295,8 @@ bool TFcriterio::Validar() {
         {true, EcoefA, 1, true, "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00."},
         {true, Epp, 1, true, "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."},
         {true, ELUso, 1, true, "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00."},
-        {true, ELUcm, 1, true, "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
+        {true, ELUcm, 1, true,
+         "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
         {true, ELUag, 1, true, "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00."},
         {true, Ecbr, 0, false, "O cobrimento deverá ser maior que zero."},
         {true, Edit1, 0, false, "O comprimento de ancoragem deverá ser maior que zero."},

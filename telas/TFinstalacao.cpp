@@ -17,9 +17,12 @@ namespace tervo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-QLineEdit* CampoExibicao(QWidget* grupo, int y, const QString& rotulo, const char* nome, const QString& unidade) {
+QLineEdit* CampoExibicao(QWidget* grupo, int y, const QString& rotulo, const char* nome,
+                         const QString& unidade) {
     auto* r = new QLabel(rotulo, grupo);
     r->setTextFormat(Qt::RichText);
     r->setGeometry(12, y + 2, 150, 17);
@@ -94,7 +97,8 @@ TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
     adicionar_ = new TFadicionaterreno(ctx_, this);
     connect(adicionar_, &TFadicionaterreno::soloAdicionado, this, &TFinstalacao::SoloAdicionado);
 
-    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int pos) { SelecionarSolo(pos + 1); });
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this,
+            [this](int pos) { SelecionarSolo(pos + 1); });
     connect(Radio1, &QRadioButton::clicked, this, &TFinstalacao::Radio1Click);
     connect(Radio2, &QRadioButton::clicked, this, &TFinstalacao::Radio2Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFinstalacao::SpeedButton2Click);
@@ -103,7 +107,9 @@ TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
     CarregarCampos(ctx_.projeto);
 }
 
-bool TFinstalacao::PodeFocar() const { return focoPermitido && ctx_.focoPermitido == 1; }
+bool TFinstalacao::PodeFocar() const {
+    return focoPermitido && ctx_.focoPermitido == 1;
+}
 
 void TFinstalacao::MostrarFigura(const QString& nome) {
     // Sem o arquivo a figura fica vazia; o nome fica registrado para quem consulta.
@@ -118,7 +124,8 @@ void TFinstalacao::MostrarFigura(const QString& nome) {
 void TFinstalacao::PreencherSolos() {
     const QSignalBlocker bloqueio(Combo1);
     Combo1->clear();
-    for (const TSolo& s : ctx_.cfg.solos) Combo1->addItem(Q(s.nome));
+    for (const TSolo& s : ctx_.cfg.solos)
+        Combo1->addItem(Q(s.nome));
 }
 
 void TFinstalacao::SelecionarSolo(int n) {
@@ -163,8 +170,8 @@ void TFinstalacao::SpeedButton3Click() {
         return;
     }
     auto& solos = ctx_.cfg.solos;
-    const QString pergunta =
-        QStringLiteral("Deseja remover o solo \"") + Q(solos[static_cast<size_t>(pos)].nome) + QStringLiteral("\"?");
+    const QString pergunta = QStringLiteral("Deseja remover o solo \"") +
+                             Q(solos[static_cast<size_t>(pos)].nome) + QStringLiteral("\"?");
     if (!interacao_.perguntar(this, pergunta)) return;
     solos.erase(solos.begin() + pos);
 
@@ -209,16 +216,19 @@ bool TFinstalacao::Validar() {
     const auto i = LerNumero(Einc->text().trimmed().toStdString());
     if (!i) return Recusar(QStringLiteral("Entre com um valor para a inclinação da terraplenagem."), Einc);
     if (*i == 0)
-        return Recusar(QStringLiteral("Para angulo de terraplenagem igual a zero, escolha a opção horizontal."), Einc);
+        return Recusar(
+            QStringLiteral("Para angulo de terraplenagem igual a zero, escolha a opção horizontal."), Einc);
     const std::string& tipo = ctx_.projeto.tipoSobrecarga;
     if ((tipo == "R30" || tipo == "R45") && *i > 5)
-        return Recusar(QStringLiteral("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
-                                      "terraplenagem maiores que 5%."),
-                       Einc);
+        return Recusar(
+            QStringLiteral("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
+                           "terraplenagem maiores que 5%."),
+            Einc);
     const auto fi = LerNumero(Efi->text().trimmed().toStdString());
     if (fi && *i > *fi)
-        return Recusar(QStringLiteral("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo."),
-                       Einc);
+        return Recusar(
+            QStringLiteral("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo."),
+            Einc);
     return true;
 }
 

@@ -17,13 +17,21 @@ namespace tervo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::optional<double> Valor(const QLineEdit* e) { return LerNumero(e->text().trimmed().toStdString()); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::optional<double> Valor(const QLineEdit* e) {
+    return LerNumero(e->text().trimmed().toStdString());
+}
 
 // Opções na ordem dos botões Radio1..Radio5.
 const char* const tipos[] = {"", "DIS", "R30", "R45", "RET", "NAO"};
-bool EhVeiculo(int opcao) { return opcao >= 2 && opcao <= 4; }
-bool EhVeiculo(const std::string& tipo) { return tipo == "R30" || tipo == "R45" || tipo == "RET"; }
+bool EhVeiculo(int opcao) {
+    return opcao >= 2 && opcao <= 4;
+}
+bool EhVeiculo(const std::string& tipo) {
+    return tipo == "R30" || tipo == "R45" || tipo == "RET";
+}
 
 int OpcaoDoTipo(const std::string& tipo) {
     for (int k = 1; k <= 5; ++k)
@@ -120,7 +128,9 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
     CarregarCampos(ctx_.projeto);
 }
 
-bool TFsobrecarga::PodeFocar() const { return focoPermitido && ctx_.focoPermitido == 1; }
+bool TFsobrecarga::PodeFocar() const {
+    return focoPermitido && ctx_.focoPermitido == 1;
+}
 
 QString TFsobrecarga::NomeFiguraSobrecarga(bool aguaInterna, bool aguaExterna, const std::string& tipo) {
     int linha = 1;
@@ -173,9 +183,10 @@ void TFsobrecarga::OpcaoClick(int opcao) {
     for (;;) {
         const auto i = LerNumero(iTrabalho_);
         if (!EhVeiculo(opcao) || !ctx_.projeto.terraplenagemInclinada || !i || *i <= 5) break;
-        if (interacao_.perguntar(this, QStringLiteral("Não é permitido tráfego de veículos com inclinação de "
-                                                      "terraplenagem maiores que 5%. Deseja mudar a inclinação de "
-                                                      "terraplenagem para 5%."))) {
+        if (interacao_.perguntar(this,
+                                 QStringLiteral("Não é permitido tráfego de veículos com inclinação de "
+                                                "terraplenagem maiores que 5%. Deseja mudar a inclinação de "
+                                                "terraplenagem para 5%."))) {
             static const std::string cinco = "5";
             iTrabalho_ = cinco;
             break;
@@ -194,7 +205,8 @@ void TFsobrecarga::OpcaoClick(int opcao) {
 }
 
 void TFsobrecarga::MostrarPainel(int opcao) {
-    for (int k = 1; k <= 5; ++k) P[k]->setVisible(k == opcao);
+    for (int k = 1; k <= 5; ++k)
+        P[k]->setVisible(k == opcao);
     const bool veiculo = EhVeiculo(opcao);
     Ldv->setEnabled(veiculo);
     Edv->setEnabled(veiculo);
@@ -224,16 +236,22 @@ bool TFsobrecarga::Validar() {
     const std::string tipo = TipoSelecionado();
     if (tipo == "DIS" && E1->text().toStdString() != aoAbrir_.q) {
         const auto q = Valor(E1);
-        if (!q) return Recusar(QStringLiteral("Entre com um valor para a Força uniformemente distribuida."), E1);
-        if (*q <= 0) return Recusar(QStringLiteral("A força uniformemente distribuida deverá ser maior que zero."), E1);
+        if (!q)
+            return Recusar(QStringLiteral("Entre com um valor para a Força uniformemente distribuida."), E1);
+        if (*q <= 0)
+            return Recusar(QStringLiteral("A força uniformemente distribuida deverá ser maior que zero."),
+                           E1);
     }
     if (EhVeiculo(tipo)) {
         const auto dv = Valor(Edv);
-        if (!dv) return Recusar(QStringLiteral("Entre com um valor para a distância do veículo até o canal."), Edv);
-        if (*dv < 0.30)
-            return Recusar(QStringLiteral("O valor para a distância do veículo até o canal deverá ser maior ou igual "
-                                          "a 0,30 m."),
+        if (!dv)
+            return Recusar(QStringLiteral("Entre com um valor para a distância do veículo até o canal."),
                            Edv);
+        if (*dv < 0.30)
+            return Recusar(
+                QStringLiteral("O valor para a distância do veículo até o canal deverá ser maior ou igual "
+                               "a 0,30 m."),
+                Edv);
     }
     return true;
 }

@@ -22,7 +22,8 @@ class TFsobrecarga : public DialogoEntrada {
     explicit TFsobrecarga(TContexto& ctx, QWidget* pai = nullptr);
 
     // Nome do arquivo da figura da situação ("sit4r.bmp" para solo e água externa com veículo).
-    static QString NomeFiguraSobrecarga(bool aguaInterna, bool aguaExterna, const std::string& tipoSobrecarga);
+    static QString NomeFiguraSobrecarga(bool aguaInterna, bool aguaExterna,
+                                        const std::string& tipoSobrecarga);
     void AtualizarFiguraSobrecarga();
 
     // Inclinação da terraplenagem como o diálogo a tem agora (pode ter virado "5").

@@ -56,7 +56,8 @@ struct Ambiente {
     }
     QString paineis() {
         QString r;
-        for (const char* p : {"Pe", "Pb", "Pd"}) r += w<QWidget>(p)->isHidden() ? "0" : "1";
+        for (const char* p : {"Pe", "Pb", "Pd"})
+            r += w<QWidget>(p)->isHidden() ? "0" : "1";
         return r;
     }
 };
@@ -72,6 +73,7 @@ class ArmaduraDialogo : public QObject {
     void deteccaoDeMudanca();
     void cancelaRestaura();
     void areaDosDiagramas();
+    void figuraCarregadaQuandoExiste();
 };
 
 void ArmaduraDialogo::conferencia_data() {
@@ -79,25 +81,32 @@ void ArmaduraDialogo::conferencia_data() {
     QTest::addColumn<QStringList>("digitados");
     QTest::addColumn<QString>("mensagem"); // vazia: aceito
     QTest::addColumn<QString>("foco");
-    QTest::newRow("ângulo vazio") << true << QStringList{"Einc", ""} << "Entre com um valor para o angulo de içamento."
+    QTest::newRow("ângulo vazio") << true << QStringList{"Einc", ""}
+                                  << "Entre com um valor para o angulo de içamento."
                                   << "Einc";
-    QTest::newRow("fcj vazio antes do ângulo zero")
-        << true << QStringList{"Einc", "0", "Efcj", ""} << "Entre com um valor para a resistencia do concreto."
-        << "Efcj";
-    QTest::newRow("coeficiente vazio") << false << QStringList{"EcoefI", ","}
-                                       << "Entre com um valor para o coeficiente de impacto." << "EcoefI";
-    QTest::newRow("ângulo zero") << true << QStringList{"Einc", "0"} << "O ângulo de içamento deverá ser maior que zero."
+    QTest::newRow("fcj vazio antes do ângulo zero") << true << QStringList{"Einc", "0", "Efcj", ""}
+                                                    << "Entre com um valor para a resistencia do concreto."
+                                                    << "Efcj";
+    QTest::newRow("coeficiente vazio")
+        << false << QStringList{"EcoefI", ","} << "Entre com um valor para o coeficiente de impacto."
+        << "EcoefI";
+    QTest::newRow("ângulo zero") << true << QStringList{"Einc", "0"}
+                                 << "O ângulo de içamento deverá ser maior que zero."
                                  << "Einc";
     QTest::newRow("fcj 9,99") << false << QStringList{"Efcj", "9,99"}
-                              << "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa." << "Efcj";
-    QTest::newRow("fcj antes do coeficiente") << false << QStringList{"EcoefI", "0,5", "Efcj", "9"}
-                                              << "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."
-                                              << "Efcj";
+                              << "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."
+                              << "Efcj";
+    QTest::newRow("fcj antes do coeficiente")
+        << false << QStringList{"EcoefI", "0,5", "Efcj", "9"}
+        << "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."
+        << "Efcj";
     QTest::newRow("coeficiente 0,99") << false << QStringList{"EcoefI", "0,99"}
-                                      << "O coeficiente de impacto deverá ser maior ou igual a 1,00." << "EcoefI";
+                                      << "O coeficiente de impacto deverá ser maior ou igual a 1,00."
+                                      << "EcoefI";
     QTest::newRow("fcj 10 e coeficiente 1 passam") << false << QStringList{"Efcj", "10", "EcoefI", "1"} << ""
                                                    << "";
-    QTest::newRow("ângulo 30 passa") << true << QStringList{"Einc", "030"} << "" << "";
+    QTest::newRow("ângulo 30 passa") << true << QStringList{"Einc", "030"} << ""
+                                     << "";
 }
 
 void ArmaduraDialogo::conferencia() {
@@ -108,7 +117,8 @@ void ArmaduraDialogo::conferencia() {
     Ambiente a;
     const TProjeto antes = a.ctx.projeto;
     if (inclinado) a.w<QRadioButton>("Radio2")->click();
-    for (int k = 0; k + 1 < digitados.size(); k += 2) a.digitar(digitados[k].toLatin1().constData(), digitados[k + 1]);
+    for (int k = 0; k + 1 < digitados.size(); k += 2)
+        a.digitar(digitados[k].toLatin1().constData(), digitados[k + 1]);
     a.confirma();
     if (mensagem.isEmpty()) {
         QVERIFY2(a.interacao.mensagens.isEmpty(), qPrintable(a.interacao.mensagens.join('|')));
@@ -227,7 +237,26 @@ void ArmaduraDialogo::areaDosDiagramas() {
     QCOMPARE(a.botoes(), QString("xxxx"));
     QCOMPARE(titulo->text(), QString());
     QCOMPARE(a.paineis(), QString("000"));
-    for (const char* i : {"Image3", "ime", "Imb", "Imd"}) QVERIFY2(a.w<TImagem>(i)->limpa(), i);
+    for (const char* i : {"Image3", "ime", "Imb", "Imd"})
+        QVERIFY2(a.w<TImagem>(i)->limpa(), i);
+}
+
+void ArmaduraDialogo::figuraCarregadaQuandoExiste() {
+    // Só a figura inclinada existe, com o nome em maiúsculas numa pasta "Figuras".
+    QTemporaryDir pasta;
+    QVERIFY(QDir(pasta.path()).mkpath("Figuras"));
+    QImage figura(40, 30, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    QVERIFY(figura.save(pasta.path() + "/Figuras/ICIN.BMP", "BMP"));
+
+    Ambiente a;
+    a.ctx.pastaInicial = pasta.path().toStdString();
+    auto* img = a.w<QLabel>("Image1");
+    a.w<QRadioButton>("Radio2")->click();
+    QCOMPARE(img->pixmap().size(), QSize(40, 30));
+    a.w<QRadioButton>("Radio1")->click(); // icve.bmp não existe: nada é mostrado
+    QVERIFY(img->pixmap().isNull());
+    QCOMPARE(a.figura(), QString("icve.bmp"));
 }
 
 QTEST_MAIN(ArmaduraDialogo)

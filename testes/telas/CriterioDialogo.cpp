@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "telas/Contexto.h"
-#include "telas/TFcriterio.h"
 #include "telas/InteracaoTeste.h"
+#include "telas/TFcriterio.h"
 
 using namespace tervo;
 
@@ -55,46 +55,58 @@ class CriterioDialogo : public QObject {
 };
 
 void CriterioDialogo::recusas_data() {
-    QTest::addColumn<QString>("preparo"); // "kr" = módulo do usuário, "ec" = Ec manual
+    QTest::addColumn<QString>("preparo");       // "kr" = módulo do usuário, "ec" = Ec manual
     QTest::addColumn<QStringList>("digitados"); // pares campo, texto
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("foco");
 
     QTest::newRow("fck vazio antes do gamaC vazio")
         << "" << QStringList{"Efck", "", "EgamaC", ""}
-        << "Entre com um valor para a resistência característica do concreto." << "Efck";
+        << "Entre com um valor para a resistência característica do concreto."
+        << "Efck";
     QTest::newRow("vírgula sozinha conta como vazio")
-        << "" << QStringList{"EgamaY", ","} << "Entre com um valor para o peso específico do aço." << "EgamaY";
-    QTest::newRow("vazios antes dos limites")
-        << "" << QStringList{"Efck", "10", "Edabliu", ""}
-        << "Entre com um valor para a abertura máxima de fissura." << "Edabliu";
-    QTest::newRow("fck 14,99") << "" << QStringList{"Efck", "14,99"}
-                               << "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."
-                               << "Efck";
+        << "" << QStringList{"EgamaY", ","} << "Entre com um valor para o peso específico do aço."
+        << "EgamaY";
+    QTest::newRow("vazios antes dos limites") << "" << QStringList{"Efck", "10", "Edabliu", ""}
+                                              << "Entre com um valor para a abertura máxima de fissura."
+                                              << "Edabliu";
+    QTest::newRow("fck 14,99")
+        << "" << QStringList{"Efck", "14,99"}
+        << "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."
+        << "Efck";
     QTest::newRow("gamaC 0") << "" << QStringList{"EgamaC", "0"}
-                             << "O peso específico do concreto deverá ser maior que zero." << "EgamaC";
+                             << "O peso específico do concreto deverá ser maior que zero."
+                             << "EgamaC";
     QTest::newRow("Ec manual vazio") << "ec" << QStringList{}
-                                     << "Entre com o Módulo de Deformação Longitudinal." << "Eela";
+                                     << "Entre com o Módulo de Deformação Longitudinal."
+                                     << "Eela";
     QTest::newRow("Ec manual 0") << "ec" << QStringList{"Eela", "0"}
-                                 << "O Módulo de Deformação Longitudinal deverá ser maior que zero." << "Eela";
+                                 << "O Módulo de Deformação Longitudinal deverá ser maior que zero."
+                                 << "Eela";
     QTest::newRow("kr do usuário vazio") << "kr" << QStringList{} << "Entre com o módulo de reção do solo."
                                          << "EapoB";
     QTest::newRow("kr do usuário 0") << "kr" << QStringList{"EapoB", "0"}
-                                     << "O módulo de reção do solo deverá ser maior que zero." << "EapoB";
-    QTest::newRow("variação abaixo vazia") << "" << QStringList{"Eab", ""}
-                                           << "Entre com um valor para a variação (abaixo) das barras ." << "Eab";
-    QTest::newRow("variação acima 0") << "" << QStringList{"Eac", "0"}
-                                      << "A variação (acima) das barras deverá ser maior que zero." << "Eac";
+                                     << "O módulo de reção do solo deverá ser maior que zero."
+                                     << "EapoB";
+    QTest::newRow("variação abaixo vazia")
+        << "" << QStringList{"Eab", ""} << "Entre com um valor para a variação (abaixo) das barras ."
+        << "Eab";
+    QTest::newRow("variação acima 0")
+        << "" << QStringList{"Eac", "0"} << "A variação (acima) das barras deverá ser maior que zero."
+        << "Eac";
     QTest::newRow("gamac 0,99") << "" << QStringList{"EcoefC", "0,99"}
                                 << "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."
                                 << "EcoefC";
     QTest::newRow("gAgua 0,5 depois de gPP 0,9")
         << "" << QStringList{"ELUag", "0,5", "Epp", "0,9"}
-        << "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00." << "Epp";
+        << "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."
+        << "Epp";
     QTest::newRow("ancoragem 0") << "" << QStringList{"Edit1", "0"}
-                                 << "O comprimento de ancoragem deverá ser maior que zero." << "Edit1";
+                                 << "O comprimento de ancoragem deverá ser maior que zero."
+                                 << "Edit1";
     QTest::newRow("wmax 0") << "" << QStringList{"Edabliu", "0"}
-                            << "A abertura máxima de fissura deverá ser maior que zero." << "Edabliu";
+                            << "A abertura máxima de fissura deverá ser maior que zero."
+                            << "Edabliu";
 }
 
 void CriterioDialogo::recusas() {
@@ -107,7 +119,8 @@ void CriterioDialogo::recusas() {
     a.dlg.show();
     if (preparo == "kr") a.w<QRadioButton>("RadioButton4")->click();
     if (preparo == "ec") a.w<QCheckBox>("CheckBox1")->click();
-    for (int k = 0; k + 1 < digitados.size(); k += 2) a.digitar(digitados[k].toLatin1().constData(), digitados[k + 1]);
+    for (int k = 0; k + 1 < digitados.size(); k += 2)
+        a.digitar(digitados[k].toLatin1().constData(), digitados[k + 1]);
     a.confirma();
     QCOMPARE(a.interacao.mensagens, QStringList{mensagem});
     QCOMPARE(a.foco(), foco);
@@ -123,12 +136,24 @@ void CriterioDialogo::aceitosNormalizados_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("gravado");
 
-    QTest::newRow("fck 15 passa") << false << "Efck" << "15" << "15,00";
-    QTest::newRow("coeficiente 1,00 passa") << false << "EcoefA" << "1" << "1,00";
-    QTest::newRow("kr 0,00004 sobe a 0,0001") << true << "EapoB" << "0,00004" << "0,0001";
-    QTest::newRow("kr com 4 casas") << true << "EapoB" << "12,3" << "12,3000";
-    QTest::newRow("wmax fica como digitado") << false << "Edabliu" << "0,3" << "0,3";
-    QTest::newRow("cobrimento arredonda") << false << "Ecbr" << "2,345" << "2,35";
+    QTest::newRow("fck 15 passa") << false << "Efck"
+                                  << "15"
+                                  << "15,00";
+    QTest::newRow("coeficiente 1,00 passa") << false << "EcoefA"
+                                            << "1"
+                                            << "1,00";
+    QTest::newRow("kr 0,00004 sobe a 0,0001") << true << "EapoB"
+                                              << "0,00004"
+                                              << "0,0001";
+    QTest::newRow("kr com 4 casas") << true << "EapoB"
+                                    << "12,3"
+                                    << "12,3000";
+    QTest::newRow("wmax fica como digitado") << false << "Edabliu"
+                                             << "0,3"
+                                             << "0,3";
+    QTest::newRow("cobrimento arredonda") << false << "Ecbr"
+                                          << "2,345"
+                                          << "2,35";
 }
 
 void CriterioDialogo::aceitosNormalizados() {
@@ -196,8 +221,10 @@ void CriterioDialogo::moduloReacaoOpcoes() {
         const char* botao;
         const char* kr;
         bool editavel;
-    } casos[] = {{"RadioButton2", "25,0000", false}, {"RadioButton3", "55,0000", false},
-                 {"RadioButton4", "", true}, {"RadioButton1", "15,0000", false}};
+    } casos[] = {{"RadioButton2", "25,0000", false},
+                 {"RadioButton3", "55,0000", false},
+                 {"RadioButton4", "", true},
+                 {"RadioButton1", "15,0000", false}};
     for (const auto& c : casos) {
         a.w<QRadioButton>(c.botao)->click();
         QCOMPARE(a.e("EapoB")->text(), QString::fromLatin1(c.kr));

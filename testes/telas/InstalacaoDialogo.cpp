@@ -56,7 +56,8 @@ struct Ambiente {
     QString foco() const { return dlg->focusWidget() ? dlg->focusWidget()->objectName() : QString(); }
     QStringList nomes() const {
         QStringList r;
-        for (const TSolo& s : ctx.cfg.solos) r << QString::fromStdString(s.nome);
+        for (const TSolo& s : ctx.cfg.solos)
+            r << QString::fromStdString(s.nome);
         return r;
     }
 };
@@ -85,20 +86,26 @@ void InstalacaoDialogo::inclinacao_data() {
     QTest::addColumn<QString>("i");
     QTest::addColumn<QString>("mensagem"); // vazia: aceito
 
-    const QString classe = "Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de terraplenagem "
-                           "maiores que 5%.";
+    const QString classe =
+        "Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de terraplenagem "
+        "maiores que 5%.";
     const QString atrito = "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.";
-    QTest::newRow("vazio") << "NAO" << 0 << "" << "Entre com um valor para a inclinação da terraplenagem.";
+    QTest::newRow("vazio") << "NAO" << 0 << ""
+                           << "Entre com um valor para a inclinação da terraplenagem.";
     QTest::newRow("zero") << "NAO" << 0 << "0"
                           << "Para angulo de terraplenagem igual a zero, escolha a opção horizontal.";
-    QTest::newRow("5 com classe 30") << "R30" << 0 << "5" << "";
+    QTest::newRow("5 com classe 30") << "R30" << 0 << "5"
+                                     << "";
     QTest::newRow("6 com classe 30") << "R30" << 0 << "6" << classe;
     QTest::newRow("6 com classe 45") << "R45" << 0 << "6" << classe;
-    QTest::newRow("6 com eixo triplo") << "RET" << 0 << "6" << "";
-    QTest::newRow("igual ao atrito") << "NAO" << 1 << "20" << "";
+    QTest::newRow("6 com eixo triplo") << "RET" << 0 << "6"
+                                       << "";
+    QTest::newRow("igual ao atrito") << "NAO" << 1 << "20"
+                                     << "";
     QTest::newRow("um grau acima do atrito") << "NAO" << 1 << "21" << atrito;
     QTest::newRow("classe antes do atrito") << "R45" << 1 << "21" << classe;
-    QTest::newRow("atrito do solo escolhido agora") << "NAO" << 2 << "35" << "";
+    QTest::newRow("atrito do solo escolhido agora") << "NAO" << 2 << "35"
+                                                    << "";
 }
 
 void InstalacaoDialogo::inclinacao() {
@@ -272,20 +279,50 @@ void InstalacaoDialogo::adicionarRecusas_data() {
     QTest::addColumn<QString>("angulo");
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("foco");
-    QTest::newRow("nome vazio") << "" << "" << "" << "Entre com o Nome do Solo." << "Edit1";
-    QTest::newRow("peso vazio") << "X" << "" << "" << "Entre com o Peso Específico." << "Edit2";
-    QTest::newRow("ângulo vazio") << "X" << "18" << "" << "Entre com o Ângulo de Atrito." << "Edit3";
-    QTest::newRow("peso zero") << "X" << "0,001" << "30"
-                               << "O Peso Específico deverá ser um número maior que zero." << "Edit2";
-    QTest::newRow("peso só vírgula") << "X" << "," << "30"
-                                     << "O Peso Específico deverá ser um número maior que zero." << "Edit2";
-    QTest::newRow("ângulo não numérico") << "X" << "18" << "trinta"
-                                         << "O Ângulo de Atrito deverá ser um número maior que zero." << "Edit3";
-    QTest::newRow("ângulo arredonda a zero") << "X" << "18" << "0,4"
-                                             << "O Ângulo de Atrito deverá ser um número maior que zero." << "Edit3";
-    QTest::newRow("ângulo negativo") << "X" << "18" << "-10"
-                                     << "O Ângulo de Atrito deverá ser um número maior que zero." << "Edit3";
-    QTest::newRow("ângulo 90") << "X" << "18" << "90" << "O Ângulo de Atrito deverá ser menor que 90 graus."
+    QTest::newRow("nome vazio") << ""
+                                << ""
+                                << ""
+                                << "Entre com o Nome do Solo."
+                                << "Edit1";
+    QTest::newRow("peso vazio") << "X"
+                                << ""
+                                << ""
+                                << "Entre com o Peso Específico."
+                                << "Edit2";
+    QTest::newRow("ângulo vazio") << "X"
+                                  << "18"
+                                  << ""
+                                  << "Entre com o Ângulo de Atrito."
+                                  << "Edit3";
+    QTest::newRow("peso zero") << "X"
+                               << "0,001"
+                               << "30"
+                               << "O Peso Específico deverá ser um número maior que zero."
+                               << "Edit2";
+    QTest::newRow("peso só vírgula") << "X"
+                                     << ","
+                                     << "30"
+                                     << "O Peso Específico deverá ser um número maior que zero."
+                                     << "Edit2";
+    QTest::newRow("ângulo não numérico") << "X"
+                                         << "18"
+                                         << "trinta"
+                                         << "O Ângulo de Atrito deverá ser um número maior que zero."
+                                         << "Edit3";
+    QTest::newRow("ângulo arredonda a zero") << "X"
+                                             << "18"
+                                             << "0,4"
+                                             << "O Ângulo de Atrito deverá ser um número maior que zero."
+                                             << "Edit3";
+    QTest::newRow("ângulo negativo") << "X"
+                                     << "18"
+                                     << "-10"
+                                     << "O Ângulo de Atrito deverá ser um número maior que zero."
+                                     << "Edit3";
+    QTest::newRow("ângulo 90") << "X"
+                               << "18"
+                               << "90"
+                               << "O Ângulo de Atrito deverá ser menor que 90 graus."
                                << "Edit3";
 }
 

@@ -132,9 +132,7 @@ void SobrecargaDialogo::paineisEDistancia() {
     Ambiente a;
     QCOMPARE(a.painelVisivel(), 5);
     QVERIFY(!a.e("Edv")->isEnabled());
-    const struct {
-        int opcao, topoRotulo, topoCampo;
-    } veiculos[] = {{2, 43, 39}, {3, 66, 62}, {4, 90, 86}};
+    const struct { int opcao, topoRotulo, topoCampo; } veiculos[] = {{2, 43, 39}, {3, 66, 62}, {4, 90, 86}};
     for (const auto& v : veiculos) {
         a.radio(v.opcao)->click();
         QCOMPARE(a.painelVisivel(), v.opcao);
@@ -155,14 +153,28 @@ void SobrecargaDialogo::conferencia_data() {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("mensagem"); // vazia: aceito
-    QTest::newRow("q vazio") << 1 << "E1" << "" << "Entre com um valor para a Força uniformemente distribuida.";
-    QTest::newRow("q zero") << 1 << "E1" << "0" << "A força uniformemente distribuida deverá ser maior que zero.";
-    QTest::newRow("q 7,5") << 1 << "E1" << "7,5" << "";
-    QTest::newRow("dv vazio") << 2 << "Edv" << "" << "Entre com um valor para a distância do veículo até o canal.";
-    QTest::newRow("dv 0,29") << 3 << "Edv" << "0,29"
-                             << "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.";
-    QTest::newRow("dv 0,30") << 4 << "Edv" << "0,3" << "";
-    QTest::newRow("dv sem veículo não é conferido") << 1 << "Edv" << "" << "";
+    QTest::newRow("q vazio") << 1 << "E1"
+                             << ""
+                             << "Entre com um valor para a Força uniformemente distribuida.";
+    QTest::newRow("q zero") << 1 << "E1"
+                            << "0"
+                            << "A força uniformemente distribuida deverá ser maior que zero.";
+    QTest::newRow("q 7,5") << 1 << "E1"
+                           << "7,5"
+                           << "";
+    QTest::newRow("dv vazio") << 2 << "Edv"
+                              << ""
+                              << "Entre com um valor para a distância do veículo até o canal.";
+    QTest::newRow("dv 0,29")
+        << 3 << "Edv"
+        << "0,29"
+        << "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.";
+    QTest::newRow("dv 0,30") << 4 << "Edv"
+                             << "0,3"
+                             << "";
+    QTest::newRow("dv sem veículo não é conferido") << 1 << "Edv"
+                                                    << ""
+                                                    << "";
 }
 
 void SobrecargaDialogo::conferencia() {
@@ -179,7 +191,8 @@ void SobrecargaDialogo::conferencia() {
         QVERIFY2(a.interacao.mensagens.isEmpty(), qPrintable(a.interacao.mensagens.join('|')));
         QVERIFY(!a.dlg->isVisible());
         QCOMPARE(a.alterados->count(), 1);
-        const QString q = QString::fromStdString(a.ctx.projeto.q), dv = QString::fromStdString(a.ctx.projeto.dv);
+        const QString q = QString::fromStdString(a.ctx.projeto.q),
+                      dv = QString::fromStdString(a.ctx.projeto.dv);
         QCOMPARE(q + " " + dv, opcao == 1 ? QString("%1 1,00").arg(texto == "7,5" ? "7,50" : "5,00")
                                           : QString("5,00 0,30"));
     } else {
