@@ -1,1 +1,407 @@
+// As páginas do relatório pintadas com QPainter. Tudo é medido em pixels do desenho de
+// 96 dpi (faixa útil de 718 pixels = 190 mm); o pintor é escalado pela resolução do
+// dispositivo, de modo que a mesma rotina serve à visualização, à impressora e ao PDF.
 #include "relatorio/Relatorio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <filesystem>
+
+#include "telas/Renderizador.h"
+
+namespace tervo {
+
+namespace {
+
+constexpr int larguraFaixa = 718;
+constexpr double dpiDesenho = 96;
+
+// Corpos do relatório em pontos (12 pt = 16 pixels do desenho, 9,75 pt = 13, 14,25 pt = 19).
+constexpr double pontosTitulo = 12, pontosTexto = 9.75, pontosFabricante = 14.25;
+
+// Imagem de um arquivo da pasta, com o nome comparado sem distinção de maiúsculas.
+QImage CarregarFigura(const QString& pasta, const QString& nome) {
+    if (pasta.isEmpty()) return {};
+    const QDir d(pasta);
+    for (const QFileInfo& f : d.entryInfoList(QDir::Files))
+        if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0) return QImage(f.absoluteFilePath());
+    return {};
+}
+
+class TPaginas {
+  public:
+    TPaginas(QPagedPaintDevice& d, QPainter& p) : dispositivo_(d), p_(p) {
+        dpi_ = std::max(1, d.logicalDpiY());
+        const double f = d.logicalDpiX() / dpiDesenho;
+        p_.scale(f, d.logicalDpiY() / dpiDesenho);
+    }
+
+    // Fonte em pontos que, sob a escala do desenho, sai com esses pontos no papel.
+    QFont Fonte(double pontos, bool negrito) const {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(pontos * dpiDesenho / dpi_);
+        f.setBold(negrito);
+        return f;
+    }
+
+    void NovaPagina() {
+        dispositivo_.newPage();
+        y_ = 0;
+    }
+    // Encerra a faixa atual de altura h: a próxima começa logo abaixo.
+    void Avancar(int h) { y_ += h; }
+    int y() const { return y_; }
+
+    // Texto com o canto superior esquerdo em (x, dy) da faixa; devolve a largura.
+    double Texto(double x, double dy, const std::string& t, double pontos, bool negrito) {
+        p_.setFont(Fonte(pontos, negrito));
+        p_.setPen(Qt::black);
+        const QString s = QString::fromStdString(t);
+        // Medida no dispositivo, a fonte já dá pixels do desenho (ela foi reduzida pela escala).
+        const QFontMetricsF fm(p_.font(), &dispositivo_);
+        p_.drawText(QPointF(x, y_ + dy + fm.ascent()), s);
+        return fm.horizontalAdvance(s);
+    }
+    double Largura(const std::string& t, double pontos, bool negrito) const {
+        const QFontMetricsF fm(Fonte(pontos, negrito), &dispositivo_);
+        return fm.horizontalAdvance(QString::fromStdString(t));
+    }
+    void TextoDireita(double dy, const std::string& t, double pontos, bool negrito) {
+        Texto(larguraFaixa - Largura(t, pontos, negrito), dy, t, pontos, negrito);
+    }
+    void TextoCentrado(double x0, double largura, double dy, const std::string& t, double pontos, bool negrito) {
+        Texto(x0 + (largura - Largura(t, pontos, negrito)) / 2, dy, t, pontos, negrito);
+    }
+
+    // Uma linha de campos: rótulo em negrito e valor ao lado; campos seguintes depois de
+    // um espaço.
+    // Um valor sem rótulo continua o da linha de cima ("Acima:" sob "Abaixo:") e fica na
+    // mesma coluna; devolve onde o primeiro valor começou.
+    double LinhaCampos(double x, double dy, const TLinhaRelatorio& linha, double xContinuacao) {
+        double xPrimeiro = x;
+        for (size_t k = 0; k < linha.size(); ++k) {
+            const TCampoRelatorio& c = linha[k];
+            if (!c.rotulo.empty())
+                x += Texto(x, dy, c.rotulo, pontosTexto, true) + 5;
+            else if (k == 0)
+                x = std::max(x, xContinuacao);
+            if (c.xValor >= 0) x = std::max<double>(x, c.xValor);
+            if (k == 0) xPrimeiro = x;
+            x += Texto(x, dy, c.valor, pontosTexto, false) + 22;
+        }
+        return xPrimeiro;
+    }
+    void Linhas(double x, double dy, double passo, const std::vector<TLinhaRelatorio>& linhas, size_t de = 0,
+                size_t ate = SIZE_MAX) {
+        double xValor = x;
+        for (size_t k = de; k < std::min(ate, linhas.size()); ++k, dy += passo)
+            xValor = LinhaCampos(x, dy, linhas[k], xValor);
+    }
+    void Titulo(double x, double dy, const std::string& t) { Texto(x, dy, t, pontosTitulo, true); }
+
+    void Regua(int altura) {
+        p_.setPen(QPen(Qt::black, 1));
+        p_.drawLine(QPointF(0, y_ + altura - 3), QPointF(larguraFaixa, y_ + altura - 3));
+    }
+    void Moldura(const QRectF& r) {
+        p_.setPen(QPen(Qt::black, 1));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(r.translated(0, y_));
+    }
+    // Imagem dentro da caixa, sem distorcer, centrada.
+    void Imagem(const QImage& img, const QRectF& caixa) {
+        if (img.isNull()) return;
+        const QSizeF t = QSizeF(img.size()).scaled(caixa.size(), Qt::KeepAspectRatio);
+        const QRectF r(caixa.x() + (caixa.width() - t.width()) / 2, y_ + caixa.y() + (caixa.height() - t.height()) / 2,
+                       t.width(), t.height());
+        p_.drawImage(r, img);
+    }
+    void Desenho(const TDesenho& d, double x, double dy) {
+        p_.save();
+        p_.translate(x, y_ + dy);
+        PintarDesenho(p_, d);
+        p_.restore();
+    }
+
+  private:
+    QPagedPaintDevice& dispositivo_;
+    QPainter& p_;
+    int dpi_ = 96;
+    int y_ = 0;
+};
+
+void RotuloPagina(TPaginas& pg, int n) {
+    pg.TextoDireita(4, "pagina " + std::to_string(n) + " de 6", pontosTexto, true);
+}
+
+// ---- Página 1 ----
+
+void FaixaFabricante(TPaginas& pg, const TConteudoRelatorio& c, const QImage& logo) {
+    pg.Imagem(logo, QRectF(0, 12, 225, 145));
+    pg.Texto(245, 22, c.fabricante.linhas[0], pontosFabricante, true);
+    for (int k = 1; k <= 3; ++k) pg.Texto(245, 45.0 + 25 * k, c.fabricante.linhas[static_cast<size_t>(k)], pontosTexto, false);
+}
+
+void FaixaCabecalho(TPaginas& pg, const TConteudoRelatorio& c) {
+    pg.Moldura(QRectF(0, 6, larguraFaixa, 34));
+    pg.TextoCentrado(0, larguraFaixa, 13, "DIMENSIONAMENTO DA ARMADURA DE CANAIS DE CONCRETO ARMADO", pontosTitulo, true);
+    double x = 0;
+    x += pg.Texto(x, 52, "Gerado no Dia:", pontosTexto, true) + 6;
+    x += pg.Texto(x, 52, c.data, pontosTexto, false) + 6;
+    x += pg.Texto(x, 52, "ás", pontosTexto, true) + 6;
+    x += pg.Texto(x, 52, c.hora, pontosTexto, false) + 6;
+    pg.Texto(x, 52, "hs", pontosTexto, true);
+}
+
+void FaixaContato(TPaginas& pg, const TSecaoRelatorio& s, int altura) {
+    pg.Titulo(0, 2, s.titulo);
+    pg.Linhas(10, 26, 18, s.linhas);
+    pg.Regua(altura);
+}
+
+void FaixaGeometria(TPaginas& pg, const TSecaoRelatorio& s, const QImage& figura, int altura) {
+    pg.Titulo(0, 2, s.titulo);
+    pg.Imagem(figura, QRectF(20, 28, 250, 200));
+    pg.Linhas(400, 32, 24, s.linhas);
+    pg.Regua(altura);
+}
+
+void FaixaSolo(TPaginas& pg, const TSecaoRelatorio& s, const QImage& figura, int altura) {
+    pg.Titulo(0, 2, s.titulo);
+    pg.Imagem(figura, QRectF(0, 24, 112, 90));
+    pg.Linhas(125, 26, 20, s.linhas, 0, 4);
+    pg.Linhas(400, 26, 20, s.linhas, 4);
+    pg.Regua(altura);
+}
+
+// ---- Página 2 ----
+
+void FaixaComFigura(TPaginas& pg, const TSecaoRelatorio& s, const QImage& figura, int altura) {
+    pg.Titulo(0, 2, s.titulo);
+    pg.Imagem(figura, QRectF(10, 30, 250, 200));
+    pg.Linhas(280, 36, 26, s.linhas);
+    pg.Regua(altura);
+}
+
+void FaixaCriterio(TPaginas& pg, const TSecaoRelatorio& s, int altura) {
+    pg.Titulo(0, 2, s.titulo);
+    pg.Linhas(10, 32, 22, s.linhas);
+    pg.Regua(altura);
+}
+
+// ---- Página 3 ----
+
+void FaixaDetalhamento(TPaginas& pg, const TConteudoRelatorio& c, const QImage& figura) {
+    pg.Titulo(0, 2, "Detalhamento da Armadura:");
+    pg.Imagem(figura, QRectF(9, 34, 700, 300));
+    const double colunas[3] = {40, 280, 540};
+    pg.Texto(colunas[0], 360, "Tela", pontosTexto, true);
+    pg.Texto(colunas[1], 360, "Barras", pontosTexto, true);
+    pg.Texto(colunas[2], 360, "Gancho", pontosTexto, true);
+    const std::vector<std::string>* textos[3] = {&c.telas, &c.barras, &c.ganchos};
+    for (int k = 0; k < 3; ++k) {
+        double dy = 388;
+        for (const std::string& t : *textos[k]) {
+            pg.Texto(colunas[k], dy, t, pontosTexto, false);
+            dy += 24;
+        }
+    }
+    pg.Texto(40, 388 + 6 * 24 + 16, "OBS: O detalhamento mostrado acima é dado por metro linear;", pontosTexto, true);
+}
+
+// ---- Páginas 4 e 5 ----
+
+constexpr double xResultados = 119;
+
+void FaixaDeslocamentos(TPaginas& pg, const TConteudoRelatorio& c, const TDesenho& d) {
+    pg.TextoCentrado(0, larguraFaixa, 4, "Gráfico de Deslocamentos e Esforços", pontosTitulo, true);
+    pg.TextoCentrado(0, larguraFaixa, 30, "Deslocamentos", pontosTitulo, true);
+    const QRectF r(xResultados, 56, larguraDeslocamentos, alturaDeslocamentos);
+    pg.Desenho(d, r.x(), r.y());
+    pg.Moldura(r.adjusted(-1, -1, 1, 1));
+    pg.Texto(xResultados, 322, "Valores Máximos dos Deslocamentos", pontosTexto, true);
+    pg.Texto(xResultados, 348, "Topo do Flanco:", pontosTexto, true);
+    pg.Texto(xResultados, 368, c.deslocamentoHorizontal, pontosTexto, false);
+    pg.Texto(xResultados + 260, 348, "Meio da Base:", pontosTexto, true);
+    pg.Texto(xResultados + 260, 368, c.deslocamentoVertical, pontosTexto, false);
+}
+
+void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsforcos& d, const std::string& valores,
+                   const std::array<std::string, 2>& flanco, const std::array<std::string, 2>& base) {
+    pg.TextoCentrado(0, larguraFaixa, 4, titulo, pontosTitulo, true);
+    const TTamanhosEsforcos t;
+    const QRectF esquerda(xResultados, 34, t.larguraParede, t.alturaParede);
+    const QRectF meio(xResultados + t.larguraParede + 20, 34 + t.alturaParede - t.alturaBase, t.larguraBase,
+                      t.alturaBase);
+    const QRectF direita(meio.right() + 20, 34, t.larguraParede, t.alturaParede);
+    pg.Desenho(d.esquerda, esquerda.x(), esquerda.y());
+    pg.Desenho(d.base, meio.x(), meio.y());
+    pg.Desenho(d.direita, direita.x(), direita.y());
+    for (const QRectF& r : {esquerda, meio, direita}) pg.Moldura(r.adjusted(-1, -1, 1, 1));
+    pg.Texto(xResultados, 292, valores, pontosTexto, true);
+    const double xf = xResultados + pg.Texto(xResultados, 318, "Flanco:", pontosTexto, true) + 6;
+    pg.Texto(xf, 318, flanco[0], pontosTexto, false);
+    pg.Texto(xf, 338, flanco[1], pontosTexto, false);
+    const double x0 = xResultados + 300;
+    const double xb = x0 + pg.Texto(x0, 318, "Base:", pontosTexto, true) + 6;
+    pg.Texto(xb, 318, base[0], pontosTexto, false);
+    pg.Texto(xb, 338, base[1], pontosTexto, false);
+}
+
+// ---- Página 6 ----
+
+void FaixaCusto(TPaginas& pg, const TConteudoRelatorio& c) {
+    pg.Titulo(0, 4, "Custo da(s) Peça(s) e Consumo de Materiais");
+    pg.Texto(10, 34, "Quantidade de peças = " + c.quantidadePecas + " unidades", pontosTexto, true);
+    const std::pair<const char*, const std::string*> linhas[] = {
+        {"Consumo de concreto = ", &c.concreto}, {"Consumo de aço = ", &c.aco}, {"Taxa = ", &c.taxa}, {"Custo =", &c.custo}};
+    double dy = 58;
+    for (const auto& [rotulo, valor] : linhas) {
+        const double w = pg.Texto(10, dy, rotulo, pontosTexto, true);
+        pg.Texto(10 + w + 6, dy, *valor, pontosTexto, false);
+        dy += 24;
+    }
+}
+
+} // namespace
+
+QString PastaFiguras(const std::string& pastaInicial) {
+    const QDir d(QString::fromStdString(pastaInicial.empty() ? std::string(".") : pastaInicial));
+    for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (f.fileName().compare(QStringLiteral("figuras"), Qt::CaseInsensitive) == 0) return f.absoluteFilePath();
+    return {};
+}
+
+TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m, const TCores& cores,
+                                  const QImage& logo, const QString& pastaFiguras) {
+    TImagensRelatorio im;
+    im.logo = logo;
+    im.geometria = CarregarFigura(pastaFiguras, c.figuraGeometria);
+    im.solo = CarregarFigura(pastaFiguras, c.figuraSolo);
+    im.sobrecarga = CarregarFigura(pastaFiguras, c.figuraSobrecarga);
+    im.icamento = CarregarFigura(pastaFiguras, c.figuraIcamento);
+    im.detalhamento = CarregarFigura(pastaFiguras, QStringLiteral("dear.bmp"));
+    if (m.nNos < 2 || m.nCasos < 1) return im; // sem resultados, sem diagramas
+
+    // Os casos em serviço numa escala; o içamento por cima, na sua, com o mesmo deslocamento
+    // horizontal do diálogo de içamento.
+    im.deslocamentos = DesenharDeslocamentos(m, cores, CasosEmServico(m), escalaDeslocamentoRelatorio, false,
+                                             larguraDeslocamentos, alturaDeslocamentos);
+    const TEscala e = AjustarEscala(larguraDeslocamentos, alturaDeslocamentos, PontosNos(m));
+    AdicionarDeformadas(im.deslocamentos, m, ConverterNos(m, e), cores, CasosIcamento(), escalaDeslocamentoRelatorio,
+                        true);
+
+    std::vector<int> todos;
+    for (int caso = 1; caso <= m.nCasos; ++caso) todos.push_back(caso);
+    im.normal = DesenharEsforcos(m, cores, TGrandeza::normal, todos, escalaEsforcoRelatorio);
+    im.cortante = DesenharEsforcos(m, cores, TGrandeza::cortante, todos, escalaEsforcoRelatorio);
+    im.momento = DesenharEsforcos(m, cores, TGrandeza::momento, todos, escalaEsforcoRelatorio);
+    return im;
+}
+
+std::array<int, 8> AlturasPagina1(bool comFabricante) {
+    if (comFabricante) return {50, 170, 80, 100, 120, 120, 240, 120};
+    return {80, 0, 120, 120, 140, 140, 260, 140};
+}
+
+bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TImagensRelatorio& im) {
+    // A4 retrato; 10 mm dos lados deixam os 190 mm da faixa; 5 mm em cima e embaixo cabem
+    // a página 2, a mais alta (1 074 pixels).
+    d.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 5, 10, 5),
+                                QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&d)) return false;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    TPaginas pg(d, p);
+
+    const std::array<int, 8> h = AlturasPagina1(c.comFabricante);
+    RotuloPagina(pg, 1);
+    pg.Avancar(h[0]);
+    if (c.comFabricante) {
+        FaixaFabricante(pg, c, im.logo);
+        pg.Avancar(h[1]);
+    }
+    FaixaCabecalho(pg, c);
+    pg.Avancar(h[2]);
+    FaixaContato(pg, c.obra, h[3]);
+    pg.Avancar(h[3]);
+    FaixaContato(pg, c.cliente, h[4]);
+    pg.Avancar(h[4]);
+    FaixaContato(pg, c.projetista, h[5]);
+    pg.Avancar(h[5]);
+    FaixaGeometria(pg, c.geometria, im.geometria, h[6]);
+    pg.Avancar(h[6]);
+    FaixaSolo(pg, c.solo, im.solo, h[7]);
+
+    pg.NovaPagina();
+    RotuloPagina(pg, 2);
+    pg.Avancar(80);
+    FaixaComFigura(pg, c.sobrecarga, im.sobrecarga, 290);
+    pg.Avancar(290);
+    FaixaComFigura(pg, c.icamento, im.icamento, 280);
+    pg.Avancar(280);
+    FaixaCriterio(pg, c.criterio, 424);
+
+    pg.NovaPagina();
+    RotuloPagina(pg, 3);
+    pg.Avancar(80);
+    FaixaDetalhamento(pg, c, im.detalhamento);
+
+    pg.NovaPagina();
+    RotuloPagina(pg, 4);
+    pg.Avancar(80);
+    FaixaDeslocamentos(pg, c, im.deslocamentos);
+    pg.Avancar(470);
+    FaixaEsforcos(pg, "Esforços Normais", im.normal, "Valores Máximos dos Esforços Normais", c.normalFlanco,
+                  c.normalBase);
+
+    pg.NovaPagina();
+    RotuloPagina(pg, 5);
+    pg.Avancar(80);
+    FaixaEsforcos(pg, "Esforços Cortantes", im.cortante, "Valores Máximos dos Esforços Cortantes", c.cortanteFlanco,
+                  c.cortanteBase);
+    pg.Avancar(460);
+    FaixaEsforcos(pg, "Momentos Fletores", im.momento, "Valores dos Máximos dos Momentos Fletores", c.momentoFlanco,
+                  c.momentoBase);
+
+    pg.NovaPagina();
+    RotuloPagina(pg, 6);
+    pg.Avancar(80);
+    FaixaCusto(pg, c);
+    return p.end();
+}
+
+std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c, const TImagensRelatorio& im) {
+    // Grava num temporário e só então troca: um PDF antigo não se perde numa falha.
+    const QString temporario = caminho + QStringLiteral(".tmp");
+    {
+        QPdfWriter pdf(temporario);
+        pdf.setResolution(300); // antes de qualquer escala
+        pdf.setTitle(QStringLiteral("Relatório de Resultados"));
+        pdf.setCreator(QStringLiteral("Tervo"));
+        if (!PintarRelatorio(pdf, c, im)) {
+            QFile::remove(temporario);
+            return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
+        }
+    }
+    if (!QFileInfo::exists(temporario)) return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
+    std::error_code ec;
+    std::filesystem::rename(temporario.toStdString(), caminho.toStdString(), ec);
+    if (ec) {
+        QFile::remove(temporario);
+        return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
+    }
+    return "";
+}
+
+} // namespace tervo

@@ -1,0 +1,61 @@
+#include "telas/TFRelatorio.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace tervo {
+
+TFRelatorio::TFRelatorio(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("TFRelatorio"));
+    setWindowTitle(QStringLiteral("Relatório de Resultados"));
+    printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 5, 10, 5),
+                                         QPageLayout::Millimeter));
+    printer()->setDocName(QStringLiteral("Relatório de Resultados"));
+
+    salvarPdf_ = new QAction(QStringLiteral("Salvar PDF"), this);
+    salvarPdf_->setObjectName(QStringLiteral("SalvarPdf"));
+    salvarPdf_->setToolTip(QStringLiteral("Salvar o relatório em PDF"));
+    connect(salvarPdf_, &QAction::triggered, this, &TFRelatorio::SalvarPdf);
+    if (QToolBar* barra = findChild<QToolBar*>()) {
+        barra->addSeparator();
+        barra->addAction(salvarPdf_);
+    } else {
+        addAction(salvarPdf_);
+    }
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &TFRelatorio::Pintar);
+}
+
+void TFRelatorio::Visualizar() { exec(); }
+
+TConteudoRelatorio TFRelatorio::Preparar(TImagensRelatorio& imagens) {
+    TDadosRelatorio dados{ctx_.projeto, ctx_.modelo, ctx_.escolhas, ctx_.cfg, {}, {}};
+    TConteudoRelatorio c = PrepararConteudo(dados);
+    imagens = PrepararImagens(c, ctx_.modelo, ctx_.cfg.cores, ctx_.logoFabricante, PastaFiguras(ctx_.pastaInicial));
+    return c;
+}
+
+void TFRelatorio::Pintar(QPrinter* impressora) {
+    TImagensRelatorio imagens;
+    const TConteudoRelatorio c = Preparar(imagens);
+    if (!PintarRelatorio(*impressora, c, imagens))
+        ctx_.interacao.informar(this, QStringLiteral("Não foi possível preparar o relatório para impressão."));
+}
+
+void TFRelatorio::SalvarPdf() {
+    const QString inicial = QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
+    QString caminho = ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar PDF"), inicial,
+                                                        QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (caminho.isEmpty()) return;
+    if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) caminho += QStringLiteral(".pdf");
+    TImagensRelatorio imagens;
+    const TConteudoRelatorio c = Preparar(imagens);
+    if (const std::string erro = GravarRelatorioPdf(caminho, c, imagens); !erro.empty())
+        ctx_.interacao.informar(this, QString::fromStdString(erro));
+}
+
+} // namespace tervo
