@@ -1,12 +1,18 @@
 #include "telas/TFcliente.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include "arquivos/Texto1252.h"
 
 namespace tervo {
 
@@ -18,7 +24,48 @@ std::array<std::string*, 12> Enderecos(TContato& c) {
             &c.cidade, &c.estado, &c.cep,       &c.telefone, &c.celular, &c.email};
 }
 
+// O texto sem os caracteres fora de Windows-1252; `posicao` (cursor) acompanha o que saiu.
+QString SoCp1252(const QString& texto, int& posicao) {
+    QString limpo;
+    int nova = posicao;
+    for (int k = 0; k < texto.size();) {
+        const int n = texto[k].isHighSurrogate() && k + 1 < texto.size() && texto[k + 1].isLowSurrogate() ? 2 : 1;
+        const QString c = texto.mid(k, n);
+        if (CabeEmCp1252(c.toStdString()))
+            limpo += c;
+        else if (k < posicao)
+            nova -= n;
+        k += n;
+    }
+    posicao = std::max(0, std::min(nova, static_cast<int>(limpo.size())));
+    return limpo;
+}
+
+class FiltroCp1252 : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int& posicao) const override {
+        texto = SoCp1252(texto, posicao);
+        return Acceptable;
+    }
+};
+
 } // namespace
+
+void FiltrarTexto1252(QLineEdit* campo) { campo->setValidator(new FiltroCp1252(campo)); }
+
+void FiltrarTexto1252(QPlainTextEdit* campo) {
+    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo] {
+        const QString texto = campo->toPlainText();
+        if (CabeEmCp1252(texto.toStdString())) return;
+        int posicao = campo->textCursor().position();
+        const QString limpo = SoCp1252(texto, posicao);
+        campo->setPlainText(limpo); // volta aqui uma vez, já com texto que cabe
+        QTextCursor cursor = campo->textCursor();
+        cursor.setPosition(posicao);
+        campo->setTextCursor(cursor);
+    });
+}
 
 void CamposContato::Carregar(const TContato& c) {
     TContato copia = c;
@@ -56,6 +103,7 @@ CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QStri
     for (int k = 1; k <= 11; ++k) {
         c.edit[k] = new QLineEdit(dono);
         c.edit[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
+        FiltrarTexto1252(c.edit[k]);
         grade->addWidget(new QLabel(rotulos[k], dono), k - 1, 0);
         grade->addWidget(c.edit[k], k - 1, 1);
     }
@@ -63,6 +111,7 @@ CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QStri
     if (comObservacao) {
         c.memo = new QPlainTextEdit(dono);
         c.memo->setObjectName(QStringLiteral("Memo1"));
+        FiltrarTexto1252(c.memo);
         c.memo->setFixedHeight(80);
         grade->addWidget(new QLabel(QStringLiteral("Observação:"), dono), 11, 0, Qt::AlignTop);
         grade->addWidget(c.memo, 11, 1);

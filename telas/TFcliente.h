@@ -25,6 +25,11 @@ struct CamposContato {
     void Limpar();
 };
 
+// Os arquivos guardam Windows-1252: um caractere que não cabe nele é recusado já ao ser
+// digitado ou colado, para que o que se vê seja o que se grava.
+void FiltrarTexto1252(QLineEdit* campo);
+void FiltrarTexto1252(QPlainTextEdit* campo);
+
 // Rótulos dos campos 1 e 2 (nome e documento); os demais são os mesmos em todo contato.
 CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QString& rotuloNome,
                                   const QString& rotuloDocumento, bool comObservacao);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "telas/TFcliente.h"
+
 namespace tervo {
 
 TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
@@ -19,12 +21,14 @@ TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.i
     for (int k = 1; k <= 7; ++k) {
         edit_[k] = new QLineEdit(this);
         edit_[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
+        FiltrarTexto1252(edit_[k]);
         grade->addWidget(new QLabel(QString::fromUtf8(rotulos[k]), this), k - 1, 0);
         grade->addWidget(edit_[k], k - 1, 1);
     }
     edit_[1]->setMinimumWidth(360);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    FiltrarTexto1252(memo_);
     memo_->setFixedHeight(90);
     grade->addWidget(new QLabel(QStringLiteral("Observação:"), this), 7, 0, Qt::AlignTop);
     grade->addWidget(memo_, 7, 1);

@@ -84,6 +84,24 @@ class ContatosDialogos : public QObject {
         }
     }
 
+    void caracteresForaDe1252SaoRecusadosAoDigitar() {
+        // O arquivo guarda Windows-1252: "€" e acentos cabem, "→" e emojis não.
+        Fixture f;
+        f.ctx.projetoIniciado = 1;
+        TFobra d(f.ctx);
+        d.show();
+        QLineEdit* e = Campo(d, 1);
+        e->clear();
+        e->insert(QString::fromUtf8("Ação → 5 €😀!")); // como colado: passa pelo filtro
+        QCOMPARE(e->text(), QString::fromUtf8("Ação  5 €!"));
+        auto* memo = d.findChild<QPlainTextEdit*>("Memo1");
+        memo->setPlainText(QString::fromUtf8("linha 1\nlinha → 2"));
+        QCOMPARE(memo->toPlainText(), QString::fromUtf8("linha 1\nlinha  2"));
+        Clicar(d, "Button1");
+        QCOMPARE(f.ctx.projeto.obra.servicos, std::string("Ação  5 €!"));
+        QCOMPARE(f.ctx.projeto.obra.observacao, std::string("linha 1\nlinha  2"));
+    }
+
     void projetistaLimparECancelaRestauraOsDoze() {
         for (const char* fechar : {"Button3", "Button1"}) {
             Fixture f;
