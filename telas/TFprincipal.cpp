@@ -234,10 +234,11 @@ void TFprincipal::CriarComandos() {
         comandos_[chave] = c;
         Habilitar(chave, d.inicial);
     }
-    // Botão invisível da janela do programador.
+    // Botão invisível da janela do programador: fora do leiaute da barra e oculto (uma
+    // ação invisível também ficaria desabilitada).
     auto* oculto = new QToolButton(barra);
     oculto->setObjectName(QStringLiteral("ToolButton27"));
-    barra->addWidget(oculto)->setVisible(false);
+    oculto->hide();
     connect(oculto, &QToolButton::clicked, this, [this] {
         if (programador_) AbrirDialogo(programador_);
     });
