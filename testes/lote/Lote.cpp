@@ -1,0 +1,208 @@
+// tervo-lote sem o cálculo: despacho dos comandos, códigos de saída para arquivos que não
+// se leem, a lista de solos da pasta de trabalho e um JSON que um leitor estrito aceita.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "arquivos/ArquivoProjeto.h"
+#include "arquivos/ArquivoTexto.h"
+#include "arquivos/Configuracoes.h"
+#include "calculo/Malha.h"
+#include "comum/Json.h"
+#include "lote/Lote.h"
+
+using namespace tervo;
+using tervo::teste::JValor;
+using tervo::teste::LeitorJson;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PastaTemporaria {
+    fs::path caminho;
+    PastaTemporaria() {
+        char modelo[] = "/tmp/tervo_lote_XXXXXX";
+        caminho = ::mkdtemp(modelo);
+    }
+    ~PastaTemporaria() {
+        std::error_code ec;
+        fs::remove_all(caminho, ec);
+    }
+};
+
+void Escrever(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+struct Saida {
+    int codigo = -1;
+    std::string out, err;
+    bool tratado = true;
+};
+
+Saida Rodar(const std::vector<std::string>& args, const std::string& pasta = ".") {
+    std::ostringstream o, e;
+    Saida s;
+    s.codigo = ExecutarLote(args, pasta, o, e, s.tratado);
+    s.out = o.str();
+    s.err = e.str();
+    return s;
+}
+
+} // namespace
+
+TEST(Lote, AjudaEUsoIncorreto) {
+    const Saida ajuda = Rodar({"--help"});
+    EXPECT_EQ(ajuda.codigo, 0);
+    EXPECT_NE(ajuda.out.find("tervo-lote calcular ARQ.tvo [--json]"), std::string::npos);
+    EXPECT_NE(ajuda.out.find("Códigos de saída"), std::string::npos);
+    EXPECT_TRUE(ajuda.err.empty());
+
+    struct Caso {
+        std::vector<std::string> args;
+        const char* trecho;
+    };
+    const std::vector<Caso> casos = {
+        {{}, "falta o comando"},
+        {{"calcula"}, "comando desconhecido \"calcula\""},
+        {{"calcular"}, "informe o arquivo"},
+        {{"calcular", "a.tvo", "b.tvo"}, "um só arquivo"},
+        {{"calcular", "a.tvo", "--xml"}, "opção desconhecida \"--xml\""},
+    };
+    for (const Caso& c : casos) {
+        const Saida s = Rodar(c.args);
+        EXPECT_EQ(s.codigo, 2) << c.trecho;
+        EXPECT_NE(s.err.find(c.trecho), std::string::npos) << s.err;
+        EXPECT_TRUE(s.out.empty());
+    }
+    // "relatorio" e "catalogo" ficam para main, que tem argc/argv.
+    EXPECT_FALSE(Rodar({"relatorio", "a.tvo"}).tratado);
+    EXPECT_FALSE(Rodar({"catalogo"}).tratado);
+}
+
+// Um arquivo que não se lê sai com 2, a mensagem do leitor na saída de erros e nada na
+// saída normal (um script que lê o JSON não recebe lixo).
+TEST(Lote, ArquivoIlegivelSaiComDois) {
+    PastaTemporaria pasta;
+    auto linhas = DividirLinhas(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}));
+    linhas[28] = "3,0x"; // bl
+    std::string danificado;
+    for (const auto& l : linhas) danificado += l + "\r\n";
+    Escrever(pasta.caminho / "danificado.tvo", danificado);
+
+    struct Caso {
+        std::string arquivo;
+        const char* trecho;
+    };
+    const std::vector<Caso> casos = {
+        {(pasta.caminho / "nao_existe.tvo").string(), "arquivo ou pasta inexistente"},
+        {(pasta.caminho / "danificado.tvo").string(), "Linha 29: esperava-se a largura livre bl"},
+        {pasta.caminho.string(), "pasta"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool json : {false, true}) {
+            std::vector<std::string> args = {"calcular", c.arquivo};
+            if (json) args.push_back("--json");
+            const Saida s = Rodar(args, pasta.caminho.string());
+            EXPECT_EQ(s.codigo, 2);
+            EXPECT_NE(s.err.find(c.trecho), std::string::npos) << s.err;
+            EXPECT_NE(s.err.find(c.arquivo), std::string::npos) << s.err;
+            EXPECT_TRUE(s.out.empty());
+        }
+    }
+}
+
+// config/Terreno.ini da pasta de trabalho decide que solos existem.
+TEST(Lote, SolosDaPastaDeTrabalho) {
+    PastaTemporaria pasta;
+    std::vector<std::string> avisos;
+    EXPECT_EQ(SolosDaPasta(pasta.caminho.string(), avisos), TConfiguracoes::SolosPadrao());
+    EXPECT_TRUE(avisos.empty()); // ausente não é erro: usa-se a lista entregue
+
+    Escrever(pasta.caminho / "Config" / "TERRENO.ini", "2\r\nSolo Padr\xE3o\r\nArgila\r\n18,00\r\n16,00\r\n30\r\n22\r\n");
+    const auto solos = SolosDaPasta(pasta.caminho.string(), avisos);
+    ASSERT_EQ(solos.size(), 2u);
+    EXPECT_EQ(solos[1], (TSolo{"Argila", "16,00", "22"}));
+
+    // Um projeto com o segundo solo só se lê com essa lista.
+    TProjeto p;
+    SelecionarSolo(p, solos, 2);
+    const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+    EXPECT_TRUE(InterpretarProjeto(texto, TProjeto{}, solos).ok);
+    EXPECT_FALSE(InterpretarProjeto(texto, TProjeto{}, TConfiguracoes::SolosPadrao()).ok);
+
+    Escrever(pasta.caminho / "Config" / "TERRENO.ini", "2\r\nSolo\r\n");
+    EXPECT_EQ(SolosDaPasta(pasta.caminho.string(), avisos), TConfiguracoes::SolosPadrao());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("lista de solos padrão"), std::string::npos) << avisos[0];
+}
+
+// O JSON de um modelo montado à mão (sem rodar o cálculo): um leitor estrito o aceita,
+// as chaves são as documentadas, os vetores começam na entrada 1 e os textos vêm
+// escapados.
+TEST(Lote, JsonValidoComChavesEEscapes) {
+    TExecucaoLote e;
+    e.lido = true;
+    e.projeto.compMaxElemento = 30;
+    GerarMalha(e.modelo, e.projeto.secao, e.projeto.compMaxElemento);
+    TModelo& m = e.modelo;
+    m.nCasos = 2;
+    m.tipoSobrecarga = "RET";
+    m.carga.Dimensionar(m.nGraus(), 2);
+    m.carga[1][2] = -0.0;
+    m.carga[m.nGraus()][2] = 1.0 / 3.0;
+    m.NorI.Dimensionar(m.nElementos, 2);
+    m.MmaxBase = std::numeric_limits<double>::quiet_NaN();
+    e.escolhas.CBarFE.opcoes = {"3 d8,0 c=108cm  -  (13,37% acima)", "aspas \" barra \\ tab\t fim\x01"};
+    e.escolhas.CBarFE.selecionado = 1;
+    e.mensagens = {"Alocando e zerando vetores e matrizes", "Calculando área minima"};
+    e.status = "***** PROCESSAMENTO INTERROMPIDO *****";
+
+    const std::string texto = JsonExecucao(e);
+    ASSERT_EQ(texto.back(), '\n');
+    LeitorJson leitor(texto);
+    const auto doc = leitor.Ler();
+    ASSERT_TRUE(doc) << leitor.erro << "\n" << texto.substr(0, 300);
+
+    const char* const chaves[] = {
+        "sucesso", "mensagens", "status", "nNos", "nElementos", "nCasos", "situacao", "tipoSobrecarga",
+        "noInicioTrecho", "noTopoEsq", "noQuinaEsq", "noQuinaDir", "noTopoDir", "an", "nIteracoes", "xNo", "yNo",
+        "esp", "compr", "cos", "sen", "inflEsq", "inflBas", "inflDir", "cargaPP", "cargaSolo", "cargaAguaInt",
+        "cargaAguaExt", "cargaSobrecarga", "carga", "desloc", "reacao", "NorI", "CorI", "MomI", "NorJ", "CorJ", "MomJ",
+        "extremos", "asSecao", "telaGrupo", "asGrupo", "totalGrupo", "telas", "opcoesBarras", "barras",
+        "areasExistentes", "custo", "comprimentosTelas"};
+    ASSERT_EQ(doc->campos.size(), std::size(chaves));
+    for (size_t k = 0; k < std::size(chaves); ++k) EXPECT_EQ(doc->campos[k].first, chaves[k]);
+
+    EXPECT_EQ((*doc)["nNos"]->n, m.nNos);
+    EXPECT_EQ((*doc)["xNo"]->itens.size(), static_cast<size_t>(m.nNos));
+    EXPECT_EQ((*doc)["xNo"]->itens[0].n, m.xNo[1]);
+    EXPECT_EQ((*doc)["noInicioTrecho"]->itens.front().n, 1);
+    EXPECT_EQ((*doc)["esp"]->itens.size(), static_cast<size_t>(m.nElementos));
+    // carga: uma lista por caso, cada uma com os 3·nNos graus de liberdade.
+    const JValor& carga = *(*doc)["carga"];
+    ASSERT_EQ(carga.itens.size(), 2u);
+    ASSERT_EQ(carga.itens[1].itens.size(), static_cast<size_t>(m.nGraus()));
+    EXPECT_EQ(carga.itens[1].itens.back().n, 1.0 / 3.0); // %.17g devolve o mesmo double
+    EXPECT_TRUE(std::signbit(carga.itens[1].itens.front().n));
+    EXPECT_EQ((*doc)["NorI"]->itens[0].itens.size(), static_cast<size_t>(m.nElementos));
+    EXPECT_TRUE((*doc)["desloc"]->itens.empty());
+    EXPECT_EQ((*(*doc)["extremos"])["MmaxBase"]->tipo, JValor::nulo); // NaN não é JSON
+    EXPECT_EQ((*doc)["asSecao"]->itens.size(), 5u);
+    EXPECT_EQ((*doc)["totalGrupo"]->itens.size(), 6u);
+    EXPECT_EQ((*(*doc)["barras"])["CBarFE"]->s, e.escolhas.CBarFE.opcoes[1]);
+    EXPECT_EQ((*(*doc)["opcoesBarras"])["QI"]->itens.size(), 0u);
+    EXPECT_EQ((*(*doc)["telas"])["CTelBI"]->n, -1);
+    EXPECT_EQ((*doc)["mensagens"]->itens[1].s, "Calculando área minima");
+    EXPECT_EQ((*doc)["custo"]->tipo, JValor::nulo); // sem sucesso não há custo
+    EXPECT_FALSE((*doc)["sucesso"]->b);
+    // Comprimentos das telas da seção padrão (c' = 3,5): FE = 200+15-7 + 15+15+30-3,5.
+    EXPECT_EQ((*(*doc)["comprimentosTelas"])["FE"]->n, 265);
+    EXPECT_EQ((*(*doc)["comprimentosTelas"])["FI"]->n, 200);
+}
