@@ -149,12 +149,14 @@ void DesenharMalha(TDesenho& d, const std::vector<TPonto>& telaNos, TCor cor, in
 
 namespace {
 
-bool MalhaValida(const TModelo& m) {
-    return m.nNos >= 2 && m.nContorno >= 3 && static_cast<int>(m.xNo.size()) > m.nNos &&
-           static_cast<int>(m.yNo.size()) > m.nNos && static_cast<int>(m.xContorno.size()) > m.nContorno &&
-           static_cast<int>(m.yContorno.size()) > m.nContorno && m.noTopoEsq >= 1 &&
-           m.noTopoEsq < m.noQuinaEsq && m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir &&
-           m.noTopoDir <= m.nNos;
+// Nós e nós das regiões coerentes; o contorno só é exigido pelas figuras da seção.
+bool MalhaValida(const TModelo& m, bool comContorno) {
+    const bool nos = m.nNos >= 2 && static_cast<int>(m.xNo.size()) > m.nNos &&
+                     static_cast<int>(m.yNo.size()) > m.nNos && m.noTopoEsq >= 1 && m.noTopoEsq < m.noQuinaEsq &&
+                     m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir && m.noTopoDir <= m.nNos;
+    if (!nos || !comContorno) return nos;
+    return m.nContorno >= 3 && static_cast<int>(m.xContorno.size()) > m.nContorno &&
+           static_cast<int>(m.yContorno.size()) > m.nContorno;
 }
 
 std::vector<TPonto> SemIndiceZero(const std::vector<TPonto>& v) { return {v.begin() + 1, v.end()}; }
@@ -248,7 +250,7 @@ TDesenhosSecao DesenharSecao(const TModelo& m, const TGeometriaCm& secao, int co
     TDesenhosSecao r;
     r.secao = TDesenho(largura, altura);
     r.elementos = TDesenho(largura, altura);
-    if (!MalhaValida(m) || largura <= 0 || altura <= 0) return r;
+    if (!MalhaValida(m, true) || largura <= 0 || altura <= 0) return r;
 
     std::vector<TPontoCm> ajustados = PontosContorno(m);
     const std::vector<TPontoCm> nos = PontosNos(m);
@@ -404,7 +406,7 @@ void DesenharOrdenadas(TDesenho& d, const std::vector<TPonto>& p, int primeiro, 
 
 void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
                        const std::vector<int>& casos, double escalaPixels) {
-    if (!MalhaValida(m)) return;
+    if (!MalhaValida(m, false)) return;
     const Mrea& I = ExtremidadeI(m, g);
     const Mrea& J = ExtremidadeJ(m, g);
     const int nElem = m.noTopoDir - 1;

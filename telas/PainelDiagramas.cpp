@@ -33,7 +33,6 @@ TPainelDiagramas::TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWid
     : QFrame(pai), ctx_(ctx), janela_(janela) {
     setObjectName(QStringLiteral("Pmeio"));
     setFrameShape(QFrame::NoFrame);
-    setMinimumSize(460, 260);
 
     // Image3 primeiro: os painéis das barras e o título ficam por cima dela.
     image3_ = new TImagem(this);

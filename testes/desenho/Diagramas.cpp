@@ -240,3 +240,38 @@ TEST(Esforcos, NulosOuNaoFinitosSoOEixo) {
     m.CorI[5][2] = 1;
     EXPECT_TRUE(semDiagrama(DesenharEsforcos(m, CoresDeTeste(), TGrandeza::cortante, {4}, 40)));
 }
+
+// Pórtico montado à mão, sem contorno (como o relatório ou um teste o montaria): U de
+// 100 × 100 cm com sete nós. Nas imagens: s = 216 / 100 = 2,16, sem sobras de centragem;
+// o elemento 6 (nós 6 e 7, parede direita) tem a maior cortante, -5 em i e 2,5 em j.
+TEST(Esforcos, PorticoAMaoSemContorno) {
+    TModelo m;
+    m.nNos = 7;
+    m.nElementos = 6;
+    m.xNo = {0, 0, 0, 0, 50, 100, 100, 100};
+    m.yNo = {0, 100, 50, 0, 0, 0, 50, 100};
+    m.noI = {0, 1, 2, 3, 4, 5, 6};
+    m.noJ = {0, 2, 3, 4, 5, 6, 7};
+    m.noTopoEsq = 1, m.noQuinaEsq = 3, m.noQuinaDir = 5, m.noTopoDir = 7;
+    m.nCasos = 2;
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) f->Dimensionar(m.nElementos, 2);
+    m.CorI[6][2] = -5;
+    m.CorJ[6][2] = 2.5;
+    m.CorI[1][2] = 1;
+    const TDesenhosEsforcos d = DesenharEsforcos(m, CoresDeTeste(), TGrandeza::cortante, {2}, 40);
+    const auto linhas = DaCor(d.direita, TTipoPrimitiva::linha, CorDoCaso(2));
+    auto tem = [&](const std::vector<TPrimitiva>& v, TPonto a, TPonto b) {
+        return std::any_of(v.begin(), v.end(), [&](const TPrimitiva& p) { return p.a == a && p.b == b; });
+    };
+    // Ordenadas do nó 6 (y = 240 - nearest(50·2,16 + 12) = 120) e do nó 7 (y = 12).
+    EXPECT_TRUE(tem(linhas, {50, 120}, {10, 120}));
+    EXPECT_TRUE(tem(linhas, {50, 12}, {70, 12}));
+    EXPECT_TRUE(tem(linhas, {10, 120}, {70, 12}));
+    // Parede esquerda: elemento 1 do nó 1 (y = 12) ao 2 (y = 120), 1 · 8 = 8 pixels em i.
+    EXPECT_TRUE(tem(DaCor(d.esquerda, TTipoPrimitiva::linha, CorDoCaso(2)), {50, 12}, {58, 12}));
+    // Base: nós em x = 12, 120, 228, na meia altura.
+    const auto eixo = DaCor(d.base, TTipoPrimitiva::circulo, CoresDeTeste()[corElementos]);
+    ASSERT_EQ(eixo.size(), 3u);
+    EXPECT_EQ(Centro(eixo[1]), (TPonto{120, 50}));
+    EXPECT_EQ(Centro(eixo[2]), (TPonto{228, 50}));
+}
