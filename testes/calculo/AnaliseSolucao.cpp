@@ -1,0 +1,253 @@
+// A solução em banda contra a eliminação densa de referência, e as falhas numéricas e de
+// dados que interrompem o cálculo.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "calculo/Analise.h"
+#include "calculo/Calculo.h"
+#include "calculo/Malha.h"
+#include "calculo/SistemaBanda.h"
+
+namespace tervo {
+namespace {
+
+TModelo Malhar(TProjeto& p) {
+    EXPECT_TRUE(CalcularGeometriaCm(p, p.secao));
+    TModelo m;
+    GerarMalha(m, p.secao, p.compMaxElemento);
+    return m;
+}
+
+struct TVariante {
+    const char* nome;
+    std::function<void(TProjeto&)> ajustar;
+};
+
+const TVariante variantes[] = {
+    {"padrao", [](TProjeto&) {}},
+    {"sem_misula", [](TProjeto& p) { p.m = "0"; }},
+    {"elementos_5cm", [](TProjeto& p) { p.compMaxElemento = 5; }},
+    {"elementos_30cm", [](TProjeto& p) { p.compMaxElemento = 30; }},
+    {"variavel_inclinado_agua_externa",
+     [](TProjeto& p) {
+         p.secaoConstante = false;
+         p.bl = "3,50";
+         p.hl = "2,50";
+         p.m = "20";
+         p.h = "18";
+         p.mv = "10";
+         p.hb = "20";
+         p.terraplenagemInclinada = true;
+         p.i = "20";
+         p.aguaExterna = true;
+         p.tipoSobrecarga = "DIS";
+     }},
+    {"veiculo_agua_icamento_inclinado",
+     [](TProjeto& p) {
+         p.aguaInterna = true;
+         p.tipoSobrecarga = "R45";
+         p.icamentoInclinado = true;
+         p.alfa = "60";
+         p.pontosIcamento = 3;
+     }},
+    {"molas_desligadas_no_meio",
+     [](TProjeto& p) {
+         p.hl = "4,00";
+         p.aguaInterna = true;
+         p.krOpcao = TModuloReacao::alta;
+         p.kr = "55,0000";
+     }},
+};
+
+// Fora da banda a eliminação densa só soma zeros; as duas devem dar os mesmos bits
+// (o único desvio admissível seria o sinal de um zero, que == não distingue).
+TEST(SolucaoBanda, DaOsMesmosDeslocamentosQueAEliminacaoDensa) {
+    for (const TVariante& v : variantes) {
+        SCOPED_TRACE(v.nome);
+        TProjeto p;
+        v.ajustar(p);
+        TModelo banda = Malhar(p), densa = banda;
+        TAnalise ab(p, banda, TMetodoSolucao::banda), ad(p, densa, TMetodoSolucao::densa);
+        ASSERT_TRUE(ab.Analisar()) << ab.falha;
+        ASSERT_TRUE(ad.Analisar()) << ad.falha;
+        EXPECT_EQ(banda.nIteracoes, densa.nIteracoes);
+        int diferentes = 0;
+        for (int c = 1; c <= banda.nCasos; ++c)
+            for (int d = 1; d <= banda.nGraus(); ++d)
+                if (banda.desloc[d][c] != densa.desloc[d][c]) ++diferentes;
+        EXPECT_EQ(diferentes, 0);
+    }
+}
+
+struct TSistemaPequeno {
+    const char* nome;
+    std::vector<std::vector<double>> K; // densa, linhas a partir de 0
+    std::vector<double> carga;
+    TEstadoSolucao estado;
+    int grau;
+};
+
+TEST(SolucaoBanda, ApontaPivoNuloOuNaoFinitoEDeslocamentoNaoFinito) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const TSistemaPequeno sistemas[] = {
+        // Após eliminar a linha 1 o pivô 2 é 1 - 1·1 = 0.
+        {"pivo_nulo", {{1, 1, 0}, {1, 1, 1}, {0, 1, 2}}, {1, 2, 3}, TEstadoSolucao::pivoNulo, 2},
+        {"ultimo_pivo_nulo", {{2, 0, 0}, {0, 3, 0}, {0, 0, 0}}, {1, 1, 1}, TEstadoSolucao::pivoNulo, 3},
+        {"pivo_nan", {{4, 1, 0}, {1, nan, 1}, {0, 1, 4}}, {1, 1, 1}, TEstadoSolucao::pivoNaoFinito, 2},
+        {"carga_infinita", {{4, 1, 0}, {1, 4, 1}, {0, 1, 4}}, {1, inf, 1}, TEstadoSolucao::deslocamentoNaoFinito, 1},
+        {"regular", {{4, 1, 0}, {1, 4, 1}, {0, 1, 4}}, {5, 6, 5}, TEstadoSolucao::ok, 0},
+    };
+    for (const auto& s : sistemas) {
+        SCOPED_TRACE(s.nome);
+        const int n = static_cast<int>(s.carga.size());
+        TMatrizBanda kb;
+        kb.Dimensionar(n);
+        Mrea kd(n, n);
+        Vrea db(static_cast<size_t>(n) + 1), dd(static_cast<size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i) {
+            db[i] = dd[i] = s.carga[static_cast<size_t>(i - 1)];
+            for (int j = 1; j <= n; ++j) {
+                kb(i, j) = s.K[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
+                kd[i][j] = kb(i, j);
+            }
+        }
+        const auto rb = ResolverBanda(kb, db), rd = ResolverDenso(kd, dd);
+        EXPECT_EQ(rb.estado, s.estado);
+        EXPECT_EQ(rb.grau, s.grau);
+        EXPECT_EQ(rd.estado, s.estado);
+        EXPECT_EQ(rd.grau, s.grau);
+        if (s.estado == TEstadoSolucao::ok) {
+            for (int i = 1; i <= n; ++i) EXPECT_DOUBLE_EQ(db[i], 1.0); // K·(1,1,1) = carga
+        }
+    }
+}
+
+struct TExecucao {
+    bool sucesso;
+    std::vector<std::string> mensagens;
+    TModelo modelo;
+};
+
+TExecucao Calcular(TProjeto p, bool malhar = true) {
+    TExecucao r;
+    if (malhar) r.modelo = Malhar(p);
+    TDimensionamento dim;
+    TEscolhas escolhas;
+    ProgressoMudo mudo;
+    TCalculo calculo(p, r.modelo, dim, escolhas, mudo);
+    r.sucesso = calculo.Executar(true);
+    EXPECT_EQ(calculo.status, r.sucesso ? textoSucesso : textoInterrompido);
+    r.mensagens = calculo.mensagens;
+    return r;
+}
+
+bool Contem(const std::vector<std::string>& v, const std::string& texto) {
+    return std::find(v.begin(), v.end(), texto) != v.end();
+}
+
+// Uma carga que estoura o double (um número de 309 algarismos num arquivo danificado)
+// chega à solução como infinito: o cálculo é interrompido, nunca dado como sucesso.
+TEST(SolucaoBanda, DeslocamentoNaoFinitoInterrompeOCalculo) {
+    TProjeto p;
+    p.tipoSobrecarga = "DIS";
+    p.q = "1" + std::string(308, '0');
+    const TExecucao r = Calcular(p);
+    EXPECT_FALSE(r.sucesso);
+    const bool falhaNumerica = std::any_of(r.mensagens.begin(), r.mensagens.end(), [](const std::string& s) {
+        return s.rfind("Falha numérica na solução do sistema (deslocamento não finito", 0) == 0;
+    });
+    EXPECT_TRUE(falhaNumerica);
+    EXPECT_FALSE(Contem(r.mensagens, "Calculando área minima"));
+}
+
+struct TDadoForaDasRegras {
+    const char* nome;
+    std::function<void(TProjeto&)> estragar;
+    const char* mensagem;
+};
+
+// Projetos que os diálogos recusariam mas um arquivo pode trazer: o cálculo para antes de
+// montar as cargas, com a mensagem na lista de progresso.
+TEST(VerificarDados, ProjetoForaDasRegrasDosDialogosParaAntesDasCargas) {
+    const TDadoForaDasRegras casos[] = {
+        {"inclinacao_maior_que_fi",
+         [](TProjeto& p) {
+             p.terraplenagemInclinada = true;
+             p.i = "31";
+         },
+         "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo."},
+        {"veiculo_perto_demais",
+         [](TProjeto& p) {
+             p.tipoSobrecarga = "RET";
+             p.dv = "0,29";
+         },
+         "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m."},
+        {"alfa_zero",
+         [](TProjeto& p) {
+             p.icamentoInclinado = true;
+             p.alfa = "0";
+         },
+         "O ângulo de içamento deverá ser maior que zero."},
+        {"pontos_icamento_fora_da_lista", [](TProjeto& p) { p.pontosIcamento = 4; },
+         "O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10."},
+        {"Ec_nao_numerico", [](TProjeto& p) { p.Ec = "abc"; },
+         "Valor inválido para o Módulo de Deformação Longitudinal: \"abc\"."},
+        {"Ec_zero", [](TProjeto& p) { p.Ec = "0,00"; },
+         "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
+        {"kr_zero",
+         [](TProjeto& p) {
+             p.krOpcao = TModuloReacao::usuario;
+             p.kr = "0,0000";
+         },
+         "O módulo de reção do solo deverá ser maior que zero."},
+        {"impacto_menor_que_1", [](TProjeto& p) { p.coefImpacto = "0,90"; },
+         "O coeficiente de impacto deverá ser maior ou igual a 1,00."},
+        {"fi_vazio", [](TProjeto& p) { p.fi = ""; }, "Valor inválido para o ângulo de atrito do solo: \"\"."},
+        {"sobrecarga_desconhecida", [](TProjeto& p) { p.tipoSobrecarga = "XYZ"; },
+         "Tipo de sobrecarga desconhecido: \"XYZ\"."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TProjeto p;
+        c.estragar(p);
+        const TExecucao r = Calcular(p);
+        EXPECT_FALSE(r.sucesso);
+        EXPECT_TRUE(Contem(r.mensagens, c.mensagem));
+        EXPECT_FALSE(Contem(r.mensagens, "Calculando área minima"));
+        // Nada foi montado: as cargas ficaram zeradas, sem NaN.
+        for (int d = 1; d <= r.modelo.nGraus(); ++d) {
+            ASSERT_EQ(r.modelo.cargaPP[d], 0.0);
+            ASSERT_EQ(r.modelo.carga[d][2], 0.0);
+        }
+    }
+}
+
+TEST(VerificarDados, SemMalhaOCalculoEInterrompido) {
+    const TExecucao r = Calcular(TProjeto{}, false);
+    EXPECT_FALSE(r.sucesso);
+    EXPECT_TRUE(Contem(r.mensagens, "Não há malha válida da seção: confirme a geometria antes de calcular."));
+}
+
+TEST(VerificarDados, ValoresNosLimitesDosDialogosSaoAceitos) {
+    TProjeto p;
+    p.terraplenagemInclinada = true;
+    p.i = "30"; // igual a fi
+    p.tipoSobrecarga = "RET";
+    p.dv = "0,30";
+    p.icamentoInclinado = true;
+    p.alfa = "90";
+    p.comprimentoOpcao = TComprimento::usuario;
+    p.l = "1,50";
+    TModelo m = Malhar(p);
+    TAnalise a(p, m);
+    EXPECT_TRUE(a.Analisar()) << a.falha;
+}
+
+} // namespace
+} // namespace tervo
