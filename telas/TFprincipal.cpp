@@ -38,6 +38,7 @@
 #include "telas/TFobra.h"
 #include "telas/TFprogramador.h"
 #include "telas/TFprojetista.h"
+#include "telas/TFRelatorio.h"
 #include "telas/TFresultados.h"
 #include "telas/TFsobre.h"
 #include "telas/TFsobrecarga.h"
@@ -283,7 +284,9 @@ void TFprincipal::CriarComandos() {
     ligar("Tmom", [this] { TmomClick(); });
     ligar("Tres", [this] { AbrirDialogo(resultados_); });
     ligar("Tcus", [this] { AbrirDialogo(custo_); });
-    ligar("Trel", [] { /* prévia do relatório: ligada quando existir */ });
+    ligar("Trel", [this] {
+        if (relatorio_) relatorio_->Visualizar();
+    });
     ligar("Tsob", [this] { AbrirDialogo(sobre_); });
 }
 
@@ -373,7 +376,7 @@ void TFprincipal::CriarJanela(int passo) {
         break;
     case 12: fabricante_ = new TFfabricante(ctx_, this); break;
     case 13: comeco_ = new TFcomeco(ctx_, this); break;
-    case 14: break; // prévia do relatório: criada aqui quando existir
+    case 14: relatorio_ = new TFRelatorio(ctx_, this); break;
     case 15: {
         instalacao_ = new TFinstalacao(ctx_, this);
         connect(instalacao_, &DialogoEntrada::valoresAlterados, this, [this] {

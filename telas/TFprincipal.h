@@ -31,6 +31,7 @@ class TFinstalacao;
 class TFobra;
 class TFprogramador;
 class TFprojetista;
+class TFRelatorio;
 class TFresultados;
 class TFsobre;
 class TFsobrecarga;
@@ -136,6 +137,7 @@ class TFprincipal : public QMainWindow {
     TFarmadura* armadura_ = nullptr;
     TFinstalacao* instalacao_ = nullptr;
     TFresultados* resultados_ = nullptr;
+    TFRelatorio* relatorio_ = nullptr;
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;
     TFprojetista* projetista_ = nullptr;
