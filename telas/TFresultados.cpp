@@ -64,13 +64,12 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
     auto* painelFigura = new QFrame(this);
     painelFigura->setObjectName(QStringLiteral("Pfigura"));
     painelFigura->setGeometry(8, 8, 309, 300);
-    auto* figura = new QLabel(painelFigura);
-    figura->setObjectName(QStringLiteral("Image1"));
-    figura->setGeometry(0, 0, 309, 300);
-    figura->setAlignment(Qt::AlignCenter);
-    figura->setScaledContents(true);
-    const QString eres = CaminhoFigura(ctx_, QStringLiteral("eres.bmp"));
-    if (!eres.isEmpty()) figura->setPixmap(QPixmap(eres));
+    figura_ = new QLabel(painelFigura);
+    figura_->setObjectName(QStringLiteral("Image1"));
+    figura_->setGeometry(0, 0, 309, 300);
+    figura_->setAlignment(Qt::AlignCenter);
+    figura_->setScaledContents(true);
+    CarregarFigura();
 
     // À direita, as duas tabelas: externa em cima, interna embaixo.
     const char* const nomesTela[2][2] = {{"CTelFE", "CTelBE"}, {"CTelFI", "CTelBI"}};
@@ -163,6 +162,12 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
     }
 }
 
+void TFresultados::CarregarFigura() {
+    if (!figura_->pixmap().isNull()) return;
+    const QString eres = CaminhoFigura(ctx_, QStringLiteral("eres.bmp"));
+    if (!eres.isEmpty()) figura_->setPixmap(QPixmap(eres));
+}
+
 QComboBox* TFresultados::CriarLista(const char* nome, int largura, bool tela) {
     auto* c = new QComboBox(this);
     c->setObjectName(QString::fromLatin1(nome));
@@ -241,6 +246,7 @@ void TFresultados::BarraAlterada(int grupo, int indice) {
 
 void TFresultados::showEvent(QShowEvent* e) {
     confirmado = 0;
+    CarregarFigura(); // a pasta de trabalho pode ter sido definida depois da criação
     // O cálculo e a abertura de projeto mudam as escolhas por fora: as caixas as refletem.
     PreencherTelas();
     PreencherBarras();

@@ -8,6 +8,7 @@
 #include "telas/Contexto.h"
 
 class QComboBox;
+class QLabel;
 
 namespace tervo {
 
@@ -37,6 +38,7 @@ class TFresultados : public QDialog {
 
   private:
     QComboBox* CriarLista(const char* nome, int largura, bool tela);
+    void CarregarFigura();
     void PreencherTelas();
     void PreencherBarras();
     void SincronizarBarras();
@@ -45,6 +47,7 @@ class TFresultados : public QDialog {
     void BarraAlterada(int grupo, int indice);
 
     TContexto& ctx_;
+    QLabel* figura_ = nullptr;
     std::array<QComboBox*, 4> tela_{};  // CTelFE, CTelFI, CTelBE, CTelBI
     std::array<QComboBox*, 7> barra_{}; // [grupo 1..6]: CBarFE ... CBarBI
     TSelecoes selecaoInicial_{};

@@ -1,13 +1,14 @@
 #pragma once
-// Um contexto com resultados de dimensionamento sem depender da análise: a malha da seção
-// padrão, os esforços postos à mão num caso em serviço e as etapas de dimensionamento de
-// verdade (área mínima, flexão, mínimo, barras).
+// Um contexto com um cálculo completo de verdade (malha + TCalculo::Executar com todas as
+// etapas), como o resumo e o custo o encontram depois de Calcular.
 //
-// Momento de 4000 kN·cm no meio da base (tração na face externa) com wmax = 0,10 mm: as
-// quatro telas ficam L246 e CBarBE oferece 17 d6,3, 11 d8,0, 7 d10,0, 5 d12,5 e 3 d16,0;
-// as duas primeiras passam na fissuração e as de 10,0 mm para cima não passam.
+// Seção padrão (bl 3,00, hl 2,00, mísulas e espessuras de 15 cm, l = 1,00 m), telas L246.
+// - padrão (sem sobrecarga, sem água): só CBarQI tem barras ("10 d6,3 c=84cm ..." e mais
+//   duas opções); os outros cinco grupos mostram a opção de hífens.
+// - carregado (carga distribuída de 30 kN/m², água interna, wmax = 0,10 mm): CBarQE, CBarQI
+//   e CBarBE têm barras; em CBarQI, 10 d6,3 e 6 d8,0 passam na fissuração e 4 d10,0 não
+//   ("Problema na fissuração do flanco.").
 #include "calculo/Calculo.h"
-#include "calculo/Dimensionador.h"
 #include "calculo/Malha.h"
 #include "telas/Contexto.h"
 #include "testes/telas/InteracaoTeste.h"
@@ -15,26 +16,25 @@
 namespace tervo {
 
 struct ResultadosFixture {
+    enum TCarga { padrao, carregado };
+
     InteracaoTeste interacao;
     TContexto ctx{interacao};
+    bool calculou = false;
 
-    explicit ResultadosFixture(double momentoBase = 4000.0) {
-        ctx.projeto.wmax = "0,10";
-        TModelo& m = ctx.modelo;
-        GerarMalha(m, ctx.projeto.secao, ctx.projeto.compMaxElemento);
-        TCalculo::CalcularSecoesDimensionamento(m);
-        m.nCasos = 2;
-        m.MomI.Dimensionar(m.nElementos + 1, 2);
-        m.NorI.Dimensionar(m.nElementos + 1, 2);
-        m.MomI[m.an5][casoCombinacao1] = momentoBase;
+    explicit ResultadosFixture(TCarga carga = carregado) {
+        if (carga == carregado) {
+            ctx.projeto.tipoSobrecarga = "DIS";
+            ctx.projeto.q = "30,00";
+            ctx.projeto.aguaInterna = true;
+            ctx.projeto.wmax = "0,10";
+        }
+        GerarMalha(ctx.modelo, ctx.projeto.secao, ctx.projeto.compMaxElemento);
         ProgressoMudo mudo;
-        TDimensionador d(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, mudo);
-        d.CalcularAreaMinima();
-        d.DimensionarFlexao();
-        d.VerificarAreaMinima();
-        d.EscolherBarras();
+        TCalculo calculo(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, mudo);
+        calculou = calculo.Executar(true);
         ctx.projetoIniciado = 1;
-        ctx.calculoExecutado = 1;
+        ctx.calculoExecutado = calculou ? 1 : 0;
     }
 };
 

@@ -28,19 +28,22 @@ class CustoDialogo : public QObject {
     Q_OBJECT
   private slots:
     void resultadosDaSecaoPadrao() {
-        // Seção padrão, l = 1,00 m, telas L246, QI 10 d6,3 c=84cm e BE 17 d6,3 c=323cm:
+        // Projeto padrão calculado, l = 1,00 m, telas L246, só QI com barras (10 d6,3 c=84cm):
         // V = (2·215·15 + 300·15 + 15·15)·100/10⁶ = 1,1175 m³;
         // Wt = 2,62·10⁻⁴·100·(2·265 + 2·200 + 436 + 307) = 43,8326 kg (264,5 arredonda para 265);
-        // Wb = 2·π·6,3²/4·84·10·78/10⁶ + π·6,3²/4·323·17·78/10⁶ = 17,4359 kg.
-        ResultadosFixture f;
+        // Wb = 2·π·6,3²/4·84·10·78/10⁶ = 4,0848 kg (as opções de hífens não pesam);
+        // custo = 4·Wb + 5·Wt + 170·V = 425,4774.
+        ResultadosFixture f(ResultadosFixture::padrao);
+        QVERIFY(f.calculou);
+        QCOMPARE(f.ctx.escolhas.CBarBE.texto(), textoSemBarras);
         TFcusto d(f.ctx);
         d.show();
         QCOMPARE(d.size(), QSize(302, 389));
         QCOMPARE(Resultado(d, "Lcomprimento"), QStringLiteral("Comprimento da Galeria = 1,00 m"));
         QCOMPARE(Resultado(d, "Lconcreto"), QStringLiteral("1,12 m³"));
-        QCOMPARE(Resultado(d, "Laco"), QStringLiteral("61,27 Kg"));
-        QCOMPARE(Resultado(d, "Ltaxa"), QStringLiteral("54,83 Kg/m³"));
-        QCOMPARE(Resultado(d, "Lcusto"), QStringLiteral("478,88 UM"));
+        QCOMPARE(Resultado(d, "Laco"), QStringLiteral("47,92 Kg"));
+        QCOMPARE(Resultado(d, "Ltaxa"), QStringLiteral("42,88 Kg/m³"));
+        QCOMPARE(Resultado(d, "Lcusto"), QStringLiteral("425,48 UM"));
     }
 
     void validacao_data() {
@@ -89,7 +92,7 @@ class CustoDialogo : public QObject {
     }
 
     void duasPecasDobramConsumoECustoMasNaoATaxa() {
-        ResultadosFixture f;
+        ResultadosFixture f(ResultadosFixture::padrao);
         TFcusto d(f.ctx);
         d.show();
         const QString taxa = Resultado(d, "Ltaxa");
@@ -98,7 +101,7 @@ class CustoDialogo : public QObject {
         Clicar(d, calcular);
         QCOMPARE(Campo(d, 4)->text(), QStringLiteral("2,00"));
         QCOMPARE(Resultado(d, "Ltaxa"), taxa);
-        QCOMPARE(Resultado(d, "Lcusto"), QStringLiteral("957,76 UM"));
+        QCOMPARE(Resultado(d, "Lcusto"), QStringLiteral("850,95 UM"));
         // Cada texto é arredondado depois de multiplicar: dobra a menos de um centésimo.
         QVERIFY(std::abs(Valor(Resultado(d, "Lconcreto")) - 2 * concreto) <= 0.011);
         QVERIFY(std::abs(Valor(Resultado(d, "Laco")) - 2 * aco) <= 0.011);
@@ -128,7 +131,7 @@ class CustoDialogo : public QObject {
     void cancelaDepoisDeCalcularRestauraOsTextos() {
         for (const char* fechar : {"Cancela", "caixa"}) {
             ResultadosFixture f;
-            f.ctx.projeto.precoCA60 = "5";
+            f.ctx.projeto.precoCA60 = std::string(1, '5'); // sem casas: o custo reescreve ao abrir
             TFcusto d(f.ctx);
             QSignalSpy salvar(&d, &TFcusto::salvarHabilitado);
             d.show();

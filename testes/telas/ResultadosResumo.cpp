@@ -32,15 +32,16 @@ class ResultadosResumo : public QObject {
   private slots:
     void listasRefletemAsEscolhas() {
         ResultadosFixture f;
-        f.ctx.escolhas.CBarBE.selecionado = 1;
+        QVERIFY(f.calculou);
+        f.ctx.escolhas.CBarQI.selecionado = 1;
         TFresultados d(f.ctx);
         d.show();
         QCOMPARE(d.size(), QSize(757, 386));
         QCOMPARE(Lista(d, "CTelFE")->count(), 11);
         QCOMPARE(Lista(d, "CTelFE")->itemText(10), QStringLiteral("L785"));
         QCOMPARE(Lista(d, "CTelBE")->currentText(), QStringLiteral("L246"));
-        QCOMPARE(Lista(d, "CBarBE")->count(), 5);
-        QCOMPARE(Lista(d, "CBarBE")->currentText(), QStringLiteral("11 d8,0 c=323cm  -  (2,19% acima)"));
+        QCOMPARE(Lista(d, "CBarQI")->count(), 3);
+        QCOMPARE(Lista(d, "CBarQI")->currentText(), QStringLiteral("6 d8,0 c=84cm  -  (1,11% abaixo)"));
         QCOMPARE(Lista(d, "CBarFE")->currentText(), QString::fromStdString(textoSemBarras));
         QCOMPARE(Lista(d, "CTelFE")->width(), 55);
         QCOMPARE(Lista(d, "CBarFE")->width(), 243);
@@ -51,13 +52,13 @@ class ResultadosResumo : public QObject {
         // Uma seleção gravada que não passaria na fissuração (vinda de um arquivo) é só
         // mostrada: preencher as listas não é uma troca do usuário.
         ResultadosFixture f;
-        f.ctx.escolhas.CBarBE.selecionado = 3;
+        f.ctx.escolhas.CBarQI.selecionado = 2;
         TFresultados d(f.ctx);
         d.show();
-        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 3);
+        QCOMPARE(Lista(d, "CBarQI")->currentIndex(), 2);
         QVERIFY(f.interacao.mensagens.isEmpty());
         Fechar(d, Fechamento::confirma);
-        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 3);
+        QCOMPARE(f.ctx.escolhas.CBarQI.selecionado, 2);
     }
 
     void fechamentos_data() {
@@ -76,12 +77,12 @@ class ResultadosResumo : public QObject {
         TFresultados d(f.ctx);
         QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
         d.show();
-        Lista(d, "CBarBE")->setCurrentIndex(1);
-        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 1);
+        Lista(d, "CBarQI")->setCurrentIndex(1);
+        QCOMPARE(f.ctx.escolhas.CBarQI.selecionado, 1);
         Fechar(d, static_cast<Fechamento>(fechamento));
         QVERIFY(!d.isVisible());
         QCOMPARE(salvar.count(), mantem ? 1 : 0);
-        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, mantem ? 1 : 0);
+        QCOMPARE(f.ctx.escolhas.CBarQI.selecionado, mantem ? 1 : 0);
         if (!mantem) QVERIFY(f.ctx.escolhas == aoAbrir);
     }
 
@@ -96,14 +97,15 @@ class ResultadosResumo : public QObject {
 
     void trocaDeTelaRefazTodasAsListasDeBarras() {
         ResultadosFixture f;
-        f.ctx.escolhas.CBarBE.selecionado = 1;
+        f.ctx.escolhas.CBarQI.selecionado = 1;
         TFresultados d(f.ctx);
         d.show();
-        // A tela interna da parede não muda as opções da base, mas a lista volta à primeira.
-        Lista(d, "CTelFI")->setCurrentIndex(5);
-        QCOMPARE(f.ctx.escolhas.CTelFI.selecionado, 5);
-        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 0);
-        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 0);
+        // A tela externa da base não muda as opções da quina interna, mas a lista volta à primeira.
+        Lista(d, "CTelBE")->setCurrentIndex(5);
+        QCOMPARE(f.ctx.escolhas.CTelBE.selecionado, 5);
+        QCOMPARE(Lista(d, "CBarQI")->count(), 3);
+        QCOMPARE(Lista(d, "CBarQI")->currentIndex(), 0);
+        QCOMPARE(f.ctx.escolhas.CBarQI.selecionado, 0);
         // A tela L113 na parede externa fica abaixo do mínimo: aparecem barras no grupo FE.
         Lista(d, "CTelFE")->setCurrentIndex(0);
         QVERIFY(Lista(d, "CBarFE")->currentText() != QString::fromStdString(textoSemBarras));
@@ -112,7 +114,7 @@ class ResultadosResumo : public QObject {
 
     void listaRefeitaContaComoMudancaMesmoVoltandoATela() {
         ResultadosFixture f;
-        f.ctx.escolhas.CBarBE.selecionado = 1;
+        f.ctx.escolhas.CBarQI.selecionado = 1;
         TFresultados d(f.ctx);
         QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
         d.show();
@@ -121,12 +123,12 @@ class ResultadosResumo : public QObject {
         QCOMPARE(Lista(d, "CTelFE")->currentIndex(), 4);
         Fechar(d, Fechamento::confirma);
         QCOMPARE(salvar.count(), 1);
-        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 0);
+        QCOMPARE(f.ctx.escolhas.CBarQI.selecionado, 0);
     }
 
     void trocaDeTelaECancelaRestauraTelasEBarras() {
         ResultadosFixture f;
-        f.ctx.escolhas.CBarBE.selecionado = 1;
+        f.ctx.escolhas.CBarQI.selecionado = 1;
         const TEscolhas aoAbrir = f.ctx.escolhas;
         TFresultados d(f.ctx);
         d.show();
@@ -136,8 +138,8 @@ class ResultadosResumo : public QObject {
         Fechar(d, Fechamento::cancela);
         QVERIFY(f.ctx.escolhas == aoAbrir);
         QCOMPARE(Lista(d, "CTelBE")->currentIndex(), 4);
-        QCOMPARE(Lista(d, "CBarBE")->count(), 5);
-        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 1);
+        QCOMPARE(Lista(d, "CBarBE")->count(), static_cast<int>(aoAbrir.CBarBE.opcoes.size()));
+        QCOMPARE(Lista(d, "CBarQI")->currentIndex(), 1);
     }
 
     void barraQueFalhaVoltaAUltimaAceita() {
@@ -145,14 +147,14 @@ class ResultadosResumo : public QObject {
         TFresultados d(f.ctx);
         QSignalSpy salvar(&d, &TFresultados::salvarHabilitado);
         d.show();
-        QComboBox* be = Lista(d, "CBarBE");
-        be->setCurrentIndex(1); // 8,0 mm passa e passa a ser a aceita
+        QComboBox* qi = Lista(d, "CBarQI");
+        qi->setCurrentIndex(1); // 8,0 mm passa e passa a ser a aceita
         QVERIFY(f.interacao.mensagens.isEmpty());
-        be->setCurrentIndex(3); // 12,5 mm abre demais a fissura
-        QCOMPARE(f.interacao.mensagens, QStringList{QStringLiteral("Problema na fissuração da base.")});
-        QCOMPARE(be->currentIndex(), 1);
-        QCOMPARE(f.ctx.escolhas.CBarBE.selecionado, 1);
-        QCOMPARE(d.barrasAceitas()[grupoBE], 1);
+        qi->setCurrentIndex(2); // 10,0 mm abre demais a fissura
+        QCOMPARE(f.interacao.mensagens, QStringList{QStringLiteral("Problema na fissuração do flanco.")});
+        QCOMPARE(qi->currentIndex(), 1);
+        QCOMPARE(f.ctx.escolhas.CBarQI.selecionado, 1);
+        QCOMPARE(d.barrasAceitas()[grupoQI], 1);
         Fechar(d, Fechamento::confirma);
         QCOMPARE(salvar.count(), 1);
     }
@@ -161,13 +163,14 @@ class ResultadosResumo : public QObject {
         // Depois de uma troca de tela as listas são outras: a aceita é a primeira opção nova,
         // não o índice da lista antiga.
         ResultadosFixture f;
-        f.ctx.escolhas.CBarBE.selecionado = 1;
+        f.ctx.escolhas.CBarQI.selecionado = 1;
         TFresultados d(f.ctx);
         d.show();
-        Lista(d, "CTelFI")->setCurrentIndex(5);
-        Lista(d, "CBarBE")->setCurrentIndex(4);
+        Lista(d, "CTelBE")->setCurrentIndex(5);
+        QCOMPARE(Lista(d, "CBarQI")->count(), 3);
+        Lista(d, "CBarQI")->setCurrentIndex(2);
         QCOMPARE(f.interacao.mensagens.size(), 1);
-        QCOMPARE(Lista(d, "CBarBE")->currentIndex(), 0);
+        QCOMPARE(Lista(d, "CBarQI")->currentIndex(), 0);
     }
 };
 
