@@ -83,6 +83,11 @@ class Valor {
         if (i >= lista_.size()) throw std::runtime_error("JSON: índice " + std::to_string(i) + " fora da lista");
         return lista_[i];
     }
+    // Com int, para que v[0] não seja ambíguo com a chave const char*.
+    const Valor& operator[](int i) const {
+        if (i < 0) throw std::runtime_error("JSON: índice negativo");
+        return (*this)[static_cast<size_t>(i)];
+    }
     void Acrescentar(Valor v) {
         Exigir(Tipo::lista, "lista");
         lista_.push_back(std::move(v));
