@@ -11,6 +11,10 @@
 #include "lote/ComandoRelatorio.h"
 #define TERVO_TEM_RELATORIO 1
 #endif
+#if __has_include("lote/Catalogo.h")
+#include "lote/Catalogo.h"
+#define TERVO_TEM_CATALOGO 1
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
@@ -31,7 +35,12 @@ int main(int argc, char** argv) {
         return tervo::saidaArquivo;
 #endif
     }
-    // "catalogo" chega numa versão futura.
+    if (comando == "catalogo") {
+#ifdef TERVO_TEM_CATALOGO
+        using namespace tervo;
+        return ExecutarComandoCatalogo(argc, argv);
+#endif
+    }
     std::cerr << "tervo-lote: o comando \"" << comando << "\" não está disponível nesta versão.\n";
     return tervo::saidaArquivo;
 }
