@@ -34,8 +34,10 @@ void Analise(benchmark::State& estado, TProjeto p, TMetodoSolucao metodo) {
     estado.counters["casos"] = m.nCasos;
 }
 
-BENCHMARK_CAPTURE(Analise, maior_secao_banda, MaiorSecao(), TMetodoSolucao::banda)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Analise, maior_secao_densa, MaiorSecao(), TMetodoSolucao::densa)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Analise, maior_secao_banda, MaiorSecao(), TMetodoSolucao::banda)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Analise, maior_secao_densa, MaiorSecao(), TMetodoSolucao::densa)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Analise, padrao_banda, TProjeto{}, TMetodoSolucao::banda)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Analise, padrao_densa, TProjeto{}, TMetodoSolucao::densa)->Unit(benchmark::kMicrosecond);
 

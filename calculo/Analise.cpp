@@ -21,7 +21,9 @@ const TVeiculoTipo* VeiculoTipo(std::string_view codigo) {
     return nullptr;
 }
 
-double TAnalise::Valor(const std::string& texto) const { return LerNumero(texto).value_or(0.0); }
+double TAnalise::Valor(const std::string& texto) const {
+    return LerNumero(texto).value_or(0.0);
+}
 
 double TAnalise::coeficienteKa(double fi, double i) {
     const double c = std::cos(fi);
@@ -44,10 +46,14 @@ double TAnalise::ModuloMola(double kr) {
 void TAnalise::DecodificarSobrecarga() {
     TModelo& m = modelo_;
     const bool interna = projeto_.aguaInterna, externa = projeto_.aguaExterna;
-    if (!interna && !externa) m.situacao = 1;
-    else if (interna && !externa) m.situacao = 2;
-    else if (interna && externa) m.situacao = 3;
-    else m.situacao = 4;
+    if (!interna && !externa)
+        m.situacao = 1;
+    else if (interna && !externa)
+        m.situacao = 2;
+    else if (interna && externa)
+        m.situacao = 3;
+    else
+        m.situacao = 4;
     m.nCasos = interna ? 3 : 2;
     m.tipoSobrecarga = projeto_.tipoSobrecarga;
 }
@@ -57,11 +63,14 @@ void TAnalise::AlocarModelo() {
     const size_t elementos = static_cast<size_t>(std::max(m.nElementos, 0)) + 1;
     const size_t nos = static_cast<size_t>(std::max(m.nNos, 0)) + 1;
     const int graus = m.nGraus();
-    for (Vrea* v : {&m.compr, &m.cos, &m.sen, &m.ela, &m.are, &m.ine}) v->assign(elementos, 0.0);
-    for (Vrea* v : {&m.inflEsq, &m.inflBas, &m.inflDir}) v->assign(nos, 0.0);
+    for (Vrea* v : {&m.compr, &m.cos, &m.sen, &m.ela, &m.are, &m.ine})
+        v->assign(elementos, 0.0);
+    for (Vrea* v : {&m.inflEsq, &m.inflBas, &m.inflDir})
+        v->assign(nos, 0.0);
     for (Vrea* v : {&m.cargaPP, &m.cargaSolo, &m.cargaAguaInt, &m.cargaAguaExt, &m.cargaSobrecarga})
         v->assign(static_cast<size_t>(graus) + 1, 0.0);
-    for (Mrea* v : {&m.carga, &m.cargaNodal, &m.desloc, &m.forcaNodal, &m.reacao}) v->Dimensionar(graus, m.nCasos);
+    for (Mrea* v : {&m.carga, &m.cargaNodal, &m.desloc, &m.forcaNodal, &m.reacao})
+        v->Dimensionar(graus, m.nCasos);
     for (Mrea* v : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
         v->Dimensionar(m.nElementos, m.nCasos);
     m.apoioAtivo.Dimensionar(m.nNos, m.nCasos);
@@ -109,15 +118,18 @@ void TAnalise::CalcularInfluencias() {
     const int te = m.noTopoEsq, qe = m.noQuinaEsq, qd = m.noQuinaDir, td = m.noTopoDir;
 
     m.inflEsq[te] = L[te] / 2;
-    for (int k = te + 1; k < qe; ++k) m.inflEsq[k] = L[k - 1] / 2 + L[k] / 2;
+    for (int k = te + 1; k < qe; ++k)
+        m.inflEsq[k] = L[k - 1] / 2 + L[k] / 2;
     m.inflEsq[qe] = L[qe - 1] / 2 + hb / 2;
 
     m.inflBas[qe] = hp / 2 + L[qe] / 2;
-    for (int k = qe + 1; k < qd; ++k) m.inflBas[k] = L[k - 1] / 2 + L[k] / 2;
+    for (int k = qe + 1; k < qd; ++k)
+        m.inflBas[k] = L[k - 1] / 2 + L[k] / 2;
     m.inflBas[qd] = L[qd - 1] / 2 + hp / 2;
 
     m.inflDir[qd] = hb / 2 + L[qd] / 2;
-    for (int k = qd + 1; k < td; ++k) m.inflDir[k] = L[k - 1] / 2 + L[k] / 2;
+    for (int k = qd + 1; k < td; ++k)
+        m.inflDir[k] = L[k - 1] / 2 + L[k] / 2;
     m.inflDir[td] = L[td - 1] / 2;
 }
 
@@ -143,14 +155,17 @@ void TAnalise::VerificarDados() {
     };
 
     const bool malhaValida = m.nNos >= 2 && m.noTopoEsq == 1 && m.noTopoEsq < m.noQuinaEsq &&
-                             m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir && m.noTopoDir == m.nNos &&
+                             m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir &&
+                             m.noTopoDir == m.nNos &&
                              m.noQuinaEsq - m.noTopoEsq == m.noTopoDir - m.noQuinaDir;
     if (!malhaValida) return recusar("Não há malha válida da seção: confirme a geometria antes de calcular.");
     const TGeometriaCm& s = p.secao;
     if (!(s.bl > 0 && s.hl > 0 && s.hp > 0 && s.hb > 0))
-        return recusar("A geometria da seção é inválida: larguras, alturas e espessuras devem ser maiores que zero.");
+        return recusar(
+            "A geometria da seção é inválida: larguras, alturas e espessuras devem ser maiores que zero.");
 
-    double gamaC, gamaS, fi, i = 0, q = 0, dv = 0, l = 0, gPP, gSolo, gCarga, gAgua, impacto, alfa = 0, Ec, kr;
+    double gamaC, gamaS, fi, i = 0, q = 0, dv = 0, l = 0, gPP, gSolo, gCarga, gAgua, impacto, alfa = 0, Ec,
+                             kr;
     if (!ConferirNumero(p.gamaC, "o peso específico do concreto", gamaC)) return;
     if (!ConferirNumero(p.gamaS, "o peso específico do solo", gamaS)) return;
     if (!ConferirNumero(p.fi, "o ângulo de atrito do solo", fi)) return;
@@ -159,7 +174,8 @@ void TAnalise::VerificarDados() {
     const bool veiculo = VeiculoTipo(p.tipoSobrecarga) != nullptr;
     if (distribuida && !ConferirNumero(p.q, "a força uniformemente distribuida", q)) return;
     if (veiculo && !ConferirNumero(p.dv, "a distância do veículo até o canal", dv)) return;
-    if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", l)) return;
+    if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", l))
+        return;
     if (!ConferirNumero(p.gPP, "o coeficiente de ponderação do peso próprio", gPP)) return;
     if (!ConferirNumero(p.gSolo, "o coeficiente de ponderação do solo", gSolo)) return;
     if (!ConferirNumero(p.gCarga, "o coeficiente de ponderação da carga móvel", gCarga)) return;
@@ -173,7 +189,8 @@ void TAnalise::VerificarDados() {
     if (gamaS <= 0) return recusar("O peso específico do solo deverá ser maior que zero.");
     if (fi < 0 || fi >= 90) return recusar("O ângulo de atrito do solo deverá estar entre 0 e 90 graus.");
     if (i < 0) return recusar("A inclinação da terraplenagem não pode ser negativa.");
-    if (i > fi) return recusar("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
+    if (i > fi)
+        return recusar("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
     if (distribuida && q <= 0) return recusar("A força uniformemente distribuida deverá ser maior que zero.");
     if (veiculo && dv < 0.30)
         return recusar("O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
@@ -183,13 +200,16 @@ void TAnalise::VerificarDados() {
     }
     if (p.comprimentoOpcao == TComprimento::usuario && l < 1.50)
         return recusar("O comprimento do canal deverá ser maior do que 1,50 m.");
-    if (gPP < 1) return recusar("O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.");
+    if (gPP < 1)
+        return recusar("O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.");
     if (gSolo < 1) return recusar("O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00.");
-    if (gCarga < 1) return recusar("O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.");
+    if (gCarga < 1)
+        return recusar("O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.");
     if (gAgua < 1) return recusar("O coeficiente de ponderação da água deverá ser maior ou igual a 1,00.");
     if (impacto < 1) return recusar("O coeficiente de impacto deverá ser maior ou igual a 1,00.");
     if (p.icamentoInclinado && alfa <= 0) return recusar("O ângulo de içamento deverá ser maior que zero.");
-    if (p.icamentoInclinado && alfa > 90) return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
+    if (p.icamentoInclinado && alfa > 90)
+        return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
     if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
         return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
     if (Ec <= 0) return recusar("O Módulo de Deformação Longitudinal deverá ser maior que zero.");

@@ -10,14 +10,19 @@ namespace {
 constexpr double grau = M_PI / 180.0;
 constexpr double gamaAgua = 1e-5; // kN/cm³ (10 kN/m³)
 
-int GrauX(int n) { return 3 * n - 2; }
-int GrauY(int n) { return 3 * n - 1; }
+int GrauX(int n) {
+    return 3 * n - 2;
+}
+int GrauY(int n) {
+    return 3 * n - 1;
+}
 } // namespace
 
 Vrea TAnalise::Profundidades() const {
     const TModelo& m = modelo_;
     Vrea z(static_cast<size_t>(m.nNos) + 1, 0.0);
-    for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) z[n] = z[n - 1] + m.compr[n - 1];
+    for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n)
+        z[n] = z[n - 1] + m.compr[n - 1];
     return z;
 }
 
@@ -62,7 +67,8 @@ void TAnalise::MontarEmpuxoSolo() {
 void TAnalise::MontarAguaInterna() {
     TModelo& m = modelo_;
     const Vrea z = Profundidades();
-    for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) m.cargaAguaInt[GrauX(n)] = -gamaAgua * z[n] * m.inflEsq[n] * 100;
+    for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n)
+        m.cargaAguaInt[GrauX(n)] = -gamaAgua * z[n] * m.inflEsq[n] * 100;
     // Fundo: lâmina d'água da altura livre.
     const double hl = projeto_.secao.hl;
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
@@ -162,7 +168,8 @@ void TAnalise::MontarIcamento() {
     TModelo& m = modelo_;
     const double phi = Valor(projeto_.coefImpacto);
     double soma = 0;
-    for (int d = 1; d <= m.nGraus(); ++d) soma += m.cargaPP[d];
+    for (int d = 1; d <= m.nGraus(); ++d)
+        soma += m.cargaPP[d];
     const double W = phi * soma;
     const double ellM = ComprimentoPecaCm(projeto_) / 100;
     const int nPar = PontosIcamento(projeto_.pontosIcamento) / 2;

@@ -46,7 +46,8 @@ Matriz6 Produto(const Matriz6& a, const Matriz6& b) {
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j) {
             double s = 0;
-            for (int k = 0; k < 6; ++k) s += a[i][k] * b[k][j];
+            for (int k = 0; k < 6; ++k)
+                s += a[i][k] * b[k][j];
             r[i][j] = s;
         }
     return r;
@@ -55,7 +56,8 @@ Matriz6 Produto(const Matriz6& a, const Matriz6& b) {
 Matriz6 Transposta(const Matriz6& a) {
     Matriz6 r{};
     for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) r[i][j] = a[j][i];
+        for (int j = 0; j < 6; ++j)
+            r[i][j] = a[j][i];
     return r;
 }
 
@@ -63,21 +65,28 @@ Vetor6 Aplicar(const Matriz6& a, const Vetor6& v) {
     Vetor6 r{};
     for (int i = 0; i < 6; ++i) {
         double s = 0;
-        for (int k = 0; k < 6; ++k) s += a[i][k] * v[k];
+        for (int k = 0; k < 6; ++k)
+            s += a[i][k] * v[k];
         r[i] = s;
     }
     return r;
 }
 
 // Graus globais das seis entradas locais do elemento que liga i a j.
-std::array<int, 6> Graus(int i, int j) { return {3 * i - 2, 3 * i - 1, 3 * i, 3 * j - 2, 3 * j - 1, 3 * j}; }
+std::array<int, 6> Graus(int i, int j) {
+    return {3 * i - 2, 3 * i - 1, 3 * i, 3 * j - 2, 3 * j - 1, 3 * j};
+}
 
 const char* DescreverFalha(TEstadoSolucao e) {
     switch (e) {
-    case TEstadoSolucao::pivoNulo: return "pivô nulo";
-    case TEstadoSolucao::pivoNaoFinito: return "pivô não finito";
-    case TEstadoSolucao::deslocamentoNaoFinito: return "deslocamento não finito";
-    case TEstadoSolucao::ok: break;
+    case TEstadoSolucao::pivoNulo:
+        return "pivô nulo";
+    case TEstadoSolucao::pivoNaoFinito:
+        return "pivô não finito";
+    case TEstadoSolucao::deslocamentoNaoFinito:
+        return "deslocamento não finito";
+    case TEstadoSolucao::ok:
+        break;
     }
     return "";
 }
@@ -93,7 +102,8 @@ void TAnalise::MontarRigidez() {
         const Matriz6 kGlobal = Produto(Transposta(R), Produto(kLocal, R));
         const auto g = Graus(m.noI[e], m.noJ[e]);
         for (int a = 0; a < 6; ++a)
-            for (int b = 0; b < 6; ++b) m.K(g[a], g[b]) += kGlobal[a][b];
+            for (int b = 0; b < 6; ++b)
+                m.K(g[a], g[b]) += kGlobal[a][b];
     }
 }
 
@@ -121,7 +131,8 @@ void TAnalise::ResolverSistema() {
     TModelo& m = modelo_;
     const int n = m.nGraus(), c = m.casoAtual;
     Vrea d(static_cast<size_t>(n) + 1, 0.0);
-    for (int i = 1; i <= n; ++i) d[i] = m.carga[i][c];
+    for (int i = 1; i <= n; ++i)
+        d[i] = m.carga[i][c];
     TResultadoSolucao r;
     if (metodo_ == TMetodoSolucao::banda) {
         r = ResolverBanda(m.K, d);
@@ -129,7 +140,8 @@ void TAnalise::ResolverSistema() {
         Mrea densa = ExpandirBanda(m.K);
         r = ResolverDenso(densa, d);
     }
-    for (int i = 1; i <= n; ++i) m.desloc[i][c] = d[i];
+    for (int i = 1; i <= n; ++i)
+        m.desloc[i][c] = d[i];
     if (!r.ok())
         falha = std::string("Falha numérica na solução do sistema (") + DescreverFalha(r.estado) +
                 " no grau de liberdade " + std::to_string(r.grau) + ", caso " + std::to_string(c) + ").";
@@ -141,14 +153,16 @@ void TAnalise::CalcularEsforcos() {
     m.nApoiosAtivos = 0;
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
         if (m.apoioAtivo[n][c] == 1) ++m.nApoiosAtivos;
-    for (int d = 1; d <= graus; ++d) m.forcaNodal[d][c] = 0;
+    for (int d = 1; d <= graus; ++d)
+        m.forcaNodal[d][c] = 0;
 
     for (int e = 1; e <= m.nElementos; ++e) {
         const Matriz6 kLocal = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
         Vetor6 dGlobal;
-        for (int a = 0; a < 6; ++a) dGlobal[a] = m.desloc[g[a]][c];
+        for (int a = 0; a < 6; ++a)
+            dGlobal[a] = m.desloc[g[a]][c];
         const Vetor6 f = Aplicar(kLocal, Aplicar(R, dGlobal));
         m.NorI[e][c] = -f[0];
         m.CorI[e][c] = -f[1];
@@ -157,9 +171,11 @@ void TAnalise::CalcularEsforcos() {
         m.CorJ[e][c] = f[4];
         m.MomJ[e][c] = f[5];
         const Vetor6 fGlobal = Aplicar(Transposta(R), f);
-        for (int a = 0; a < 6; ++a) m.forcaNodal[g[a]][c] += fGlobal[a];
+        for (int a = 0; a < 6; ++a)
+            m.forcaNodal[g[a]][c] += fGlobal[a];
     }
-    for (int d = 1; d <= graus; ++d) m.reacao[d][c] = Arredondar(m.forcaNodal[d][c] - m.cargaNodal[d][c], 4);
+    for (int d = 1; d <= graus; ++d)
+        m.reacao[d][c] = Arredondar(m.forcaNodal[d][c] - m.cargaNodal[d][c], 4);
     m.apoioAlterado = 0;
 }
 
@@ -188,14 +204,20 @@ void TAnalise::CalcularExtremos() {
     };
     for (int c = 1; c <= m.nCasos; ++c) {
         for (int e = m.noTopoEsq; e <= m.noQuinaEsq - 1; ++e) {
-            for (double v : {m.NorI[e][c], m.NorJ[e][c]}) comparar(v, m.NmaxFlanco, m.NminFlanco);
-            for (double v : {m.CorI[e][c], m.CorJ[e][c]}) comparar(v, m.VmaxFlanco, m.VminFlanco);
-            for (double v : {m.MomI[e][c], m.MomJ[e][c]}) comparar(v, m.MmaxFlanco, m.MminFlanco);
+            for (double v : {m.NorI[e][c], m.NorJ[e][c]})
+                comparar(v, m.NmaxFlanco, m.NminFlanco);
+            for (double v : {m.CorI[e][c], m.CorJ[e][c]})
+                comparar(v, m.VmaxFlanco, m.VminFlanco);
+            for (double v : {m.MomI[e][c], m.MomJ[e][c]})
+                comparar(v, m.MmaxFlanco, m.MminFlanco);
         }
         for (int e = m.noQuinaEsq; e <= m.noQuinaDir - 1; ++e) {
-            for (double v : {m.NorI[e][c], m.NorJ[e][c]}) comparar(v, m.NmaxBase, m.NminBase);
-            for (double v : {m.CorI[e][c], m.CorJ[e][c]}) comparar(v, m.VmaxBase, m.VminBase);
-            for (double v : {m.MomI[e][c], m.MomJ[e][c]}) comparar(v, m.MmaxBase, m.MminBase);
+            for (double v : {m.NorI[e][c], m.NorJ[e][c]})
+                comparar(v, m.NmaxBase, m.NminBase);
+            for (double v : {m.CorI[e][c], m.CorJ[e][c]})
+                comparar(v, m.VmaxBase, m.VminBase);
+            for (double v : {m.MomI[e][c], m.MomJ[e][c]})
+                comparar(v, m.MmaxBase, m.MminBase);
         }
     }
 }
@@ -213,7 +235,8 @@ bool TAnalise::ResolverCasos() {
 
     for (int c = casoCombinacao1; c <= m.nCasos; ++c) {
         m.casoAtual = c;
-        for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) m.apoioAtivo[n][c] = 1;
+        for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+            m.apoioAtivo[n][c] = 1;
         m.nIteracoes = -1;
         do {
             ++m.nIteracoes;

@@ -33,7 +33,8 @@ TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
         const int fim = std::min(n, k + w);
         for (int i = k + 1; i <= fim; ++i) {
             const double f = K(i, k) / pivo;
-            for (int j = k + 1; j <= fim; ++j) K(i, j) -= f * K(k, j);
+            for (int j = k + 1; j <= fim; ++j)
+                K(i, j) -= f * K(k, j);
             d[i] -= f * d[k];
         }
     }
@@ -43,7 +44,8 @@ TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
     for (int i = n - 1; i >= 1; --i) {
         const int fim = std::min(n, i + w);
         double soma = 0.0;
-        for (int j = i + 1; j <= fim; ++j) soma += K(i, j) * d[j];
+        for (int j = i + 1; j <= fim; ++j)
+            soma += K(i, j) * d[j];
         d[i] = (d[i] - soma) / K(i, i);
     }
     return ConferirDeslocamentos(d, n);
@@ -58,7 +60,8 @@ TResultadoSolucao ResolverDenso(Mrea& K, Vrea& d) {
         for (int i = k + 1; i <= n; ++i) {
             double* linhaI = K[i];
             const double f = linhaI[k] / pivo;
-            for (int j = 1; j <= n; ++j) linhaI[j] -= f * linhaK[j];
+            for (int j = 1; j <= n; ++j)
+                linhaI[j] -= f * linhaK[j];
             d[i] -= f * d[k];
         }
     }
@@ -67,7 +70,8 @@ TResultadoSolucao ResolverDenso(Mrea& K, Vrea& d) {
     d[n] = d[n] / K[n][n];
     for (int i = n - 1; i >= 1; --i) {
         double soma = 0.0;
-        for (int j = i + 1; j <= n; ++j) soma += K[i][j] * d[j];
+        for (int j = i + 1; j <= n; ++j)
+            soma += K[i][j] * d[j];
         d[i] = (d[i] - soma) / K[i][i];
     }
     return ConferirDeslocamentos(d, n);
@@ -78,7 +82,8 @@ Mrea ExpandirBanda(const TMatrizBanda& K) {
     const int n = K.n();
     Mrea densa(n, n);
     for (int i = 1; i <= n; ++i)
-        for (int j = std::max(1, i - w); j <= std::min(n, i + w); ++j) densa[i][j] = K(i, j);
+        for (int j = std::max(1, i - w); j <= std::min(n, i + w); ++j)
+            densa[i][j] = K(i, j);
     return densa;
 }
 

@@ -43,8 +43,8 @@ TEST(Cargas, CoeficienteKaNosCasosFechados) {
     struct {
         double fi, i, ka;
     } const casos[] = {
-        {30, 0, 1.0 / 3},                                             // (1 - sen φ)/(1 + sen φ)
-        {30, 30, 0.75},                                               // i = φ: cos²φ
+        {30, 0, 1.0 / 3}, // (1 - sen φ)/(1 + sen φ)
+        {30, 30, 0.75},   // i = φ: cos²φ
         {40, 0, (1 - std::sin(40 * grau)) / (1 + std::sin(40 * grau))},
         {35, 35, std::cos(35 * grau) * std::cos(35 * grau)},
         {0, 0, 1.0},
@@ -59,7 +59,8 @@ TEST(Cargas, FatorDistanciaDegrausDeDv) {
     struct {
         double dvCm, fator;
     } const casos[] = {{30, 1.3}, {30.01, 1.2}, {60, 1.2}, {60.01, 1.1}, {90, 1.1}, {91, 1.0}, {500, 1.0}};
-    for (const auto& c : casos) EXPECT_EQ(TAnalise::fatorDistancia(c.dvCm), c.fator) << c.dvCm;
+    for (const auto& c : casos)
+        EXPECT_EQ(TAnalise::fatorDistancia(c.dvCm), c.fator) << c.dvCm;
 }
 
 struct TVeiculoEsperado {
@@ -96,7 +97,8 @@ TEST(Cargas, OsTrintaESeisPontosDoVeiculoSomamOPesoEFicamNoLugar) {
         EXPECT_EQ(m.cargaSobrecarga[1], 0.0);
         EXPECT_NEAR(m.cargaSobrecarga[4], 1.2 * somaContribuicoes, 1e-15);
         EXPECT_GT(m.cargaSobrecarga[4], 0.0);
-        for (int n = 1; n <= m.nNos; ++n) EXPECT_EQ(m.cargaSobrecarga[3 * n - 1], 0.0);
+        for (int n = 1; n <= m.nNos; ++n)
+            EXPECT_EQ(m.cargaSobrecarga[3 * n - 1], 0.0);
     }
 }
 
@@ -106,8 +108,10 @@ struct TComponente {
 };
 
 const TComponente componentes[] = {
-    {"cargaPP", &TModelo::cargaPP},           {"cargaSolo", &TModelo::cargaSolo},
-    {"cargaAguaInt", &TModelo::cargaAguaInt}, {"cargaAguaExt", &TModelo::cargaAguaExt},
+    {"cargaPP", &TModelo::cargaPP},
+    {"cargaSolo", &TModelo::cargaSolo},
+    {"cargaAguaInt", &TModelo::cargaAguaInt},
+    {"cargaAguaExt", &TModelo::cargaAguaExt},
     {"cargaSobrecarga", &TModelo::cargaSobrecarga},
 };
 
@@ -178,7 +182,8 @@ TEST(Cargas, AguaExternaUsaOKaDoAterroHorizontal) {
     inclinado.terraplenagemInclinada = true;
     inclinado.i = "25";
     const TModelo a = Carregar(horizontal), b = Carregar(inclinado);
-    for (int d = 1; d <= a.nGraus(); ++d) EXPECT_EQ(a.cargaAguaExt[d], b.cargaAguaExt[d]);
+    for (int d = 1; d <= a.nGraus(); ++d)
+        EXPECT_EQ(a.cargaAguaExt[d], b.cargaAguaExt[d]);
     // O empuxo do solo, ao contrário, muda e ganha componente vertical para baixo.
     EXPECT_GT(b.cargaSolo[3 * a.noQuinaEsq - 2], a.cargaSolo[3 * a.noQuinaEsq - 2]);
     EXPECT_LT(b.cargaSolo[3 * a.noQuinaEsq - 1], 0.0);
@@ -226,7 +231,8 @@ TEST(Icamento, AlcasInclinadasApertamOsTopos) {
     TProjeto vertical;
     const TModelo v = Analisar(vertical);
     double pesoFaixa = 0;
-    for (int d = 1; d <= v.nGraus(); ++d) pesoFaixa += v.cargaPP[d];
+    for (int d = 1; d <= v.nGraus(); ++d)
+        pesoFaixa += v.cargaPP[d];
     const double V = std::fabs(1.2 * pesoFaixa) * 0.5 / 2; // 4 pontos em 1,00 m: Lp = 0,5
 
     TProjeto a45 = vertical;
@@ -238,14 +244,15 @@ TEST(Icamento, AlcasInclinadasApertamOsTopos) {
     // As duas forças H se equilibram: o pino não leva reação horizontal, e as verticais
     // continuam somando a carga toda.
     EXPECT_NEAR(m45.reacao[1][1], 0.0, 1e-4);
-    EXPECT_NEAR(m45.reacao[2][1] + m45.reacao[3 * m45.nNos - 1][1], v.reacao[2][1] + v.reacao[3 * v.nNos - 1][1],
-                1.5e-4);
+    EXPECT_NEAR(m45.reacao[2][1] + m45.reacao[3 * m45.nNos - 1][1],
+                v.reacao[2][1] + v.reacao[3 * v.nNos - 1][1], 1.5e-4);
 
     TProjeto a90 = a45;
     a90.alfa = "90";
     const TModelo m90 = Analisar(a90);
     EXPECT_NEAR(m90.carga[1][1], 0.0, 1e-12);
-    for (int e = 1; e <= v.nElementos; ++e) EXPECT_NEAR(m90.MomI[e][1], v.MomI[e][1], 1e-6);
+    for (int e = 1; e <= v.nElementos; ++e)
+        EXPECT_NEAR(m90.MomI[e][1], v.MomI[e][1], 1e-6);
 }
 
 TEST(Icamento, FcjNaoMudaNenhumResultado) {
@@ -253,7 +260,8 @@ TEST(Icamento, FcjNaoMudaNenhumResultado) {
     b.fcj = "35,00";
     const TModelo ma = Analisar(a), mb = Analisar(b);
     for (int c = 1; c <= ma.nCasos; ++c)
-        for (int d = 1; d <= ma.nGraus(); ++d) ASSERT_EQ(ma.desloc[d][c], mb.desloc[d][c]);
+        for (int d = 1; d <= ma.nGraus(); ++d)
+            ASSERT_EQ(ma.desloc[d][c], mb.desloc[d][c]);
 }
 
 } // namespace

@@ -59,7 +59,9 @@ void FalhaCortante(TProjeto& p) {
     p.q = "400,00";
 }
 
-void PrintTo(const TCasoExemplo& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const TCasoExemplo& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 const TCasoExemplo casos[] = {
     {"exemplo_veiculo_agua", VeiculoAgua},
@@ -77,7 +79,8 @@ constexpr Tolerancia tolReacao{0, 1.5e-4};
 
 // Compara um vetor do modelo (1..n) com a lista do JSON (0..n-1); mostra as primeiras
 // diferenças.
-template <class F> void Comparar(const std::string& nome, const json::Valor& esperado, int n, F obtido, Tolerancia t) {
+template <class F>
+void Comparar(const std::string& nome, const json::Valor& esperado, int n, F obtido, Tolerancia t) {
     ASSERT_EQ(static_cast<int>(esperado.tamanho()), n) << nome;
     int erros = 0;
     for (int k = 1; k <= n; ++k) {
@@ -113,11 +116,13 @@ TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
     EXPECT_EQ(m.tipoSobrecarga, j["tipoSobrecarga"].texto());
     EXPECT_EQ(m.nIteracoes, j["nIteracoes"].inteiro());
     const int an[] = {m.an1, m.an2, m.an3, m.an4, m.an5};
-    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(an[k], j["an"][k].inteiro()) << "an" << k + 1;
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_EQ(an[k], j["an"][k].inteiro()) << "an" << k + 1;
     // A análise não pode ter sido interrompida: as mensagens da análise vão até o
     // aviso do laço das molas sem nada no meio.
     ASSERT_GE(calculo.mensagens.size(), 10u);
-    for (size_t k = 0; k < 10; ++k) EXPECT_EQ(calculo.mensagens[k], j["mensagens"][k].texto());
+    for (size_t k = 0; k < 10; ++k)
+        EXPECT_EQ(calculo.mensagens[k], j["mensagens"][k].texto());
 
     const int nN = m.nNos, nE = m.nElementos, nG = m.nGraus();
     auto vetor = [](const Vrea& v) { return [&v](int k) { return v[k]; }; };
@@ -152,8 +157,9 @@ TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
     for (const PorCaso& a : porCaso) {
         ASSERT_EQ(static_cast<int>(j[a.nome].tamanho()), m.nCasos) << a.nome;
         for (int c = 1; c <= m.nCasos; ++c)
-            Comparar(std::string(a.nome) + " caso " + std::to_string(c), j[a.nome][static_cast<size_t>(c - 1)],
-                     a.linhas, [&](int k) { return a.matriz[k][c]; }, a.tol);
+            Comparar(
+                std::string(a.nome) + " caso " + std::to_string(c), j[a.nome][static_cast<size_t>(c - 1)],
+                a.linhas, [&](int k) { return a.matriz[k][c]; }, a.tol);
     }
 
     const json::Valor& x = j["extremos"];
@@ -164,7 +170,8 @@ TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
         {"VminBase", m.VminBase},     {"MmaxBase", m.MmaxBase},     {"MminBase", m.MminBase},
     };
     for (const auto& [nome, valor] : extremos)
-        EXPECT_NEAR(valor, x[nome].numero(), tolEsforco.absoluta + tolEsforco.relativa * std::fabs(x[nome].numero()))
+        EXPECT_NEAR(valor, x[nome].numero(),
+                    tolEsforco.absoluta + tolEsforco.relativa * std::fabs(x[nome].numero()))
             << nome;
 }
 

@@ -30,9 +30,10 @@ TEST(JsonSimples, LeTodosOsTiposComEscapesEUtf8) {
 }
 
 TEST(JsonSimples, RecusaDocumentosMalFormados) {
-    const char* ruins[] = {"",        "[1,]",     "{\"a\" 1}", "[01]",   "1.",        "-",       "\"sem fim",
-                           "[1] 2",   "tru",      "\"\\x\"",   "\"\\ud83d\"", "{\"a\":}", "[1e]",    "\"a\tb\""};
-    for (const char* r : ruins) EXPECT_THROW(json::Ler(r), std::runtime_error) << r;
+    const char* ruins[] = {"",      "[1,]", "{\"a\" 1}", "[01]",        "1.",       "-",    "\"sem fim",
+                           "[1] 2", "tru",  "\"\\x\"",   "\"\\ud83d\"", "{\"a\":}", "[1e]", "\"a\tb\""};
+    for (const char* r : ruins)
+        EXPECT_THROW(json::Ler(r), std::runtime_error) << r;
     const json::Valor v = json::Ler("{\"a\": 1}");
     EXPECT_THROW(v["b"], std::runtime_error);
     EXPECT_THROW(v["a"].texto(), std::runtime_error);

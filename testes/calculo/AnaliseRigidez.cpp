@@ -93,9 +93,10 @@ TEST(Influencias, ParedesSomamHlMaisHbEBaseSomaBlMaisDuasParedes) {
 }
 
 TEST(ApoioElastico, ModuloDaMolaTemPiso) {
-    const std::pair<double, double> casos[] = {
-        {15, 1.5}, {55, 5.5}, {0.0001, 1e-5}, {0.00001, 1e-6}, {0.000001, 1e-6}, {1e-9, 1e-6}};
-    for (const auto& [kr, kMola] : casos) EXPECT_DOUBLE_EQ(TAnalise::ModuloMola(kr), kMola) << kr;
+    const std::pair<double, double> casos[] = {{15, 1.5},       {55, 5.5},        {0.0001, 1e-5},
+                                               {0.00001, 1e-6}, {0.000001, 1e-6}, {1e-9, 1e-6}};
+    for (const auto& [kr, kMola] : casos)
+        EXPECT_DOUBLE_EQ(TAnalise::ModuloMola(kr), kMola) << kr;
 }
 
 // Os esforços de cada elemento estão em equilíbrio, então as reações equilibram as cargas
@@ -142,7 +143,7 @@ TEST(Esforcos, ReacoesEquilibramAsCargasEmTodoCaso) {
 struct TPorticoManual {
     const char* nome;
     std::vector<std::pair<double, double>> nos;
-    std::vector<int> graus_fixos;              // apoios por penalidade
+    std::vector<int> graus_fixos;               // apoios por penalidade
     std::vector<std::pair<int, double>> cargas; // grau, kN
     std::vector<std::pair<int, double>> deslocamentos;
     std::vector<std::pair<int, double>> reacoes;
@@ -216,14 +217,18 @@ TEST(Esforcos, PorticosCalculadosAMao) {
         a.CalcularGeometriaElementos();
         a.CalcularPropriedades();
         m.casoAtual = 1;
-        for (const auto& [g, v] : f.cargas) m.carga[g][1] = m.cargaNodal[g][1] = v;
+        for (const auto& [g, v] : f.cargas)
+            m.carga[g][1] = m.cargaNodal[g][1] = v;
         a.MontarRigidez();
-        for (int g : f.graus_fixos) m.K(g, g) += 1e20;
+        for (int g : f.graus_fixos)
+            m.K(g, g) += 1e20;
         a.ResolverSistema();
         ASSERT_EQ(a.falha, "");
         a.CalcularEsforcos();
-        for (const auto& [g, v] : f.deslocamentos) EXPECT_NEAR(m.desloc[g][1], v, 1e-12 + 1e-9 * std::fabs(v)) << g;
-        for (const auto& [g, v] : f.reacoes) EXPECT_NEAR(m.reacao[g][1], v, 1e-4) << g;
+        for (const auto& [g, v] : f.deslocamentos)
+            EXPECT_NEAR(m.desloc[g][1], v, 1e-12 + 1e-9 * std::fabs(v)) << g;
+        for (const auto& [g, v] : f.reacoes)
+            EXPECT_NEAR(m.reacao[g][1], v, 1e-4) << g;
         f.esforcos(m);
     }
 }
@@ -234,7 +239,8 @@ TModelo ModeloDeEsforcos(int nos, int casos) {
     m.nNos = nos;
     m.nElementos = nos - 1;
     m.nCasos = casos;
-    for (Mrea* v : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) v->Dimensionar(m.nElementos, casos);
+    for (Mrea* v : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        v->Dimensionar(m.nElementos, casos);
     m.reacao.Dimensionar(3 * nos, casos);
     m.apoioAtivo.Dimensionar(nos, casos);
     return m;
@@ -281,7 +287,7 @@ TEST(MolasDaBase, DesligaSoAsMolasAtivasTracionadas) {
     struct {
         const char* nome;
         int caso, contadas;
-        int inativo; // nó já desligado (0: nenhum)
+        int inativo;               // nó já desligado (0: nenhum)
         std::vector<int> esperado; // apoioAtivo dos nós 3..7 depois
         int alterado;
     } const casos[] = {
@@ -306,7 +312,8 @@ TEST(MolasDaBase, DesligaSoAsMolasAtivasTracionadas) {
         }
         TProjeto p;
         TAnalise(p, m).RetirarReacoesNegativas();
-        for (int n = 3; n <= 7; ++n) EXPECT_EQ(m.apoioAtivo[n][c.caso], c.esperado[static_cast<size_t>(n - 3)]) << n;
+        for (int n = 3; n <= 7; ++n)
+            EXPECT_EQ(m.apoioAtivo[n][c.caso], c.esperado[static_cast<size_t>(n - 3)]) << n;
         EXPECT_EQ(m.apoioAlterado, c.alterado);
     }
 }

@@ -2,8 +2,8 @@
 // dados que interrompem o cálculo.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -100,7 +100,11 @@ TEST(SolucaoBanda, ApontaPivoNuloOuNaoFinitoEDeslocamentoNaoFinito) {
         {"pivo_nulo", {{1, 1, 0}, {1, 1, 1}, {0, 1, 2}}, {1, 2, 3}, TEstadoSolucao::pivoNulo, 2},
         {"ultimo_pivo_nulo", {{2, 0, 0}, {0, 3, 0}, {0, 0, 0}}, {1, 1, 1}, TEstadoSolucao::pivoNulo, 3},
         {"pivo_nan", {{4, 1, 0}, {1, nan, 1}, {0, 1, 4}}, {1, 1, 1}, TEstadoSolucao::pivoNaoFinito, 2},
-        {"carga_infinita", {{4, 1, 0}, {1, 4, 1}, {0, 1, 4}}, {1, inf, 1}, TEstadoSolucao::deslocamentoNaoFinito, 1},
+        {"carga_infinita",
+         {{4, 1, 0}, {1, 4, 1}, {0, 1, 4}},
+         {1, inf, 1},
+         TEstadoSolucao::deslocamentoNaoFinito,
+         1},
         {"regular", {{4, 1, 0}, {1, 4, 1}, {0, 1, 4}}, {5, 6, 5}, TEstadoSolucao::ok, 0},
     };
     for (const auto& s : sistemas) {
@@ -123,7 +127,8 @@ TEST(SolucaoBanda, ApontaPivoNuloOuNaoFinitoEDeslocamentoNaoFinito) {
         EXPECT_EQ(rd.estado, s.estado);
         EXPECT_EQ(rd.grau, s.grau);
         if (s.estado == TEstadoSolucao::ok) {
-            for (int i = 1; i <= n; ++i) EXPECT_DOUBLE_EQ(db[i], 1.0); // K·(1,1,1) = carga
+            for (int i = 1; i <= n; ++i)
+                EXPECT_DOUBLE_EQ(db[i], 1.0); // K·(1,1,1) = carga
         }
     }
 }

@@ -80,7 +80,8 @@ class Valor {
     }
     const Valor& operator[](size_t i) const {
         Exigir(Tipo::lista, "lista");
-        if (i >= lista_.size()) throw std::runtime_error("JSON: índice " + std::to_string(i) + " fora da lista");
+        if (i >= lista_.size())
+            throw std::runtime_error("JSON: índice " + std::to_string(i) + " fora da lista");
         return lista_[i];
     }
     // Com int, para que v[0] não seja ambíguo com a chave const char*.
@@ -99,7 +100,8 @@ class Valor {
     // Lista de números como vetor.
     std::vector<double> numeros() const {
         std::vector<double> r;
-        for (const Valor& v : itens()) r.push_back(v.numero());
+        for (const Valor& v : itens())
+            r.push_back(v.numero());
         return r;
     }
 
@@ -111,7 +113,8 @@ class Valor {
     const Valor& operator[](std::string_view chave) const {
         Exigir(Tipo::objeto, "objeto");
         auto it = membros_.find(std::string(chave));
-        if (it == membros_.end()) throw std::runtime_error("JSON: chave ausente \"" + std::string(chave) + "\"");
+        if (it == membros_.end())
+            throw std::runtime_error("JSON: chave ausente \"" + std::string(chave) + "\"");
         return it->second;
     }
     const Valor& operator[](const char* chave) const { return (*this)[std::string_view(chave)]; }
@@ -157,7 +160,8 @@ class Leitor {
         throw std::runtime_error("JSON: " + o_que + " na posição " + std::to_string(p_));
     }
     void Espacos() {
-        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\n' || t_[p_] == '\r')) ++p_;
+        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\n' || t_[p_] == '\r'))
+            ++p_;
     }
     char Atual() const { return p_ < t_.size() ? t_[p_] : '\0'; }
     void Esperar(char c) {
@@ -173,13 +177,23 @@ class Leitor {
         if (profundidade > 512) Erro("aninhamento profundo demais");
         Espacos();
         switch (Atual()) {
-        case '{': return LerObjeto(profundidade);
-        case '[': return LerLista(profundidade);
-        case '"': return Valor::Texto(LerTexto());
-        case 't': Palavra("true"); return Valor::Booleano(true);
-        case 'f': Palavra("false"); return Valor::Booleano(false);
-        case 'n': Palavra("null"); return Valor::Nulo();
-        default: return LerNumero();
+        case '{':
+            return LerObjeto(profundidade);
+        case '[':
+            return LerLista(profundidade);
+        case '"':
+            return Valor::Texto(LerTexto());
+        case 't':
+            Palavra("true");
+            return Valor::Booleano(true);
+        case 'f':
+            Palavra("false");
+            return Valor::Booleano(false);
+        case 'n':
+            Palavra("null");
+            return Valor::Nulo();
+        default:
+            return LerNumero();
         }
     }
 
@@ -233,11 +247,14 @@ class Leitor {
         if (Atual() == '-') ++p_;
         auto digitos = [&]() {
             const size_t a = p_;
-            while (Atual() >= '0' && Atual() <= '9') ++p_;
+            while (Atual() >= '0' && Atual() <= '9')
+                ++p_;
             return p_ - a;
         };
-        if (Atual() == '0') ++p_;
-        else if (digitos() == 0) Erro("número inválido");
+        if (Atual() == '0')
+            ++p_;
+        else if (digitos() == 0)
+            Erro("número inválido");
         if (Atual() == '.') {
             ++p_;
             if (digitos() == 0) Erro("número inválido");
@@ -262,10 +279,14 @@ class Leitor {
         for (int k = 0; k < 4; ++k) {
             const char c = t_[p_++];
             v <<= 4;
-            if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-            else Erro("escape \\u inválido");
+            if (c >= '0' && c <= '9')
+                v |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                Erro("escape \\u inválido");
         }
         return v;
     }
@@ -302,14 +323,30 @@ class Leitor {
             }
             if (p_ >= t_.size()) Erro("escape incompleto");
             switch (t_[p_++]) {
-            case '"': s += '"'; break;
-            case '\\': s += '\\'; break;
-            case '/': s += '/'; break;
-            case 'b': s += '\b'; break;
-            case 'f': s += '\f'; break;
-            case 'n': s += '\n'; break;
-            case 'r': s += '\r'; break;
-            case 't': s += '\t'; break;
+            case '"':
+                s += '"';
+                break;
+            case '\\':
+                s += '\\';
+                break;
+            case '/':
+                s += '/';
+                break;
+            case 'b':
+                s += '\b';
+                break;
+            case 'f':
+                s += '\f';
+                break;
+            case 'n':
+                s += '\n';
+                break;
+            case 'r':
+                s += '\r';
+                break;
+            case 't':
+                s += '\t';
+                break;
             case 'u': {
                 uint32_t cp = Hex4();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -324,7 +361,8 @@ class Leitor {
                 Utf8(s, cp);
                 break;
             }
-            default: Erro("escape desconhecido");
+            default:
+                Erro("escape desconhecido");
             }
         }
     }
@@ -335,7 +373,9 @@ class Leitor {
 
 } // namespace detalhe
 
-inline Valor Ler(std::string_view texto) { return detalhe::Leitor(texto).Documento(); }
+inline Valor Ler(std::string_view texto) {
+    return detalhe::Leitor(texto).Documento();
+}
 
 inline Valor LerArquivo(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
