@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "calculo/Calculo.h"
@@ -12,7 +13,9 @@
 namespace tervo {
 
 namespace {
-QColor Cor(TCor c) { return QColor(Vermelho(c), Verde(c), Azul(c)); }
+QColor Cor(TCor c) {
+    return QColor(Vermelho(c), Verde(c), Azul(c));
+}
 } // namespace
 
 TFcalcular::TFcalcular(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
@@ -76,7 +79,9 @@ void TFcalcular::AplicarCores(const TCores& cores) {
     Memo1->setPalette(pal);
 }
 
-void TFcalcular::LimparMensagens() { Memo1->clear(); }
+void TFcalcular::LimparMensagens() {
+    Memo1->clear();
+}
 
 void TFcalcular::Iniciar() {
     emExecucao_ = true;
@@ -84,6 +89,8 @@ void TFcalcular::Iniciar() {
     PStatus->clear();
     Bvoltar->setEnabled(false);
     PTitulo->setText(QString::fromUtf8(textoInicializando));
+    // Centrada na tela.
+    if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
 }
 
 void TFcalcular::Terminar(const QString& resultado, bool focarVoltar) {
@@ -106,11 +113,14 @@ void TFcalcular::atualizar() {
     if (isVisible()) repaint();
 }
 
-void TFcalcular::pausar(int ms) { ctx_.interacao.pausar(ms); }
+void TFcalcular::pausar(int ms) {
+    ctx_.interacao.pausar(ms);
+}
 
 QStringList TFcalcular::Mensagens() const {
     QStringList lista;
-    for (int k = 0; k < Memo1->count(); ++k) lista << Memo1->item(k)->text();
+    for (int k = 0; k < Memo1->count(); ++k)
+        lista << Memo1->item(k)->text();
     return lista;
 }
 

@@ -14,11 +14,15 @@ namespace tervo {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Um campo vazio ou que não é número (uma vírgula sozinha) é tratado como vazio: recebe a
 // mensagem de campo vazio e nada é gravado.
-std::optional<double> Valor(const QLineEdit* e) { return LerNumero(e->text().trimmed().toStdString()); }
+std::optional<double> Valor(const QLineEdit* e) {
+    return LerNumero(e->text().trimmed().toStdString());
+}
 
 QLineEdit* Campo(QWidget* grupo, int y, const QString& rotulo, const char* nomeCampo, const char* nomeRotulo,
                  QLabel*& saidaRotulo) {
@@ -98,12 +102,15 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
 
     connect(Radio1, &QRadioButton::clicked, this, &TFgeometria::Radio1Click);
     connect(Radio2, &QRadioButton::clicked, this, &TFgeometria::Radio2Click);
-    for (QRadioButton* r : {Radio3, Radio4, Radio5}) connect(r, &QRadioButton::clicked, this, &TFgeometria::Radio3Click);
+    for (QRadioButton* r : {Radio3, Radio4, Radio5})
+        connect(r, &QRadioButton::clicked, this, &TFgeometria::Radio3Click);
 
     CarregarCampos(ctx.projeto);
 }
 
-bool TFgeometria::PodeFocar() const { return ctx_.focoPermitido == 1 && focoPermitido; }
+bool TFgeometria::PodeFocar() const {
+    return ctx_.focoPermitido == 1 && focoPermitido;
+}
 
 void TFgeometria::CarregarFigura() {
     const QString caminho =
@@ -133,9 +140,15 @@ void TFgeometria::AjustarComprimento(bool focar) {
     if (usuario && focar && PodeFocar()) Elargcan->setFocus(Qt::OtherFocusReason);
 }
 
-void TFgeometria::Radio1Click() { AjustarSecao(); }
-void TFgeometria::Radio2Click() { AjustarSecao(); }
-void TFgeometria::Radio3Click() { AjustarComprimento(true); }
+void TFgeometria::Radio1Click() {
+    AjustarSecao();
+}
+void TFgeometria::Radio2Click() {
+    AjustarSecao();
+}
+void TFgeometria::Radio3Click() {
+    AjustarComprimento(true);
+}
 
 void TFgeometria::CarregarCampos(const TProjeto& p) {
     Ebl->setText(Q(p.bl));
@@ -147,9 +160,15 @@ void TFgeometria::CarregarCampos(const TProjeto& p) {
     Elargcan->setText(Q(p.l));
     (p.secaoConstante ? Radio1 : Radio2)->setChecked(true);
     switch (p.comprimentoOpcao) {
-    case TComprimento::m100: Radio3->setChecked(true); break;
-    case TComprimento::m150: Radio4->setChecked(true); break;
-    case TComprimento::usuario: Radio5->setChecked(true); break;
+    case TComprimento::m100:
+        Radio3->setChecked(true);
+        break;
+    case TComprimento::m150:
+        Radio4->setChecked(true);
+        break;
+    case TComprimento::usuario:
+        Radio5->setChecked(true);
+        break;
     }
     AjustarSecao();
     AjustarComprimento(false);
@@ -191,27 +210,34 @@ bool TFgeometria::Validar() {
     s.hb = constante ? s.hp : Arredondar(*Valor(Eeb), 2);
 
     // 3 a 7. Limites.
-    if (s.bl > 450) return Recusar(QStringLiteral("A Largura livre deverá ser menor ou igual a 4,50 m."), Ebl);
+    if (s.bl > 450)
+        return Recusar(QStringLiteral("A Largura livre deverá ser menor ou igual a 4,50 m."), Ebl);
     if (s.hl > 400) return Recusar(QStringLiteral("A Altura livre deverá ser menor ou igual a 4,00 m."), Ehl);
     if (constante) {
         if (2 * s.mh >= s.bl)
-            return Recusar(QStringLiteral("A Largura livre deverá ser maior do que duas vezes a Mísula. "), Ebl);
-        if (s.mv >= s.hl) return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula. "), Ehl);
+            return Recusar(QStringLiteral("A Largura livre deverá ser maior do que duas vezes a Mísula. "),
+                           Ebl);
+        if (s.mv >= s.hl)
+            return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula. "), Ehl);
         if (s.hp < 15) return Recusar(QStringLiteral("A espessura deverá ser maior ou igual a 15 cm."), Eep);
     } else {
         if (2 * s.mh >= s.bl)
             return Recusar(
-                QStringLiteral("    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "), Ebl);
+                QStringLiteral(
+                    "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "),
+                Ebl);
         if (s.mv >= s.hl)
             return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula vertical. "), Ehl);
         if (s.hp < 15)
             return Recusar(QStringLiteral("A espessura da parede deverá ser maior ou igual a 15 cm."), Eep);
-        if (s.hb < 15) return Recusar(QStringLiteral("A espessura da base deverá ser maior ou igual a 15 cm."), Eeb);
+        if (s.hb < 15)
+            return Recusar(QStringLiteral("A espessura da base deverá ser maior ou igual a 15 cm."), Eeb);
     }
     if (usuario) {
         lM_ = *Valor(Elargcan);
         if (lM_ < 1.5)
-            return Recusar(QStringLiteral("O comprimento do canal deverá ser maior do que 1,50 m."), Elargcan);
+            return Recusar(QStringLiteral("O comprimento do canal deverá ser maior do que 1,50 m."),
+                           Elargcan);
     }
     secaoValidada_ = s;
     return true;
@@ -244,7 +270,8 @@ bool TFgeometria::Alterou(const TProjeto& antes, const TProjeto& depois) const {
     if (remalhar_) return true;
     if (antes.secaoConstante != depois.secaoConstante || antes.comprimentoOpcao != depois.comprimentoOpcao)
         return true;
-    if (antes.bl != depois.bl || antes.hl != depois.hl || antes.m != depois.m || antes.h != depois.h) return true;
+    if (antes.bl != depois.bl || antes.hl != depois.hl || antes.m != depois.m || antes.h != depois.h)
+        return true;
     if (!depois.secaoConstante && (antes.mv != depois.mv || antes.hb != depois.hb)) return true;
     if (depois.comprimentoOpcao == TComprimento::usuario && antes.l != depois.l) return true;
     return false;

@@ -24,6 +24,7 @@
 #include "desenho/Desenho.h"
 #include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
+#include "telas/TFRelatorio.h"
 #include "telas/TFarmadura.h"
 #include "telas/TFcadastro.h"
 #include "telas/TFcalcular.h"
@@ -38,7 +39,6 @@
 #include "telas/TFobra.h"
 #include "telas/TFprogramador.h"
 #include "telas/TFprojetista.h"
-#include "telas/TFRelatorio.h"
 #include "telas/TFresultados.h"
 #include "telas/TFsobre.h"
 #include "telas/TFsobrecarga.h"
@@ -137,7 +137,8 @@ const TDefinicaoComando definicoes[] = {
     {"Tsob", "Autores1", "Autores e Responsáveis", "Autores e Responsáveis", 6, 7, true},
 };
 
-const char* const nomesMenus[] = {"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados", "Sobre"};
+const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmetros",
+                                  "Gráficos", "Resultados", "Sobre"};
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
@@ -172,10 +173,16 @@ QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     return {};
 }
 
-QColor Cor(TCor c) { return QColor(Vermelho(c), Verde(c), Azul(c)); }
+QColor Cor(TCor c) {
+    return QColor(Vermelho(c), Verde(c), Azul(c));
+}
 
-int Metade(int v) { return static_cast<int>(std::lround(v / 2.0)); }
-int Quarto(int v) { return static_cast<int>(std::lround(v / 4.0)); }
+int Metade(int v) {
+    return static_cast<int>(std::lround(v / 2.0));
+}
+int Quarto(int v) {
+    return static_cast<int>(std::lround(v / 4.0));
+}
 
 } // namespace
 
@@ -315,7 +322,9 @@ void TFprincipal::CriarPaineis() {
     Pmeio_ = new TPainelDiagramas(ctx_, TJanelaDiagramas::principal, Pinf_);
 }
 
-TFprincipal::TComando& TFprincipal::Comando(const QString& nome) { return comandos_.at(nome); }
+TFprincipal::TComando& TFprincipal::Comando(const QString& nome) {
+    return comandos_.at(nome);
+}
 
 void TFprincipal::Habilitar(const QString& nome, bool habilitado) {
     TComando& c = Comando(nome);
@@ -325,7 +334,9 @@ void TFprincipal::Habilitar(const QString& nome, bool habilitado) {
 
 void TFprincipal::CriarJanela(int passo) {
     switch (passo) {
-    case 2: programador_ = new TFprogramador(ctx_, this); break;
+    case 2:
+        programador_ = new TFprogramador(ctx_, this);
+        break;
     case 3:
         geometria_ = new TFgeometria(ctx_, this);
         connect(geometria_, &DialogoEntrada::valoresAlterados, this, &TFprincipal::Remalhar);
@@ -349,7 +360,9 @@ void TFprincipal::CriarJanela(int passo) {
             if (ctx_.calculoExecutado == 1) Pmeio_->Redesenhar();
         });
         break;
-    case 7: cadastro_ = new TFcadastro(ctx_, this); break;
+    case 7:
+        cadastro_ = new TFcadastro(ctx_, this);
+        break;
     case 8:
         obra_ = new TFobra(ctx_, this);
         connect(obra_, &TFobra::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
@@ -374,9 +387,15 @@ void TFprincipal::CriarJanela(int passo) {
             Pmeio_->DefinirTextoEstado({});
         });
         break;
-    case 12: fabricante_ = new TFfabricante(ctx_, this); break;
-    case 13: comeco_ = new TFcomeco(ctx_, this); break;
-    case 14: relatorio_ = new TFRelatorio(ctx_, this); break;
+    case 12:
+        fabricante_ = new TFfabricante(ctx_, this);
+        break;
+    case 13:
+        comeco_ = new TFcomeco(ctx_, this);
+        break;
+    case 14:
+        relatorio_ = new TFRelatorio(ctx_, this);
+        break;
     case 15: {
         instalacao_ = new TFinstalacao(ctx_, this);
         connect(instalacao_, &DialogoEntrada::valoresAlterados, this, [this] {
@@ -385,7 +404,8 @@ void TFprincipal::CriarJanela(int passo) {
         });
         break;
     }
-    case 16: break; // o diálogo de novo solo pertence ao de solo, criado com ele
+    case 16:
+        break; // o diálogo de novo solo pertence ao de solo, criado com ele
     case 17:
         resultados_ = new TFresultados(ctx_, this);
         connect(resultados_, &TFresultados::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
@@ -401,13 +421,17 @@ void TFprincipal::CriarJanela(int passo) {
             InvalidarResultados();
         });
         break;
-    case 20: projetista_ = new TFprojetista(ctx_, this); break;
-    default: break;
+    case 20:
+        projetista_ = new TFprojetista(ctx_, this);
+        break;
+    default:
+        break;
     }
 }
 
 void TFprincipal::CriarJanelas() {
-    for (int k = 2; k <= nJanelas; ++k) CriarJanela(k);
+    for (int k = 2; k <= nJanelas; ++k)
+        CriarJanela(k);
 }
 
 void TFprincipal::AbrirDialogo(QWidget* dialogo) {
@@ -415,12 +439,15 @@ void TFprincipal::AbrirDialogo(QWidget* dialogo) {
     if (auto* d = qobject_cast<QDialog*>(dialogo)) d->open();
 }
 
-void TFprincipal::HabilitarSalvar() { Habilitar("Tsav", true); }
+void TFprincipal::HabilitarSalvar() {
+    Habilitar("Tsav", true);
+}
 
 // ---- Passos de habilitação ----
 
 void TFprincipal::HabilitarEntradas() {
-    for (const char* n : entradas) Habilitar(QLatin1String(n), true);
+    for (const char* n : entradas)
+        Habilitar(QLatin1String(n), true);
     Habilitar("Tcal", true);
     Habilitar("Tsav", true);
     Habilitar("TSavc1", true);
@@ -428,26 +455,33 @@ void TFprincipal::HabilitarEntradas() {
 
 void TFprincipal::SoltarDiagramas() {
     grupoDiagramas_->setExclusive(false);
-    for (QAbstractButton* b : grupoDiagramas_->buttons()) b->setChecked(false);
+    for (QAbstractButton* b : grupoDiagramas_->buttons())
+        b->setChecked(false);
     grupoDiagramas_->setExclusive(true);
 }
 
-void TFprincipal::PressionarDiagrama(const QString& nome) { Comando(nome).botao->setChecked(true); }
+void TFprincipal::PressionarDiagrama(const QString& nome) {
+    Comando(nome).botao->setChecked(true);
+}
 
 void TFprincipal::InvalidarResultados() {
     Pmeio_->Limpar();
     SoltarDiagramas();
     Habilitar("Tcal", true);
-    for (const char* n : diagramas) Habilitar(QLatin1String(n), false);
-    for (const char* n : resultados) Habilitar(QLatin1String(n), false);
+    for (const char* n : diagramas)
+        Habilitar(QLatin1String(n), false);
+    for (const char* n : resultados)
+        Habilitar(QLatin1String(n), false);
     if (armadura_) armadura_->InvalidarResultados();
 }
 
 void TFprincipal::HabilitarResultados() {
     Habilitar("Tcal", false);
     PressionarDiagrama("Tdes");
-    for (const char* n : diagramas) Habilitar(QLatin1String(n), true);
-    for (const char* n : resultados) Habilitar(QLatin1String(n), true);
+    for (const char* n : diagramas)
+        Habilitar(QLatin1String(n), true);
+    for (const char* n : resultados)
+        Habilitar(QLatin1String(n), true);
     if (armadura_) armadura_->HabilitarResultados();
 }
 
@@ -457,17 +491,21 @@ void TFprincipal::ReiniciarComandos() {
     Image1_->Limpar();
     Image2_->Limpar();
     Pmeio_->Limpar(); // título, Image3 e os painéis das barras
-    for (const char* n : entradas) Habilitar(QLatin1String(n), false);
+    for (const char* n : entradas)
+        Habilitar(QLatin1String(n), false);
     Habilitar("Tcal", false);
-    for (const char* n : diagramas) Habilitar(QLatin1String(n), false);
-    for (const char* n : resultados) Habilitar(QLatin1String(n), false);
+    for (const char* n : diagramas)
+        Habilitar(QLatin1String(n), false);
+    for (const char* n : resultados)
+        Habilitar(QLatin1String(n), false);
 }
 
 void TFprincipal::DesenharSecao() {
     auto gerar = [this](bool secao) {
         return [this, secao](int largura, int altura) {
-            TDesenhosSecao d = tervo::DesenharSecao(ctx_.modelo, ctx_.projeto.secao, ctx_.projeto.compMaxElemento,
-                                                    ctx_.cfg.cores, largura, altura);
+            TDesenhosSecao d =
+                tervo::DesenharSecao(ctx_.modelo, ctx_.projeto.secao, ctx_.projeto.compMaxElemento,
+                                     ctx_.cfg.cores, largura, altura);
             return secao ? d.secao : d.elementos;
         };
     };
@@ -483,7 +521,9 @@ void TFprincipal::Remalhar() {
     Pmeio_->DefinirTextoEstado({});
 }
 
-QString TFprincipal::TextoEstado() const { return Pmeio_->textoEstado(); }
+QString TFprincipal::TextoEstado() const {
+    return Pmeio_->textoEstado();
+}
 
 // ---- Leiaute e cores ----
 
@@ -544,11 +584,13 @@ void TFprincipal::GravarConfiguracoes() {
             caminho = pasta.filePath(QStringLiteral("figuras/logf.bmp"));
         }
         if (!ctx_.logoFabricante.save(caminho, "BMP"))
-            falhas << QStringLiteral("Não foi possível gravar o logotipo do fabricante em \"%1\".").arg(caminho);
+            falhas
+                << QStringLiteral("Não foi possível gravar o logotipo do fabricante em \"%1\".").arg(caminho);
     }
     for (const std::string& m : tervo::GravarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         falhas << QString::fromStdString(m);
-    for (const QString& f : falhas) ctx_.interacao.informar(this, f);
+    for (const QString& f : falhas)
+        ctx_.interacao.informar(this, f);
 }
 
 // ---- Eventos da janela ----
@@ -609,11 +651,13 @@ void TFprincipal::TnovClick() {
     AplicarValoresNovo(ctx_.projeto, ctx_.cfg.solos);
 }
 
-void TFprincipal::TsaiClick() { close(); }
+void TFprincipal::TsaiClick() {
+    close();
+}
 
 void TFprincipal::TcalculadoraClick() {
     // A primeira calculadora encontrada no PATH, iniciada sem shell; uma falha não é avisada.
-    const char* const calculadoras[] = {"gnome-calculator", "kcalc",    "galculator",
+    const char* const calculadoras[] = {"gnome-calculator", "kcalc",     "galculator",
                                         "qalculate-gtk",    "mate-calc", "xcalc"};
     for (const char* nome : calculadoras) {
         const QString caminho = QStandardPaths::findExecutable(QLatin1String(nome));
@@ -674,9 +718,15 @@ void TFprincipal::MostrarDiagramaEsforco(const QString& botao, int grandeza) {
     Pmeio_->MostrarEsforcos(static_cast<TGrandeza>(grandeza));
 }
 
-void TFprincipal::TnorClick() { MostrarDiagramaEsforco("Tnor", static_cast<int>(TGrandeza::normal)); }
-void TFprincipal::TcorClick() { MostrarDiagramaEsforco("Tcor", static_cast<int>(TGrandeza::cortante)); }
-void TFprincipal::TmomClick() { MostrarDiagramaEsforco("Tmom", static_cast<int>(TGrandeza::momento)); }
+void TFprincipal::TnorClick() {
+    MostrarDiagramaEsforco("Tnor", static_cast<int>(TGrandeza::normal));
+}
+void TFprincipal::TcorClick() {
+    MostrarDiagramaEsforco("Tcor", static_cast<int>(TGrandeza::cortante));
+}
+void TFprincipal::TmomClick() {
+    MostrarDiagramaEsforco("Tmom", static_cast<int>(TGrandeza::momento));
+}
 
 // ---- Arquivos de projeto ----
 
@@ -687,8 +737,8 @@ QString TFprincipal::PastaArquivos() const {
 }
 
 bool TFprincipal::ConfirmarSubstituicao(const QString& caminho) {
-    return ctx_.interacao.perguntar(
-        this, QStringLiteral("O arquivo \"%1\" já existe. Deseja substitui-lo?").arg(QDir::toNativeSeparators(caminho)));
+    return ctx_.interacao.perguntar(this, QStringLiteral("O arquivo \"%1\" já existe. Deseja substitui-lo?")
+                                              .arg(QDir::toNativeSeparators(caminho)));
 }
 
 bool TFprincipal::GravarProjeto(const QString& caminho) {
@@ -697,7 +747,8 @@ bool TFprincipal::GravarProjeto(const QString& caminho) {
         ctx_.interacao.informar(this, QString::fromStdString(erro));
         return false;
     }
-    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") + QFileInfo(caminho).fileName());
+    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +
+                   QFileInfo(caminho).fileName());
     return true;
 }
 
@@ -707,9 +758,9 @@ void TFprincipal::SalvarComo() {
     if (nome.isEmpty()) nome = nomePadrao;
     QString pasta = nomeArquivo_.isEmpty() ? PastaArquivos() : QFileInfo(nomeArquivo_).absolutePath();
     for (;;) {
-        QString escolhido = ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar como"),
-                                                             QDir(pasta).filePath(nome), filtroTvo,
-                                                             QStringLiteral("tvo"));
+        QString escolhido =
+            ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar como"), QDir(pasta).filePath(nome),
+                                             filtroTvo, QStringLiteral("tvo"));
         if (escolhido.isEmpty()) return;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".tvo");
         nomeArquivo_ = escolhido;
@@ -799,7 +850,8 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     if (programador_) programador_->Preencher(ctx_.diagnostico);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
-    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") + QFileInfo(caminho).fileName());
+    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +
+                   QFileInfo(caminho).fileName());
 
     DesenharSecao();
     HabilitarEntradas();

@@ -38,7 +38,7 @@ class TFsobrecarga;
 class TImagem;
 class TPainelDiagramas;
 
-extern const char* const versao; // "2.4"
+extern const char* const versao;          // "2.4"
 extern const char* const tituloPrincipal; // "Programa para cálculo de esforços e dimensionamento de canais"
 
 class TFprincipal : public QMainWindow {

@@ -29,7 +29,8 @@ void PreencherGrade(QTableWidget* g, const TGrade& dados) {
     g->setColumnCount(colunas);
     g->setRowCount(std::max(linhasMinimas, static_cast<int>(dados.linhas.size()) + 1));
     for (int c = 0; c < static_cast<int>(dados.cabecalhos.size()); ++c)
-        g->setItem(0, c, new QTableWidgetItem(QString::fromStdString(dados.cabecalhos[static_cast<size_t>(c)])));
+        g->setItem(0, c,
+                   new QTableWidgetItem(QString::fromStdString(dados.cabecalhos[static_cast<size_t>(c)])));
     for (size_t r = 0; r < dados.linhas.size(); ++r)
         for (size_t c = 0; c < dados.linhas[r].size() && static_cast<int>(c) < colunas; ++c)
             g->setItem(static_cast<int>(r) + 1, static_cast<int>(c),
@@ -89,7 +90,8 @@ void TFprogramador::Preencher(const TDiagnostico& d) {
     PreencherGrade(Ginfluencias, d.influencias);
     PreencherGrade(Gveiculo, d.veiculo);
     Eiteracoes->setText(QString::fromStdString(d.nIteracoes));
-    for (int k = 1; k <= 5; ++k) Ean[k]->setText(QString::fromStdString(d.an[static_cast<size_t>(k)]));
+    for (int k = 1; k <= 5; ++k)
+        Ean[k]->setText(QString::fromStdString(d.an[static_cast<size_t>(k)]));
 }
 
 } // namespace tervo

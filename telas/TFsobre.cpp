@@ -54,8 +54,8 @@ TFsobre::TFsobre(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     logos->addWidget(Image4);
     layout->addLayout(logos);
 
-    auto* titulo = new QLabel(
-        QStringLiteral("Programa para cálculo de esforços e\ndimensionamento de canais"), this);
+    auto* titulo =
+        new QLabel(QStringLiteral("Programa para cálculo de esforços e\ndimensionamento de canais"), this);
     titulo->setAlignment(Qt::AlignCenter);
     QFont negrito = titulo->font();
     negrito.setBold(true);
@@ -64,8 +64,8 @@ TFsobre::TFsobre(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     layout->addWidget(titulo);
 
     // Créditos: só a equipe; a linha do e-mail abre o programa de correio.
-    const QString cabecalhos[] = {QStringLiteral("Coordenação Geral:"), QStringLiteral("Consultoria Técnica:"),
-                                  QStringLiteral("Programação:")};
+    const QString cabecalhos[] = {QStringLiteral("Coordenação Geral:"),
+                                  QStringLiteral("Consultoria Técnica:"), QStringLiteral("Programação:")};
     int k = 0;
     for (const QString& cabecalho : cabecalhos) {
         auto* painel = new QGroupBox(cabecalho, this);
@@ -95,7 +95,9 @@ TFsobre::TFsobre(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     layout->addLayout(rodape);
 }
 
-void TFsobre::DefinirVersao(const QString& versao) { Label16->setText(versao); }
+void TFsobre::DefinirVersao(const QString& versao) {
+    Label16->setText(versao);
+}
 
 void TFsobre::CarregarFiguras() {
     CarregarLogo(ctx_, Image2, QStringLiteral("vosk.bmp"));

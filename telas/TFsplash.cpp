@@ -45,7 +45,8 @@ TFsplash::TFsplash(TContexto& ctx, QWidget* pai)
     Image2 = Rotulo(this, "Image2", {}, QRect(10, 10, 145, 70));
     Image3 = Rotulo(this, "Image3", {}, QRect(165, 10, 145, 70));
     Image4 = Rotulo(this, "Image4", {}, QRect(320, 10, 145, 70));
-    Rotulo(this, "Label1", QStringLiteral("Programa para cálculo de esforços e"), QRect(0, 92, 475, 24), true);
+    Rotulo(this, "Label1", QStringLiteral("Programa para cálculo de esforços e"), QRect(0, 92, 475, 24),
+           true);
     Rotulo(this, "Label2", QStringLiteral("dimensionamento de canais"), QRect(0, 118, 475, 24), true);
     Label4 = Rotulo(this, "Label4", {}, QRect(0, 160, 475, 20));
     ProgressBar1 = new QProgressBar(this);
@@ -69,14 +70,21 @@ void TFsplash::showEvent(QShowEvent* e) {
         const QString caminho = CaminhoFigura(ctx_, QLatin1String(arquivo));
         QPixmap p;
         if (!caminho.isEmpty()) p.load(caminho);
-        if (!p.isNull()) destino->setPixmap(p.scaled(destino->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (!p.isNull())
+            destino->setPixmap(p.scaled(destino->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 }
 
-void TFsplash::DefinirVersao(const QString& versao) { Label5->setText(versao); }
+void TFsplash::DefinirVersao(const QString& versao) {
+    Label5->setText(versao);
+}
 
-int TFsplash::progresso() const { return ProgressBar1->value(); }
-QString TFsplash::mensagem() const { return Label4->text(); }
+int TFsplash::progresso() const {
+    return ProgressBar1->value();
+}
+QString TFsplash::mensagem() const {
+    return Label4->text();
+}
 
 void TFsplash::MostrarMensagem(const QString& texto, int pausaMs) {
     Label4->setText(texto);

@@ -55,38 +55,74 @@ class Geometria : public QObject {
         QTest::addColumn<QString>("roteiro");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("bl vazio antes de hl vazio") << "Ebl=;Ehl=" << "Entre com um valor para a Largura Livre." << "Ebl";
-        QTest::newRow("bl só vírgula") << "Ebl=," << "Entre com um valor para a Largura Livre." << "Ebl";
-        QTest::newRow("hl vazio") << "Ehl=" << "Entre com um valor para a Altura Livre." << "Ehl";
-        QTest::newRow("m vazio") << "Emh=" << "Entre com um valor para a Mísula." << "Emh";
-        QTest::newRow("h vazio") << "Eep=" << "Entre com um valor para a Espessura." << "Eep";
-        QTest::newRow("mh vazio") << "Radio2;Emh=" << "Entre com um valor para a Mísula horizontal." << "Emh";
-        QTest::newRow("hp vazio") << "Radio2;Eep=" << "Entre com um valor para a Espessura da parede." << "Eep";
-        QTest::newRow("mv vazio") << "Radio2;Emv=" << "Entre com um valor para a Mísula vertical." << "Emv";
-        QTest::newRow("hb vazio") << "Radio2;Eeb=" << "Entre com um valor para a Espessura da base." << "Eeb";
+        QTest::newRow("bl vazio antes de hl vazio") << "Ebl=;Ehl="
+                                                    << "Entre com um valor para a Largura Livre."
+                                                    << "Ebl";
+        QTest::newRow("bl só vírgula") << "Ebl=,"
+                                       << "Entre com um valor para a Largura Livre."
+                                       << "Ebl";
+        QTest::newRow("hl vazio") << "Ehl="
+                                  << "Entre com um valor para a Altura Livre."
+                                  << "Ehl";
+        QTest::newRow("m vazio") << "Emh="
+                                 << "Entre com um valor para a Mísula."
+                                 << "Emh";
+        QTest::newRow("h vazio") << "Eep="
+                                 << "Entre com um valor para a Espessura."
+                                 << "Eep";
+        QTest::newRow("mh vazio") << "Radio2;Emh="
+                                  << "Entre com um valor para a Mísula horizontal."
+                                  << "Emh";
+        QTest::newRow("hp vazio") << "Radio2;Eep="
+                                  << "Entre com um valor para a Espessura da parede."
+                                  << "Eep";
+        QTest::newRow("mv vazio") << "Radio2;Emv="
+                                  << "Entre com um valor para a Mísula vertical."
+                                  << "Emv";
+        QTest::newRow("hb vazio") << "Radio2;Eeb="
+                                  << "Entre com um valor para a Espessura da base."
+                                  << "Eeb";
         QTest::newRow("l vazio (depois dos vazios da seção)")
-            << "Radio5;Elargcan=" << "Entre com um valor para o comprimento do canal." << "Elargcan";
-        QTest::newRow("vazio vem antes de limite") << "Ebl=9;Eep=" << "Entre com um valor para a Espessura." << "Eep";
-        QTest::newRow("bl 4,51") << "Ebl=4,51" << "A Largura livre deverá ser menor ou igual a 4,50 m." << "Ebl";
-        QTest::newRow("hl 4,01 antes de h 14")
-            << "Ehl=4,01;Eep=14" << "A Altura livre deverá ser menor ou igual a 4,00 m." << "Ehl";
+            << "Radio5;Elargcan="
+            << "Entre com um valor para o comprimento do canal."
+            << "Elargcan";
+        QTest::newRow("vazio vem antes de limite") << "Ebl=9;Eep="
+                                                   << "Entre com um valor para a Espessura."
+                                                   << "Eep";
+        QTest::newRow("bl 4,51") << "Ebl=4,51"
+                                 << "A Largura livre deverá ser menor ou igual a 4,50 m."
+                                 << "Ebl";
+        QTest::newRow("hl 4,01 antes de h 14") << "Ehl=4,01;Eep=14"
+                                               << "A Altura livre deverá ser menor ou igual a 4,00 m."
+                                               << "Ehl";
         QTest::newRow("2m = bl") << "Ebl=3,00;Emh=150"
-                                 << "A Largura livre deverá ser maior do que duas vezes a Mísula. " << "Ebl";
-        QTest::newRow("m = hl") << "Ebl=4,50;Ehl=2,00;Emh=200" << "A Altura livre deverá ser maior do que a Mísula. "
+                                 << "A Largura livre deverá ser maior do que duas vezes a Mísula. "
+                                 << "Ebl";
+        QTest::newRow("m = hl") << "Ebl=4,50;Ehl=2,00;Emh=200"
+                                << "A Altura livre deverá ser maior do que a Mísula. "
                                 << "Ehl";
-        QTest::newRow("h 14") << "Eep=14" << "A espessura deverá ser maior ou igual a 15 cm." << "Eep";
-        QTest::newRow("2mh = bl") << "Radio2;Emh=150"
-                                  << "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "
-                                  << "Ebl";
-        QTest::newRow("mv = hl") << "Radio2;Emv=200" << "A Altura livre deverá ser maior do que a Mísula vertical. "
+        QTest::newRow("h 14") << "Eep=14"
+                              << "A espessura deverá ser maior ou igual a 15 cm."
+                              << "Eep";
+        QTest::newRow("2mh = bl")
+            << "Radio2;Emh=150"
+            << "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "
+            << "Ebl";
+        QTest::newRow("mv = hl") << "Radio2;Emv=200"
+                                 << "A Altura livre deverá ser maior do que a Mísula vertical. "
                                  << "Ehl";
-        QTest::newRow("hp 14") << "Radio2;Eep=14" << "A espessura da parede deverá ser maior ou igual a 15 cm."
+        QTest::newRow("hp 14") << "Radio2;Eep=14"
+                               << "A espessura da parede deverá ser maior ou igual a 15 cm."
                                << "Eep";
-        QTest::newRow("hb 14") << "Radio2;Eeb=14" << "A espessura da base deverá ser maior ou igual a 15 cm." << "Eeb";
-        QTest::newRow("l 1,49") << "Radio5;Elargcan=1,49" << "O comprimento do canal deverá ser maior do que 1,50 m."
+        QTest::newRow("hb 14") << "Radio2;Eeb=14"
+                               << "A espessura da base deverá ser maior ou igual a 15 cm."
+                               << "Eeb";
+        QTest::newRow("l 1,49") << "Radio5;Elargcan=1,49"
+                                << "O comprimento do canal deverá ser maior do que 1,50 m."
                                 << "Elargcan";
         QTest::newRow("l com ponto 1.4") << "Radio5;Elargcan=1.4"
-                                         << "O comprimento do canal deverá ser maior do que 1,50 m." << "Elargcan";
+                                         << "O comprimento do canal deverá ser maior do que 1,50 m."
+                                         << "Elargcan";
     }
     void recusa() {
         QFETCH(QString, roteiro);
@@ -117,20 +153,22 @@ class Geometria : public QObject {
         QTest::addColumn<QString>("roteiro");
         QTest::addColumn<QStringList>("textos"); // bl hl m h mv hb l
         QTest::addColumn<QList<double>>("cm");   // bl hl mh mv hp hb
-        QTest::newRow("limites exatos") << "Ebl=4,5;Ehl=4" << QStringList{"4,50", "4,00", "15", "15", "15", "15", "2,00"}
-                                        << QList<double>{450, 400, 15, 15, 15, 15};
-        QTest::newRow("constante: mv e hb ficam") << "Ebl=2,5;Emh=20;Eep=015;Emv=40;Eeb=30"
-                                                  << QStringList{"2,50", "2,00", "20", "15", "15", "15", "2,00"}
-                                                  << QList<double>{250, 200, 20, 20, 15, 15};
+        QTest::newRow("limites exatos")
+            << "Ebl=4,5;Ehl=4" << QStringList{"4,50", "4,00", "15", "15", "15", "15", "2,00"}
+            << QList<double>{450, 400, 15, 15, 15, 15};
+        QTest::newRow("constante: mv e hb ficam")
+            << "Ebl=2,5;Emh=20;Eep=015;Emv=40;Eeb=30"
+            << QStringList{"2,50", "2,00", "20", "15", "15", "15", "2,00"}
+            << QList<double>{250, 200, 20, 20, 15, 15};
         QTest::newRow("variável") << "Radio2;Ebl=3,004;Emh=10;Eep=20;Emv=0;Eeb=25"
                                   << QStringList{"3,00", "2,00", "10", "20", "0", "25", "2,00"}
                                   << QList<double>{300.4, 200, 10, 0, 20, 25};
-        QTest::newRow("comprimento do usuário 1,50") << "Radio5;Elargcan=1,5"
-                                                     << QStringList{"3,00", "2,00", "15", "15", "15", "15", "1,50"}
-                                                     << QList<double>{300, 200, 15, 15, 15, 15};
-        QTest::newRow("l digitado sem a opção volta") << "Elargcan=9"
-                                                      << QStringList{"3,00", "2,00", "15", "15", "15", "15", "2,00"}
-                                                      << QList<double>{300, 200, 15, 15, 15, 15};
+        QTest::newRow("comprimento do usuário 1,50")
+            << "Radio5;Elargcan=1,5" << QStringList{"3,00", "2,00", "15", "15", "15", "15", "1,50"}
+            << QList<double>{300, 200, 15, 15, 15, 15};
+        QTest::newRow("l digitado sem a opção volta")
+            << "Elargcan=9" << QStringList{"3,00", "2,00", "15", "15", "15", "15", "2,00"}
+            << QList<double>{300, 200, 15, 15, 15, 15};
     }
     void aceitaENormaliza() {
         QFETCH(QString, roteiro);
@@ -163,19 +201,19 @@ class Geometria : public QObject {
             confirmar();
             QVERIFY(!dlg->isVisible());
         };
-        confirmarCom("");  // a primeira confirmação sempre gera a malha
+        confirmarCom(""); // a primeira confirmação sempre gera a malha
         QCOMPARE(malhas.count(), 1);
-        confirmarCom("");  // nada mudou
+        confirmarCom(""); // nada mudou
         QCOMPARE(malhas.count(), 1);
-        confirmarCom("Ebl=3;Emv=99");  // "3" normaliza para o mesmo "3,00"; mv não conta na constante
+        confirmarCom("Ebl=3;Emv=99"); // "3" normaliza para o mesmo "3,00"; mv não conta na constante
         QCOMPARE(malhas.count(), 1);
-        confirmarCom("Elargcan=5");  // l sem a opção do usuário não conta
+        confirmarCom("Elargcan=5"); // l sem a opção do usuário não conta
         QCOMPARE(malhas.count(), 1);
-        confirmarCom("Radio4");  // opção de comprimento trocada
+        confirmarCom("Radio4"); // opção de comprimento trocada
         QCOMPARE(malhas.count(), 2);
         confirmarCom("Ehl=2,10");
         QCOMPARE(malhas.count(), 3);
-        confirmarCom("Radio2;Radio1");  // ida e volta não muda a opção
+        confirmarCom("Radio2;Radio1"); // ida e volta não muda a opção
         QCOMPARE(malhas.count(), 3);
         // Novo zera projetoIniciado: a confirmação seguinte gera a malha mesmo sem mudança.
         amb->principal->TnovClick();
@@ -202,13 +240,13 @@ class Geometria : public QObject {
         auto* lep = dlg->findChild<QLabel*>("Lep");
         auto* imagem = dlg->findChild<QLabel*>("Image1");
         QVERIFY(!campo("Emv")->isEnabled());
-        QVERIFY(!imagem->pixmap().isNull());  // scon.bmp
+        QVERIFY(!imagem->pixmap().isNull()); // scon.bmp
         const QImage constante = imagem->pixmap().toImage();
         radio("Radio2")->click();
         QCOMPARE(lmh->text(), QString("mh =                Mísula horizontal (cm)"));
         QCOMPARE(lep->text(), QString("hp =                Espessura da parede (cm)"));
         QVERIFY(campo("Emv")->isEnabled() && campo("Eeb")->isEnabled());
-        QVERIFY(imagem->pixmap().toImage() != constante);  // svar.bmp
+        QVERIFY(imagem->pixmap().toImage() != constante); // svar.bmp
         radio("Radio1")->click();
         QCOMPARE(lmh->text(), QString("m   =                Mísula (cm)"));
         QCOMPARE(lep->text(), QString("h   =                Espessura (cm)"));
@@ -220,7 +258,7 @@ class Geometria : public QObject {
         QCOMPARE(dlg->focusWidget(), campo("Elargcan"));
         radio("Radio3")->click();
         QVERIFY(!campo("Elargcan")->isEnabled());
-        QCOMPARE(campo("Elargcan")->text(), QString("2,00"));  // o texto fica
+        QCOMPARE(campo("Elargcan")->text(), QString("2,00")); // o texto fica
     }
 
     void semFiguras() {
@@ -236,14 +274,38 @@ class Geometria : public QObject {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("colado");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("ponto vira vírgula") << "Ebl" << "2.5" << "" << "2,5";
-        QTest::newRow("segunda vírgula ignorada") << "Ehl" << "2,5,1" << "" << "2,51";
-        QTest::newRow("letras descartadas") << "Ebl" << "a1b" << "" << "1";
-        QTest::newRow("vírgula em Emh ignorada") << "Emh" << "1,5" << "" << "15";
-        QTest::newRow("ponto em Eep ignorado") << "Eep" << "2.0" << "" << "20";
-        QTest::newRow("colado decimal filtrado") << "Ebl" << "" << "1.2.3x" << "1,23";
-        QTest::newRow("colado inteiro filtrado") << "Emv" << "" << "1,5 cm" << "15";
-        QTest::newRow("Elargcan sem filtro") << "Elargcan" << "1.5" << "" << "1.5";
+        QTest::newRow("ponto vira vírgula") << "Ebl"
+                                            << "2.5"
+                                            << ""
+                                            << "2,5";
+        QTest::newRow("segunda vírgula ignorada") << "Ehl"
+                                                  << "2,5,1"
+                                                  << ""
+                                                  << "2,51";
+        QTest::newRow("letras descartadas") << "Ebl"
+                                            << "a1b"
+                                            << ""
+                                            << "1";
+        QTest::newRow("vírgula em Emh ignorada") << "Emh"
+                                                 << "1,5"
+                                                 << ""
+                                                 << "15";
+        QTest::newRow("ponto em Eep ignorado") << "Eep"
+                                               << "2.0"
+                                               << ""
+                                               << "20";
+        QTest::newRow("colado decimal filtrado") << "Ebl"
+                                                 << ""
+                                                 << "1.2.3x"
+                                                 << "1,23";
+        QTest::newRow("colado inteiro filtrado") << "Emv"
+                                                 << ""
+                                                 << "1,5 cm"
+                                                 << "15";
+        QTest::newRow("Elargcan sem filtro") << "Elargcan"
+                                             << "1.5"
+                                             << ""
+                                             << "1.5";
     }
     void filtrosDeTeclas() {
         QFETCH(QString, nome);

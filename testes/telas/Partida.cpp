@@ -35,10 +35,11 @@ class Partida : public QObject {
 
         const QStringList& h = splash.historico();
         QCOMPARE(h.size(), 2 * 20 + 2);
-        const QStringList esperadas = {
-            "PRINCIPAL",  "PROGRAMADOR", "GEOMETRIA", "INFO",       "CRITERIOS",    "CORES",      "CADASTRO",
-            "OBRA",       "CLIENTE",     "CÁLCULOS",  "ARMADURAS",  "FABRICANTE",   "INICIALIZAÇÃO", "RELATÓRIOS",
-            "INSTALAÇÃO", "NEWTERRAIN",  "RESULTADOS", "CUSTOS",    "SOBRECARGA",   "PROJETISTA"};
+        const QStringList esperadas = {"PRINCIPAL",     "PROGRAMADOR", "GEOMETRIA",  "INFO",
+                                       "CRITERIOS",     "CORES",       "CADASTRO",   "OBRA",
+                                       "CLIENTE",       "CÁLCULOS",    "ARMADURAS",  "FABRICANTE",
+                                       "INICIALIZAÇÃO", "RELATÓRIOS",  "INSTALAÇÃO", "NEWTERRAIN",
+                                       "RESULTADOS",    "CUSTOS",      "SOBRECARGA", "PROJETISTA"};
         for (int k = 0; k < 20; ++k) {
             QCOMPARE(h[2 * k], QString());
             QCOMPARE(h[2 * k + 1], "Carregando ... " + esperadas[k] + "...");
@@ -57,7 +58,8 @@ class Partida : public QObject {
         InteracaoTeste interacao;
         TContexto ctx(interacao);
         TFsplash splash(ctx);
-        for (int k = 1; k <= 19; ++k) splash.Passo("x");
+        for (int k = 1; k <= 19; ++k)
+            splash.Passo("x");
         QCOMPARE(splash.progresso(), 95);
         splash.Passo("x");
         QCOMPARE(splash.progresso(), 100);

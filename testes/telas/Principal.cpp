@@ -22,16 +22,18 @@ namespace {
 
 // Os comandos com botão e item de menu (botão, item).
 const std::vector<std::pair<const char*, const char*>> todos = {
-    {"Tnov", "Novo1"},         {"Tabr", "Abrir1"},      {"Tsav", "Tsav1"},         {"", "TSavc1"},
-    {"Tsai", "Sair1"},         {"Tcalculadora", "Calculadora1"}, {"Tcores", "Cores1"}, {"Tfab", "Fabricante1"},
-    {"Tproj", "Projetista1"},  {"Tobr", "Obra1"},       {"Tcli", "Cliente1"},      {"Tcad", "elas1"},
-    {"Tgeo", "Tgeo1"},         {"Tins", "Tins1"},       {"Tcar", "Tcar1"},         {"Tarm", "Tarm1"},
-    {"Tcri", "Tcri1"},         {"Tcal", "Tcal1"},       {"Tdes", "Tdes1"},         {"Tnor", "Tnor1"},
-    {"Tcor", "Tcor1"},         {"Tmom", "Tmom1"},       {"Tres", "Tres1"},         {"Tcus", "Tcus1"},
-    {"Trel", "Trel1"},         {"Tsob", "Autores1"},
+    {"Tnov", "Novo1"},    {"Tabr", "Abrir1"},      {"Tsav", "Tsav1"},
+    {"", "TSavc1"},       {"Tsai", "Sair1"},       {"Tcalculadora", "Calculadora1"},
+    {"Tcores", "Cores1"}, {"Tfab", "Fabricante1"}, {"Tproj", "Projetista1"},
+    {"Tobr", "Obra1"},    {"Tcli", "Cliente1"},    {"Tcad", "elas1"},
+    {"Tgeo", "Tgeo1"},    {"Tins", "Tins1"},       {"Tcar", "Tcar1"},
+    {"Tarm", "Tarm1"},    {"Tcri", "Tcri1"},       {"Tcal", "Tcal1"},
+    {"Tdes", "Tdes1"},    {"Tnor", "Tnor1"},       {"Tcor", "Tcor1"},
+    {"Tmom", "Tmom1"},    {"Tres", "Tres1"},       {"Tcus", "Tcus1"},
+    {"Trel", "Trel1"},    {"Tsob", "Autores1"},
 };
-const QStringList sempre = {"Novo1", "Abrir1", "Sair1", "Calculadora1", "Cores1", "Fabricante1", "Projetista1",
-                            "Obra1", "Cliente1", "elas1", "Autores1"};
+const QStringList sempre = {"Novo1",       "Abrir1", "Sair1",    "Calculadora1", "Cores1",  "Fabricante1",
+                            "Projetista1", "Obra1",  "Cliente1", "elas1",        "Autores1"};
 const QStringList entradas = {"Tgeo1", "Tins1", "Tcar1", "Tarm1", "Tcri1"};
 const QStringList graficosResultados = {"Tdes1", "Tnor1", "Tcor1", "Tmom1", "Tres1", "Tcus1", "Trel1"};
 
@@ -80,9 +82,10 @@ class Principal : public QObject {
 
     void menusEBarra() {
         QStringList titulos;
-        for (QAction* a : amb->principal->menuBar()->actions()) titulos << a->text();
-        QCOMPARE(titulos,
-                 (QStringList{"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados", "Sobre"}));
+        for (QAction* a : amb->principal->menuBar()->actions())
+            titulos << a->text();
+        QCOMPARE(titulos, (QStringList{"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados",
+                                       "Sobre"}));
         QCOMPARE(amb->item("Tcri1")->text(), QString("Criterio de Projeto"));
         QCOMPARE(amb->botao("Tcri")->toolTip(), QString("Critério de Projeto"));
         QCOMPARE(amb->item("Tres1")->text(), QString("Resumo do Dimensionamento"));
@@ -159,7 +162,8 @@ class Principal : public QObject {
                                        "Verificando força cortante",
                                        "Verificando fissuracao"};
         QCOMPARE(p->Mensagens(), esperadas);
-        QCOMPARE(p->findChild<QLabel*>("PStatus")->text(), QString("***** CÁLCULOS FINALIZADOS COM SUCESSO *****"));
+        QCOMPARE(p->findChild<QLabel*>("PStatus")->text(),
+                 QString("***** CÁLCULOS FINALIZADOS COM SUCESSO *****"));
         auto* voltar = p->findChild<QPushButton*>("Bvoltar");
         QVERIFY(voltar->isEnabled());
         // 500 ms antes da primeira mensagem, depois de cada uma e antes da segunda fissuração.
@@ -171,8 +175,8 @@ class Principal : public QObject {
         // Um segundo cálculo começa com a lista limpa e "Voltar" desabilitado até o fim.
         QTest::mouseClick(voltar, Qt::LeftButton);
         confirmarGeometria();
-        QVERIFY(amb->botao("Tcal")->isEnabled() == false);  // sem mudança os resultados valem
-        amb->ctx.projeto.bl = "2,50";  // força nova malha como uma confirmação com mudança
+        QVERIFY(amb->botao("Tcal")->isEnabled() == false); // sem mudança os resultados valem
+        amb->ctx.projeto.bl = "2,50"; // força nova malha como uma confirmação com mudança
         amb->principal->Remalhar();
         amb->botao("Tcal")->click();
         QCOMPARE(progresso()->Mensagens().size(), esperadas.size());
@@ -181,7 +185,7 @@ class Principal : public QObject {
 
     void calculoInterrompido() {
         confirmarGeometria();
-        amb->ctx.projeto.gamaC = "x";  // dado que a análise recusa
+        amb->ctx.projeto.gamaC = "x"; // dado que a análise recusa
         amb->botao("Tcal")->click();
         TFcalcular* p = progresso();
         QCOMPARE(p->findChild<QLabel*>("PStatus")->text(), QString("***** PROCESSAMENTO INTERROMPIDO *****"));
@@ -189,7 +193,7 @@ class Principal : public QObject {
         QVERIFY(!p->Mensagens().contains("Calculando área minima"));
         voltar();
         QCOMPARE(amb->principal->TextoEstado(), QString("Falha no processamento"));
-        QStringList esperados = sempre + entradas + QStringList{"Tsav1", "TSavc1"};  // Calcular desabilitado
+        QStringList esperados = sempre + entradas + QStringList{"Tsav1", "TSavc1"}; // Calcular desabilitado
         esperados.sort();
         QStringList h = habilitados();
         h.sort();
@@ -221,7 +225,7 @@ class Principal : public QObject {
         }
         amb->botao("Tmom")->click();
         QCOMPARE(pressionados(), QStringList{"Tmom"});
-        amb->botao("Tmom")->click();  // de novo: continua pressionado, nunca nenhum
+        amb->botao("Tmom")->click(); // de novo: continua pressionado, nunca nenhum
         QCOMPARE(pressionados(), QStringList{"Tmom"});
         QVERIFY(painel->pe()->isVisibleTo(painel));
     }
@@ -238,14 +242,14 @@ class Principal : public QObject {
         confirmarGeometria();
         amb->principal->setWindowTitle("x - a.tvo");
         amb->item("Novo1")->trigger();
-        TProjeto esperado;  // valores de partida
+        TProjeto esperado; // valores de partida
         esperado.tipoSobrecarga = "RET";
         esperado.pontosIcamento = 1;
         esperado.obra.servicos = "Canal da rua";
         esperado.cliente.nome = "Cliente";
         esperado.dv = "2,50";
         esperado.precoCA60 = "7,00";
-        esperado.secao = p.secao;  // a seção em cm só muda na próxima geometria
+        esperado.secao = p.secao; // a seção em cm só muda na próxima geometria
         QVERIFY(p == esperado);
         QCOMPARE(amb->principal->windowTitle(),
                  QString("Programa para cálculo de esforços e dimensionamento de canais"));
@@ -279,7 +283,8 @@ class Principal : public QObject {
         amb->principal->AjustarLayout();
         QCOMPARE(amb->achar("Pesq_s")->geometry(), pesq_s);
         QCOMPARE(amb->achar("Psup")->height(), pesq_s.height());
-        QCOMPARE(amb->achar("Pinf")->geometry(), QRect(0, pesq_s.height(), ppri.width(), ppri.height() - pesq_s.height()));
+        QCOMPARE(amb->achar("Pinf")->geometry(),
+                 QRect(0, pesq_s.height(), ppri.width(), ppri.height() - pesq_s.height()));
         QCOMPARE(amb->achar("Pmeio")->geometry(), pmeio);
         QCOMPARE(amb->achar("Pesq_i")->width(), pmeio.x());
         QCOMPARE(amb->achar("Pdir_i")->geometry().right(), ppri.width() - 1);
@@ -302,7 +307,7 @@ class Principal : public QObject {
         amb->item("Calculadora1")->trigger();
         QCOMPARE(amb->interacao.programas, QStringList{caminho});
         QFile::remove(caminho);
-        amb->botao("Tcalculadora")->click();  // nenhuma calculadora: nada acontece, sem mensagem
+        amb->botao("Tcalculadora")->click(); // nenhuma calculadora: nada acontece, sem mensagem
         qputenv("PATH", path);
         QCOMPARE(amb->interacao.programas.size(), 1);
         QCOMPARE(amb->interacao.mensagens, QStringList{});
@@ -339,7 +344,7 @@ class Principal : public QObject {
         QCOMPARE(amb->ctx.cfg.solos.size(), size_t(1));
         QCOMPARE(amb->ctx.projeto.nomeSolo, std::string("Solo Padrão"));
         amb->principal->hide();
-        amb->principal->show();  // mostrada de novo: não lê outra vez
+        amb->principal->show(); // mostrada de novo: não lê outra vez
         QCOMPARE(amb->interacao.mensagens, avisos);
         // Fechar grava os quatro arquivos.
         amb->principal->close();
@@ -349,7 +354,7 @@ class Principal : public QObject {
 
     void falhaAoGravarAvisaEFecha() {
         amb->principal->show();
-        QVERIFY(!amb->ctx.logoFabricante.isNull());  // logf.bmp dos recursos
+        QVERIFY(!amb->ctx.logoFabricante.isNull()); // logf.bmp dos recursos
         amb->interacao.mensagens.clear();
         // config/ trocada por um arquivo: a gravação falha.
         QDir(amb->pasta.filePath("config")).removeRecursively();
@@ -370,7 +375,8 @@ class Principal : public QObject {
         auto* prog = amb->achar<QDialog>("Fprogramador");
         QVERIFY(prog->isVisible());
         QCOMPARE(prog->findChild<QLineEdit*>("Ean3")->text(), QString::number(amb->ctx.modelo.an3));
-        QCOMPARE(prog->findChild<QLineEdit*>("Ean1")->text(), QString("11"));  // seção padrão: 1 + ⌈(20 - 1)/2⌉
+        QCOMPARE(prog->findChild<QLineEdit*>("Ean1")->text(),
+                 QString("11")); // seção padrão: 1 + ⌈(20 - 1)/2⌉
         auto* nos = prog->findChild<QTableWidget*>("StringGrid1");
         QCOMPARE(nos->rowCount(), 400);
         QCOMPARE(nos->item(1, 0)->text(), QString("Nó 1"));

@@ -52,8 +52,10 @@ class PrincipalArquivos : public QObject {
         QString s;
         for (QAction* a : amb->principal->findChildren<QAction*>())
             if (!a->objectName().isEmpty()) s += a->objectName() + (a->isEnabled() ? "+ " : "- ");
-        for (const char* n : {"Tdes", "Tnor", "Tcor", "Tmom"}) s += amb->botao(n)->isChecked() ? "1" : "0";
-        return s + amb->principal->windowTitle() + amb->principal->TextoEstado() + amb->principal->nomeArquivo();
+        for (const char* n : {"Tdes", "Tnor", "Tcor", "Tmom"})
+            s += amb->botao(n)->isChecked() ? "1" : "0";
+        return s + amb->principal->windowTitle() + amb->principal->TextoEstado() +
+               amb->principal->nomeArquivo();
     }
 
   private slots:
@@ -103,7 +105,8 @@ class PrincipalArquivos : public QObject {
         } else {
             QCOMPARE(Conteudo(arquivo("velho.tvo")), QByteArray("antigo"));
             // O diálogo reabre com o nome recusado; o nome sem extensão ganha ".tvo".
-            QCOMPARE(amb->interacao.caminhosIniciais, (QStringList{arquivo("DimTervo1"), arquivo("velho.tvo")}));
+            QCOMPARE(amb->interacao.caminhosIniciais,
+                     (QStringList{arquivo("DimTervo1"), arquivo("velho.tvo")}));
             QVERIFY(QFile::exists(arquivo("novo.tvo")));
             QCOMPARE(amb->principal->windowTitle(), titulo + " - novo.tvo");
         }
@@ -114,7 +117,7 @@ class PrincipalArquivos : public QObject {
         confirmarGeometria();
         for (const char* item : {"Tsav1", "TSavc1"}) {
             amb->principal->HabilitarEntradas();
-            amb->item(item)->trigger();  // sem nome: cancelado
+            amb->item(item)->trigger(); // sem nome: cancelado
             QVERIFY(!amb->botao("Tsav")->isEnabled());
             QCOMPARE(amb->principal->windowTitle(), titulo);
         }
@@ -150,7 +153,8 @@ class PrincipalArquivos : public QObject {
         QCOMPARE(amb->principal->windowTitle(), titulo + " - a.tvo");
         // Resultados do cálculo silencioso: nenhuma janela de progresso.
         QVERIFY(!AmbientePrincipal::janela<TFcalcular>("Fcalcular")->isVisible());
-        for (const char* n : {"Tdes1", "Tnor1", "Tcor1", "Tmom1", "Tres1", "Tcus1", "Trel1", "TSavc1", "Tins1"})
+        for (const char* n :
+             {"Tdes1", "Tnor1", "Tcor1", "Tmom1", "Tres1", "Tcus1", "Trel1", "TSavc1", "Tins1"})
             QVERIFY2(amb->item(n)->isEnabled(), n);
         QVERIFY(!amb->item("Tcal1")->isEnabled());
         QVERIFY(!amb->item("Tsav1")->isEnabled());
@@ -180,7 +184,7 @@ class PrincipalArquivos : public QObject {
         calcular();
         amb->interacao.arquivos = {arquivo("bom.tvo")};
         amb->item("TSavc1")->trigger();
-        amb->ctx.projeto.obra.bairro = "Centro";  // o projeto atual difere do arquivo
+        amb->ctx.projeto.obra.bairro = "Centro"; // o projeto atual difere do arquivo
         amb->principal->HabilitarEntradas();
         amb->principal->TmomClick();
 
@@ -191,7 +195,7 @@ class PrincipalArquivos : public QObject {
             QList<QByteArray> linhas = Conteudo(arquivo("bom.tvo")).split('\n');
             const int r = linhas.indexOf("RESULTADOS\r");
             QVERIFY(r > 0);
-            linhas[r + 5] = "99\r";  // CBarFE
+            linhas[r + 5] = "99\r"; // CBarFE
             Escrever(ruim, linhas.join('\n'));
         } else {
             ruim = arquivo("nao_existe.tvo");
