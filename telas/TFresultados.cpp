@@ -219,6 +219,9 @@ void TFresultados::Redimensionar() {
     ProgressoMudo mudo;
     Progresso& progresso = ctx_.progresso ? *ctx_.progresso : mudo;
     TDimensionador d(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, progresso);
+    // Cada redimensionamento parte do zero, como um cálculo: uma falha numa troca anterior
+    // não pode congelar as listas nas trocas seguintes nem na restauração do Cancela.
+    ctx_.modelo.processamentoInterrompido = false;
     d.DimensionarFlexao();
     d.VerificarAreaMinima();
     d.EscolherBarras();

@@ -142,6 +142,23 @@ class ResultadosResumo : public QObject {
         QCOMPARE(Lista(d, "CBarQI")->currentIndex(), 1);
     }
 
+    void redimensionamentoNaoFicaPresoAUmaFalhaAnterior() {
+        // Uma troca de tela anterior que falhou na flexão deixa o processamento interrompido;
+        // a troca seguinte (e a restauração do Cancela) redimensiona assim mesmo.
+        ResultadosFixture f;
+        const TEscolhas aoAbrir = f.ctx.escolhas;
+        TFresultados d(f.ctx);
+        d.show();
+        f.ctx.modelo.processamentoInterrompido = true;
+        Lista(d, "CTelBE")->setCurrentIndex(10);
+        QCOMPARE(Lista(d, "CBarBE")->count(), 1);
+        QCOMPARE(f.ctx.escolhas.CBarBE.texto(), textoSemBarras);
+        QVERIFY(!f.ctx.modelo.processamentoInterrompido);
+        f.ctx.modelo.processamentoInterrompido = true;
+        Fechar(d, Fechamento::cancela);
+        QVERIFY(f.ctx.escolhas == aoAbrir);
+    }
+
     void barraQueFalhaVoltaAUltimaAceita() {
         ResultadosFixture f;
         TFresultados d(f.ctx);
