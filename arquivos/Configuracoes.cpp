@@ -292,26 +292,40 @@ std::string CaminhoConfiguracao(const std::string& pastaInicial, const std::stri
 std::vector<std::string> CarregarConfiguracoes(const std::string& pastaInicial, TConfiguracoes& cfg) {
     // Cada arquivo vale por si: um danificado fica com o padrão e os outros são lidos, de
     // modo que o programa sempre parte.
+    // Um arquivo que existe mas não se lê seria sobrescrito com os padrões na saída do
+    // programa; antes disso guarda-se uma cópia dele, para que nada do usuário se perca.
     std::vector<std::string> avisos;
-    auto anotar = [&](const std::string& m) {
-        if (!m.empty()) avisos.push_back(ComPadrao(m));
+    auto anotar = [&](const std::string& caminho, const std::string& m) {
+        if (m.empty()) return;
+        std::string aviso = ComPadrao(m);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(caminho, ec)) {
+            const std::string copia = caminho + ".danificado";
+            std::filesystem::copy_file(caminho, copia, std::filesystem::copy_options::overwrite_existing, ec);
+            if (!ec) aviso += " Uma cópia do arquivo danificado foi guardada em \"" + copia + "\".";
+        }
+        avisos.push_back(aviso);
     };
+    const std::string caminhoCores = CaminhoConfiguracao(pastaInicial, nomeCores);
     TCores cores = CoresPadrao();
-    anotar(LerCores(CaminhoConfiguracao(pastaInicial, nomeCores), cores));
+    anotar(caminhoCores, LerCores(caminhoCores, cores));
     cfg.cores = cores;
 
+    const std::string caminhoFabricante = CaminhoConfiguracao(pastaInicial, nomeFabricante);
     bool imprimir = false;
     TContato fabricante;
-    anotar(LerFabricante(CaminhoConfiguracao(pastaInicial, nomeFabricante), imprimir, fabricante));
+    anotar(caminhoFabricante, LerFabricante(caminhoFabricante, imprimir, fabricante));
     cfg.imprimirFabricante = imprimir;
     cfg.fabricante = fabricante;
 
+    const std::string caminhoProjetista = CaminhoConfiguracao(pastaInicial, nomeProjetista);
     TContato projetista;
-    anotar(LerProjetista(CaminhoConfiguracao(pastaInicial, nomeProjetista), projetista));
+    anotar(caminhoProjetista, LerProjetista(caminhoProjetista, projetista));
     cfg.projetista = projetista;
 
+    const std::string caminhoTerreno = CaminhoConfiguracao(pastaInicial, nomeTerreno);
     std::vector<TSolo> solos = TConfiguracoes::SolosPadrao();
-    anotar(LerTerreno(CaminhoConfiguracao(pastaInicial, nomeTerreno), solos));
+    anotar(caminhoTerreno, LerTerreno(caminhoTerreno, solos));
     cfg.solos = std::move(solos);
     return avisos;
 }

@@ -181,6 +181,11 @@ TEST(Configuracoes, ArquivosDanificadosRelatadosComLinha) {
         EXPECT_EQ(avisos.size(), 4u);
         EXPECT_EQ(carregada.cores, CoresPadrao());
         EXPECT_EQ(carregada.solos, TConfiguracoes::SolosPadrao());
+        // O danificado ficou guardado ao lado antes de a saída do programa regravá-lo.
+        const fs::path copia = arq.string() + ".danificado";
+        EXPECT_EQ(LerTudo(copia), c.conteudo);
+        ASSERT_TRUE(GravarConfiguracoes(pasta.caminho.string(), carregada).empty());
+        EXPECT_EQ(LerTudo(copia), c.conteudo);
     }
 }
 
