@@ -18,7 +18,9 @@ constexpr int nColunas = 7, nLinhas = 12;
 
 } // namespace
 
-QString TextoCelulaTela(const QString& texto) { return texto.rightJustified(11, QLatin1Char(' ')); }
+QString TextoCelulaTela(const QString& texto) {
+    return texto.rightJustified(11, QLatin1Char(' '));
+}
 
 TFcadastro::TFcadastro(TContexto&, QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("Fcadastro"));
@@ -42,8 +44,8 @@ TFcadastro::TFcadastro(TContexto&, QWidget* pai) : QDialog(pai) {
     };
     rotulo(QStringLiteral("Telas Disponíveis (CA 60)"), x0, 8, larguraGrade, true);
     rotulo(QStringLiteral("Designação"), x0, 46, larguraColuna);
-    const QString grupos[3] = {QStringLiteral("Espaçamento entre fios (cm) "), QStringLiteral("Diâmetro (mm)"),
-                               QStringLiteral("Seções (cm ²/m)")};
+    const QString grupos[3] = {QStringLiteral("Espaçamento entre fios (cm) "),
+                               QStringLiteral("Diâmetro (mm)"), QStringLiteral("Seções (cm ²/m)")};
     for (int k = 0; k < 3; ++k) {
         const int x = x0 + (1 + 2 * k) * larguraColuna;
         rotulo(grupos[k], x, 30, 2 * larguraColuna);
@@ -62,18 +64,22 @@ TFcadastro::TFcadastro(TContexto&, QWidget* pai) : QDialog(pai) {
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);
     grade_->setFont(mono);
-    for (int c = 0; c < nColunas; ++c) grade_->setColumnWidth(c, larguraColuna);
-    for (int r = 0; r < nLinhas; ++r) grade_->setRowHeight(r, alturaLinha);
+    for (int c = 0; c < nColunas; ++c)
+        grade_->setColumnWidth(c, larguraColuna);
+    for (int r = 0; r < nLinhas; ++r)
+        grade_->setRowHeight(r, alturaLinha);
     grade_->setGeometry(x0, 72, larguraGrade, nLinhas * alturaLinha + 2);
 
     // A linha 0 fica vazia, como a linha fixa de uma grade; as telas vão de 1 a 11.
-    for (int c = 0; c < nColunas; ++c) grade_->setItem(0, c, new QTableWidgetItem(QString()));
+    for (int c = 0; c < nColunas; ++c)
+        grade_->setItem(0, c, new QTableWidgetItem(QString()));
     for (size_t i = 0; i < catalogoTelas.size(); ++i) {
         const TTela& t = catalogoTelas[i];
-        const QString textos[nColunas] = {QString::fromUtf8(t.designacao),     QString::number(t.espacamentoLong),
-                                          QString::number(t.espacamentoTransv), QString::fromUtf8(t.diametroLong),
-                                          QString::fromUtf8(t.diametroTransv), QString::fromUtf8(t.areaLongTexto),
-                                          QString::fromUtf8(t.areaTransvTexto)};
+        const QString textos[nColunas] = {
+            QString::fromUtf8(t.designacao),      QString::number(t.espacamentoLong),
+            QString::number(t.espacamentoTransv), QString::fromUtf8(t.diametroLong),
+            QString::fromUtf8(t.diametroTransv),  QString::fromUtf8(t.areaLongTexto),
+            QString::fromUtf8(t.areaTransvTexto)};
         for (int c = 0; c < nColunas; ++c)
             grade_->setItem(static_cast<int>(i) + 1, c, new QTableWidgetItem(TextoCelulaTela(textos[c])));
     }

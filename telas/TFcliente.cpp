@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "arquivos/Texto1252.h"
 
@@ -29,7 +29,8 @@ QString SoCp1252(const QString& texto, int& posicao) {
     QString limpo;
     int nova = posicao;
     for (int k = 0; k < texto.size();) {
-        const int n = texto[k].isHighSurrogate() && k + 1 < texto.size() && texto[k + 1].isLowSurrogate() ? 2 : 1;
+        const int n =
+            texto[k].isHighSurrogate() && k + 1 < texto.size() && texto[k + 1].isLowSurrogate() ? 2 : 1;
         const QString c = texto.mid(k, n);
         if (CabeEmCp1252(c.toStdString()))
             limpo += c;
@@ -52,7 +53,9 @@ class FiltroCp1252 : public QValidator {
 
 } // namespace
 
-void FiltrarTexto1252(QLineEdit* campo) { campo->setValidator(new FiltroCp1252(campo)); }
+void FiltrarTexto1252(QLineEdit* campo) {
+    campo->setValidator(new FiltroCp1252(campo));
+}
 
 void FiltrarTexto1252(QPlainTextEdit* campo) {
     QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo] {
@@ -70,18 +73,21 @@ void FiltrarTexto1252(QPlainTextEdit* campo) {
 void CamposContato::Carregar(const TContato& c) {
     TContato copia = c;
     const auto textos = Enderecos(copia);
-    for (int k = 1; k <= 11; ++k) edit[k]->setText(QString::fromStdString(*textos[k]));
+    for (int k = 1; k <= 11; ++k)
+        edit[k]->setText(QString::fromStdString(*textos[k]));
     if (memo) memo->setPlainText(QString::fromStdString(c.observacao));
 }
 
 void CamposContato::Gravar(TContato& c) const {
     const auto textos = Enderecos(c);
-    for (int k = 1; k <= 11; ++k) *textos[k] = edit[k]->text().toStdString();
+    for (int k = 1; k <= 11; ++k)
+        *textos[k] = edit[k]->text().toStdString();
     if (memo) c.observacao = memo->toPlainText().toStdString();
 }
 
 void CamposContato::Limpar() {
-    for (int k = 1; k <= 11; ++k) edit[k]->clear();
+    for (int k = 1; k <= 11; ++k)
+        edit[k]->clear();
     if (memo) memo->clear();
 }
 
@@ -119,12 +125,13 @@ CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QStri
     return c;
 }
 
-TFcliente::TFcliente(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
+TFcliente::TFcliente(TContexto& ctx, QWidget* pai)
+    : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fcliente"));
     setWindowTitle(QStringLiteral("Dados do Cliente"));
     auto* grade = new QGridLayout;
-    campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome do Cliente:"), QStringLiteral("CPF ou CNPJ:"),
-                                  true);
+    campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome do Cliente:"),
+                                  QStringLiteral("CPF ou CNPJ:"), true);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

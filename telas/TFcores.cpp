@@ -33,7 +33,9 @@ const TRotuloCor quadros[11] = {
     {11, "Deslocamentos e esforços (Combinação 2)"},
 };
 
-QColor ParaQColor(TCor c) { return QColor(Vermelho(c), Verde(c), Azul(c)); }
+QColor ParaQColor(TCor c) {
+    return QColor(Vermelho(c), Verde(c), Azul(c));
+}
 
 } // namespace
 
@@ -105,8 +107,7 @@ void TFcores::EscolherCor(int slot) {
 }
 
 bool TFcores::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         for (int s = 1; s <= 11; ++s)
             if (obj == quadro_[static_cast<size_t>(s)]) {
                 EscolherCor(s);
@@ -118,7 +119,8 @@ bool TFcores::eventFilter(QObject* obj, QEvent* e) {
 
 void TFcores::GravarCampos(TProjeto&) {
     bool mudou = false;
-    for (int s = 1; s <= 11; ++s) mudou = mudou || cores_[static_cast<size_t>(s)] != ctx_.cfg.cores[static_cast<size_t>(s)];
+    for (int s = 1; s <= 11; ++s)
+        mudou = mudou || cores_[static_cast<size_t>(s)] != ctx_.cfg.cores[static_cast<size_t>(s)];
     if (!mudou) return;
     ctx_.cfg.cores = cores_;
     emit coresAlteradas();

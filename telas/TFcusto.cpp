@@ -14,11 +14,15 @@ namespace tervo {
 namespace {
 
 // Os quatro textos do projeto na ordem de Edit1..Edit4.
-std::string TProjeto::* const campoCusto[5] = {nullptr, &TProjeto::precoCA60, &TProjeto::precoCA50,
-                                               &TProjeto::precoConcreto, &TProjeto::quantidadePecas};
+std::string TProjeto::*const campoCusto[5] = {nullptr, &TProjeto::precoCA60, &TProjeto::precoCA50,
+                                              &TProjeto::precoConcreto, &TProjeto::quantidadePecas};
 
-std::string& Texto(TProjeto& p, int campo) { return p.*campoCusto[campo]; }
-const std::string& Texto(const TProjeto& p, int campo) { return p.*campoCusto[campo]; }
+std::string& Texto(TProjeto& p, int campo) {
+    return p.*campoCusto[campo];
+}
+const std::string& Texto(const TProjeto& p, int campo) {
+    return p.*campoCusto[campo];
+}
 
 QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft) {
     auto* l = new QLabel(texto, pai);
@@ -98,23 +102,33 @@ void TFcusto::showEvent(QShowEvent* e) {
     DialogoEntrada::showEvent(e);
     QString texto;
     switch (ctx_.projeto.comprimentoOpcao) {
-    case TComprimento::m100: texto = QStringLiteral("1,00 m"); break;
-    case TComprimento::m150: texto = QStringLiteral("1,50 m"); break;
-    case TComprimento::usuario: texto = QString::fromStdString(ctx_.projeto.l); break; // como digitado
+    case TComprimento::m100:
+        texto = QStringLiteral("1,00 m");
+        break;
+    case TComprimento::m150:
+        texto = QStringLiteral("1,50 m");
+        break;
+    case TComprimento::usuario:
+        texto = QString::fromStdString(ctx_.projeto.l);
+        break; // como digitado
     }
     comprimento_->setText(QStringLiteral("Comprimento da Galeria = ") + texto);
     CalcularCusto();
 }
 
-void TFcusto::CarregarCampos(const TProjeto& p) { MostrarTextos(p); }
+void TFcusto::CarregarCampos(const TProjeto& p) {
+    MostrarTextos(p);
+}
 
 void TFcusto::MostrarTextos(const TProjeto& p) {
-    for (int k = 1; k <= 4; ++k) edit_[k]->setText(QString::fromStdString(Texto(p, k)));
+    for (int k = 1; k <= 4; ++k)
+        edit_[k]->setText(QString::fromStdString(Texto(p, k)));
 }
 
 TProjeto TFcusto::ComCampos() const {
     TProjeto p = ctx_.projeto;
-    for (int k = 1; k <= 4; ++k) Texto(p, k) = edit_[k]->text().toStdString();
+    for (int k = 1; k <= 4; ++k)
+        Texto(p, k) = edit_[k]->text().toStdString();
     return p;
 }
 
@@ -122,26 +136,30 @@ bool TFcusto::CalcularCusto() {
     TProjeto p = ComCampos();
     const TResultadoCusto r = tervo::CalcularCusto(p, ctx_.escolhas);
     if (!r.ok) {
-        for (QLabel* l : resultado_) l->clear();
+        for (QLabel* l : resultado_)
+            l->clear();
         return Recusar(QString::fromStdString(r.mensagem), edit_[r.campo >= 1 && r.campo <= 4 ? r.campo : 1]);
     }
     MostrarTextos(p); // duas casas
     const std::string* textos[4] = {&r.concreto, &r.aco, &r.taxa, &r.custo};
-    for (int k = 0; k < 4; ++k) resultado_[k]->setText(QString::fromStdString(*textos[k]));
+    for (int k = 0; k < 4; ++k)
+        resultado_[k]->setText(QString::fromStdString(*textos[k]));
     return true;
 }
 
 bool TFcusto::Validar() {
     TProjeto p = ComCampos();
     const TResultadoCusto r = ValidarCusto(p);
-    if (!r.ok) return Recusar(QString::fromStdString(r.mensagem), edit_[r.campo >= 1 && r.campo <= 4 ? r.campo : 1]);
+    if (!r.ok)
+        return Recusar(QString::fromStdString(r.mensagem), edit_[r.campo >= 1 && r.campo <= 4 ? r.campo : 1]);
     return true;
 }
 
 void TFcusto::GravarCampos(TProjeto& p) {
     TProjeto validado = ComCampos();
     ValidarCusto(validado); // reescreve com duas casas
-    for (int k = 1; k <= 4; ++k) Texto(p, k) = Texto(validado, k);
+    for (int k = 1; k <= 4; ++k)
+        Texto(p, k) = Texto(validado, k);
 }
 
 bool TFcusto::Alterou(const TProjeto& antes, const TProjeto& depois) const {

@@ -100,9 +100,9 @@ void TFfabricante::MostrarLogo(const QImage& logo) {
 }
 
 void TFfabricante::CarregarLogotipo() {
-    const QString arquivo = interacao_.arquivoParaAbrir(
-        this, QStringLiteral("Carregar Logotipo"), QString::fromStdString(ctx_.pastaInicial),
-        QStringLiteral("Bitmaps (*.bmp)"));
+    const QString arquivo = interacao_.arquivoParaAbrir(this, QStringLiteral("Carregar Logotipo"),
+                                                        QString::fromStdString(ctx_.pastaInicial),
+                                                        QStringLiteral("Bitmaps (*.bmp)"));
     if (arquivo.isEmpty()) return;
     QImage novo;
     if (!novo.load(arquivo, "BMP")) {

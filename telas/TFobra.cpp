@@ -15,8 +15,10 @@ namespace tervo {
 TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fobra"));
     setWindowTitle(QStringLiteral("Dados da Obra"));
-    static const char* const rotulos[8] = {"",        "Especificação dos Serviços Prestados:",
-                                           "Endereço:", "Número:", "Bairro:", "Cidade:", "Estado:", "CEP:"};
+    static const char* const rotulos[8] = {"",          "Especificação dos Serviços Prestados:",
+                                           "Endereço:", "Número:",
+                                           "Bairro:",   "Cidade:",
+                                           "Estado:",   "CEP:"};
     auto* grade = new QGridLayout;
     for (int k = 1; k <= 7; ++k) {
         edit_[k] = new QLineEdit(this);
@@ -53,17 +55,19 @@ TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.i
 
 void TFobra::CarregarCampos(const TProjeto& p) {
     const TObra& o = p.obra;
-    const std::string* campos[8] = {nullptr, &o.servicos, &o.endereco, &o.numero, &o.bairro,
-                                    &o.cidade, &o.estado,  &o.cep};
-    for (int k = 1; k <= 7; ++k) edit_[k]->setText(QString::fromStdString(*campos[k]));
+    const std::string* campos[8] = {nullptr,   &o.servicos, &o.endereco, &o.numero,
+                                    &o.bairro, &o.cidade,   &o.estado,   &o.cep};
+    for (int k = 1; k <= 7; ++k)
+        edit_[k]->setText(QString::fromStdString(*campos[k]));
     memo_->setPlainText(QString::fromStdString(o.observacao));
 }
 
 void TFobra::GravarCampos(TProjeto& p) {
     TObra& o = p.obra;
-    std::string* campos[8] = {nullptr, &o.servicos, &o.endereco, &o.numero, &o.bairro,
-                              &o.cidade, &o.estado,  &o.cep};
-    for (int k = 1; k <= 7; ++k) *campos[k] = edit_[k]->text().toStdString();
+    std::string* campos[8] = {nullptr,   &o.servicos, &o.endereco, &o.numero,
+                              &o.bairro, &o.cidade,   &o.estado,   &o.cep};
+    for (int k = 1; k <= 7; ++k)
+        *campos[k] = edit_[k]->text().toStdString();
     o.observacao = memo_->toPlainText().toStdString();
 }
 

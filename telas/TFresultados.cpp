@@ -20,8 +20,8 @@ namespace tervo {
 namespace {
 
 // Campos das quatro listas de tela, na ordem de tela_.
-TListaTela TEscolhas::* const membroTela[4] = {&TEscolhas::CTelFE, &TEscolhas::CTelFI, &TEscolhas::CTelBE,
-                                               &TEscolhas::CTelBI};
+TListaTela TEscolhas::*const membroTela[4] = {&TEscolhas::CTelFE, &TEscolhas::CTelFI, &TEscolhas::CTelBE,
+                                              &TEscolhas::CTelBI};
 
 constexpr int larguraTela = 55, larguraBarra = 243;
 
@@ -88,7 +88,8 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
         Rotulo(p, QStringLiteral("Tela - CA60"), xTela - 10, 20, larguraTela + 20, 32);
         Rotulo(p, QStringLiteral("Barras/m - CA50"), xBarra, 20, larguraBarra, 32);
         Linha(p, 53, larguraPainel);
-        const QString locais[3] = {QStringLiteral("Paredes"), QStringLiteral("Quinas"), QStringLiteral("Base")};
+        const QString locais[3] = {QStringLiteral("Paredes"), QStringLiteral("Quinas"),
+                                   QStringLiteral("Base")};
         for (int r = 0; r < 3; ++r) {
             const int y = 56 + r * 30;
             if (r > 0) Linha(p, y - 2, larguraPainel);
@@ -108,12 +109,14 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
         }
     }
     tela_ = {findChild<QComboBox*>(QStringLiteral("CTelFE")), findChild<QComboBox*>(QStringLiteral("CTelFI")),
-             findChild<QComboBox*>(QStringLiteral("CTelBE")), findChild<QComboBox*>(QStringLiteral("CTelBI"))};
+             findChild<QComboBox*>(QStringLiteral("CTelBE")),
+             findChild<QComboBox*>(QStringLiteral("CTelBI"))};
 
     // A ordem de tabulação segue a tabela: externa de cima a baixo, depois a interna.
     QWidget* ordem[10] = {tela_[0], barra_[grupoFE], barra_[grupoQE], barra_[grupoBE], tela_[2],
                           tela_[1], barra_[grupoFI], barra_[grupoQI], barra_[grupoBI], tela_[3]};
-    for (int k = 0; k + 1 < 10; ++k) setTabOrder(ordem[k], ordem[k + 1]);
+    for (int k = 0; k + 1 < 10; ++k)
+        setTabOrder(ordem[k], ordem[k + 1]);
 
     for (int q = 0; q < 4; ++q)
         connect(tela_[static_cast<size_t>(q)], &QComboBox::currentIndexChanged, this,
@@ -125,10 +128,11 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
     auto* nota = new QFrame(this);
     nota->setFrameShape(QFrame::Panel);
     nota->setGeometry(8, 316, 741, 26);
-    auto* textoNota = Rotulo(nota,
-                             QStringLiteral("OBS: Caso apareça muitas armaduras minimas, aumente a variação na "
-                                            "armadura para que se tenha mais opções de barras"),
-                             0, 0, 741, 26, true);
+    auto* textoNota =
+        Rotulo(nota,
+               QStringLiteral("OBS: Caso apareça muitas armaduras minimas, aumente a variação na "
+                              "armadura para que se tenha mais opções de barras"),
+               0, 0, 741, 26, true);
     textoNota->setObjectName(QStringLiteral("Lobs"));
     // A nota cabe numa linha: a letra diminui até caber na largura do painel.
     QFont fonteNota = textoNota->font();
@@ -157,7 +161,8 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
     // As listas de tela têm o catálogo desde a criação; as de barras vêm do cálculo.
     for (QComboBox* t : tela_) {
         const QSignalBlocker bloqueio(t);
-        for (const TTela& tela : catalogoTelas) t->addItem(QString::fromUtf8(tela.designacao));
+        for (const TTela& tela : catalogoTelas)
+            t->addItem(QString::fromUtf8(tela.designacao));
         t->setCurrentIndex(-1);
     }
 }
@@ -190,13 +195,16 @@ QComboBox* TFresultados::CriarLista(const char* nome, int largura, bool tela) {
 
 TFresultados::TSelecoes TFresultados::Selecoes() const {
     TSelecoes s{};
-    for (int q = 0; q < 4; ++q) s[static_cast<size_t>(q)] = tela_[static_cast<size_t>(q)]->currentIndex();
-    for (int g = 1; g <= nGrupos; ++g) s[static_cast<size_t>(3 + g)] = barra_[static_cast<size_t>(g)]->currentIndex();
+    for (int q = 0; q < 4; ++q)
+        s[static_cast<size_t>(q)] = tela_[static_cast<size_t>(q)]->currentIndex();
+    for (int g = 1; g <= nGrupos; ++g)
+        s[static_cast<size_t>(3 + g)] = barra_[static_cast<size_t>(g)]->currentIndex();
     return s;
 }
 
 void TFresultados::PreencherTelas() {
-    for (int q = 0; q < 4; ++q) Selecionar(tela_[static_cast<size_t>(q)], (ctx_.escolhas.*membroTela[q]).selecionado);
+    for (int q = 0; q < 4; ++q)
+        Selecionar(tela_[static_cast<size_t>(q)], (ctx_.escolhas.*membroTela[q]).selecionado);
 }
 
 void TFresultados::PreencherBarras() {
@@ -205,13 +213,15 @@ void TFresultados::PreencherBarras() {
         const TListaBarras& lista = ctx_.escolhas.barras(g);
         const QSignalBlocker bloqueio(c);
         c->clear();
-        for (const std::string& o : lista.opcoes) c->addItem(QString::fromStdString(o));
+        for (const std::string& o : lista.opcoes)
+            c->addItem(QString::fromStdString(o));
         Selecionar(c, lista.selecionado);
     }
 }
 
 void TFresultados::SincronizarBarras() {
-    for (int g = 1; g <= nGrupos; ++g) Selecionar(barra_[static_cast<size_t>(g)], ctx_.escolhas.barras(g).selecionado);
+    for (int g = 1; g <= nGrupos; ++g)
+        Selecionar(barra_[static_cast<size_t>(g)], ctx_.escolhas.barras(g).selecionado);
 }
 
 void TFresultados::Redimensionar() {
@@ -233,7 +243,8 @@ void TFresultados::TelaAlterada(int qual, int indice) {
     Redimensionar();
     // As listas refeitas trazem opções novas: os índices aceitos antes apontariam para
     // outras barras (ou para fora da lista), então a primeira opção passa a ser a aceita.
-    for (int g = 1; g <= nGrupos; ++g) barrasAceitas_[static_cast<size_t>(g)] = ctx_.escolhas.barras(g).selecionado;
+    for (int g = 1; g <= nGrupos; ++g)
+        barrasAceitas_[static_cast<size_t>(g)] = ctx_.escolhas.barras(g).selecionado;
 }
 
 void TFresultados::BarraAlterada(int grupo, int indice) {
@@ -254,7 +265,8 @@ void TFresultados::showEvent(QShowEvent* e) {
     PreencherTelas();
     PreencherBarras();
     selecaoInicial_ = Selecoes();
-    for (int g = 1; g <= nGrupos; ++g) barrasAceitas_[static_cast<size_t>(g)] = barra_[static_cast<size_t>(g)]->currentIndex();
+    for (int g = 1; g <= nGrupos; ++g)
+        barrasAceitas_[static_cast<size_t>(g)] = barra_[static_cast<size_t>(g)]->currentIndex();
     QDialog::showEvent(e);
 }
 
@@ -272,7 +284,8 @@ void TFresultados::closeEvent(QCloseEvent* e) {
         for (int g = 1; g <= nGrupos; ++g) {
             TListaBarras& lista = ctx_.escolhas.barras(g);
             const int s = selecaoInicial_[static_cast<size_t>(3 + g)];
-            lista.selecionado = s >= 0 && s < static_cast<int>(lista.opcoes.size()) ? s : (lista.opcoes.empty() ? -1 : 0);
+            lista.selecionado =
+                s >= 0 && s < static_cast<int>(lista.opcoes.size()) ? s : (lista.opcoes.empty() ? -1 : 0);
         }
         SincronizarBarras();
     }

@@ -25,8 +25,12 @@ struct Fixture {
     TContexto ctx{interacao};
 };
 
-QLineEdit* Campo(QWidget& d, int k) { return d.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); }
-void Clicar(QWidget& d, const char* botao) { QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton); }
+QLineEdit* Campo(QWidget& d, int k) {
+    return d.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+}
+void Clicar(QWidget& d, const char* botao) {
+    QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton);
+}
 
 TContato ContatoCheio() {
     TContato c;
@@ -76,7 +80,8 @@ class ContatosDialogos : public QObject {
             QSignalSpy salvar(&d, &TFobra::salvarHabilitado);
             d.show();
             QCOMPARE(Campo(d, 5)->text(), QStringLiteral("Londrina"));
-            if (c.muda) d.findChild<QPlainTextEdit*>("Memo1")->setPlainText(QStringLiteral("ponte\nsobre o rio"));
+            if (c.muda)
+                d.findChild<QPlainTextEdit*>("Memo1")->setPlainText(QStringLiteral("ponte\nsobre o rio"));
             Clicar(d, c.botao);
             QCOMPARE(salvar.count(), c.salvar);
             QCOMPARE(f.ctx.projeto.obra.observacao, std::string(c.salvar ? "ponte\nsobre o rio" : ""));
@@ -109,7 +114,8 @@ class ContatosDialogos : public QObject {
             TFprojetista d(f.ctx);
             d.show();
             Clicar(d, "Button5");
-            for (int k = 1; k <= 11; ++k) QVERIFY(Campo(d, k)->text().isEmpty());
+            for (int k = 1; k <= 11; ++k)
+                QVERIFY(Campo(d, k)->text().isEmpty());
             QVERIFY(d.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
             Clicar(d, fechar);
             const bool confirmou = QByteArray(fechar) == "Button1";

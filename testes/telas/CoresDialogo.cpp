@@ -17,13 +17,18 @@ struct Fixture {
     TCores iniciais{};
     Fixture() {
         // Cores que não são as padrão, para que "Default" mude todas.
-        for (int s = 1; s <= 11; ++s) ctx.cfg.cores[static_cast<size_t>(s)] = CorRGB(10 * s, 20, 30);
+        for (int s = 1; s <= 11; ++s)
+            ctx.cfg.cores[static_cast<size_t>(s)] = CorRGB(10 * s, 20, 30);
         iniciais = ctx.cfg.cores;
     }
 };
 
-void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-QFrame* Quadro(TFcores& d, int s) { return d.findChild<QFrame*>(QStringLiteral("P%1").arg(s)); }
+void Clicar(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+QFrame* Quadro(TFcores& d, int s) {
+    return d.findChild<QFrame*>(QStringLiteral("P%1").arg(s));
+}
 
 } // namespace
 

@@ -13,14 +13,22 @@ using namespace tervo;
 
 namespace {
 
-QLineEdit* Campo(TFcusto& d, int k) { return d.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); }
-QString Resultado(TFcusto& d, const char* nome) { return d.findChild<QLabel*>(QString::fromLatin1(nome))->text(); }
-void Clicar(TFcusto& d, const char* botao) { QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton); }
+QLineEdit* Campo(TFcusto& d, int k) {
+    return d.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+}
+QString Resultado(TFcusto& d, const char* nome) {
+    return d.findChild<QLabel*>(QString::fromLatin1(nome))->text();
+}
+void Clicar(TFcusto& d, const char* botao) {
+    QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton);
+}
 const char* const calcular = "Button3";
 const char* const voltar = "Button1";
 const char* const cancela = "Button2";
 
-double Valor(const QString& texto) { return LerNumero(texto.section(QLatin1Char(' '), 0, 0).toStdString()).value(); }
+double Valor(const QString& texto) {
+    return LerNumero(texto.section(QLatin1Char(' '), 0, 0).toStdString()).value();
+}
 
 } // namespace
 
@@ -55,10 +63,12 @@ class CustoDialogo : public QObject {
                                     << QStringLiteral("Entre com um valor para o preço do aço CA 60.") << 1;
         QTest::newRow("CA50 vazio") << QStringList{ok, "", ok, ok}
                                     << QStringLiteral("Entre com um valor para o preço do aço CA 50.") << 2;
-        QTest::newRow("concreto vazio") << QStringList{ok, ok, "", ok}
-                                        << QStringLiteral("Entre com um valor para o preço do concreto.") << 3;
+        QTest::newRow("concreto vazio")
+            << QStringList{ok, ok, "", ok} << QStringLiteral("Entre com um valor para o preço do concreto.")
+            << 3;
         QTest::newRow("peças vazio") << QStringList{ok, ok, ok, ""}
-                                     << QStringLiteral("Entre com um valor para a quantidades de peças.") << 4;
+                                     << QStringLiteral("Entre com um valor para a quantidades de peças.")
+                                     << 4;
         QTest::newRow("CA60 zero") << QStringList{"0", ok, ok, ok}
                                    << QStringLiteral("O preço do aço CA 60 deverá ser maior que zero.") << 1;
         QTest::newRow("CA50 zero") << QStringList{ok, "0,00", ok, ok}
@@ -67,8 +77,9 @@ class CustoDialogo : public QObject {
         QTest::newRow("peças zero") << QStringList{ok, ok, ok, "0"}
                                     << QStringLiteral("O número de unidades deverá ser maior que zero.") << 4;
         // Todos os vazios são vistos antes de qualquer zero.
-        QTest::newRow("zero antes de vazio") << QStringList{"0", ok, "", ok}
-                                             << QStringLiteral("Entre com um valor para o preço do concreto.") << 3;
+        QTest::newRow("zero antes de vazio")
+            << QStringList{"0", ok, "", ok} << QStringLiteral("Entre com um valor para o preço do concreto.")
+            << 3;
     }
     void validacao() {
         QFETCH(QStringList, textos);
@@ -80,7 +91,8 @@ class CustoDialogo : public QObject {
             TFcusto d(f.ctx);
             QSignalSpy salvar(&d, &TFcusto::salvarHabilitado);
             d.show();
-            for (int k = 1; k <= 4; ++k) Campo(d, k)->setText(textos[k - 1]);
+            for (int k = 1; k <= 4; ++k)
+                Campo(d, k)->setText(textos[k - 1]);
             Clicar(d, acao == QStringLiteral("Calcular") ? calcular : voltar);
             QCOMPARE(f.interacao.mensagens.size(), 1);
             if (!mensagem.isEmpty()) QCOMPARE(f.interacao.mensagens.front(), mensagem);
@@ -111,8 +123,10 @@ class CustoDialogo : public QObject {
         QTest::addColumn<int>("opcao");
         QTest::addColumn<QString>("l");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("1,00 m") << int(TComprimento::m100) << "3,00" << "Comprimento da Galeria = 1,00 m";
-        QTest::newRow("1,50 m") << int(TComprimento::m150) << "3,00" << "Comprimento da Galeria = 1,50 m";
+        QTest::newRow("1,00 m") << int(TComprimento::m100) << "3,00"
+                                << "Comprimento da Galeria = 1,00 m";
+        QTest::newRow("1,50 m") << int(TComprimento::m150) << "3,00"
+                                << "Comprimento da Galeria = 1,50 m";
         QTest::newRow("usuário, como digitado") << int(TComprimento::usuario) << "2,5"
                                                 << "Comprimento da Galeria = 2,5";
     }

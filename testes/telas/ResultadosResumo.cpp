@@ -12,16 +12,26 @@ using namespace tervo;
 
 namespace {
 
-QComboBox* Lista(TFresultados& d, const char* nome) { return d.findChild<QComboBox*>(QString::fromLatin1(nome)); }
+QComboBox* Lista(TFresultados& d, const char* nome) {
+    return d.findChild<QComboBox*>(QString::fromLatin1(nome));
+}
 
 enum class Fechamento { confirma, altF4, cancela, caixaFechar };
 
 void Fechar(TFresultados& d, Fechamento f) {
     switch (f) {
-    case Fechamento::confirma: QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton); break;
-    case Fechamento::altF4: QTest::keyClick(&d, Qt::Key_F4, Qt::AltModifier); break;
-    case Fechamento::cancela: QTest::mouseClick(d.findChild<QPushButton*>("Button2"), Qt::LeftButton); break;
-    case Fechamento::caixaFechar: d.close(); break;
+    case Fechamento::confirma:
+        QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        break;
+    case Fechamento::altF4:
+        QTest::keyClick(&d, Qt::Key_F4, Qt::AltModifier);
+        break;
+    case Fechamento::cancela:
+        QTest::mouseClick(d.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        break;
+    case Fechamento::caixaFechar:
+        d.close();
+        break;
     }
 }
 
