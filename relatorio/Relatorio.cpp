@@ -49,6 +49,8 @@ class TPaginas {
     QFont Fonte(double pontos, bool negrito) const {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setStyleHint(QFont::SansSerif);
+        // Sem ligaduras: "fi" sai como duas letras e o texto do PDF pode ser buscado e copiado.
+        f.setStyleStrategy(QFont::PreferNoShaping);
         f.setPointSizeF(pontos * dpiDesenho / dpi_);
         f.setBold(negrito);
         return f;
