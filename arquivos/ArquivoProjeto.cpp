@@ -137,7 +137,14 @@ class Leitor {
     }
 
     [[noreturn]] void Falhar(const std::string& esperado, const std::string& encontrado) const {
-        std::string mostrado = encontrado.size() > 60 ? encontrado.substr(0, 60) + "..." : encontrado;
+        // O corte não pode partir um caractere UTF-8 ao meio: a caixa de mensagem
+        // mostraria lixo no lugar da letra.
+        std::string mostrado = encontrado;
+        if (mostrado.size() > 60) {
+            size_t corte = 60;
+            while (corte > 0 && (static_cast<unsigned char>(mostrado[corte]) & 0xC0) == 0x80) --corte;
+            mostrado = mostrado.substr(0, corte) + "...";
+        }
         for (char& c : mostrado)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         throw FalhaLeitura{atual_, "Linha " + std::to_string(atual_) + ": esperava-se " + esperado +
@@ -180,7 +187,7 @@ class Leitor {
         }
     }
 
-    std::string Texto() { return Proxima("um texto"); }
+    std::string Texto(const std::string& descricao) { return Proxima(descricao); }
 
     // Um número como o diálogo o mostra; o texto vai para `destino` como está.
     double Numero(std::string& destino, const std::string& descricao) {
@@ -224,31 +231,31 @@ class Leitor {
 
 void LerObra(Leitor& r, TObra& o) {
     r.Marcador("OBRA");
-    o.servicos = r.Texto();
-    o.endereco = r.Texto();
-    o.numero = r.Texto();
-    o.bairro = r.Texto();
-    o.cidade = r.Texto();
-    o.estado = r.Texto();
-    o.cep = r.Texto();
-    o.observacao = LinhaParaObservacao(r.Texto());
+    o.servicos = r.Texto("a especificação dos serviços (obra)");
+    o.endereco = r.Texto("o endereço (obra)");
+    o.numero = r.Texto("o número (obra)");
+    o.bairro = r.Texto("o bairro (obra)");
+    o.cidade = r.Texto("a cidade (obra)");
+    o.estado = r.Texto("o estado (obra)");
+    o.cep = r.Texto("o CEP (obra)");
+    o.observacao = LinhaParaObservacao(r.Texto("a observação (obra)"));
     r.FimDeSecao("OBRA");
 }
 
 void LerCliente(Leitor& r, TContato& c) {
     r.Marcador("CLIENTE");
-    c.nome = r.Texto();
-    c.documento = r.Texto();
-    c.endereco = r.Texto();
-    c.numero = r.Texto();
-    c.bairro = r.Texto();
-    c.cidade = r.Texto();
-    c.estado = r.Texto();
-    c.cep = r.Texto();
-    c.telefone = r.Texto();
-    c.celular = r.Texto();
-    c.email = r.Texto();
-    c.observacao = LinhaParaObservacao(r.Texto());
+    c.nome = r.Texto("o nome (cliente)");
+    c.documento = r.Texto("o CPF ou CNPJ (cliente)");
+    c.endereco = r.Texto("o endereço (cliente)");
+    c.numero = r.Texto("o número (cliente)");
+    c.bairro = r.Texto("o bairro (cliente)");
+    c.cidade = r.Texto("a cidade (cliente)");
+    c.estado = r.Texto("o estado (cliente)");
+    c.cep = r.Texto("o CEP (cliente)");
+    c.telefone = r.Texto("o telefone (cliente)");
+    c.celular = r.Texto("o celular (cliente)");
+    c.email = r.Texto("o e-mail (cliente)");
+    c.observacao = LinhaParaObservacao(r.Texto("a observação (cliente)"));
     r.FimDeSecao("CLIENTE");
 }
 
