@@ -32,14 +32,19 @@ class Escritor {
 
 const char* CodigoComprimento(TComprimento c) {
     switch (c) {
-    case TComprimento::m100: return "1";
-    case TComprimento::m150: return "2";
-    case TComprimento::usuario: return "3";
+    case TComprimento::m100:
+        return "1";
+    case TComprimento::m150:
+        return "2";
+    case TComprimento::usuario:
+        return "3";
     }
     return "1";
 }
 
-bool TemVeiculo(const std::string& tipo) { return tipo == "R30" || tipo == "R45" || tipo == "RET"; }
+bool TemVeiculo(const std::string& tipo) {
+    return tipo == "R30" || tipo == "R45" || tipo == "RET";
+}
 
 // Os campos de texto livre, com o nome que a mensagem de recusa mostra.
 struct TCampoTexto {
@@ -77,22 +82,38 @@ std::vector<TCampoTexto> CamposTexto(const TProjeto& p) {
 
 // Os campos numéricos que viajam no arquivo: nenhum deles pode quebrar uma linha.
 std::vector<TCampoTexto> CamposNumericos(const TProjeto& p) {
-    return {{"bl", &p.bl, false},           {"hl", &p.hl, false},
-            {"m", &p.m, false},             {"h", &p.h, false},
-            {"mv", &p.mv, false},           {"hb", &p.hb, false},
-            {"l", &p.l, false},             {"i", &p.i, false},
-            {"dv", &p.dv, false},           {"q", &p.q, false},
-            {"alfa", &p.alfa, false},       {"fcj", &p.fcj, false},
-            {"coefImpacto", &p.coefImpacto, false}, {"fck", &p.fck, false},
-            {"gamaC", &p.gamaC, false},     {"gamaAco", &p.gamaAco, false},
-            {"Ec", &p.Ec, false},           {"kr", &p.kr, false},
-            {"varAbaixo", &p.varAbaixo, false}, {"varAcima", &p.varAcima, false},
-            {"gamac", &p.gamac, false},     {"gamas", &p.gamas, false},
-            {"gPP", &p.gPP, false},         {"gSolo", &p.gSolo, false},
-            {"gCarga", &p.gCarga, false},   {"gAgua", &p.gAgua, false},
-            {"cobrimento", &p.cobrimento, false}, {"ancoragem", &p.ancoragem, false},
-            {"wmax", &p.wmax, false},       {"precoCA60", &p.precoCA60, false},
-            {"precoCA50", &p.precoCA50, false}, {"precoConcreto", &p.precoConcreto, false},
+    return {{"bl", &p.bl, false},
+            {"hl", &p.hl, false},
+            {"m", &p.m, false},
+            {"h", &p.h, false},
+            {"mv", &p.mv, false},
+            {"hb", &p.hb, false},
+            {"l", &p.l, false},
+            {"i", &p.i, false},
+            {"dv", &p.dv, false},
+            {"q", &p.q, false},
+            {"alfa", &p.alfa, false},
+            {"fcj", &p.fcj, false},
+            {"coefImpacto", &p.coefImpacto, false},
+            {"fck", &p.fck, false},
+            {"gamaC", &p.gamaC, false},
+            {"gamaAco", &p.gamaAco, false},
+            {"Ec", &p.Ec, false},
+            {"kr", &p.kr, false},
+            {"varAbaixo", &p.varAbaixo, false},
+            {"varAcima", &p.varAcima, false},
+            {"gamac", &p.gamac, false},
+            {"gamas", &p.gamas, false},
+            {"gPP", &p.gPP, false},
+            {"gSolo", &p.gSolo, false},
+            {"gCarga", &p.gCarga, false},
+            {"gAgua", &p.gAgua, false},
+            {"cobrimento", &p.cobrimento, false},
+            {"ancoragem", &p.ancoragem, false},
+            {"wmax", &p.wmax, false},
+            {"precoCA60", &p.precoCA60, false},
+            {"precoCA50", &p.precoCA50, false},
+            {"precoConcreto", &p.precoConcreto, false},
             {"quantidadePecas", &p.quantidadePecas, false}};
 }
 
@@ -108,7 +129,8 @@ std::string ConferirCampo(const TCampoTexto& c) {
         if (quebra && c.observacao) continue;
         if (quebra) return "O campo \"" + std::string(c.nome) + "\" não pode conter quebras de linha.";
         if (u < 0x20 && ch != '\t')
-            return "O campo \"" + std::string(c.nome) + "\" contém um caractere de controle que não pode ser gravado.";
+            return "O campo \"" + std::string(c.nome) +
+                   "\" contém um caractere de controle que não pode ser gravado.";
     }
     return {};
 }
@@ -131,8 +153,8 @@ class Leitor {
     std::string Proxima(const std::string& esperado) {
         if (static_cast<size_t>(atual_) >= linhas_.size())
             throw FalhaLeitura{atual_ + 1, "Linha " + std::to_string(atual_ + 1) +
-                                               ": o arquivo terminou antes do esperado; esperava-se " + esperado +
-                                               "."};
+                                               ": o arquivo terminou antes do esperado; esperava-se " +
+                                               esperado + "."};
         return Cp1252ParaUtf8(linhas_[static_cast<size_t>(atual_++)]);
     }
 
@@ -142,7 +164,8 @@ class Leitor {
         std::string mostrado = encontrado;
         if (mostrado.size() > 60) {
             size_t corte = 60;
-            while (corte > 0 && (static_cast<unsigned char>(mostrado[corte]) & 0xC0) == 0x80) --corte;
+            while (corte > 0 && (static_cast<unsigned char>(mostrado[corte]) & 0xC0) == 0x80)
+                --corte;
             mostrado = mostrado.substr(0, corte) + "...";
         }
         for (char& c : mostrado)
@@ -153,13 +176,16 @@ class Leitor {
 
     // Uma regra que os diálogos aplicam, relatada na linha do valor.
     [[noreturn]] static void Recusar(int linha, std::string regra) {
-        while (!regra.empty() && regra.front() == ' ') regra.erase(regra.begin());
-        while (!regra.empty() && regra.back() == ' ') regra.pop_back();
+        while (!regra.empty() && regra.front() == ' ')
+            regra.erase(regra.begin());
+        while (!regra.empty() && regra.back() == ' ')
+            regra.pop_back();
         throw FalhaLeitura{linha, "Linha " + std::to_string(linha) + ": " + regra};
     }
 
     static std::string SemBrancosNoFim(std::string s) {
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+            s.pop_back();
         return s;
     }
 
@@ -297,19 +323,23 @@ void LerGeometria(Leitor& r, TProjeto& p) {
     if (blCm > 450) Leitor::Recusar(linhaBl, "A Largura livre deverá ser menor ou igual a 4,50 m.");
     if (hlCm > 400) Leitor::Recusar(linhaHl, "A Altura livre deverá ser menor ou igual a 4,00 m.");
     if (p.secaoConstante) {
-        if (2 * mh >= blCm) Leitor::Recusar(linhaBl, "A Largura livre deverá ser maior do que duas vezes a Mísula.");
+        if (2 * mh >= blCm)
+            Leitor::Recusar(linhaBl, "A Largura livre deverá ser maior do que duas vezes a Mísula.");
         if (mv >= hlCm) Leitor::Recusar(linhaHl, "A Altura livre deverá ser maior do que a Mísula.");
         if (hp < 15) Leitor::Recusar(linhaHp, "A espessura deverá ser maior ou igual a 15 cm.");
     } else {
         if (2 * mh >= blCm)
-            Leitor::Recusar(linhaBl, "A Largura livre deverá ser maior do que duas vezes a Mísula horizontal.");
+            Leitor::Recusar(linhaBl,
+                            "A Largura livre deverá ser maior do que duas vezes a Mísula horizontal.");
         if (mv >= hlCm) Leitor::Recusar(linhaHl, "A Altura livre deverá ser maior do que a Mísula vertical.");
         if (hp < 15) Leitor::Recusar(linhaHp, "A espessura da parede deverá ser maior ou igual a 15 cm.");
         if (hb < 15) Leitor::Recusar(linhaHb, "A espessura da base deverá ser maior ou igual a 15 cm.");
     }
 
     const std::string c = r.Codigo("o código do comprimento da peça", {"1", "2", "3"});
-    p.comprimentoOpcao = c == "1" ? TComprimento::m100 : c == "2" ? TComprimento::m150 : TComprimento::usuario;
+    p.comprimentoOpcao = c == "1"   ? TComprimento::m100
+                         : c == "2" ? TComprimento::m150
+                                    : TComprimento::usuario;
     if (p.comprimentoOpcao == TComprimento::usuario) {
         const double l = r.Numero(p.l, "o comprimento l da peça em m");
         if (l < 1.5) Leitor::Recusar(r.linha(), "O comprimento do canal deverá ser maior do que 1,50 m.");
@@ -334,12 +364,14 @@ int LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
     if (solos.empty())
         throw FalhaLeitura{r.linha() + 1, "Linha " + std::to_string(r.linha() + 1) +
                                               ": a lista de solos (config/Terreno.ini) está vazia."};
-    const long long n = r.Inteiro("a posição do solo na lista de solos", 0, static_cast<long long>(solos.size()) - 1);
+    const long long n =
+        r.Inteiro("a posição do solo na lista de solos", 0, static_cast<long long>(solos.size()) - 1);
     SelecionarSolo(p, solos, static_cast<int>(n) + 1);
     if (p.terraplenagemInclinada) {
         const auto fi = LerNumero(p.fi);
         if (fi && i > *fi)
-            Leitor::Recusar(linhaI, "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
+            Leitor::Recusar(linhaI,
+                            "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
     }
     r.FimDeSecao("SOLO");
     return linhaI;
@@ -353,11 +385,13 @@ void LerSobrecarga(Leitor& r, TProjeto& p) {
     if (TemVeiculo(p.tipoSobrecarga)) {
         const double dv = r.Numero(p.dv, "a distância dv do veículo ao canal em m");
         if (dv < 0.30)
-            Leitor::Recusar(r.linha(),
-                            "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
+            Leitor::Recusar(
+                r.linha(),
+                "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
     } else if (p.tipoSobrecarga == "DIS") {
         const double q = r.Numero(p.q, "a carga distribuída q em kN/m²");
-        if (q <= 0) Leitor::Recusar(r.linha(), "A força uniformemente distribuida deverá ser maior que zero.");
+        if (q <= 0)
+            Leitor::Recusar(r.linha(), "A força uniformemente distribuida deverá ser maior que zero.");
     }
     r.FimDeSecao("SOBRECARGA");
 }
@@ -373,13 +407,15 @@ void LerIcamento(Leitor& r, TProjeto& p) {
         Leitor::Recusar(r.linha(), "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.");
     if (r.Numero(p.coefImpacto, "o coeficiente de impacto") < 1)
         Leitor::Recusar(r.linha(), "O coeficiente de impacto deverá ser maior ou igual a 1,00.");
-    p.pontosIcamento = static_cast<int>(r.Inteiro("a posição do número de pontos de içamento (4, 6, 8, 10)", 0, 3));
+    p.pontosIcamento =
+        static_cast<int>(r.Inteiro("a posição do número de pontos de içamento (4, 6, 8, 10)", 0, 3));
     r.FimDeSecao("ICAMENTO");
 }
 
 void LerCriterio(Leitor& r, TProjeto& p) {
     r.Marcador("CRITERIO");
-    auto minimo = [&](std::string& campo, const char* descricao, double limite, bool estrito, const char* regra) {
+    auto minimo = [&](std::string& campo, const char* descricao, double limite, bool estrito,
+                      const char* regra) {
         const double v = r.Numero(campo, descricao);
         if (estrito ? v <= limite : v < limite) Leitor::Recusar(r.linha(), regra);
     };
@@ -396,7 +432,8 @@ void LerCriterio(Leitor& r, TProjeto& p) {
     const std::string kr = r.Codigo("o código do módulo de reação", {"1", "2", "3", "4"});
     p.krOpcao = static_cast<TModuloReacao>(kr[0] - '0');
     if (p.krOpcao == TModuloReacao::usuario)
-        minimo(p.kr, "o módulo de reação kr em MPa/m", 0, true, "O módulo de reção do solo deverá ser maior que zero.");
+        minimo(p.kr, "o módulo de reação kr em MPa/m", 0, true,
+               "O módulo de reção do solo deverá ser maior que zero.");
     else
         p.kr = TextoModuloReacao(p.krOpcao);
     minimo(p.varAbaixo, "a variação abaixo das barras em %", 0, true,
@@ -434,7 +471,8 @@ void LerResultados(Leitor& r, TPosicoesEscolhas& pos) {
     // As listas de barras só existem depois do dimensionamento: quem as aplica confere a
     // posição contra as opções (AplicarPosicoesBarras).
     for (size_t k = 4; k < 10; ++k)
-        pos[k] = static_cast<int>(r.Inteiro(std::string("a posição da lista de barras ") + nomes[k], -1, 999999));
+        pos[k] =
+            static_cast<int>(r.Inteiro(std::string("a posição da lista de barras ") + nomes[k], -1, 999999));
     r.FimDeSecao("RESULTADOS");
 }
 
@@ -478,10 +516,11 @@ std::string AplicarPosicoesBarras(const TPosicoesEscolhas& pos, TEscolhas& e) {
         const int n = static_cast<int>(a.lista->opcoes.size());
         if (a.posicao < -1 || a.posicao >= n)
             return "A posição " + std::to_string(a.posicao) + " guardada no arquivo para a lista de barras " +
-                   a.nome + " está fora das " + std::to_string(n) +
-                   (n == 1 ? " opção" : " opções") + " calculadas; a escolha automática foi mantida.";
+                   a.nome + " está fora das " + std::to_string(n) + (n == 1 ? " opção" : " opções") +
+                   " calculadas; a escolha automática foi mantida.";
     }
-    for (const Alvo& a : alvos) a.lista->selecionado = a.posicao;
+    for (const Alvo& a : alvos)
+        a.lista->selecionado = a.posicao;
     return {};
 }
 
@@ -500,8 +539,8 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
 
     const TContato& c = p.cliente;
     w.Linha("CLIENTE");
-    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade, &c.estado,
-                                 &c.cep, &c.telefone, &c.celular, &c.email})
+    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade,
+                                 &c.estado, &c.cep, &c.telefone, &c.celular, &c.email})
         w.Linha(*s);
     w.Observacao(c.observacao);
     w.Fim();
@@ -509,10 +548,12 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     w.Linha("GEOMETRIA");
     if (p.secaoConstante) {
         w.Linha("S");
-        for (const std::string* s : {&p.bl, &p.hl, &p.m, &p.h}) w.Linha(*s);
+        for (const std::string* s : {&p.bl, &p.hl, &p.m, &p.h})
+            w.Linha(*s);
     } else {
         w.Linha("N");
-        for (const std::string* s : {&p.bl, &p.hl, &p.m, &p.h, &p.hl, &p.mv, &p.hb}) w.Linha(*s);
+        for (const std::string* s : {&p.bl, &p.hl, &p.m, &p.h, &p.hl, &p.mv, &p.hb})
+            w.Linha(*s);
     }
     w.Linha(CodigoComprimento(p.comprimentoOpcao));
     if (p.comprimentoOpcao == TComprimento::usuario) w.Linha(p.l);
@@ -528,8 +569,10 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     w.Linha(p.aguaInterna ? "S" : "N");
     w.Linha(p.aguaExterna ? "S" : "N");
     w.Linha(p.tipoSobrecarga);
-    if (TemVeiculo(p.tipoSobrecarga)) w.Linha(p.dv);
-    else if (p.tipoSobrecarga == "DIS") w.Linha(p.q);
+    if (TemVeiculo(p.tipoSobrecarga))
+        w.Linha(p.dv);
+    else if (p.tipoSobrecarga == "DIS")
+        w.Linha(p.q);
     w.Fim();
 
     w.Linha("ICAMENTO");
@@ -555,16 +598,19 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     w.Fim();
 
     w.Linha("RESULTADOS");
-    for (const int k : posicoes) w.Inteiro(k);
+    for (const int k : posicoes)
+        w.Inteiro(k);
     w.Fim();
 
     w.Linha("CUSTO");
-    for (const std::string* s : {&p.precoCA60, &p.precoCA50, &p.precoConcreto, &p.quantidadePecas}) w.Linha(*s);
+    for (const std::string* s : {&p.precoCA60, &p.precoCA50, &p.precoConcreto, &p.quantidadePecas})
+        w.Linha(*s);
     w.Fim();
     return w.texto_;
 }
 
-TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& base, const std::vector<TSolo>& solos) {
+TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& base,
+                                   const std::vector<TSolo>& solos) {
     TLeituraProjeto r;
     // Os campos que o arquivo não guarda (dv sem veículo, q sem carga distribuída, a
     // inclinação de um aterro horizontal...) continuam os do projeto atual.
@@ -617,7 +663,8 @@ std::string GravarProjeto(const std::string& caminho, const TProjeto& p, const T
     return GravarAtomico(caminho, TextoProjeto(p, PosicoesDe(escolhas)));
 }
 
-TLeituraProjeto LerProjeto(const std::string& caminho, const TProjeto& base, const std::vector<TSolo>& solos) {
+TLeituraProjeto LerProjeto(const std::string& caminho, const TProjeto& base,
+                           const std::vector<TSolo>& solos) {
     std::string bytes;
     if (std::string m = LerBytes(caminho, bytes); !m.empty()) {
         TLeituraProjeto r;

@@ -18,7 +18,7 @@ struct TLeituraProjeto {
     bool ok = false;
     std::string mensagem; // português, com o número da linha e o esperado
     int linha = 0;
-    TProjeto projeto;           // projeto lido (só válido quando ok)
+    TProjeto projeto;             // projeto lido (só válido quando ok)
     TPosicoesEscolhas posicoes{}; // escolhas guardadas
 };
 

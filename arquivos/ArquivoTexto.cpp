@@ -15,30 +15,43 @@ namespace fs = std::filesystem;
 
 std::string DescreverErro(int erro) {
     switch (erro) {
-    case ENOENT: return "arquivo ou pasta inexistente";
+    case ENOENT:
+        return "arquivo ou pasta inexistente";
     case EACCES:
-    case EPERM: return "permissão negada";
-    case ENOSPC: return "não há espaço no disco";
-    case EFBIG: return "o arquivo excede o tamanho permitido";
-    case EROFS: return "o disco está protegido contra gravação";
-    case EISDIR: return "o nome é de uma pasta";
-    case ENOTDIR: return "parte do caminho não é uma pasta";
-    case EIO: return "erro de entrada e saída no disco";
-    case EDQUOT: return "a cota de disco foi excedida";
-    case ENAMETOOLONG: return "o nome do arquivo é longo demais";
-    default: return "erro do sistema " + std::to_string(erro);
+    case EPERM:
+        return "permissão negada";
+    case ENOSPC:
+        return "não há espaço no disco";
+    case EFBIG:
+        return "o arquivo excede o tamanho permitido";
+    case EROFS:
+        return "o disco está protegido contra gravação";
+    case EISDIR:
+        return "o nome é de uma pasta";
+    case ENOTDIR:
+        return "parte do caminho não é uma pasta";
+    case EIO:
+        return "erro de entrada e saída no disco";
+    case EDQUOT:
+        return "a cota de disco foi excedida";
+    case ENAMETOOLONG:
+        return "o nome do arquivo é longo demais";
+    default:
+        return "erro do sistema " + std::to_string(erro);
     }
 }
 
 std::string LerBytes(const std::string& caminho, std::string& bytes) {
     std::error_code ec;
-    if (fs::is_directory(caminho, ec)) return "Não foi possível ler \"" + caminho + "\": o nome é de uma pasta.";
+    if (fs::is_directory(caminho, ec))
+        return "Não foi possível ler \"" + caminho + "\": o nome é de uma pasta.";
     FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) return "Não foi possível abrir \"" + caminho + "\": " + DescreverErro(errno) + ".";
     std::string lido;
     char bloco[65536];
     size_t n;
-    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0) lido.append(bloco, n);
+    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0)
+        lido.append(bloco, n);
     const bool falhou = std::ferror(f) != 0;
     const int erro = errno;
     std::fclose(f);

@@ -28,17 +28,22 @@ TCores CoresPadrao() {
 
 int SlotDoCaso(int caso) {
     switch (caso) {
-    case 1: return corIcamento;
-    case 2: return corCombinacao1;
-    default: return corCombinacao2;
+    case 1:
+        return corIcamento;
+    case 2:
+        return corCombinacao1;
+    default:
+        return corCombinacao2;
     }
 }
 
-const std::array<int, 11> ordemLinhasCores = {corFundo, corSecao,  corElementos, corApoio,       corTextos, corSombra,
-                                              corSolo,  corAgua,   corIcamento,  corCombinacao1, corCombinacao2};
+const std::array<int, 11> ordemLinhasCores = {corFundo,    corSecao,       corElementos,  corApoio,
+                                              corTextos,   corSombra,      corSolo,       corAgua,
+                                              corIcamento, corCombinacao1, corCombinacao2};
 
-std::vector<TSolo> TConfiguracoes::SolosPadrao() { return {TSolo{"Solo Padrão", "18,00", "30"}}; }
-
+std::vector<TSolo> TConfiguracoes::SolosPadrao() {
+    return {TSolo{"Solo Padrão", "18,00", "30"}};
+}
 
 // ---------------------------------------------------------------------------------------
 // Os quatro arquivos de config/: uma linha por valor, sem chaves; o sentido da linha é a
@@ -57,7 +62,8 @@ std::string AbrirCfg(const std::string& caminho, TLinhasCfg& saida) {
     if (std::string m = LerBytes(caminho, bytes); !m.empty()) return m;
     saida.caminho = caminho;
     saida.linhas.clear();
-    for (const std::string& l : DividirLinhas(bytes)) saida.linhas.push_back(Cp1252ParaUtf8(l));
+    for (const std::string& l : DividirLinhas(bytes))
+        saida.linhas.push_back(Cp1252ParaUtf8(l));
     return {};
 }
 
@@ -66,7 +72,17 @@ std::string Danificado(const std::string& caminho, size_t linha, const std::stri
     std::string m = "O arquivo \"" + caminho + "\" está danificado na linha " + std::to_string(linha) +
                     ": esperava-se " + esperado;
     if (encontrado) {
-        std::string mostrado = encontrado->size() > 60 ? encontrado->substr(0, 60) + "..." : *encontrado;
+        // Cortado sem partir um caractere UTF-8 e sem os controles da linha, que a caixa
+        // de mensagem não mostraria.
+        std::string mostrado = *encontrado;
+        if (mostrado.size() > 60) {
+            size_t corte = 60;
+            while (corte > 0 && (static_cast<unsigned char>(mostrado[corte]) & 0xC0) == 0x80)
+                --corte;
+            mostrado = mostrado.substr(0, corte) + "...";
+        }
+        for (char& c : mostrado)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         m += ", mas a linha contém \"" + mostrado + "\"";
     } else {
         m += ", mas o arquivo terminou antes";
@@ -90,8 +106,9 @@ std::string LerContato(const std::string& caminho, size_t primeira, bool comObse
                        const TLinhasCfg& a) {
     std::string* campos[] = {&c.nome,   &c.documento, &c.endereco, &c.numero,  &c.bairro, &c.cidade,
                              &c.estado, &c.cep,       &c.telefone, &c.celular, &c.email,  &c.observacao};
-    static const char* const nomes[] = {"o nome", "o documento", "o endereço", "o número", "o bairro", "a cidade",
-                                        "o estado", "o CEP", "o telefone", "o celular", "o e-mail", "a observação"};
+    static const char* const nomes[] = {"o nome",     "o documento", "o endereço", "o número",
+                                        "o bairro",   "a cidade",    "o estado",   "o CEP",
+                                        "o telefone", "o celular",   "o e-mail",   "a observação"};
     const size_t n = comObservacao ? 12 : 11;
     for (size_t k = 0; k < n; ++k) {
         const std::string* l = LinhaCfg(a, primeira + k);
@@ -114,8 +131,9 @@ std::string ConferirTextos(const std::string& caminho,
             const bool quebra = ch == '\r' || ch == '\n';
             if (quebra && valor == observacao) continue;
             if (quebra || (static_cast<unsigned char>(ch) < 0x20 && ch != '\t'))
-                return "O campo \"" + std::string(nome) + "\" contém uma quebra de linha ou um caractere de "
-                                                          "controle que não pode ser gravado em \"" +
+                return "O campo \"" + std::string(nome) +
+                       "\" contém uma quebra de linha ou um caractere de "
+                       "controle que não pode ser gravado em \"" +
                        caminho + "\".";
         }
     }
@@ -149,8 +167,8 @@ std::string ContatoParaGravar(const std::string& caminho, const TContato& c, boo
                                        &c.observacao);
         !m.empty())
         return m;
-    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade, &c.estado,
-                                 &c.cep, &c.telefone, &c.celular, &c.email})
+    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade,
+                                 &c.estado, &c.cep, &c.telefone, &c.celular, &c.email})
         linhas.push_back(*s);
     if (comObservacao) linhas.push_back(ObservacaoParaLinha(c.observacao));
     return {};
@@ -177,7 +195,8 @@ std::string LerCores(const std::string& caminho, TCores& cores) {
 
 std::string GravarCores(const std::string& caminho, const TCores& cores) {
     std::vector<std::string> linhas;
-    for (const int slot : ordemLinhasCores) linhas.push_back(std::to_string(cores[static_cast<size_t>(slot)]));
+    for (const int slot : ordemLinhasCores)
+        linhas.push_back(std::to_string(cores[static_cast<size_t>(slot)]));
     return GravarAtomico(caminho, Juntar(linhas));
 }
 
@@ -229,7 +248,8 @@ std::string LerTerreno(const std::string& caminho, std::vector<TSolo>& solos) {
     if (a.linhas.size() < 3 * N + 1)
         return Danificado(caminho, a.linhas.size() + 1,
                           std::to_string(N) + " nomes, " + std::to_string(N) + " pesos específicos e " +
-                              std::to_string(N) + " ângulos de atrito (" + std::to_string(3 * N + 1) + " linhas)",
+                              std::to_string(N) + " ângulos de atrito (" + std::to_string(3 * N + 1) +
+                              " linhas)",
                           nullptr);
     std::vector<TSolo> lidos(N);
     for (size_t k = 0; k < N; ++k) {
@@ -240,13 +260,13 @@ std::string LerTerreno(const std::string& caminho, std::vector<TSolo>& solos) {
         const std::string& peso = a.linhas[lPeso - 1];
         const auto p = LerNumero(peso);
         if (!p || *p <= 0)
-            return Danificado(caminho, lPeso, "o peso específico do solo " + s + " em kN/m³ (número maior que zero)",
-                              &peso);
+            return Danificado(caminho, lPeso,
+                              "o peso específico do solo " + s + " em kN/m³ (número maior que zero)", &peso);
         const std::string& angulo = a.linhas[lAngulo - 1];
         const auto f = LerNumero(angulo);
         if (!f || *f < 0 || *f >= 90)
-            return Danificado(caminho, lAngulo, "o ângulo de atrito do solo " + s + " em graus (de 0 a menos de 90)",
-                              &angulo);
+            return Danificado(caminho, lAngulo,
+                              "o ângulo de atrito do solo " + s + " em graus (de 0 a menos de 90)", &angulo);
         lidos[k] = TSolo{nome, peso, angulo};
     }
     if (std::string m = ConferirSobra(a, 3 * N + 1); !m.empty()) return m;
@@ -257,16 +277,19 @@ std::string LerTerreno(const std::string& caminho, std::vector<TSolo>& solos) {
 std::string GravarTerreno(const std::string& caminho, const std::vector<TSolo>& solos) {
     std::vector<std::string> linhas = {std::to_string(solos.size())};
     for (const TSolo& s : solos) {
-        if (std::string m = ConferirTextos(caminho, {{"Nome do solo", &s.nome},
-                                                     {"Peso específico", &s.pesoEspecifico},
-                                                     {"Ângulo de atrito", &s.anguloAtrito}},
+        if (std::string m = ConferirTextos(caminho,
+                                           {{"Nome do solo", &s.nome},
+                                            {"Peso específico", &s.pesoEspecifico},
+                                            {"Ângulo de atrito", &s.anguloAtrito}},
                                            nullptr);
             !m.empty())
             return m;
         linhas.push_back(s.nome);
     }
-    for (const TSolo& s : solos) linhas.push_back(s.pesoEspecifico);
-    for (const TSolo& s : solos) linhas.push_back(s.anguloAtrito);
+    for (const TSolo& s : solos)
+        linhas.push_back(s.pesoEspecifico);
+    for (const TSolo& s : solos)
+        linhas.push_back(s.anguloAtrito);
     return GravarAtomico(caminho, Juntar(linhas));
 }
 
@@ -277,7 +300,9 @@ const char* const nomeFabricante = "Fabricante.ini";
 const char* const nomeProjetista = "Projetista.ini";
 const char* const nomeTerreno = "Terreno.ini";
 
-std::string PastaConfig(const std::string& pastaInicial) { return CaminhoSemCaixa(pastaInicial, "config"); }
+std::string PastaConfig(const std::string& pastaInicial) {
+    return CaminhoSemCaixa(pastaInicial, "config");
+}
 
 std::string ComPadrao(const std::string& m) {
     return m.empty() ? m : m + " Foram usados os valores padrão para este arquivo.";

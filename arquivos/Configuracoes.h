@@ -15,9 +15,15 @@ using TCor = std::uint32_t;
 constexpr TCor CorRGB(int r, int g, int b) {
     return static_cast<TCor>(b) * 65536u + static_cast<TCor>(g) * 256u + static_cast<TCor>(r);
 }
-constexpr int Vermelho(TCor c) { return static_cast<int>(c & 0xFF); }
-constexpr int Verde(TCor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int Azul(TCor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int Vermelho(TCor c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int Verde(TCor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int Azul(TCor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Os onze quadros de cor do diálogo de cores (P1 a P11).
 enum TCorSlot {

@@ -110,11 +110,14 @@ std::string Utf8ParaCp1252(std::string_view utf8, bool* perdeu) {
 std::string Cp1252ParaUtf8(std::string_view bytes) {
     std::string saida;
     saida.reserve(bytes.size() + bytes.size() / 4);
-    for (const char ch : bytes) AcrescentarUtf8(saida, CodigoDoByte(static_cast<unsigned char>(ch)));
+    for (const char ch : bytes)
+        AcrescentarUtf8(saida, CodigoDoByte(static_cast<unsigned char>(ch)));
     return saida;
 }
 
-bool CabeEmCp1252(std::string_view utf8) { return PrimeiroForaDeCp1252(utf8).empty(); }
+bool CabeEmCp1252(std::string_view utf8) {
+    return PrimeiroForaDeCp1252(utf8).empty();
+}
 
 std::string PrimeiroForaDeCp1252(std::string_view utf8) {
     for (size_t pos = 0; pos < utf8.size();) {

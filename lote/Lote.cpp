@@ -107,13 +107,27 @@ class Json {
         for (const char c : s) {
             const auto u = static_cast<unsigned char>(c);
             switch (c) {
-            case '"': texto += "\\\""; break;
-            case '\\': texto += "\\\\"; break;
-            case '\n': texto += "\\n"; break;
-            case '\r': texto += "\\r"; break;
-            case '\t': texto += "\\t"; break;
-            case '\b': texto += "\\b"; break;
-            case '\f': texto += "\\f"; break;
+            case '"':
+                texto += "\\\"";
+                break;
+            case '\\':
+                texto += "\\\\";
+                break;
+            case '\n':
+                texto += "\\n";
+                break;
+            case '\r':
+                texto += "\\r";
+                break;
+            case '\t':
+                texto += "\\t";
+                break;
+            case '\b':
+                texto += "\\b";
+                break;
+            case '\f':
+                texto += "\\f";
+                break;
             default:
                 if (u < 0x20) {
                     char buf[8];
@@ -133,14 +147,16 @@ class Json {
 template <class V> void Vetor(Json& j, std::string_view nome, const V& v) {
     j.Chave(nome);
     j.Abrir('[');
-    for (size_t k = 1; k < v.size(); ++k) j.Numero(static_cast<double>(v[k]));
+    for (size_t k = 1; k < v.size(); ++k)
+        j.Numero(static_cast<double>(v[k]));
     j.Fechar(']');
 }
 
 void VetorInteiro(Json& j, std::string_view nome, const Vint& v) {
     j.Chave(nome);
     j.Abrir('[');
-    for (size_t k = 1; k < v.size(); ++k) j.Inteiro(v[k]);
+    for (size_t k = 1; k < v.size(); ++k)
+        j.Inteiro(v[k]);
     j.Fechar(']');
 }
 
@@ -151,7 +167,8 @@ void PorCaso(Json& j, std::string_view nome, const Mrea& m, int nCasos) {
     const int casos = std::min(nCasos, m.colunas());
     for (int c = 1; c <= casos; ++c) {
         j.Abrir('[');
-        for (int i = 1; i <= m.linhas(); ++i) j.Numero(m[i][c]);
+        for (int i = 1; i <= m.linhas(); ++i)
+            j.Numero(m[i][c]);
         j.Fechar(']');
     }
     j.Fechar(']');
@@ -173,7 +190,8 @@ void CampoTexto(Json& j, std::string_view nome, std::string_view v) {
 void PorGrupo(Json& j, std::string_view nome, const std::array<double, 7>& v) {
     j.Chave(nome);
     j.Abrir('[');
-    for (int g = 1; g <= nGrupos; ++g) j.Numero(v[static_cast<size_t>(g)]);
+    for (int g = 1; g <= nGrupos; ++g)
+        j.Numero(v[static_cast<size_t>(g)]);
     j.Fechar(']');
 }
 
@@ -193,7 +211,8 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     j.Logico(e.sucesso);
     j.Chave("mensagens");
     j.Abrir('[');
-    for (const std::string& s : e.mensagens) j.Texto(s);
+    for (const std::string& s : e.mensagens)
+        j.Texto(s);
     j.Fechar(']');
     CampoTexto(j, "status", e.status);
     CampoInteiro(j, "nNos", m.nNos);
@@ -208,7 +227,8 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     CampoInteiro(j, "noTopoDir", m.noTopoDir);
     j.Chave("an");
     j.Abrir('[');
-    for (const int n : {m.an1, m.an2, m.an3, m.an4, m.an5}) j.Inteiro(n);
+    for (const int n : {m.an1, m.an2, m.an3, m.an4, m.an5})
+        j.Inteiro(n);
     j.Fechar(']');
     CampoInteiro(j, "nIteracoes", m.nIteracoes);
     Vetor(j, "xNo", m.xNo);
@@ -267,7 +287,8 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     static const char* const nomesTelas[] = {"CTelFE", "CTelFI", "CTelBE", "CTelBI"};
     j.Chave("telas");
     j.Abrir('{');
-    for (int k = 0; k < 4; ++k) CampoInteiro(j, nomesTelas[k], Telas(e.escolhas, k)->selecionado);
+    for (int k = 0; k < 4; ++k)
+        CampoInteiro(j, nomesTelas[k], Telas(e.escolhas, k)->selecionado);
     j.Fechar('}');
 
     j.Chave("opcoesBarras");
@@ -275,14 +296,16 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     for (int g = 1; g <= nGrupos; ++g) {
         j.Chave(codigoGrupo[static_cast<size_t>(g)]);
         j.Abrir('[');
-        for (const std::string& o : e.escolhas.barras(g).opcoes) j.Texto(o);
+        for (const std::string& o : e.escolhas.barras(g).opcoes)
+            j.Texto(o);
         j.Fechar(']');
     }
     j.Fechar('}');
     j.Chave("barras");
     j.Abrir('{');
     for (int g = 1; g <= nGrupos; ++g)
-        CampoTexto(j, std::string("CBar") + codigoGrupo[static_cast<size_t>(g)], e.escolhas.barras(g).texto());
+        CampoTexto(j, std::string("CBar") + codigoGrupo[static_cast<size_t>(g)],
+                   e.escolhas.barras(g).texto());
     j.Fechar('}');
 
     j.Chave("areasExistentes");
@@ -326,8 +349,12 @@ std::string JsonExecucao(const TExecucaoLote& e) {
 
 namespace {
 
-std::string Kn(double v) { return FormatarNumero(v, 2) + " kN"; }
-std::string KnM(double v) { return FormatarNumero(v / 100.0, 2) + " kN·m"; } // o modelo usa kN·cm
+std::string Kn(double v) {
+    return FormatarNumero(v, 2) + " kN";
+}
+std::string KnM(double v) {
+    return FormatarNumero(v / 100.0, 2) + " kN·m";
+} // o modelo usa kN·cm
 
 } // namespace
 
@@ -337,13 +364,15 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
     s += "Projeto: " + caminho + "\n";
     s += "Resultado: " + e.status + "\n\n";
     s += "Mensagens do cálculo:\n";
-    for (const std::string& l : e.mensagens) s += "  " + l + "\n";
+    for (const std::string& l : e.mensagens)
+        s += "  " + l + "\n";
     s += "\nMalha: " + std::to_string(m.nNos) + " nós, " + std::to_string(m.nElementos) + " elementos, " +
          std::to_string(m.nCasos) + " casos de carga\n";
 
     s += "\nEsforços extremos (kN por metro de canal):\n";
-    s += "  Flanco: N máx " + Kn(m.NmaxFlanco) + ", N mín " + Kn(m.NminFlanco) + "; V máx " + Kn(m.VmaxFlanco) +
-         ", V mín " + Kn(m.VminFlanco) + "; M máx " + KnM(m.MmaxFlanco) + ", M mín " + KnM(m.MminFlanco) + "\n";
+    s += "  Flanco: N máx " + Kn(m.NmaxFlanco) + ", N mín " + Kn(m.NminFlanco) + "; V máx " +
+         Kn(m.VmaxFlanco) + ", V mín " + Kn(m.VminFlanco) + "; M máx " + KnM(m.MmaxFlanco) + ", M mín " +
+         KnM(m.MminFlanco) + "\n";
     s += "  Base:   N máx " + Kn(m.NmaxBase) + ", N mín " + Kn(m.NminBase) + "; V máx " + Kn(m.VmaxBase) +
          ", V mín " + Kn(m.VminBase) + "; M máx " + KnM(m.MmaxBase) + ", M mín " + KnM(m.MminBase) + "\n";
 
@@ -353,7 +382,8 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
         const int t = Telas(e.escolhas, k)->selecionado;
         const bool valida = t >= 0 && t < static_cast<int>(catalogoTelas.size());
         s += std::string("  ") + nomesTelas[k] + ": " +
-             (valida ? std::string(catalogoTelas[static_cast<size_t>(t)].designacao) : std::string("-")) + "\n";
+             (valida ? std::string(catalogoTelas[static_cast<size_t>(t)].designacao) : std::string("-")) +
+             "\n";
     }
     s += "\nBarras (CA50), escolhida e opções:\n";
     for (int g = 1; g <= nGrupos; ++g) {
@@ -418,8 +448,8 @@ int UsoIncorreto(std::ostream& erros, const std::string& motivo) {
 
 } // namespace
 
-int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta, std::ostream& saida,
-                     std::ostream& erros) {
+int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta,
+                     std::ostream& saida, std::ostream& erros) {
     std::string arquivo;
     bool json = false;
     for (const std::string& a : argumentos) {
@@ -436,7 +466,8 @@ int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::stri
     if (arquivo.empty()) return UsoIncorreto(erros, "informe o arquivo de projeto (.tvo).");
 
     const TExecucaoLote e = CalcularArquivo(arquivo, pasta);
-    for (const std::string& a : e.avisos) erros << "Aviso: " << a << "\n";
+    for (const std::string& a : e.avisos)
+        erros << "Aviso: " << a << "\n";
     if (!e.lido) {
         erros << e.erroLeitura << "\n";
         return saidaArquivo;
@@ -456,8 +487,8 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
         return saidaSucesso;
     }
     if (comando == "calcular")
-        return ExecutarCalcular(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
-                                erros);
+        return ExecutarCalcular(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta,
+                                saida, erros);
     if (comando == "relatorio" || comando == "catalogo") {
         tratado = false;
         return saidaSucesso;

@@ -17,8 +17,8 @@ enum TSaidaLote { saidaSucesso = 0, saidaInterrompido = 1, saidaArquivo = 2 };
 
 // Uma execução de "calcular": o projeto lido, o modelo e o dimensionamento.
 struct TExecucaoLote {
-    bool lido = false;        // o arquivo foi lido e conferido
-    std::string erroLeitura;  // mensagem do leitor quando não foi
+    bool lido = false;               // o arquivo foi lido e conferido
+    std::string erroLeitura;         // mensagem do leitor quando não foi
     std::vector<std::string> avisos; // por exemplo, config/Terreno.ini danificado
     TProjeto projeto;
     TPosicoesEscolhas posicoes{};
@@ -49,8 +49,8 @@ std::string AjudaLote();
 
 // O subcomando "calcular" com os argumentos que seguem o nome dele; escreve em `saida`
 // e `erros` e devolve o código de saída.
-int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta, std::ostream& saida,
-                     std::ostream& erros);
+int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta,
+                     std::ostream& saida, std::ostream& erros);
 
 // Despacho dos subcomandos que não precisam de argc/argv crus ("calcular", "--help").
 // `tratado` fica false para os que main despacha sozinha ("relatorio", "catalogo").

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     const std::string pasta = std::filesystem::current_path(ec).string();
 
     bool tratado = true;
-    const int codigo = tervo::ExecutarLote(argumentos, ec ? std::string(".") : pasta, std::cout, std::cerr, tratado);
+    const int codigo =
+        tervo::ExecutarLote(argumentos, ec ? std::string(".") : pasta, std::cout, std::cerr, tratado);
     if (tratado) return codigo;
 
     const std::string& comando = argumentos[0];

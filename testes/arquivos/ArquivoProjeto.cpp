@@ -47,11 +47,14 @@ struct PastaTemporaria {
 };
 
 // Linhas de um texto do arquivo, sem o CR LF.
-std::vector<std::string> Linhas(const std::string& t) { return DividirLinhas(t); }
+std::vector<std::string> Linhas(const std::string& t) {
+    return DividirLinhas(t);
+}
 
 std::string Juntar(const std::vector<std::string>& linhas) {
     std::string s;
-    for (const auto& l : linhas) s += l + "\r\n";
+    for (const auto& l : linhas)
+        s += l + "\r\n";
     return s;
 }
 
@@ -68,7 +71,13 @@ int LinhasDaSecao(const std::string& texto, const std::string& marcador) {
 // Um projeto com textos acentuados em todos os campos livres.
 TProjeto ProjetoAcentuado() {
     TProjeto p;
-    p.obra = TObra{"Galeria pré-moldada", "Avenida São João", "1.234", "Açores", "Florianópolis", "SC", "88000-000",
+    p.obra = TObra{"Galeria pré-moldada",
+                   "Avenida São João",
+                   "1.234",
+                   "Açores",
+                   "Florianópolis",
+                   "SC",
+                   "88000-000",
                    "Obra de verificação — fase 2 «ç»"};
     p.cliente.nome = "Construtora Ômega Ltda.";
     p.cliente.documento = "12.345.678/0001-90";
@@ -82,7 +91,8 @@ TProjeto ProjetoAcentuado() {
 // ---------------------------------------------------------------------------------------
 
 TEST(ArquivoProjeto, ExemplosReais_LidosEGravadosIdenticos) {
-    for (const char* nome : {"exemplo_veiculo_agua.tvo", "exemplo_secao_variavel.tvo", "exemplo_falha_cortante.tvo"}) {
+    for (const char* nome :
+         {"exemplo_veiculo_agua.tvo", "exemplo_secao_variavel.tvo", "exemplo_falha_cortante.tvo"}) {
         SCOPED_TRACE(nome);
         const std::string original = LerTudo(PastaCasos() / nome);
         const TLeituraProjeto r = InterpretarProjeto(original, TProjeto{}, TConfiguracoes::SolosPadrao());
@@ -123,24 +133,30 @@ TEST(ArquivoProjeto, IdaEVolta_TodasAsVariantes) {
     };
     const std::vector<Caso> casos = {
         {"padrao", [](TProjeto&) {}},
-        {"variavel, l=1,50", [](TProjeto& p) {
+        {"variavel, l=1,50",
+         [](TProjeto& p) {
              p.secaoConstante = false, p.m = "20", p.h = "18", p.mv = "10", p.hb = "22";
              p.comprimentoOpcao = TComprimento::m150;
          }},
-        {"variavel, l do usuario", [](TProjeto& p) {
+        {"variavel, l do usuario",
+         [](TProjeto& p) {
              p.secaoConstante = false, p.mv = "0", p.hb = "16";
              p.comprimentoOpcao = TComprimento::usuario, p.l = "2,35";
          }},
-        {"constante, l do usuario", [](TProjeto& p) { p.comprimentoOpcao = TComprimento::usuario, p.l = "1,50"; }},
+        {"constante, l do usuario",
+         [](TProjeto& p) { p.comprimentoOpcao = TComprimento::usuario, p.l = "1,50"; }},
         {"DIS", [](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = "12,50"; }},
         {"R30", [](TProjeto& p) { p.tipoSobrecarga = "R30", p.dv = "0,30"; }},
-        {"R45 com aguas", [](TProjeto& p) { p.tipoSobrecarga = "R45", p.dv = "2,00", p.aguaInterna = p.aguaExterna = true; }},
-        {"RET com aterro inclinado", [](TProjeto& p) {
-             p.tipoSobrecarga = "RET", p.terraplenagemInclinada = true, p.i = "30";
-         }},
-        {"R30 com aterro a 5", [](TProjeto& p) { p.tipoSobrecarga = "R30", p.terraplenagemInclinada = true, p.i = "5"; }},
-        {"icamento inclinado", [](TProjeto& p) { p.icamentoInclinado = true, p.alfa = "60", p.pontosIcamento = 3; }},
-        {"modulo do usuario", [](TProjeto& p) {
+        {"R45 com aguas",
+         [](TProjeto& p) { p.tipoSobrecarga = "R45", p.dv = "2,00", p.aguaInterna = p.aguaExterna = true; }},
+        {"RET com aterro inclinado",
+         [](TProjeto& p) { p.tipoSobrecarga = "RET", p.terraplenagemInclinada = true, p.i = "30"; }},
+        {"R30 com aterro a 5",
+         [](TProjeto& p) { p.tipoSobrecarga = "R30", p.terraplenagemInclinada = true, p.i = "5"; }},
+        {"icamento inclinado",
+         [](TProjeto& p) { p.icamentoInclinado = true, p.alfa = "60", p.pontosIcamento = 3; }},
+        {"modulo do usuario",
+         [](TProjeto& p) {
              p.krOpcao = TModuloReacao::usuario, p.kr = "0,0001", p.EcAutomatico = false, p.Ec = "30000,00";
          }},
         {"modulo alta", [](TProjeto& p) { p.krOpcao = TModuloReacao::alta, p.kr = "55,0000"; }},
@@ -175,7 +191,9 @@ TEST(ArquivoProjeto, ArquivoEmDisco_IdaEVoltaComAcentosEmWindows1252) {
     const std::string bytes = LerTudo(arq);
     // "Galeria pré-moldada" em Windows-1252: é = 0xE9; "€" = 0x80; "—" = 0x97.
     EXPECT_NE(bytes.find("Galeria pr\xE9-moldada\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("Pre\xE7o \x80 1.000, \x89 e \x93" "aspas\x94\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("Pre\xE7o \x80 1.000, \x89 e \x93"
+                         "aspas\x94\r\n"),
+              std::string::npos);
     EXPECT_NE(bytes.find("verifica\xE7\xE3o \x97 fase 2 \xAB\xE7\xBB\r\n"), std::string::npos);
     const TLeituraProjeto r = LerProjeto(arq.string(), TProjeto{}, solos);
     ASSERT_TRUE(r.ok) << r.mensagem;
@@ -195,7 +213,8 @@ TEST(ArquivoProjeto, ContagemDeLinhasDasSecoesCondicionais) {
         {"GEOMETRIA", [](TProjeto& p) { p.comprimentoOpcao = TComprimento::m150; }, 9},
         {"GEOMETRIA", [](TProjeto& p) { p.comprimentoOpcao = TComprimento::usuario; }, 10},
         {"GEOMETRIA", [](TProjeto& p) { p.secaoConstante = false; }, 12},
-        {"GEOMETRIA", [](TProjeto& p) { p.secaoConstante = false, p.comprimentoOpcao = TComprimento::usuario; }, 13},
+        {"GEOMETRIA",
+         [](TProjeto& p) { p.secaoConstante = false, p.comprimentoOpcao = TComprimento::usuario; }, 13},
         {"SOBRECARGA", [](TProjeto&) {}, 6},
         {"SOBRECARGA", [](TProjeto& p) { p.tipoSobrecarga = "DIS"; }, 7},
         {"SOBRECARGA", [](TProjeto& p) { p.tipoSobrecarga = "R30"; }, 7},
@@ -240,7 +259,8 @@ TEST(ArquivoProjeto, ObservacaoComQuebrasNumaLinhaSo) {
 // Campos que o arquivo não guarda ficam com os do projeto base (os diálogos os mantêm).
 TEST(ArquivoProjeto, CamposNaoGuardadosVemDoProjetoBase) {
     TProjeto base;
-    base.dv = "3,25", base.q = "7,00", base.alfa = "50", base.i = "12", base.l = "4,00", base.mv = "25", base.hb = "30";
+    base.dv = "3,25", base.q = "7,00", base.alfa = "50", base.i = "12", base.l = "4,00", base.mv = "25",
+    base.hb = "30";
     const TLeituraProjeto r = InterpretarProjeto(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}), base, solos);
     ASSERT_TRUE(r.ok) << r.mensagem;
     EXPECT_EQ(r.projeto.dv, "3,25");
@@ -324,7 +344,8 @@ TEST(ArquivoProjeto, ArquivosDanificadosRecusadosComLinhaEMotivo) {
         const TLeituraProjeto r = InterpretarProjeto(Juntar(l), p, solos);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.linha, d.linhaRelatada);
-        EXPECT_NE(r.mensagem.find("Linha " + std::to_string(d.linhaRelatada) + ":"), std::string::npos) << r.mensagem;
+        EXPECT_NE(r.mensagem.find("Linha " + std::to_string(d.linhaRelatada) + ":"), std::string::npos)
+            << r.mensagem;
         EXPECT_NE(r.mensagem.find(d.trecho), std::string::npos) << r.mensagem;
     }
 }
@@ -342,15 +363,19 @@ TEST(ArquivoProjeto, RegrasQueCruzamSecoes) {
         {"inclinação acima do atrito do segundo solo",
          [](TProjeto& p) { SelecionarSolo(p, solos, 2), p.terraplenagemInclinada = true, p.i = "21"; },
          "ângulo de atrito"},
-        {"inclinação zero", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = std::string("0"); }, "igual a zero"},
-        {"classe 45 com 6", [](TProjeto& p) { p.tipoSobrecarga = "R45", p.terraplenagemInclinada = true, p.i = "6"; },
+        {"inclinação zero", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = std::string("0"); },
+         "igual a zero"},
+        {"classe 45 com 6",
+         [](TProjeto& p) { p.tipoSobrecarga = "R45", p.terraplenagemInclinada = true, p.i = "6"; },
          "classe 30 ou 45"},
-        {"eixo triplo com 6", [](TProjeto& p) { p.tipoSobrecarga = "RET", p.terraplenagemInclinada = true, p.i = "6"; },
-         ""},
-        {"variável sem base", [](TProjeto& p) { p.secaoConstante = false, p.hb = "14"; }, "espessura da base"},
+        {"eixo triplo com 6",
+         [](TProjeto& p) { p.tipoSobrecarga = "RET", p.terraplenagemInclinada = true, p.i = "6"; }, ""},
+        {"variável sem base", [](TProjeto& p) { p.secaoConstante = false, p.hb = "14"; },
+         "espessura da base"},
         {"variável mísula vertical", [](TProjeto& p) { p.secaoConstante = false, p.mv = "200"; },
          "Mísula vertical"},
-        {"carga distribuída zero", [](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = "0,00"; }, "maior que zero"},
+        {"carga distribuída zero", [](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = "0,00"; },
+         "maior que zero"},
         {"largura 4,50", [](TProjeto& p) { p.bl = "4,50", p.hl = "4,00"; }, ""},
     };
     for (const Caso& c : casos) {
@@ -371,8 +396,8 @@ TEST(ArquivoProjeto, ArquivoQueTerminaAntesOuSobra) {
     const std::vector<std::string> boas = Linhas(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}));
     for (const size_t n : {size_t{0}, size_t{5}, size_t{30}, boas.size() - 1}) {
         SCOPED_TRACE(n);
-        const TLeituraProjeto r = InterpretarProjeto(Juntar({boas.begin(), boas.begin() + static_cast<long>(n)}),
-                                                     TProjeto{}, solos);
+        const TLeituraProjeto r = InterpretarProjeto(
+            Juntar({boas.begin(), boas.begin() + static_cast<long>(n)}), TProjeto{}, solos);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.linha, static_cast<int>(n) + 1);
         EXPECT_NE(r.mensagem.find("terminou antes do esperado"), std::string::npos) << r.mensagem;
@@ -390,7 +415,8 @@ TEST(ArquivoProjeto, ArquivoQueTerminaAntesOuSobra) {
     l.push_back("");
     EXPECT_TRUE(InterpretarProjeto(Juntar(l), TProjeto{}, solos).ok);
     std::string soLf;
-    for (const auto& x : boas) soLf += x + "\n";
+    for (const auto& x : boas)
+        soLf += x + "\n";
     EXPECT_TRUE(InterpretarProjeto(soLf, TProjeto{}, solos).ok);
     // Sem lista de solos não há o que selecionar.
     EXPECT_FALSE(InterpretarProjeto(Juntar(boas), TProjeto{}, {}).ok);
@@ -456,7 +482,8 @@ TEST(ArquivoProjeto, GravacaoInterrompidaDeixaOArquivoAntigo) {
 
 TEST(ArquivoProjeto, GravarEmPastaInexistenteOuAbrirAusente) {
     PastaTemporaria pasta;
-    const std::string m = GravarProjeto((pasta.caminho / "nao" / "existe.tvo").string(), TProjeto{}, TEscolhas{});
+    const std::string m =
+        GravarProjeto((pasta.caminho / "nao" / "existe.tvo").string(), TProjeto{}, TEscolhas{});
     EXPECT_NE(m.find("arquivo ou pasta inexistente"), std::string::npos) << m;
     const TLeituraProjeto r = LerProjeto((pasta.caminho / "ausente.tvo").string(), TProjeto{}, solos);
     EXPECT_FALSE(r.ok);

@@ -44,8 +44,18 @@ fs::path ConfigPadrao() {
 }
 
 TContato ContatoCheio() {
-    return TContato{"Fábio Conceição", "CREA 12345/D", "Rua Içá", "12", "Três Pontes", "Curitiba", "PR", "80000-000",
-                    "(41) 3333-0000", "(41) 99999-0000", "fabio@exemplo.com.br", "linha um\nlinha dois"};
+    return TContato{"Fábio Conceição",
+                    "CREA 12345/D",
+                    "Rua Içá",
+                    "12",
+                    "Três Pontes",
+                    "Curitiba",
+                    "PR",
+                    "80000-000",
+                    "(41) 3333-0000",
+                    "(41) 99999-0000",
+                    "fabio@exemplo.com.br",
+                    "linha um\nlinha dois"};
 }
 
 } // namespace
@@ -62,8 +72,9 @@ TEST(Configuracoes, ArquivosEntreguesSaoOsPadroesGravados) {
         EXPECT_EQ(LerTudo(pasta.caminho / "config" / nome), LerTudo(ConfigPadrao() / nome));
     }
     EXPECT_EQ(LerTudo(ConfigPadrao() / "Terreno.ini"), "1\r\nSolo Padr\xE3o\r\n18,00\r\n30\r\n");
-    EXPECT_EQ(LerTudo(ConfigPadrao() / "Cores.ini"), "16711422\r\n255\r\n8388608\r\n65280\r\n65793\r\n12632256\r\n"
-                                                    "32896\r\n16776960\r\n16711935\r\n8421376\r\n16711680\r\n");
+    EXPECT_EQ(LerTudo(ConfigPadrao() / "Cores.ini"),
+              "16711422\r\n255\r\n8388608\r\n65280\r\n65793\r\n12632256\r\n"
+              "32896\r\n16776960\r\n16711935\r\n8421376\r\n16711680\r\n");
     // A impressão do fabricante desmarcada grava "0" na primeira linha.
     EXPECT_EQ(LerTudo(ConfigPadrao() / "Fabricante.ini").substr(0, 3), "0\r\n");
 
@@ -79,7 +90,8 @@ TEST(Configuracoes, ArquivosEntreguesSaoOsPadroesGravados) {
 TEST(Configuracoes, IdaEVoltaDosQuatroArquivos) {
     PastaTemporaria pasta;
     TConfiguracoes cfg;
-    for (int s = 1; s <= 11; ++s) cfg.cores[static_cast<size_t>(s)] = CorRGB(s, 2 * s, 255 - s);
+    for (int s = 1; s <= 11; ++s)
+        cfg.cores[static_cast<size_t>(s)] = CorRGB(s, 2 * s, 255 - s);
     cfg.imprimirFabricante = true;
     cfg.fabricante = ContatoCheio();
     cfg.fabricante.observacao.clear(); // o fabricante não tem observação no arquivo
@@ -90,7 +102,8 @@ TEST(Configuracoes, IdaEVoltaDosQuatroArquivos) {
 
     // N = 3: 10 linhas; os solos acrescentados ficam no fim, na ordem.
     EXPECT_EQ(LerTudo(pasta.caminho / "config" / "Terreno.ini"),
-              "3\r\nSolo Padr\xE3o\r\nArgila org\xE2nica\r\nPedregulho\r\n18,00\r\n15,50\r\n21,00\r\n30\r\n18\r\n38\r\n");
+              "3\r\nSolo Padr\xE3o\r\nArgila "
+              "org\xE2nica\r\nPedregulho\r\n18,00\r\n15,50\r\n21,00\r\n30\r\n18\r\n38\r\n");
     // As cores saem na ordem das linhas: P1, P2, P4, P5, P7, P8, P9, P10, P6, P3, P11.
     const auto cores = DividirLinhas(LerTudo(pasta.caminho / "config" / "Cores.ini"));
     ASSERT_EQ(cores.size(), 11u);
@@ -115,7 +128,8 @@ TEST(Configuracoes, IdaEVoltaDosQuatroArquivos) {
 
 TEST(Configuracoes, NomesSemDistincaoDeMaiusculas) {
     PastaTemporaria pasta;
-    Escrever(pasta.caminho / "CONFIG" / "terreno.INI", "2\r\nSolo Padr\xE3o\r\nSilte\r\n18,00\r\n17,00\r\n30\r\n27\r\n");
+    Escrever(pasta.caminho / "CONFIG" / "terreno.INI",
+             "2\r\nSolo Padr\xE3o\r\nSilte\r\n18,00\r\n17,00\r\n30\r\n27\r\n");
     TConfiguracoes cfg;
     const auto avisos = CarregarConfiguracoes(pasta.caminho.string(), cfg);
     ASSERT_EQ(cfg.solos.size(), 2u);
@@ -163,10 +177,14 @@ TEST(Configuracoes, ArquivosDanificadosRelatadosComLinha) {
         cfg.cores[corAgua] = 7;
         const TConfiguracoes antes = cfg;
         std::string m;
-        if (std::string(c.nome) == "Cores.ini") m = LerCores(arq.string(), cfg.cores);
-        else if (std::string(c.nome) == "Terreno.ini") m = LerTerreno(arq.string(), cfg.solos);
-        else if (std::string(c.nome) == "Projetista.ini") m = LerProjetista(arq.string(), cfg.projetista);
-        else m = LerFabricante(arq.string(), cfg.imprimirFabricante, cfg.fabricante);
+        if (std::string(c.nome) == "Cores.ini")
+            m = LerCores(arq.string(), cfg.cores);
+        else if (std::string(c.nome) == "Terreno.ini")
+            m = LerTerreno(arq.string(), cfg.solos);
+        else if (std::string(c.nome) == "Projetista.ini")
+            m = LerProjetista(arq.string(), cfg.projetista);
+        else
+            m = LerFabricante(arq.string(), cfg.imprimirFabricante, cfg.fabricante);
         EXPECT_NE(m.find(arq.string()), std::string::npos) << m;
         EXPECT_NE(m.find(c.linha), std::string::npos) << m;
         EXPECT_EQ(cfg.cores, antes.cores);

@@ -9,9 +9,9 @@ using namespace tervo;
 TEST(Texto1252, FaixaDe80a9FCompleta) {
     // Byte a byte, o caractere que o Windows mostra (os cinco indefinidos ficam com o
     // controle C1 de mesmo número).
-    const char* const esperado[32] = {"€", "\u0081", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "\u008D",
-                                      "Ž", "\u008F", "\u0090", "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›",
-                                      "œ", "\u009D", "ž", "Ÿ"};
+    const char* const esperado[32] = {
+        "€",      "\u0081", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "\u008D", "Ž", "\u008F",
+        "\u0090", "‘",      "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "\u009D", "ž", "Ÿ"};
     for (int b = 0x80; b <= 0x9F; ++b) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(Cp1252ParaUtf8(byte), esperado[b - 0x80]) << std::hex << b;
@@ -23,7 +23,8 @@ TEST(Texto1252, FaixaDe80a9FCompleta) {
 
 TEST(Texto1252, TodosOsBytesVoltamIguais) {
     std::string todos;
-    for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        todos += static_cast<char>(b);
     bool perdeu = true;
     EXPECT_EQ(Utf8ParaCp1252(Cp1252ParaUtf8(todos), &perdeu), todos);
     EXPECT_FALSE(perdeu);
@@ -40,7 +41,7 @@ TEST(Texto1252, CaracteresSemLugarSaoApontados) {
         {"seta → aqui", "→"},
         {"Łódź", "Ł"},
         {"emoji 😀", "😀"},
-        {"\u0080", "\u0080"},           // C1 que não é um dos cinco indefinidos
+        {"\u0080", "\u0080"},              // C1 que não é um dos cinco indefinidos
         {"quebrado \xC3", "\xEF\xBF\xBD"}, // UTF-8 truncado
         {"\xED\xA0\x80", "\xEF\xBF\xBD"},  // metade de par substituto
         {"\xC0\xAF", "\xEF\xBF\xBD"},      // forma longa

@@ -47,7 +47,8 @@ class LeitorJson {
         return std::nullopt;
     }
     void Brancos() {
-        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\n' || t_[p_] == '\r' || t_[p_] == '\t')) ++p_;
+        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\n' || t_[p_] == '\r' || t_[p_] == '\t'))
+            ++p_;
     }
     bool Literal(std::string_view w) {
         if (t_.substr(p_, w.size()) != w) return false;
@@ -69,12 +70,15 @@ class LeitorJson {
         const size_t ini = p_;
         auto digitos = [&] {
             const size_t a = p_;
-            while (p_ < t_.size() && t_[p_] >= '0' && t_[p_] <= '9') ++p_;
+            while (p_ < t_.size() && t_[p_] >= '0' && t_[p_] <= '9')
+                ++p_;
             return p_ > a;
         };
         if (p_ < t_.size() && t_[p_] == '-') ++p_;
-        if (p_ < t_.size() && t_[p_] == '0') ++p_;
-        else if (!digitos()) return (Falha("número inválido"), false);
+        if (p_ < t_.size() && t_[p_] == '0')
+            ++p_;
+        else if (!digitos())
+            return (Falha("número inválido"), false);
         if (p_ < t_.size() && t_[p_] == '.') {
             ++p_;
             if (!digitos()) return (Falha("número inválido"), false);
@@ -101,19 +105,36 @@ class LeitorJson {
             if (p_ >= t_.size()) break;
             const char e = t_[p_++];
             switch (e) {
-            case '"': s += '"'; break;
-            case '\\': s += '\\'; break;
-            case '/': s += '/'; break;
-            case 'b': s += '\b'; break;
-            case 'f': s += '\f'; break;
-            case 'n': s += '\n'; break;
-            case 'r': s += '\r'; break;
-            case 't': s += '\t'; break;
+            case '"':
+                s += '"';
+                break;
+            case '\\':
+                s += '\\';
+                break;
+            case '/':
+                s += '/';
+                break;
+            case 'b':
+                s += '\b';
+                break;
+            case 'f':
+                s += '\f';
+                break;
+            case 'n':
+                s += '\n';
+                break;
+            case 'r':
+                s += '\r';
+                break;
+            case 't':
+                s += '\t';
+                break;
             case 'u': {
                 if (p_ + 4 > t_.size()) return (Falha("escape \\u curto"), false);
                 const unsigned long c16 = std::strtoul(std::string(t_.substr(p_, 4)).c_str(), nullptr, 16);
                 p_ += 4;
-                if (c16 < 0x80) s += static_cast<char>(c16);
+                if (c16 < 0x80)
+                    s += static_cast<char>(c16);
                 else if (c16 < 0x800) {
                     s += static_cast<char>(0xC0 | (c16 >> 6));
                     s += static_cast<char>(0x80 | (c16 & 0x3F));
@@ -124,7 +145,8 @@ class LeitorJson {
                 }
                 break;
             }
-            default: return (Falha("escape inválido"), false);
+            default:
+                return (Falha("escape inválido"), false);
             }
         }
         return (Falha("texto sem fim"), false);

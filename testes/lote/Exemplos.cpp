@@ -55,12 +55,14 @@ class Comparador {
             }
             break;
         case JValor::texto:
-            if (obtido.s != esperado.s) Anotar(caminho + ": \"" + obtido.s + "\" em vez de \"" + esperado.s + "\"");
+            if (obtido.s != esperado.s)
+                Anotar(caminho + ": \"" + obtido.s + "\" em vez de \"" + esperado.s + "\"");
             break;
         case JValor::logico:
             if (obtido.b != esperado.b) Anotar(caminho + ": lógico diferente");
             break;
-        case JValor::nulo: break;
+        case JValor::nulo:
+            break;
         case JValor::lista:
             if (obtido.itens.size() != esperado.itens.size())
                 return Anotar(caminho + ": " + std::to_string(obtido.itens.size()) + " itens em vez de " +
@@ -69,7 +71,8 @@ class Comparador {
                 Comparar(obtido.itens[k], esperado.itens[k], caminho + "[" + std::to_string(k) + "]", t);
             break;
         case JValor::objeto:
-            if (obtido.campos.size() != esperado.campos.size()) Anotar(caminho + ": número de chaves diferente");
+            if (obtido.campos.size() != esperado.campos.size())
+                Anotar(caminho + ": número de chaves diferente");
             for (const auto& [chave, valor] : esperado.campos) {
                 const JValor* o = obtido[chave];
                 if (!o) {
@@ -114,12 +117,14 @@ TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
 
     // As mesmas chaves, na mesma ordem.
     ASSERT_EQ(obtido->campos.size(), esperado->campos.size());
-    for (size_t k = 0; k < esperado->campos.size(); ++k) EXPECT_EQ(obtido->campos[k].first, esperado->campos[k].first);
+    for (size_t k = 0; k < esperado->campos.size(); ++k)
+        EXPECT_EQ(obtido->campos[k].first, esperado->campos[k].first);
 
     Comparador c;
     c.Comparar(*obtido, *esperado, "", {1e-9, 1e-12});
     std::string todas;
-    for (const auto& d : c.diferencas) todas += "  " + d + "\n";
+    for (const auto& d : c.diferencas)
+        todas += "  " + d + "\n";
     EXPECT_TRUE(c.diferencas.empty()) << todas;
 
     // O resumo legível do mesmo projeto diz o resultado e sai com o mesmo código.
@@ -130,6 +135,7 @@ TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ExemplosLote,
-                         ::testing::Values(Exemplo{"exemplo_veiculo_agua", 0}, Exemplo{"exemplo_secao_variavel", 0},
+                         ::testing::Values(Exemplo{"exemplo_veiculo_agua", 0},
+                                           Exemplo{"exemplo_secao_variavel", 0},
                                            Exemplo{"exemplo_falha_cortante", 1}),
                          [](const auto& info) { return std::string(info.param.nome); });

@@ -93,7 +93,8 @@ TEST(Lote, ArquivoIlegivelSaiComDois) {
     auto linhas = DividirLinhas(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}));
     linhas[28] = "3,0x"; // bl
     std::string danificado;
-    for (const auto& l : linhas) danificado += l + "\r\n";
+    for (const auto& l : linhas)
+        danificado += l + "\r\n";
     Escrever(pasta.caminho / "danificado.tvo", danificado);
 
     struct Caso {
@@ -125,7 +126,8 @@ TEST(Lote, SolosDaPastaDeTrabalho) {
     EXPECT_EQ(SolosDaPasta(pasta.caminho.string(), avisos), TConfiguracoes::SolosPadrao());
     EXPECT_TRUE(avisos.empty()); // ausente não é erro: usa-se a lista entregue
 
-    Escrever(pasta.caminho / "Config" / "TERRENO.ini", "2\r\nSolo Padr\xE3o\r\nArgila\r\n18,00\r\n16,00\r\n30\r\n22\r\n");
+    Escrever(pasta.caminho / "Config" / "TERRENO.ini",
+             "2\r\nSolo Padr\xE3o\r\nArgila\r\n18,00\r\n16,00\r\n30\r\n22\r\n");
     const auto solos = SolosDaPasta(pasta.caminho.string(), avisos);
     ASSERT_EQ(solos.size(), 2u);
     EXPECT_EQ(solos[1], (TSolo{"Argila", "16,00", "22"}));
@@ -170,6 +172,7 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
     const auto doc = leitor.Ler();
     ASSERT_TRUE(doc) << leitor.erro << "\n" << texto.substr(0, 300);
 
+    // clang-format off
     const char* const chaves[] = {
         "sucesso", "mensagens", "status", "nNos", "nElementos", "nCasos", "situacao", "tipoSobrecarga",
         "noInicioTrecho", "noTopoEsq", "noQuinaEsq", "noQuinaDir", "noTopoDir", "an", "nIteracoes", "xNo", "yNo",
@@ -177,8 +180,10 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
         "cargaAguaExt", "cargaSobrecarga", "carga", "desloc", "reacao", "NorI", "CorI", "MomI", "NorJ", "CorJ", "MomJ",
         "extremos", "asSecao", "telaGrupo", "asGrupo", "totalGrupo", "telas", "opcoesBarras", "barras",
         "areasExistentes", "custo", "comprimentosTelas"};
+    // clang-format on
     ASSERT_EQ(doc->campos.size(), std::size(chaves));
-    for (size_t k = 0; k < std::size(chaves); ++k) EXPECT_EQ(doc->campos[k].first, chaves[k]);
+    for (size_t k = 0; k < std::size(chaves); ++k)
+        EXPECT_EQ(doc->campos[k].first, chaves[k]);
 
     EXPECT_EQ((*doc)["nNos"]->n, m.nNos);
     EXPECT_EQ((*doc)["xNo"]->itens.size(), static_cast<size_t>(m.nNos));
