@@ -222,10 +222,18 @@ class TestePaginas : public QObject {
 
     // Todos os casos sobrepostos com uma só escala, o içamento incluído: a maior ordenada
     // das nove imagens tem 40 pixels.
+    void esforcosNumaSoEscalaComOIcamento_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("casos");
+        QTest::newRow("com água interna") << "exemplo_veiculo_agua.tvo" << 3;
+        QTest::newRow("sem água interna") << "exemplo_secao_variavel.tvo" << 2;
+    }
     void esforcosNumaSoEscalaComOIcamento() {
-        ExemploCalculado e("exemplo_veiculo_agua.tvo");
+        QFETCH(QString, caso);
+        QFETCH(int, casos);
+        ExemploCalculado e(caso);
         QVERIFY(e.ok);
-        QCOMPARE(e.modelo.nCasos, 3);
+        QCOMPARE(e.modelo.nCasos, casos);
         TDadosRelatorio d{e.projeto, e.modelo, e.escolhas, e.cfg, "", ""};
         const TConteudoRelatorio c = PrepararConteudo(d);
         const TImagensRelatorio im = PrepararImagens(c, e.modelo, e.cfg.cores, QImage(), {});
@@ -244,7 +252,7 @@ class TestePaginas : public QObject {
             ordenadas(g->base, false);
             ordenadas(g->direita, true);
             QCOMPARE(maior, 40);
-            QCOMPARE(cores.size(), 3); // içamento, combinação 1 e combinação 2
+            QCOMPARE(int(cores.size()), casos); // uma curva por caso, o içamento incluído
         }
         QCOMPARE(im.deslocamentos.largura, larguraDeslocamentos);
         QCOMPARE(im.deslocamentos.altura, alturaDeslocamentos);
