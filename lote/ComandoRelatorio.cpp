@@ -56,7 +56,8 @@ int ExecutarRelatorio(int argc, char** argv) {
     const std::string pasta = ec ? std::string(".") : atual.string();
 
     TExecucaoLote e = CalcularArquivo(arquivo, pasta);
-    for (const std::string& a : e.avisos) std::cerr << "Aviso: " << a << "\n";
+    for (const std::string& a : e.avisos)
+        std::cerr << "Aviso: " << a << "\n";
     if (!e.lido) {
         std::cerr << e.erroLeitura << "\n";
         return saidaArquivo;
@@ -64,12 +65,14 @@ int ExecutarRelatorio(int argc, char** argv) {
     if (!e.sucesso) {
         // O relatório documenta resultados; sem eles não há o que imprimir.
         std::cerr << "tervo-lote: " << e.status << "; o relatório não foi gerado.\n";
-        for (const std::string& m : e.mensagens) std::cerr << "  " << m << "\n";
+        for (const std::string& m : e.mensagens)
+            std::cerr << "  " << m << "\n";
         return saidaInterrompido;
     }
 
     TConfiguracoes cfg;
-    for (const std::string& m : CarregarConfiguracoes(pasta, cfg)) std::cerr << "Aviso: " << m << "\n";
+    for (const std::string& m : CarregarConfiguracoes(pasta, cfg))
+        std::cerr << "Aviso: " << m << "\n";
     // Os solos do cálculo são os da pasta; o projeto lido já traz os textos do solo.
     const QString figuras = PastaFiguras(pasta);
     if (figuras.isEmpty())
@@ -81,7 +84,8 @@ int ExecutarRelatorio(int argc, char** argv) {
     TDadosRelatorio dados{e.projeto, e.modelo, e.escolhas, cfg, {}, {}};
     const TConteudoRelatorio conteudo = PrepararConteudo(dados);
     const TImagensRelatorio imagens = PrepararImagens(conteudo, e.modelo, cfg.cores, logo, figuras);
-    if (const std::string erro = GravarRelatorioPdf(QString::fromStdString(pdf), conteudo, imagens); !erro.empty()) {
+    if (const std::string erro = GravarRelatorioPdf(QString::fromStdString(pdf), conteudo, imagens);
+        !erro.empty()) {
         std::cerr << erro << "\n";
         return saidaArquivo;
     }

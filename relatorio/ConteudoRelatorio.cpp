@@ -12,11 +12,19 @@ namespace tervo {
 
 namespace {
 
-std::string F0(double v) { return FormatarNumero(v, 0); }
-std::string F2(double v) { return FormatarNumero(v, 2); }
-std::string F4(double v) { return FormatarNumero(v, 4); }
+std::string F0(double v) {
+    return FormatarNumero(v, 0);
+}
+std::string F2(double v) {
+    return FormatarNumero(v, 2);
+}
+std::string F4(double v) {
+    return FormatarNumero(v, 4);
+}
 
-bool Vazio(const std::string& s) { return s.empty(); }
+bool Vazio(const std::string& s) {
+    return s.empty();
+}
 
 TLinhaRelatorio Linha(std::string rotulo, std::string valor, int xValor = -1) {
     return {TCampoRelatorio{std::move(rotulo), std::move(valor), xValor}};
@@ -25,15 +33,16 @@ TLinhaRelatorio Linha(std::string rotulo, std::string valor, int xValor = -1) {
 // ---- Fabricante ----
 
 TFabricanteRelatorio LinhasFabricante(TContato& f) {
-    for (std::string* campo : {&f.nome, &f.endereco, &f.numero, &f.bairro, &f.cidade, &f.estado, &f.telefone,
-                               &f.email})
+    for (std::string* campo :
+         {&f.nome, &f.endereco, &f.numero, &f.bairro, &f.cidade, &f.estado, &f.telefone, &f.email})
         *campo = SemBrancosEsquerda(*campo);
     TFabricanteRelatorio r;
     r.linhas[0] = f.nome;
     if (!Vazio(f.endereco) || !Vazio(f.numero) || !Vazio(f.bairro))
         r.linhas[1] = f.endereco + ",  " + f.numero + " - Bairro: " + f.bairro;
     if (!Vazio(f.cidade) || !Vazio(f.estado)) r.linhas[2] = "Cidade: " + f.cidade + " - Estado: " + f.estado;
-    if (!Vazio(f.telefone) || !Vazio(f.email)) r.linhas[3] = "Telefone: " + f.telefone + " - E-mail: " + f.email;
+    if (!Vazio(f.telefone) || !Vazio(f.email))
+        r.linhas[3] = "Telefone: " + f.telefone + " - E-mail: " + f.email;
     return r;
 }
 
@@ -47,7 +56,8 @@ TSecaoRelatorio SecaoObra(const TObra& o) {
     return s;
 }
 
-TSecaoRelatorio SecaoContato(const std::string& titulo, const std::string& rotuloDocumento, const TContato& c) {
+TSecaoRelatorio SecaoContato(const std::string& titulo, const std::string& rotuloDocumento,
+                             const TContato& c) {
     TSecaoRelatorio s{titulo, {}};
     s.linhas.push_back(Linha("Nome:", c.nome));
     s.linhas.push_back(Linha(rotuloDocumento, c.documento));
@@ -61,9 +71,12 @@ TSecaoRelatorio SecaoContato(const std::string& titulo, const std::string& rotul
 
 std::string TextoComprimento(const TProjeto& p) {
     switch (p.comprimentoOpcao) {
-    case TComprimento::m100: return "1,00 m";
-    case TComprimento::m150: return "1,50 m";
-    case TComprimento::usuario: break;
+    case TComprimento::m100:
+        return "1,00 m";
+    case TComprimento::m150:
+        return "1,50 m";
+    case TComprimento::usuario:
+        break;
     }
     return p.l + " m";
 }
@@ -91,7 +104,8 @@ TSecaoRelatorio SecaoGeometria(const TProjeto& p) {
 
 TSecaoRelatorio SecaoSolo(const TProjeto& p) {
     TSecaoRelatorio s{"Dados do Solo:", {}};
-    s.linhas.push_back(Linha("Tipo de terraplenagem:", p.terraplenagemInclinada ? "Inclinado" : "Horizontal"));
+    s.linhas.push_back(
+        Linha("Tipo de terraplenagem:", p.terraplenagemInclinada ? "Inclinado" : "Horizontal"));
     s.linhas.push_back(Linha("Ângulo (i):", p.terraplenagemInclinada ? p.i + " graus" : "Não existe"));
     s.linhas.push_back(Linha("Tipo de solo:", p.nomeSolo));
     s.linhas.push_back(Linha("Peso específico:", p.gamaS + " kN/m³"));
@@ -141,8 +155,10 @@ TSecaoRelatorio SecaoSobrecarga(const TProjeto& p) {
 TSecaoRelatorio SecaoIcamento(const TProjeto& p) {
     TSecaoRelatorio s{"Dados do Içamento:", {}};
     s.linhas.push_back(Linha("Forma de içamento:", p.icamentoInclinado ? "Inclinado" : "Vertical"));
-    s.linhas.push_back(Linha("Ângulo de içamento (α):", p.icamentoInclinado ? p.alfa + " graus" : "Não existe"));
-    s.linhas.push_back(Linha("Total de pontos para içamento:", std::to_string(PontosIcamento(p.pontosIcamento))));
+    s.linhas.push_back(
+        Linha("Ângulo de içamento (α):", p.icamentoInclinado ? p.alfa + " graus" : "Não existe"));
+    s.linhas.push_back(
+        Linha("Total de pontos para içamento:", std::to_string(PontosIcamento(p.pontosIcamento))));
     s.linhas.push_back(Linha("Resistência do concreto na data do içamento:", p.fcj + " MPa"));
     s.linhas.push_back(Linha("Coeficiente de impacto:", p.coefImpacto));
     return s;
@@ -150,10 +166,14 @@ TSecaoRelatorio SecaoIcamento(const TProjeto& p) {
 
 std::string TextoResistenciaSolo(const TProjeto& p) {
     switch (p.krOpcao) {
-    case TModuloReacao::baixa: return "Baixa: 15,0000 MPa/m";
-    case TModuloReacao::media: return "Média: 25,0000 MPa/m";
-    case TModuloReacao::alta: return "Alta: 55,0000 MPa/m";
-    case TModuloReacao::usuario: break;
+    case TModuloReacao::baixa:
+        return "Baixa: 15,0000 MPa/m";
+    case TModuloReacao::media:
+        return "Média: 25,0000 MPa/m";
+    case TModuloReacao::alta:
+        return "Alta: 55,0000 MPa/m";
+    case TModuloReacao::usuario:
+        break;
     }
     return "Definido pelo usuário: " + p.kr + " MPa/m";
 }
@@ -176,7 +196,8 @@ TSecaoRelatorio SecaoCriterio(const TProjeto& p) {
     s.linhas.push_back(Linha("Cobrimento da armadura:", p.cobrimento + " cm"));
     s.linhas.push_back(Linha("Comprimento de ancoragem:", p.ancoragem + " cm"));
     s.linhas.push_back(Linha("Abertura máxima de fissura:", p.wmax + " mm"));
-    s.linhas.push_back(Linha("Comprimento máximo de cada elemento finito:", std::to_string(p.compMaxElemento) + " cm"));
+    s.linhas.push_back(
+        Linha("Comprimento máximo de cada elemento finito:", std::to_string(p.compMaxElemento) + " cm"));
     return s;
 }
 
@@ -239,13 +260,20 @@ void Maximos(const TModelo& m, TConteudoRelatorio& c) {
 
 std::string SemBrancosEsquerda(const std::string& s) {
     size_t k = 0;
-    while (k < s.size() && static_cast<unsigned char>(s[k]) <= ' ') ++k;
+    while (k < s.size() && static_cast<unsigned char>(s[k]) <= ' ')
+        ++k;
     return s.substr(k);
 }
 
-QString FiguraGeometria(const TProjeto& p) { return p.secaoConstante ? "scon.bmp" : "svar.bmp"; }
-QString FiguraSolo(const TProjeto& p) { return p.terraplenagemInclinada ? "soin.bmp" : "soho.bmp"; }
-QString FiguraIcamento(const TProjeto& p) { return p.icamentoInclinado ? "icin.bmp" : "icve.bmp"; }
+QString FiguraGeometria(const TProjeto& p) {
+    return p.secaoConstante ? "scon.bmp" : "svar.bmp";
+}
+QString FiguraSolo(const TProjeto& p) {
+    return p.terraplenagemInclinada ? "soin.bmp" : "soho.bmp";
+}
+QString FiguraIcamento(const TProjeto& p) {
+    return p.icamentoInclinado ? "icin.bmp" : "icve.bmp";
+}
 
 QString FiguraSobrecarga(const TProjeto& p) {
     const int linha = p.aguaInterna ? (p.aguaExterna ? 3 : 2) : (p.aguaExterna ? 4 : 1);

@@ -81,7 +81,8 @@ class TPaginas {
     void TextoDireita(double dy, const std::string& t, double pontos, bool negrito) {
         Texto(larguraFaixa - Largura(t, pontos, negrito), dy, t, pontos, negrito);
     }
-    void TextoCentrado(double x0, double largura, double dy, const std::string& t, double pontos, bool negrito) {
+    void TextoCentrado(double x0, double largura, double dy, const std::string& t, double pontos,
+                       bool negrito) {
         Texto(x0 + (largura - Largura(t, pontos, negrito)) / 2, dy, t, pontos, negrito);
     }
 
@@ -124,8 +125,8 @@ class TPaginas {
     void Imagem(const QImage& img, const QRectF& caixa) {
         if (img.isNull()) return;
         const QSizeF t = QSizeF(img.size()).scaled(caixa.size(), Qt::KeepAspectRatio);
-        const QRectF r(caixa.x() + (caixa.width() - t.width()) / 2, y_ + caixa.y() + (caixa.height() - t.height()) / 2,
-                       t.width(), t.height());
+        const QRectF r(caixa.x() + (caixa.width() - t.width()) / 2,
+                       y_ + caixa.y() + (caixa.height() - t.height()) / 2, t.width(), t.height());
         p_.drawImage(r, img);
     }
     void Desenho(const TDesenho& d, double x, double dy) {
@@ -151,12 +152,14 @@ void RotuloPagina(TPaginas& pg, int n) {
 void FaixaFabricante(TPaginas& pg, const TConteudoRelatorio& c, const QImage& logo) {
     pg.Imagem(logo, QRectF(0, 12, 225, 145));
     pg.Texto(245, 22, c.fabricante.linhas[0], pontosFabricante, true);
-    for (int k = 1; k <= 3; ++k) pg.Texto(245, 45.0 + 25 * k, c.fabricante.linhas[static_cast<size_t>(k)], pontosTexto, false);
+    for (int k = 1; k <= 3; ++k)
+        pg.Texto(245, 45.0 + 25 * k, c.fabricante.linhas[static_cast<size_t>(k)], pontosTexto, false);
 }
 
 void FaixaCabecalho(TPaginas& pg, const TConteudoRelatorio& c) {
     pg.Moldura(QRectF(0, 6, larguraFaixa, 34));
-    pg.TextoCentrado(0, larguraFaixa, 13, "DIMENSIONAMENTO DA ARMADURA DE CANAIS DE CONCRETO ARMADO", pontosTitulo, true);
+    pg.TextoCentrado(0, larguraFaixa, 13, "DIMENSIONAMENTO DA ARMADURA DE CANAIS DE CONCRETO ARMADO",
+                     pontosTitulo, true);
     double x = 0;
     x += pg.Texto(x, 52, "Gerado no Dia:", pontosTexto, true) + 6;
     x += pg.Texto(x, 52, c.data, pontosTexto, false) + 6;
@@ -218,7 +221,8 @@ void FaixaDetalhamento(TPaginas& pg, const TConteudoRelatorio& c, const QImage& 
             dy += 24;
         }
     }
-    pg.Texto(40, 388 + 6 * 24 + 16, "OBS: O detalhamento mostrado acima é dado por metro linear;", pontosTexto, true);
+    pg.Texto(40, 388 + 6 * 24 + 16, "OBS: O detalhamento mostrado acima é dado por metro linear;",
+             pontosTexto, true);
 }
 
 // ---- Páginas 4 e 5 ----
@@ -238,8 +242,9 @@ void FaixaDeslocamentos(TPaginas& pg, const TConteudoRelatorio& c, const TDesenh
     pg.Texto(xResultados + 260, 368, c.deslocamentoVertical, pontosTexto, false);
 }
 
-void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsforcos& d, const std::string& valores,
-                   const std::array<std::string, 2>& flanco, const std::array<std::string, 2>& base) {
+void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsforcos& d,
+                   const std::string& valores, const std::array<std::string, 2>& flanco,
+                   const std::array<std::string, 2>& base) {
     pg.TextoCentrado(0, larguraFaixa, 4, titulo, pontosTitulo, true);
     const TTamanhosEsforcos t;
     const QRectF esquerda(xResultados, 34, t.larguraParede, t.alturaParede);
@@ -249,7 +254,8 @@ void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsfor
     pg.Desenho(d.esquerda, esquerda.x(), esquerda.y());
     pg.Desenho(d.base, meio.x(), meio.y());
     pg.Desenho(d.direita, direita.x(), direita.y());
-    for (const QRectF& r : {esquerda, meio, direita}) pg.Moldura(r.adjusted(-1, -1, 1, 1));
+    for (const QRectF& r : {esquerda, meio, direita})
+        pg.Moldura(r.adjusted(-1, -1, 1, 1));
     pg.Texto(xResultados, 292, valores, pontosTexto, true);
     const double xf = xResultados + pg.Texto(xResultados, 318, "Flanco:", pontosTexto, true) + 6;
     pg.Texto(xf, 318, flanco[0], pontosTexto, false);
@@ -265,8 +271,10 @@ void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsfor
 void FaixaCusto(TPaginas& pg, const TConteudoRelatorio& c) {
     pg.Titulo(0, 4, "Custo da(s) Peça(s) e Consumo de Materiais");
     pg.Texto(10, 34, "Quantidade de peças = " + c.quantidadePecas + " unidades", pontosTexto, true);
-    const std::pair<const char*, const std::string*> linhas[] = {
-        {"Consumo de concreto = ", &c.concreto}, {"Consumo de aço = ", &c.aco}, {"Taxa = ", &c.taxa}, {"Custo =", &c.custo}};
+    const std::pair<const char*, const std::string*> linhas[] = {{"Consumo de concreto = ", &c.concreto},
+                                                                 {"Consumo de aço = ", &c.aco},
+                                                                 {"Taxa = ", &c.taxa},
+                                                                 {"Custo =", &c.custo}};
     double dy = 58;
     for (const auto& [rotulo, valor] : linhas) {
         const double w = pg.Texto(10, dy, rotulo, pontosTexto, true);
@@ -280,7 +288,8 @@ void FaixaCusto(TPaginas& pg, const TConteudoRelatorio& c) {
 QString PastaFiguras(const std::string& pastaInicial) {
     const QDir d(QString::fromStdString(pastaInicial.empty() ? std::string(".") : pastaInicial));
     for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (f.fileName().compare(QStringLiteral("figuras"), Qt::CaseInsensitive) == 0) return f.absoluteFilePath();
+        if (f.fileName().compare(QStringLiteral("figuras"), Qt::CaseInsensitive) == 0)
+            return f.absoluteFilePath();
     return {};
 }
 
@@ -300,11 +309,12 @@ TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m,
     im.deslocamentos = DesenharDeslocamentos(m, cores, CasosEmServico(m), escalaDeslocamentoRelatorio, false,
                                              larguraDeslocamentos, alturaDeslocamentos);
     const TEscala e = AjustarEscala(larguraDeslocamentos, alturaDeslocamentos, PontosNos(m));
-    AdicionarDeformadas(im.deslocamentos, m, ConverterNos(m, e), cores, CasosIcamento(), escalaDeslocamentoRelatorio,
-                        true);
+    AdicionarDeformadas(im.deslocamentos, m, ConverterNos(m, e), cores, CasosIcamento(),
+                        escalaDeslocamentoRelatorio, true);
 
     std::vector<int> todos;
-    for (int caso = 1; caso <= m.nCasos; ++caso) todos.push_back(caso);
+    for (int caso = 1; caso <= m.nCasos; ++caso)
+        todos.push_back(caso);
     im.normal = DesenharEsforcos(m, cores, TGrandeza::normal, todos, escalaEsforcoRelatorio);
     im.cortante = DesenharEsforcos(m, cores, TGrandeza::cortante, todos, escalaEsforcoRelatorio);
     im.momento = DesenharEsforcos(m, cores, TGrandeza::momento, todos, escalaEsforcoRelatorio);
@@ -370,11 +380,11 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     pg.NovaPagina();
     RotuloPagina(pg, 5);
     pg.Avancar(80);
-    FaixaEsforcos(pg, "Esforços Cortantes", im.cortante, "Valores Máximos dos Esforços Cortantes", c.cortanteFlanco,
-                  c.cortanteBase);
+    FaixaEsforcos(pg, "Esforços Cortantes", im.cortante, "Valores Máximos dos Esforços Cortantes",
+                  c.cortanteFlanco, c.cortanteBase);
     pg.Avancar(460);
-    FaixaEsforcos(pg, "Momentos Fletores", im.momento, "Valores dos Máximos dos Momentos Fletores", c.momentoFlanco,
-                  c.momentoBase);
+    FaixaEsforcos(pg, "Momentos Fletores", im.momento, "Valores dos Máximos dos Momentos Fletores",
+                  c.momentoFlanco, c.momentoBase);
 
     pg.NovaPagina();
     RotuloPagina(pg, 6);
@@ -383,7 +393,8 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     return p.end();
 }
 
-std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c, const TImagensRelatorio& im) {
+std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
+                               const TImagensRelatorio& im) {
     // Grava num temporário e só então troca: um PDF antigo não se perde numa falha.
     const QString temporario = caminho + QStringLiteral(".tmp");
     {
@@ -396,7 +407,8 @@ std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio&
             return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
         }
     }
-    if (!QFileInfo::exists(temporario)) return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
+    if (!QFileInfo::exists(temporario))
+        return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
     std::error_code ec;
     std::filesystem::rename(temporario.toStdString(), caminho.toStdString(), ec);
     if (ec) {

@@ -114,9 +114,11 @@ std::array<int, 8> AlturasPagina1(bool comFabricante);
 
 // Pinta as seis páginas no dispositivo (que deve estar sem pintor ativo). Ajusta o
 // tamanho A4 retrato e as margens. Devolve false se o pintor não pôde começar.
-bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c, const TImagensRelatorio& im);
+bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c,
+                     const TImagensRelatorio& im);
 
 // Grava o relatório em PDF; "" no sucesso ou a mensagem de erro em português.
-std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c, const TImagensRelatorio& im);
+std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
+                               const TImagensRelatorio& im);
 
 } // namespace tervo

@@ -13,8 +13,8 @@ namespace tervo {
 TFRelatorio::TFRelatorio(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai), ctx_(ctx) {
     setObjectName(QStringLiteral("TFRelatorio"));
     setWindowTitle(QStringLiteral("Relatório de Resultados"));
-    printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 5, 10, 5),
-                                         QPageLayout::Millimeter));
+    printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(10, 5, 10, 5), QPageLayout::Millimeter));
     printer()->setDocName(QStringLiteral("Relatório de Resultados"));
 
     salvarPdf_ = new QAction(QStringLiteral("Salvar PDF"), this);
@@ -30,12 +30,15 @@ TFRelatorio::TFRelatorio(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TFRelatorio::Pintar);
 }
 
-void TFRelatorio::Visualizar() { exec(); }
+void TFRelatorio::Visualizar() {
+    exec();
+}
 
 TConteudoRelatorio TFRelatorio::Preparar(TImagensRelatorio& imagens) {
     TDadosRelatorio dados{ctx_.projeto, ctx_.modelo, ctx_.escolhas, ctx_.cfg, {}, {}};
     TConteudoRelatorio c = PrepararConteudo(dados);
-    imagens = PrepararImagens(c, ctx_.modelo, ctx_.cfg.cores, ctx_.logoFabricante, PastaFiguras(ctx_.pastaInicial));
+    imagens =
+        PrepararImagens(c, ctx_.modelo, ctx_.cfg.cores, ctx_.logoFabricante, PastaFiguras(ctx_.pastaInicial));
     return c;
 }
 
@@ -43,13 +46,16 @@ void TFRelatorio::Pintar(QPrinter* impressora) {
     TImagensRelatorio imagens;
     const TConteudoRelatorio c = Preparar(imagens);
     if (!PintarRelatorio(*impressora, c, imagens))
-        ctx_.interacao.informar(this, QStringLiteral("Não foi possível preparar o relatório para impressão."));
+        ctx_.interacao.informar(this,
+                                QStringLiteral("Não foi possível preparar o relatório para impressão."));
 }
 
 void TFRelatorio::SalvarPdf() {
-    const QString inicial = QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
-    QString caminho = ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar PDF"), inicial,
-                                                        QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString inicial =
+        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
+    QString caminho =
+        ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar PDF"), inicial,
+                                         QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
     if (caminho.isEmpty()) return;
     if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) caminho += QStringLiteral(".pdf");
     TImagensRelatorio imagens;

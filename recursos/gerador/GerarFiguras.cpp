@@ -43,7 +43,8 @@ QPolygonF SecaoU(const QRectF& ext, double tp, double tb, double mh, double mv) 
     QPolygonF p;
     p << QPointF(xe, yb) << QPointF(xd, yb) << QPointF(xd, yt) << QPointF(xid, yt);
     if (mh > 0 && mv > 0)
-        p << QPointF(xid, yib - mv) << QPointF(xid - mh, yib) << QPointF(xie + mh, yib) << QPointF(xie, yib - mv);
+        p << QPointF(xid, yib - mv) << QPointF(xid - mh, yib) << QPointF(xie + mh, yib)
+          << QPointF(xie, yib - mv);
     else
         p << QPointF(xid, yib) << QPointF(xie, yib);
     p << QPointF(xie, yt) << QPointF(xe, yt);
@@ -70,7 +71,8 @@ void Seta(QPainter& p, QPointF de, QPointF ate, const QColor& cor, double ponta 
 }
 
 // Texto centrado num ponto.
-void TextoCentrado(QPainter& p, QPointF c, const QString& t, const QColor& cor, int px, bool negrito = false) {
+void TextoCentrado(QPainter& p, QPointF c, const QString& t, const QColor& cor, int px,
+                   bool negrito = false) {
     p.setFont(Fonte(px, negrito));
     p.setPen(cor);
     const QRectF r(c.x() - 100, c.y() - px, 200, 2 * px);
@@ -156,7 +158,8 @@ QImage FiguraAterro(bool inclinado) {
     QPolygonF esq, dir;
     if (inclinado) {
         esq << QPointF(0, yt - 45) << QPointF(ext.left(), yt) << QPointF(ext.left(), yb) << QPointF(0, yb);
-        dir << QPointF(ext.right(), yt) << QPointF(250, yt - 45) << QPointF(250, yb) << QPointF(ext.right(), yb);
+        dir << QPointF(ext.right(), yt) << QPointF(250, yt - 45) << QPointF(250, yb)
+            << QPointF(ext.right(), yb);
     } else {
         esq << QPointF(0, yt) << QPointF(ext.left(), yt) << QPointF(ext.left(), yb) << QPointF(0, yb);
         dir << QPointF(ext.right(), yt) << QPointF(250, yt) << QPointF(250, yb) << QPointF(ext.right(), yb);
@@ -204,8 +207,7 @@ void TrianguloPressao(QPainter& p, double xFace, double y0, double y1, double la
     for (int k = 1; k <= 3; ++k) {
         const double y = y0 + (y1 - y0) * k / 3.5;
         const double w = largura * (y - y0) / (y1 - y0);
-        if (w > 6)
-            Seta(p, QPointF(xFace + sinal * w, y), QPointF(xFace + sinal * 1.5, y), borda, 4);
+        if (w > 6) Seta(p, QPointF(xFace + sinal * w, y), QPointF(xFace + sinal * 1.5, y), borda, 4);
     }
 }
 
@@ -292,8 +294,9 @@ QImage FiguraSituacao(int situacao, char sobrecarga) {
         TextoCentrado(p, QPointF(38, yt - 50), "Q", corCarga, 14, true);
     }
     TextoCentrado(p, QPointF(125, 192),
-                  QString("Situação %1").arg(situacao) +
-                      (sobrecarga == 'd' ? " - carga distribuída" : sobrecarga == 'r' ? " - veículo" : ""),
+                  QString("Situação %1").arg(situacao) + (sobrecarga == 'd'   ? " - carga distribuída"
+                                                          : sobrecarga == 'r' ? " - veículo"
+                                                                              : ""),
                   corContorno, 10, true);
     return img;
 }
@@ -340,8 +343,8 @@ QImage FiguraIcamento(bool inclinado) {
         p.drawLine(gancho, QPointF(pd.x() - 10, 58));
         TextoCentrado(p, QPointF(125, 48), "Balancim", corCota, 11, true);
     }
-    TextoCentrado(p, QPointF(125, 192), inclinado ? "Içamento inclinado" : "Içamento vertical", corContorno, 11,
-                  true);
+    TextoCentrado(p, QPointF(125, 192), inclinado ? "Içamento inclinado" : "Içamento vertical", corContorno,
+                  11, true);
     return img;
 }
 
@@ -396,10 +399,10 @@ QImage FiguraDetalhamento() {
     for (int lado : {-1, +1}) {
         const double fe = lado < 0 ? xe : xd, fi = lado < 0 ? xie : xid;
         const int s = lado < 0 ? 1 : -1; // da face externa para dentro do concreto
-        linha(QPointF(fe + s * 8, yt + 8), QPointF(fe + s * 8, yb - 8), corTela, Qt::DashLine);          // N1
-        linha(QPointF(fe + s * 15, yt + 14), QPointF(fe + s * 15, yib - 10), corBarra);                   // N2
-        linha(QPointF(fi - s * 15, yt + 14), QPointF(fi - s * 15, yib - m - 14), corBarra);               // N4
-        linha(QPointF(fi - s * 8, yt + 8), QPointF(fi - s * 8, yib + 8), corTela, Qt::DashLine);          // N5
+        linha(QPointF(fe + s * 8, yt + 8), QPointF(fe + s * 8, yb - 8), corTela, Qt::DashLine);  // N1
+        linha(QPointF(fe + s * 15, yt + 14), QPointF(fe + s * 15, yib - 10), corBarra);          // N2
+        linha(QPointF(fi - s * 15, yt + 14), QPointF(fi - s * 15, yib - m - 14), corBarra);      // N4
+        linha(QPointF(fi - s * 8, yt + 8), QPointF(fi - s * 8, yib + 8), corTela, Qt::DashLine); // N5
         p.setPen(QPen(QColor(0, 120, 0), 2));
         QPainterPath g; // N3
         g.moveTo(fe + s * 4, yt + 50);

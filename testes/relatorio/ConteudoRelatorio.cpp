@@ -113,13 +113,25 @@ class TesteConteudo : public QObject {
         QTest::addColumn<QString>("carga");
         QTest::addColumn<QString>("detalhe");
         QTest::addColumn<QString>("distancia"); // "<ausente>" sem veículo
-        QTest::newRow("nula") << "NAO" << "Nula ou Desprezível" << "q = 0" << "<ausente>";
-        QTest::newRow("distribuída") << "DIS" << "Força uniformente distribuida" << "q = 12,50 kN/m²" << "<ausente>";
-        QTest::newRow("classe 30") << "R30" << "Rodoviário classe 30" << "Peso do veículo tipo (Q) = 300,00 kN"
+        QTest::newRow("nula") << "NAO"
+                              << "Nula ou Desprezível"
+                              << "q = 0"
+                              << "<ausente>";
+        QTest::newRow("distribuída") << "DIS"
+                                     << "Força uniformente distribuida"
+                                     << "q = 12,50 kN/m²"
+                                     << "<ausente>";
+        QTest::newRow("classe 30") << "R30"
+                                   << "Rodoviário classe 30"
+                                   << "Peso do veículo tipo (Q) = 300,00 kN"
                                    << "0,30 m";
-        QTest::newRow("classe 45") << "R45" << "Rodoviário classe 45" << "Peso do veículo tipo (Q) = 450,00 kN"
+        QTest::newRow("classe 45") << "R45"
+                                   << "Rodoviário classe 45"
+                                   << "Peso do veículo tipo (Q) = 450,00 kN"
                                    << "0,30 m";
-        QTest::newRow("eixo triplo") << "RET" << "Rodoviário eixo triplo" << "Peso do veículo tipo (Q) = 255,00 kN"
+        QTest::newRow("eixo triplo") << "RET"
+                                     << "Rodoviário eixo triplo"
+                                     << "Peso do veículo tipo (Q) = 255,00 kN"
                                      << "0,30 m";
     }
     void sobrecarga() {
@@ -135,7 +147,8 @@ class TesteConteudo : public QObject {
         QCOMPARE(Valor(c.sobrecarga, "Carga móvel:"), carga);
         // O detalhe é a linha seguinte, sem rótulo.
         size_t k = 0;
-        while (k < c.sobrecarga.linhas.size() && c.sobrecarga.linhas[k][0].rotulo != "Carga móvel:") ++k;
+        while (k < c.sobrecarga.linhas.size() && c.sobrecarga.linhas[k][0].rotulo != "Carga móvel:")
+            ++k;
         QCOMPARE(QString::fromStdString(c.sobrecarga.linhas.at(k + 1)[0].valor), detalhe);
         QCOMPARE(Valor(c.sobrecarga, "Distância do veículo até o canal:"), distancia);
         QCOMPARE(Valor(c.sobrecarga, "Pressão do solo:"), QString("Variável considerada"));
@@ -146,10 +159,14 @@ class TesteConteudo : public QObject {
         QTest::addColumn<bool>("externa");
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("figura");
-        QTest::newRow("solo, nula") << false << false << "NAO" << "sit1.bmp";
-        QTest::newRow("interna, distribuída") << true << false << "DIS" << "sit2d.bmp";
-        QTest::newRow("as duas, veículo") << true << true << "R45" << "sit3r.bmp";
-        QTest::newRow("externa, eixo triplo") << false << true << "RET" << "sit4r.bmp";
+        QTest::newRow("solo, nula") << false << false << "NAO"
+                                    << "sit1.bmp";
+        QTest::newRow("interna, distribuída") << true << false << "DIS"
+                                              << "sit2d.bmp";
+        QTest::newRow("as duas, veículo") << true << true << "R45"
+                                          << "sit3r.bmp";
+        QTest::newRow("externa, eixo triplo") << false << true << "RET"
+                                              << "sit4r.bmp";
     }
     void aguaEFiguraDaSituacao() {
         QFETCH(bool, interna);
@@ -195,11 +212,13 @@ class TesteConteudo : public QObject {
         p.escolhas.CBarQE = {{"5 d10,0 c=120cm  -  minima"}, 0};
         const TConteudoRelatorio c = p.Preparar();
         // Seção padrão com cobrimento de 3 cm: FE = (200 + 15 - 7) + (15 + 15 + 30 - 3,5) = 264,5 -> 265.
-        QCOMPARE(QString::fromStdString(c.telas.at(0)), QString("N1 = %1 c=265cm").arg(catalogoTelas[3].designacao));
+        QCOMPARE(QString::fromStdString(c.telas.at(0)),
+                 QString("N1 = %1 c=265cm").arg(catalogoTelas[3].designacao));
         QCOMPARE(QString::fromStdString(c.telas.at(1)), QString("N5 = L113 c=200cm"));
-        QCOMPARE(QString::fromStdString(c.telas.at(3)), QString("N9 = L785 c=%1cm").arg(
-                                                            (2 * 15 - 7 + 300) + 2 * (15 + 15 + 30 - 3.5)));
-        QCOMPARE(QString::fromStdString(c.telas.at(2)), QString("N6 = %1 c=307cm").arg(catalogoTelas[2].designacao));
+        QCOMPARE(QString::fromStdString(c.telas.at(3)),
+                 QString("N9 = L785 c=%1cm").arg((2 * 15 - 7 + 300) + 2 * (15 + 15 + 30 - 3.5)));
+        QCOMPARE(QString::fromStdString(c.telas.at(2)),
+                 QString("N6 = %1 c=307cm").arg(catalogoTelas[2].designacao));
         QCOMPARE(QString::fromStdString(c.barras.at(0)), QString("N2 = -------"));
         QCOMPARE(QString::fromStdString(c.barras.at(1)), QString("N4 = 7 d8,0 c=415cm  "));
         QCOMPARE(QString::fromStdString(c.barras.at(4)), QString("N10 = 5 d10,0 c=120cm  "));
@@ -215,11 +234,11 @@ class TesteConteudo : public QObject {
         m.nCasos = 2;
         m.an5 = 2;
         m.desloc.Dimensionar(9, 2);
-        m.desloc[1][1] = 0.5;     // nó 1, horizontal, içamento
+        m.desloc[1][1] = 0.5;      // nó 1, horizontal, içamento
         m.desloc[1][2] = -1.23456; // nó 1, horizontal, combinação 1: o maior em valor absoluto
-        m.desloc[5][1] = -0.02;   // nó 2 (an5), vertical
+        m.desloc[5][1] = -0.02;    // nó 2 (an5), vertical
         m.desloc[5][2] = 0.01;
-        m.desloc[4][2] = 99;      // nó 2 horizontal: não entra
+        m.desloc[4][2] = 99; // nó 2 horizontal: não entra
         m.NmaxFlanco = 10;
         m.NminFlanco = -12.345;
         m.NmaxBase = 7.5;
@@ -231,8 +250,10 @@ class TesteConteudo : public QObject {
         m.MmaxBase = 0;
         m.MminBase = -250;
         const TConteudoRelatorio c = p.Preparar();
-        QCOMPARE(QString::fromStdString(c.deslocamentoHorizontal), QString("Deslocamento Horizontal = 1,2346 cm"));
-        QCOMPARE(QString::fromStdString(c.deslocamentoVertical), QString("Deslocamento Vertical = 0,0200 cm"));
+        QCOMPARE(QString::fromStdString(c.deslocamentoHorizontal),
+                 QString("Deslocamento Horizontal = 1,2346 cm"));
+        QCOMPARE(QString::fromStdString(c.deslocamentoVertical),
+                 QString("Deslocamento Vertical = 0,0200 cm"));
         QCOMPARE(QString::fromStdString(c.normalFlanco[0]), QString("Máxima = 12,35 kN"));
         QCOMPARE(QString::fromStdString(c.normalBase[0]), QString("Máxima = 7,50 kN"));
         QVERIFY(c.normalFlanco[1].empty());
@@ -244,9 +265,11 @@ class TesteConteudo : public QObject {
     }
 
     void fabricante_data() {
-        QTest::addColumn<QStringList>("campos"); // nome, endereço, número, bairro, cidade, estado, telefone, e-mail
+        QTest::addColumn<QStringList>(
+            "campos"); // nome, endereço, número, bairro, cidade, estado, telefone, e-mail
         QTest::addColumn<QStringList>("linhas");
-        QTest::newRow("completo") << QStringList{"   Fábrica X", " Rua A", "10", "  Centro", "Joinville", "SC",
+        QTest::newRow("completo") << QStringList{"   Fábrica X",  " Rua A",    "10",
+                                                 "  Centro",      "Joinville", "SC",
                                                  " 47 3333-0000", "x@y.com"}
                                   << QStringList{"Fábrica X", "Rua A,  10 - Bairro: Centro",
                                                  "Cidade: Joinville - Estado: SC",
@@ -261,19 +284,24 @@ class TesteConteudo : public QObject {
         QFETCH(QStringList, linhas);
         Preparacao p;
         TContato& f = p.cfg.fabricante;
-        std::string* alvo[] = {&f.nome, &f.endereco, &f.numero, &f.bairro, &f.cidade, &f.estado, &f.telefone, &f.email};
-        for (int k = 0; k < 8; ++k) *alvo[k] = campos[k].toStdString();
+        std::string* alvo[] = {&f.nome,   &f.endereco, &f.numero,   &f.bairro,
+                               &f.cidade, &f.estado,   &f.telefone, &f.email};
+        for (int k = 0; k < 8; ++k)
+            *alvo[k] = campos[k].toStdString();
         f.cep = "  89000";
         f.documento = " 123";
         const TConteudoRelatorio c = p.Preparar();
-        for (int k = 0; k < 4; ++k) QCOMPARE(QString::fromStdString(c.fabricante.linhas[size_t(k)]), linhas[k]);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(QString::fromStdString(c.fabricante.linhas[size_t(k)]), linhas[k]);
         // Os campos impressos voltam limpos ao fabricante; os que não saem ficam como estavam.
         for (int k = 0; k < 8; ++k)
-            QCOMPARE(QString::fromStdString(*alvo[k]), campos[k].trimmed().isEmpty() ? QString() : [&] {
-                QString s = campos[k];
-                while (s.startsWith(' ')) s.remove(0, 1);
-                return s;
-            }());
+            QCOMPARE(
+                QString::fromStdString(*alvo[k]), campos[k].trimmed().isEmpty() ? QString() : [&] {
+                    QString s = campos[k];
+                    while (s.startsWith(' '))
+                        s.remove(0, 1);
+                    return s;
+                }());
         QCOMPARE(f.cep, std::string("  89000"));
         QCOMPARE(f.documento, std::string(" 123"));
     }
@@ -300,7 +328,8 @@ class TesteConteudo : public QObject {
         p.projeto.precoConcreto = "";
         const TConteudoRelatorio falho = p.Preparar();
         QVERIFY(falho.concreto.empty());
-        QCOMPARE(QString::fromStdString(falho.custo), QString("Entre com um valor para o preço do concreto."));
+        QCOMPARE(QString::fromStdString(falho.custo),
+                 QString("Entre com um valor para o preço do concreto."));
     }
 };
 

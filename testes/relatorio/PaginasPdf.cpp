@@ -20,12 +20,14 @@ const QStringList secoesPagina[7] = {
     {"DIMENSIONAMENTO DA ARMADURA DE CANAIS DE CONCRETO ARMADO", "Gerado no Dia:", "Dados da Obra:",
      "Dados do Cliente:", "Dados do Projetista:", "Dados da Geometria:", "Dados do Solo:"},
     {"Dados da Sobrecarga:", "Dados do Içamento:", "Critério de Projeto:"},
-    {"Detalhamento da Armadura:", "Tela", "Barras", "Gancho", "OBS: O detalhamento mostrado acima é dado por metro linear;"},
-    {"Gráfico de Deslocamentos e Esforços", "Deslocamentos", "Valores Máximos dos Deslocamentos", "Esforços Normais",
-     "Valores Máximos dos Esforços Normais"},
+    {"Detalhamento da Armadura:", "Tela", "Barras", "Gancho",
+     "OBS: O detalhamento mostrado acima é dado por metro linear;"},
+    {"Gráfico de Deslocamentos e Esforços", "Deslocamentos", "Valores Máximos dos Deslocamentos",
+     "Esforços Normais", "Valores Máximos dos Esforços Normais"},
     {"Esforços Cortantes", "Valores Máximos dos Esforços Cortantes", "Momentos Fletores",
      "Valores dos Máximos dos Momentos Fletores"},
-    {"Custo da(s) Peça(s) e Consumo de Materiais", "Quantidade de peças = 1,00 unidades", "Consumo de concreto ="},
+    {"Custo da(s) Peça(s) e Consumo de Materiais", "Quantidade de peças = 1,00 unidades",
+     "Consumo de concreto ="},
 };
 
 struct Relatorio {
@@ -39,7 +41,8 @@ struct Relatorio {
     // Prepara e grava; `ajuste` mexe no exemplo calculado antes.
     bool Gravar(const std::function<void(ExemploCalculado&)>& ajuste = {}) {
         if (ajuste) ajuste(exemplo);
-        TDadosRelatorio d{exemplo.projeto, exemplo.modelo, exemplo.escolhas, exemplo.cfg, "18/12/2026", "09:05"};
+        TDadosRelatorio d{exemplo.projeto, exemplo.modelo, exemplo.escolhas,
+                          exemplo.cfg,     "18/12/2026",   "09:05"};
         conteudo = PrepararConteudo(d);
         const TImagensRelatorio im = PrepararImagens(conteudo, exemplo.modelo, exemplo.cfg.cores, QImage(),
                                                      Variavel("TERVO_RECURSOS") + "/figuras");
@@ -49,7 +52,9 @@ struct Relatorio {
 };
 
 // Colapsa os espaços para comparar frases.
-QString Simples(QString s) { return s.replace(QRegularExpression("\\s+"), " "); }
+QString Simples(QString s) {
+    return s.replace(QRegularExpression("\\s+"), " ");
+}
 
 } // namespace
 
@@ -78,7 +83,8 @@ class TestePaginas : public QObject {
             QVERIFY(texto.startsWith(QString("pagina %1 de 6").arg(n)));
             QVERIFY(PosicaoPalavra(r.pdf, n, "pagina").y() < 20);
             QCOMPARE(texto.count("de 6"), 1);
-            for (const QString& s : secoesPagina[n]) QVERIFY2(texto.contains(s), qPrintable(QString("página %1: %2").arg(n).arg(s)));
+            for (const QString& s : secoesPagina[n])
+                QVERIFY2(texto.contains(s), qPrintable(QString("página %1: %2").arg(n).arg(s)));
         }
         const QString p1 = Simples(r.Pagina(1));
         QCOMPARE(p1.contains("Fábrica de Canais"), fabricante);
@@ -91,7 +97,8 @@ class TestePaginas : public QObject {
         for (bool f : {true, false}) {
             const std::array<int, 8> h = AlturasPagina1(f);
             int soma = 0;
-            for (int v : h) soma += v;
+            for (int v : h)
+                soma += v;
             QCOMPARE(soma, 1000);
             QCOMPARE(h[1] != 0, f);
         }
@@ -104,23 +111,28 @@ class TestePaginas : public QObject {
         QTest::addColumn<QStringList>("presentes");
         QTest::addColumn<QStringList>("ausentes");
         using A = std::function<void(ExemploCalculado&)>;
-        QTest::newRow("seção constante") << "exemplo_veiculo_agua.tvo" << 1 << A{}
-                                         << QStringList{"Seção constante: Sim", "Mísula (m): 15 cm", "Espessura (h): 15 cm"}
-                                         << QStringList{"Mísula vertical", "Espesura da base"};
+        QTest::newRow("seção constante")
+            << "exemplo_veiculo_agua.tvo" << 1 << A{}
+            << QStringList{"Seção constante: Sim", "Mísula (m): 15 cm", "Espessura (h): 15 cm"}
+            << QStringList{"Mísula vertical", "Espesura da base"};
         QTest::newRow("seção variável")
-            << "exemplo_secao_variavel.tvo" << 1 << A{}
-            << QStringList{"Seção constante: Não", "Mísula horizontal (mh): 20 cm", "Espessura da parede (hp): 18 cm",
-                           "Mísula vertical (mv): 10 cm", "Espesura da base (hb): 20 cm", "Tipo de terraplenagem: Inclinado",
-                           "Ângulo (i): 20 graus"}
+            << "exemplo_secao_variavel.tvo" << 1 << A{} << QStringList{"Seção constante: Não",
+                                                                       "Mísula horizontal (mh): 20 cm",
+                                                                       "Espessura da parede (hp): 18 cm",
+                                                                       "Mísula vertical (mv): 10 cm",
+                                                                       "Espesura da base (hb): 20 cm",
+                                                                       "Tipo de terraplenagem: Inclinado",
+                                                                       "Ângulo (i): 20 graus"}
             << QStringList{"Mísula (m):"};
-        QTest::newRow("aterro horizontal") << "exemplo_veiculo_agua.tvo" << 1 << A{}
-                                           << QStringList{"Tipo de terraplenagem: Horizontal", "Ângulo (i): Não existe"}
-                                           << QStringList{};
+        QTest::newRow("aterro horizontal")
+            << "exemplo_veiculo_agua.tvo" << 1 << A{}
+            << QStringList{"Tipo de terraplenagem: Horizontal", "Ângulo (i): Não existe"} << QStringList{};
         QTest::newRow("veículo") << "exemplo_veiculo_agua.tvo" << 2 << A{}
                                  << QStringList{"Carga móvel: Rodoviário classe 45",
                                                 "Peso do veículo tipo (Q) = 450,00 kN",
                                                 "Distância do veículo até o canal: 0,60 m",
-                                                "Forma de içamento: Inclinado", "Ângulo de içamento (α): 60 graus",
+                                                "Forma de içamento: Inclinado",
+                                                "Ângulo de içamento (α): 60 graus",
                                                 "Total de pontos para içamento: 6"}
                                  << QStringList{};
         QTest::newRow("nula e cabos verticais")
@@ -132,17 +144,19 @@ class TestePaginas : public QObject {
                            "Ângulo de içamento (α): Não existe"}
             << QStringList{"Distância do veículo", "Peso do veículo"};
         QTest::newRow("distribuída") << "exemplo_secao_variavel.tvo" << 2 << A{}
-                                     << QStringList{"Carga móvel: Força uniformente distribuida", "q = 15,00 kN/m²"}
+                                     << QStringList{"Carga móvel: Força uniformente distribuida",
+                                                    "q = 15,00 kN/m²"}
                                      << QStringList{"Distância do veículo"};
         QTest::newRow("barras com a linha de hífens")
             << "exemplo_veiculo_agua.tvo" << 3 << A([](ExemploCalculado& e) {
                    e.escolhas.CBarFE = {{textoSemBarras}, 0};
                    e.escolhas.CBarQI = {{textoSemBarras, "4 d6,3 c=90cm  -  minima"}, 1};
                })
-            << QStringList{"N2 = -------", "N11 = 4 d6,3 c=90cm", "N3 = 3 d6,3 c=100 cm"} << QStringList{"N2 = ----------"};
-        QTest::newRow("menor momento da base") << "exemplo_veiculo_agua.tvo" << 5
-                                               << A([](ExemploCalculado& e) { e.modelo.MminBase = -250; })
-                                               << QStringList{"Máxima interna = 2,50 kN.m"} << QStringList{};
+            << QStringList{"N2 = -------", "N11 = 4 d6,3 c=90cm", "N3 = 3 d6,3 c=100 cm"}
+            << QStringList{"N2 = ----------"};
+        QTest::newRow("menor momento da base")
+            << "exemplo_veiculo_agua.tvo" << 5 << A([](ExemploCalculado& e) { e.modelo.MminBase = -250; })
+            << QStringList{"Máxima interna = 2,50 kN.m"} << QStringList{};
     }
     void textosQueDependemDasEntradas() {
         QFETCH(QString, caso);
@@ -154,8 +168,10 @@ class TestePaginas : public QObject {
         QVERIFY(r.exemplo.ok);
         QVERIFY(r.Gravar(ajuste));
         const QString texto = Simples(r.Pagina(pagina));
-        for (const QString& s : presentes) QVERIFY2(texto.contains(s), qPrintable(s + "\n" + texto));
-        for (const QString& s : ausentes) QVERIFY2(!texto.contains(s), qPrintable(s));
+        for (const QString& s : presentes)
+            QVERIFY2(texto.contains(s), qPrintable(s + "\n" + texto));
+        for (const QString& s : ausentes)
+            QVERIFY2(!texto.contains(s), qPrintable(s));
     }
 
     void fabricanteSemBrancosImpressoEGuardado() {
@@ -216,7 +232,8 @@ class TestePaginas : public QObject {
         // Pasta inexistente: mensagem com o nome, nada gravado.
         const QString ruim = r.pasta.filePath("nao/existe/r.pdf");
         const std::string erro = GravarRelatorioPdf(ruim, r.conteudo, TImagensRelatorio{});
-        QCOMPARE(QString::fromStdString(erro), QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim));
+        QCOMPARE(QString::fromStdString(erro),
+                 QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim));
         QCOMPARE(QFileInfo(r.pdf).size(), tamanho);
     }
 
@@ -245,7 +262,8 @@ class TestePaginas : public QObject {
                 for (const TPrimitiva& p : desenho.primitivas) {
                     if (p.tipo != TTipoPrimitiva::linha || p.espessura != 1) continue;
                     cores.insert(p.cor);
-                    for (const TPonto& q : {p.a, p.b}) maior = std::max(maior, std::abs((parede ? q.x : q.y) - meio));
+                    for (const TPonto& q : {p.a, p.b})
+                        maior = std::max(maior, std::abs((parede ? q.x : q.y) - meio));
                 }
             };
             ordenadas(g->esquerda, true);

@@ -15,7 +15,9 @@
 
 namespace tervo {
 
-inline QString Variavel(const char* nome) { return QString::fromLocal8Bit(std::getenv(nome) ? std::getenv(nome) : ""); }
+inline QString Variavel(const char* nome) {
+    return QString::fromLocal8Bit(std::getenv(nome) ? std::getenv(nome) : "");
+}
 
 // Um exemplo de /casos lido, malhado e calculado como o comando Calcular faz.
 struct ExemploCalculado {
@@ -47,7 +49,8 @@ inline QString Executar(const QString& programa, const QStringList& argumentos) 
 
 // Texto de uma página (1..6), com o leiaute preservado.
 inline QString TextoPagina(const QString& pdf, int pagina) {
-    return Executar("pdftotext", {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
+    return Executar("pdftotext",
+                    {"-layout", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
 }
 
 inline int Paginas(const QString& pdf) {
@@ -66,12 +69,14 @@ inline QString PrimeiraLinha(const QString& texto) {
 // Texto de uma página na ordem em que foi pintado (o modo de leiaute do pdftotext separa
 // colunas e às vezes cola "q = 0" em "q=0").
 inline QString PalavrasPagina(const QString& pdf, int pagina) {
-    return Executar("pdftotext", {"-raw", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
+    return Executar("pdftotext",
+                    {"-raw", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
 }
 
 // Posição (em pontos do PDF) da primeira palavra igual a `palavra` na página.
 inline QPointF PosicaoPalavra(const QString& pdf, int pagina, const QString& palavra) {
-    const QString html = Executar("pdftotext", {"-bbox", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
+    const QString html = Executar(
+        "pdftotext", {"-bbox", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
     const QRegularExpression re(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -92,7 +92,8 @@ class TesteTelaRelatorio : public QObject {
         const QString ruim = a.pasta.filePath("nao/existe/r.pdf");
         a.interacao.arquivos = {ruim};
         a.salvar()->trigger();
-        QCOMPARE(a.interacao.mensagens, QStringList{QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim)});
+        QCOMPARE(a.interacao.mensagens,
+                 QStringList{QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim)});
     }
 
     void previaComSeisPaginas() {
@@ -111,10 +112,12 @@ class TesteTelaRelatorio : public QObject {
         QTest::addColumn<int>("codigo");
         QTest::addColumn<bool>("gravado");
         const QString casos = Variavel("TERVO_CASOS");
-        QTest::newRow("calculado") << QStringList{casos + "/exemplo_veiculo_agua.tvo", "-o", "@/r.pdf"} << 0 << true;
-        QTest::newRow("interrompido") << QStringList{casos + "/exemplo_falha_cortante.tvo", "-o", "@/r.pdf"} << 1
-                                      << false;
-        QTest::newRow("arquivo inexistente") << QStringList{casos + "/nao_existe.tvo", "-o", "@/r.pdf"} << 2 << false;
+        QTest::newRow("calculado") << QStringList{casos + "/exemplo_veiculo_agua.tvo", "-o", "@/r.pdf"} << 0
+                                   << true;
+        QTest::newRow("interrompido")
+            << QStringList{casos + "/exemplo_falha_cortante.tvo", "-o", "@/r.pdf"} << 1 << false;
+        QTest::newRow("arquivo inexistente")
+            << QStringList{casos + "/nao_existe.tvo", "-o", "@/r.pdf"} << 2 << false;
         QTest::newRow("sem -o") << QStringList{casos + "/exemplo_veiculo_agua.tvo"} << 2 << false;
         QTest::newRow("PDF numa pasta inexistente")
             << QStringList{casos + "/exemplo_veiculo_agua.tvo", "-o", "@/nao/existe/r.pdf"} << 2 << false;
@@ -127,7 +130,8 @@ class TesteTelaRelatorio : public QObject {
         const QString programa = QDir(recursos).filePath("../lote/tervo-lote");
         if (!QFileInfo::exists(programa)) QSKIP("tervo-lote ainda não foi compilado");
         QTemporaryDir saida;
-        for (QString& a : argumentos) a.replace("@", saida.path());
+        for (QString& a : argumentos)
+            a.replace("@", saida.path());
         QProcess p;
         // Sem tela nem plataforma escolhida: o comando escolhe a offscreen sozinho.
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
