@@ -345,8 +345,12 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
 
     std::signal(SIGINT, AoInterromper);
     const auto inicio = std::chrono::steady_clock::now();
+    double ultimaAtualizacao = -1;
     auto andamento = [&](int feitos, int total) {
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        // A barra é redesenhada no máximo dez vezes por segundo, e sempre no fim.
+        if (feitos < total && s - ultimaAtualizacao < 0.1) return;
+        ultimaAtualizacao = s;
         const double resta = feitos > 0 ? s * (total - feitos) / feitos : 0;
         const int largura = 30, cheio = total > 0 ? feitos * largura / total : largura;
         std::cerr << "\r[" << std::string(static_cast<size_t>(cheio), '#')
