@@ -3,6 +3,7 @@
 //
 // Uso: gerar_figuras <pasta de saída>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -591,7 +592,11 @@ int main(int argc, char** argv) {
             figuras.push_back({nome, [s, c] { return FiguraSituacao(s, c); }});
         }
     bool ok = true;
-    for (const Figura& f : figuras)
+    for (const Figura& f : figuras) {
+        // logf.bmp é o logotipo do fabricante, que o programa regrava ao sair: o do usuário
+        // nunca é sobrescrito por uma nova compilação.
+        if (f.nome == QLatin1String("logf.bmp") && QFileInfo::exists(QDir(pasta).filePath(f.nome))) continue;
         ok = Salvar(f.gerar(), pasta, f.nome) && ok;
+    }
     return ok ? 0 : 1;
 }
