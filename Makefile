@@ -22,15 +22,20 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# AddressSanitizer + UndefinedBehaviorSanitizer (e LeakSanitizer) sobre todos os testes,
+# inclusive os das janelas, em modo offscreen. Sem benchmarks: o build fica enxuto.
+SANITIZERS_AMBIENTE = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: deps
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DTERVO_SANITIZERS=ON >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
-	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && $(SANITIZERS_AMBIENTE) ctest --output-on-failure -j $(JOBS)
 
+# Cada alvo de fuzzing por FUZZ_SEGUNDOS sobre fuzz/corpus e fuzz/regressao (em paralelo).
 FUZZ_SEGUNDOS ?= 30
 fuzz: deps
 	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTERVO_GUI=OFF -DTERVO_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_projeto fuzz_configuracoes fuzz_texto1252
 	@./fuzz/executar.sh build-fuzz $(FUZZ_SEGUNDOS)
 
 bench: build

@@ -6,8 +6,28 @@
 #include <cstdlib>
 #include <vector>
 
+#include <locale.h>
+
 namespace tervo {
 namespace {
+
+// O Qt aplica o locale do sistema (setlocale(LC_ALL, "")) ao criar a aplicação; num
+// desktop em pt_BR o printf passaria a escrever vírgula e o strtod a parar no ponto.
+// As conversões deste arquivo usam sempre o "C" numérico, só na thread e só enquanto
+// convertem.
+class NumericoC {
+  public:
+    NumericoC() : anterior_(c_ ? uselocale(c_) : nullptr) {}
+    ~NumericoC() {
+        if (anterior_) uselocale(anterior_);
+    }
+    NumericoC(const NumericoC&) = delete;
+    NumericoC& operator=(const NumericoC&) = delete;
+
+  private:
+    static inline const locale_t c_ = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    locale_t anterior_;
+};
 
 constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 
@@ -37,6 +57,7 @@ void Incrementar(std::string& d) {
 Digitos DigitosExatos(double absoluto, int casas) {
     // 1100 casas cobrem a expansão exata de qualquer double.
     std::vector<char> buf(1500);
+    const NumericoC c;
     int n = std::snprintf(buf.data(), buf.size(), "%.*f", 1100, absoluto);
     std::string s(buf.data(), static_cast<size_t>(n));
     size_t ponto = s.find('.');
@@ -130,6 +151,7 @@ std::optional<double> LerNumero(std::string_view texto) {
     if (!temDigito) return std::nullopt;
     // strtod com "C" numérico: o separador já foi trocado por ponto e não há expoente.
     errno = 0;
+    const NumericoC c;
     char* fim = nullptr;
     double v = std::strtod(s.c_str(), &fim);
     if (fim != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
@@ -174,6 +196,7 @@ double Arredondar(double valor, int casas) {
 std::string FormatarCurto(double valor) {
     if (valor == 0) return "0";
     char buf[64];
+    const NumericoC c;
     std::snprintf(buf, sizeof buf, "%.15g", valor);
     std::string s(buf);
     for (char& c : s)
