@@ -1,5 +1,6 @@
-// Catálogo de 8 × 7 tamanhos × 16 espessuras: cálculos completos por segundo com uma linha
-// de execução e com todas.
+// Catálogo de 8 × 7 tamanhos × espessuras 15 a 30 cm: cálculos completos por segundo com
+// uma linha de execução e com todas. Dois projetos-base: o padrão (toda espessura de 15 cm
+// passa) e um com 100 kN/m² na superfície, em que a busca sobe até 30 cm.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,8 +16,12 @@ static void Catalogo(benchmark::State& estado) {
     o.larguras = {1.0, 4.5, 0.5};
     o.alturas = {1.0, 4.0, 0.5};
     o.espessuras = {15, 30, 1};
-    o.linhasExecucao = static_cast<int>(estado.range(0));
-    const TProjeto base;
+    o.linhasExecucao = static_cast<int>(estado.range(1));
+    TProjeto base;
+    if (estado.range(0) == 1) {
+        base.tipoSobrecarga = "DIS";
+        base.q = "100,00";
+    }
     std::atomic<bool> parar{false};
     long calculos = 0;
     for (auto _ : estado) {
@@ -24,9 +29,14 @@ static void Catalogo(benchmark::State& estado) {
                          [&](const TLinhaCatalogo& l) { calculos += l.calculos; }, nullptr, parar);
     }
     estado.counters["calculos/s"] = benchmark::Counter(static_cast<double>(calculos), benchmark::Counter::kIsRate);
-    estado.counters["tamanhos"] = 56;
+    estado.counters["calculos"] = static_cast<double>(calculos) / static_cast<double>(estado.iterations());
 }
-BENCHMARK(Catalogo)->Arg(1)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void Argumentos(benchmark::internal::Benchmark* b) {
+    const int todos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int base : {0, 1})
+        for (int linhas : {1, todos}) b->Args({base, linhas});
+}
+BENCHMARK(Catalogo)->Apply(Argumentos)->ArgNames({"base", "linhas"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
