@@ -6,23 +6,15 @@
 
 namespace tervo {
 
-DialogoEntrada::DialogoEntrada(TProjeto& projeto, Interacao& interacao, QWidget* pai)
-    : QDialog(pai), projeto_(projeto), interacao_(interacao) {
+DialogoConfirmavel::DialogoConfirmavel(QWidget* pai) : QDialog(pai) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
 }
 
-bool DialogoEntrada::Recusar(const QString& mensagem, QWidget* campo) {
-    interacao_.informar(this, mensagem);
-    confirmado = 0;
-    if (campo) campo->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-QPushButton* DialogoEntrada::CriarBotaoConfirma(QWidget* pai) {
+QPushButton* DialogoConfirmavel::CriarBotaoConfirma(QWidget* pai, const QString& nome) {
     auto* b = new QPushButton(QStringLiteral("Confirma"), pai);
-    b->setObjectName(QStringLiteral("Button1"));
+    b->setObjectName(nome);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this] {
         confirmado = 1;
@@ -31,9 +23,9 @@ QPushButton* DialogoEntrada::CriarBotaoConfirma(QWidget* pai) {
     return b;
 }
 
-QPushButton* DialogoEntrada::CriarBotaoCancela(QWidget* pai) {
+QPushButton* DialogoConfirmavel::CriarBotaoCancela(QWidget* pai, const QString& nome) {
     auto* b = new QPushButton(QStringLiteral("Cancela"), pai);
-    b->setObjectName(QStringLiteral("Button2"));
+    b->setObjectName(nome);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this] {
         confirmado = 0;
@@ -42,11 +34,64 @@ QPushButton* DialogoEntrada::CriarBotaoCancela(QWidget* pai) {
     return b;
 }
 
-void DialogoEntrada::showEvent(QShowEvent* e) {
+void DialogoConfirmavel::showEvent(QShowEvent* e) {
     confirmado = 0;
+    aoMostrar();
+    QDialog::showEvent(e);
+}
+
+void DialogoConfirmavel::closeEvent(QCloseEvent* e) {
+    const bool confirmou = confirmado == 1;
+    if (!aoFechar(confirmou)) {
+        e->ignore();
+        return;
+    }
+    confirmado = 0;
+    e->accept();
+    QDialog::done(confirmou ? QDialog::Accepted : resultadoSemConfirmar);
+    aposFechar(confirmou);
+}
+
+void DialogoConfirmavel::keyPressEvent(QKeyEvent* e) {
+    // Alt+F4 age como "Confirma" (quando o gerenciador de janelas deixa a tecla chegar).
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+        confirmado = 1;
+        close();
+        return;
+    }
+    // Enter num campo não fecha o diálogo.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(e);
+}
+
+void DialogoConfirmavel::reject() {
+    // Esc: como a caixa de fechar.
+    confirmado = 0;
+    close();
+}
+
+void DialogoConfirmavel::done(int r) {
+    // Qualquer fechamento passa por closeEvent, onde o protocolo decide.
+    if (isVisible()) {
+        close();
+        return;
+    }
+    QDialog::done(r);
+}
+
+DialogoEntrada::DialogoEntrada(TProjeto& projeto, Interacao& interacao, QWidget* pai)
+    : DialogoConfirmavel(pai), projeto_(projeto), interacao_(interacao) {}
+
+bool DialogoEntrada::Recusar(const QString& mensagem, QWidget* campo) {
+    interacao_.informar(this, mensagem);
+    confirmado = 0;
+    if (campo) campo->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void DialogoEntrada::aoMostrar() {
     aoAbrir_ = projeto_;
     CarregarCampos(projeto_);
-    QDialog::showEvent(e);
 }
 
 bool DialogoEntrada::fechamentoConfirmadoAceito() {
@@ -60,45 +105,10 @@ bool DialogoEntrada::fechamentoConfirmadoAceito() {
     return true;
 }
 
-void DialogoEntrada::closeEvent(QCloseEvent* e) {
-    if (confirmado == 1) {
-        if (!fechamentoConfirmadoAceito()) {
-            e->ignore();
-            return;
-        }
-    } else {
-        CarregarCampos(aoAbrir_);
-    }
-    confirmado = 0;
-    e->accept();
-    QDialog::done(QDialog::Accepted);
-}
-
-void DialogoEntrada::keyPressEvent(QKeyEvent* e) {
-    // Alt+F4 age como "Confirma" (quando o gerenciador de janelas deixa a tecla chegar).
-    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
-        confirmado = 1;
-        close();
-        return;
-    }
-    // Enter num campo não fecha o diálogo.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(e);
-}
-
-void DialogoEntrada::reject() {
-    // Esc: como a caixa de fechar.
-    confirmado = 0;
-    close();
-}
-
-void DialogoEntrada::done(int r) {
-    // Qualquer fechamento passa por closeEvent, onde o protocolo decide.
-    if (isVisible()) {
-        close();
-        return;
-    }
-    QDialog::done(r);
+bool DialogoEntrada::aoFechar(bool confirmou) {
+    if (confirmou) return fechamentoConfirmadoAceito();
+    CarregarCampos(aoAbrir_);
+    return true;
 }
 
 } // namespace tervo

@@ -18,12 +18,45 @@ class QLineEdit;
 
 namespace tervo {
 
-class DialogoEntrada : public QDialog {
+// O fechamento comum a todo diálogo com "Confirma" e "Cancela":
+// - ao mostrar, confirmado = 0;
+// - "Confirma" e Alt+F4 fecham confirmando; "Cancela", Esc e a caixa de fechar não;
+// - qualquer fechamento passa por closeEvent, que pergunta a aoFechar se pode fechar;
+// - Enter num campo não fecha o diálogo (os botões não são padrão).
+class DialogoConfirmavel : public QDialog {
+    Q_OBJECT
+  public:
+    explicit DialogoConfirmavel(QWidget* pai = nullptr);
+
+    int confirmado = 0;
+
+  protected:
+    // Decide o fechamento; false mantém o diálogo aberto (quem recusa zera confirmado).
+    virtual bool aoFechar(bool confirmou) = 0;
+    // Depois de o diálogo já estar escondido: avisos cujos tratadores mexem no foco da
+    // janela de baixo.
+    virtual void aposFechar(bool /*confirmado*/) {}
+    // Ao mostrar, depois de zerar confirmado e antes de o diálogo aparecer.
+    virtual void aoMostrar() {}
+
+    QPushButton* CriarBotaoConfirma(QWidget* pai, const QString& nome = QStringLiteral("Button1"));
+    QPushButton* CriarBotaoCancela(QWidget* pai, const QString& nome = QStringLiteral("Button2"));
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+    void done(int r) override;
+
+    // Código que done() recebe num fechamento não confirmado.
+    int resultadoSemConfirmar = QDialog::Accepted;
+};
+
+class DialogoEntrada : public DialogoConfirmavel {
     Q_OBJECT
   public:
     DialogoEntrada(TProjeto& projeto, Interacao& interacao, QWidget* pai = nullptr);
 
-    int confirmado = 0;
     // 0 enquanto um arquivo é lido: os tratadores não movem o foco.
     bool focoPermitido = true;
 
@@ -45,16 +78,8 @@ class DialogoEntrada : public QDialog {
     // Mostra a mensagem numa caixa de informação, zera confirmado, foca o campo.
     bool Recusar(const QString& mensagem, QWidget* campo);
 
-    // Botões "Confirma" e "Cancela" ligados ao protocolo (sem botão padrão: Enter num
-    // campo não fecha o diálogo).
-    QPushButton* CriarBotaoConfirma(QWidget* pai);
-    QPushButton* CriarBotaoCancela(QWidget* pai);
-
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
-    void done(int r) override;
+    void aoMostrar() override;
+    bool aoFechar(bool confirmou) override;
 
     TProjeto& projeto_;
     Interacao& interacao_;

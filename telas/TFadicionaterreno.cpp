@@ -1,7 +1,5 @@
 #include "telas/TFadicionaterreno.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,12 +9,10 @@
 
 namespace tervo {
 
-TFadicionaterreno::TFadicionaterreno(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
+TFadicionaterreno::TFadicionaterreno(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fadicionaterreno"));
     setWindowTitle(QStringLiteral("Adicionar Terreno"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setModal(true);
+    resultadoSemConfirmar = QDialog::Rejected;
     setFixedSize(330, 160);
 
     auto linha = [this](int y, const QString& rotulo, const char* nome, const QString& unidade) {
@@ -36,22 +32,8 @@ TFadicionaterreno::TFadicionaterreno(TContexto& ctx, QWidget* pai) : QDialog(pai
     Edit3 = linha(74, QStringLiteral("Ângulo de Atrito"), "Edit3", QStringLiteral("graus"));
     FiltrarTeclaDecimal(Edit2);
 
-    auto* confirma = new QPushButton(QStringLiteral("Confirma"), this);
-    confirma->setObjectName(QStringLiteral("Confirma"));
-    confirma->setAutoDefault(false);
-    confirma->setGeometry(110, 114, 100, 30);
-    connect(confirma, &QPushButton::clicked, this, [this] {
-        confirmado = 1;
-        close();
-    });
-    auto* cancela = new QPushButton(QStringLiteral("Cancela"), this);
-    cancela->setObjectName(QStringLiteral("Cancela"));
-    cancela->setAutoDefault(false);
-    cancela->setGeometry(218, 114, 100, 30);
-    connect(cancela, &QPushButton::clicked, this, [this] {
-        confirmado = 0;
-        close();
-    });
+    CriarBotaoConfirma(this, QStringLiteral("Confirma"))->setGeometry(110, 114, 100, 30);
+    CriarBotaoCancela(this, QStringLiteral("Cancela"))->setGeometry(218, 114, 100, 30);
 }
 
 void TFadicionaterreno::Esvaziar() {
@@ -60,10 +42,10 @@ void TFadicionaterreno::Esvaziar() {
     Edit3->clear();
 }
 
+void TFadicionaterreno::aoMostrar() { Esvaziar(); }
+
 void TFadicionaterreno::showEvent(QShowEvent* e) {
-    confirmado = 0;
-    Esvaziar();
-    QDialog::showEvent(e);
+    DialogoConfirmavel::showEvent(e);
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -92,50 +74,23 @@ bool TFadicionaterreno::Validar() {
     return true;
 }
 
-void TFadicionaterreno::closeEvent(QCloseEvent* e) {
-    if (confirmado == 1) {
-        if (!Validar()) {
-            e->ignore();
-            return;
-        }
-        TSolo solo;
-        solo.nome = Edit1->text().toStdString();
-        solo.pesoEspecifico = FormatarNumero(*LerNumero(Edit2->text().trimmed().toStdString()), 2);
-        solo.anguloAtrito = FormatarNumero(*LerNumero(Edit3->text().trimmed().toStdString()), 0);
-        ctx_.cfg.solos.push_back(solo);
-        confirmado = 0;
-        e->accept();
-        QDialog::done(QDialog::Accepted);
-        emit soloAdicionado();
-        return;
+bool TFadicionaterreno::aoFechar(bool confirmou) {
+    if (!confirmou) {
+        Esvaziar();
+        return true;
     }
-    Esvaziar();
-    e->accept();
-    QDialog::done(QDialog::Rejected);
+    if (!Validar()) return false;
+    TSolo solo;
+    solo.nome = Edit1->text().toStdString();
+    solo.pesoEspecifico = FormatarNumero(*LerNumero(Edit2->text().trimmed().toStdString()), 2);
+    solo.anguloAtrito = FormatarNumero(*LerNumero(Edit3->text().trimmed().toStdString()), 0);
+    ctx_.cfg.solos.push_back(solo);
+    return true;
 }
 
-void TFadicionaterreno::keyPressEvent(QKeyEvent* e) {
-    // Alt+F4 confirma, como nos outros diálogos de entrada; Enter não fecha.
-    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
-        confirmado = 1;
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(e);
-}
-
-void TFadicionaterreno::reject() {
-    confirmado = 0;
-    close();
-}
-
-void TFadicionaterreno::done(int r) {
-    if (isVisible()) {
-        close();
-        return;
-    }
-    QDialog::done(r);
+void TFadicionaterreno::aposFechar(bool confirmou) {
+    // A lista de solos da instalação é refeita com este diálogo já escondido.
+    if (confirmou) emit soloAdicionado();
 }
 
 } // namespace tervo

@@ -1,20 +1,17 @@
 #pragma once
 // Diálogo "Adicionar Terreno": acrescenta um solo ao fim da lista de solos das configurações.
-// Não segue o protocolo dos diálogos de entrada: ao aparecer esvazia os campos.
-#include <QDialog>
-
+// Fecha como os diálogos de entrada, mas não edita o projeto: ao aparecer esvazia os campos.
 #include "telas/Contexto.h"
+#include "telas/DialogoEntrada.h"
 
 class QLineEdit;
 
 namespace tervo {
 
-class TFadicionaterreno : public QDialog {
+class TFadicionaterreno : public DialogoConfirmavel {
     Q_OBJECT
   public:
     explicit TFadicionaterreno(TContexto& ctx, QWidget* pai = nullptr);
-
-    int confirmado = 0;
 
   signals:
     // Um solo foi acrescentado ao fim de ctx.cfg.solos.
@@ -22,10 +19,9 @@ class TFadicionaterreno : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
-    void done(int r) override;
+    void aoMostrar() override;
+    bool aoFechar(bool confirmou) override;
+    void aposFechar(bool confirmou) override;
 
   private:
     bool Validar();

@@ -1,11 +1,9 @@
 #include "telas/TFresultados.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -52,12 +50,9 @@ void Selecionar(QComboBox* c, int indice) {
 
 } // namespace
 
-TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
+TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fresultados"));
     setWindowTitle(QStringLiteral("Resumo do Dimensionamento"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setModal(true);
     setFixedSize(757, 386);
 
     // À esquerda, a figura que numera os três locais de armadura.
@@ -141,22 +136,8 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ct
     textoNota->setFont(fonteNota);
     textoNota->setStyleSheet(QStringLiteral("color: red;"));
 
-    auto* confirma = new QPushButton(QStringLiteral("Confirma"), this);
-    confirma->setObjectName(QStringLiteral("Button1"));
-    confirma->setAutoDefault(false);
-    confirma->setGeometry(577, 350, 82, 28);
-    connect(confirma, &QPushButton::clicked, this, [this] {
-        confirmado = 1;
-        close();
-    });
-    auto* cancela = new QPushButton(QStringLiteral("Cancela"), this);
-    cancela->setObjectName(QStringLiteral("Button2"));
-    cancela->setAutoDefault(false);
-    cancela->setGeometry(667, 350, 82, 28);
-    connect(cancela, &QPushButton::clicked, this, [this] {
-        confirmado = 0;
-        close();
-    });
+    CriarBotaoConfirma(this)->setGeometry(577, 350, 82, 28);
+    CriarBotaoCancela(this)->setGeometry(667, 350, 82, 28);
 
     // As listas de tela têm o catálogo desde a criação; as de barras vêm do cálculo.
     for (QComboBox* t : tela_) {
@@ -258,8 +239,7 @@ void TFresultados::BarraAlterada(int grupo, int indice) {
     if (!falha.empty()) ctx_.interacao.informar(this, QString::fromStdString(falha));
 }
 
-void TFresultados::showEvent(QShowEvent* e) {
-    confirmado = 0;
+void TFresultados::aoMostrar() {
     CarregarFigura(); // a pasta de trabalho pode ter sido definida depois da criação
     // O cálculo e a abertura de projeto mudam as escolhas por fora: as caixas as refletem.
     PreencherTelas();
@@ -267,11 +247,10 @@ void TFresultados::showEvent(QShowEvent* e) {
     selecaoInicial_ = Selecoes();
     for (int g = 1; g <= nGrupos; ++g)
         barrasAceitas_[static_cast<size_t>(g)] = barra_[static_cast<size_t>(g)]->currentIndex();
-    QDialog::showEvent(e);
 }
 
-void TFresultados::closeEvent(QCloseEvent* e) {
-    if (confirmado == 1) {
+bool TFresultados::aoFechar(bool confirmou) {
+    if (confirmou) {
         if (Selecoes() != selecaoInicial_) emit salvarHabilitado();
     } else {
         // Telas da abertura, redimensionamento com elas e as barras da abertura.
@@ -289,34 +268,7 @@ void TFresultados::closeEvent(QCloseEvent* e) {
         }
         SincronizarBarras();
     }
-    confirmado = 0;
-    e->accept();
-    QDialog::done(QDialog::Accepted);
-}
-
-void TFresultados::keyPressEvent(QKeyEvent* e) {
-    // Alt+F4 fecha como "Confirma".
-    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
-        confirmado = 1;
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(e);
-}
-
-void TFresultados::reject() {
-    // Esc: como a caixa de fechar.
-    confirmado = 0;
-    close();
-}
-
-void TFresultados::done(int r) {
-    if (isVisible()) {
-        close();
-        return;
-    }
-    QDialog::done(r);
+    return true;
 }
 
 } // namespace tervo

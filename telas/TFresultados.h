@@ -2,22 +2,20 @@
 // "Resumo do Dimensionamento": as telas e barras dos seis grupos de armadura, que o usuário
 // pode trocar. As dez listas espelham ctx.escolhas; trocar uma tela redimensiona na hora e
 // trocar uma barra reverifica a fissuração na hora.
-#include <QDialog>
 #include <array>
 
 #include "telas/Contexto.h"
+#include "telas/DialogoEntrada.h"
 
 class QComboBox;
 class QLabel;
 
 namespace tervo {
 
-class TFresultados : public QDialog {
+class TFresultados : public DialogoConfirmavel {
     Q_OBJECT
   public:
     explicit TFresultados(TContexto& ctx, QWidget* pai = nullptr);
-
-    int confirmado = 0;
 
     // As dez seleções na ordem CTelFE, CTelFI, CTelBE, CTelBI, CBarFE ... CBarBI.
     using TSelecoes = std::array<int, 10>;
@@ -30,11 +28,8 @@ class TFresultados : public QDialog {
     void salvarHabilitado();
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
-    void done(int r) override;
+    void aoMostrar() override;
+    bool aoFechar(bool confirmou) override;
 
   private:
     QComboBox* CriarLista(const char* nome, int largura, bool tela);
