@@ -1,8 +1,10 @@
 #include "telas/DialogoEntrada.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tervo {
 
@@ -87,6 +89,19 @@ bool DialogoEntrada::Recusar(const QString& mensagem, QWidget* campo) {
     confirmado = 0;
     if (campo) campo->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void DialogoEntrada::DisporComBotoes(QLayout* corpo, QPushButton* aEsquerda) {
+    auto* botoes = new QHBoxLayout;
+    if (aEsquerda) botoes->addWidget(aEsquerda);
+    botoes->addStretch();
+    botoes->addWidget(CriarBotaoConfirma(this));
+    botoes->addWidget(CriarBotaoCancela(this, QStringLiteral("Button3")));
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(corpo);
+    raiz->addLayout(botoes);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void DialogoEntrada::aoMostrar() {

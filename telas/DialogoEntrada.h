@@ -13,8 +13,9 @@
 #include "calculo/Projeto.h"
 #include "telas/Interacao.h"
 
-class QPushButton;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace tervo {
 
@@ -77,6 +78,10 @@ class DialogoEntrada : public DialogoConfirmavel {
 
     // Mostra a mensagem numa caixa de informação, zera confirmado, foca o campo.
     bool Recusar(const QString& mensagem, QWidget* campo);
+
+    // Disposição dos diálogos de cadastro e de cores: `corpo` em cima; embaixo, `aEsquerda`
+    // (quando há), "Confirma" (Button1) e "Cancela" (Button3); tamanho fixo pelo conteúdo.
+    void DisporComBotoes(QLayout* corpo, QPushButton* aEsquerda = nullptr);
 
     void aoMostrar() override;
     bool aoFechar(bool confirmou) override;

@@ -42,7 +42,9 @@ void TFadicionaterreno::Esvaziar() {
     Edit3->clear();
 }
 
-void TFadicionaterreno::aoMostrar() { Esvaziar(); }
+void TFadicionaterreno::aoMostrar() {
+    Esvaziar();
+}
 
 void TFadicionaterreno::showEvent(QShowEvent* e) {
     DialogoConfirmavel::showEvent(e);

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QVBoxLayout>
 #include <QValidator>
 
 #include "arquivos/Texto1252.h"
@@ -17,12 +15,6 @@
 namespace tervo {
 
 namespace {
-
-// Campos do registro na ordem Edit1..Edit11 (observação à parte, no Memo1).
-std::array<std::string*, 12> Enderecos(TContato& c) {
-    return {nullptr,   &c.nome,   &c.documento, &c.endereco, &c.numero,  &c.bairro,
-            &c.cidade, &c.estado, &c.cep,       &c.telefone, &c.celular, &c.email};
-}
 
 // O texto sem os caracteres fora de Windows-1252; `posicao` (cursor) acompanha o que saiu.
 QString SoCp1252(const QString& texto, int& posicao) {
@@ -70,58 +62,67 @@ void FiltrarTexto1252(QPlainTextEdit* campo) {
     });
 }
 
-void CamposContato::Carregar(const TContato& c) {
-    TContato copia = c;
-    const auto textos = Enderecos(copia);
-    for (int k = 1; k <= 11; ++k)
-        edit[k]->setText(QString::fromStdString(*textos[k]));
-    if (memo) memo->setPlainText(QString::fromStdString(c.observacao));
+void MostrarTexto(QLineEdit* campo, const std::string& texto) {
+    campo->setText(QString::fromStdString(texto));
 }
 
-void CamposContato::Gravar(TContato& c) const {
-    const auto textos = Enderecos(c);
-    for (int k = 1; k <= 11; ++k)
-        *textos[k] = edit[k]->text().toStdString();
-    if (memo) c.observacao = memo->toPlainText().toStdString();
+void MostrarTexto(QPlainTextEdit* campo, const std::string& texto) {
+    campo->setPlainText(QString::fromStdString(texto));
 }
 
-void CamposContato::Limpar() {
-    for (int k = 1; k <= 11; ++k)
-        edit[k]->clear();
-    if (memo) memo->clear();
+std::string TextoDe(const QLineEdit* campo) {
+    return campo->text().toStdString();
+}
+
+std::string TextoDe(const QPlainTextEdit* campo) {
+    return campo->toPlainText().toStdString();
+}
+
+void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos,
+                      int larguraPrimeiro, int alturaObservacao, std::vector<QLineEdit*>& edit,
+                      QPlainTextEdit*& memo) {
+    const int n = static_cast<int>(rotulos.size()) - 1;
+    edit.assign(static_cast<size_t>(n) + 1, nullptr);
+    for (int k = 1; k <= n; ++k) {
+        QLineEdit* e = new QLineEdit(dono);
+        edit[static_cast<size_t>(k)] = e;
+        e->setObjectName(QStringLiteral("Edit%1").arg(k));
+        FiltrarTexto1252(e);
+        grade->addWidget(new QLabel(rotulos[static_cast<size_t>(k)], dono), k - 1, 0);
+        grade->addWidget(e, k - 1, 1);
+    }
+    edit[1]->setMinimumWidth(larguraPrimeiro);
+    memo = nullptr;
+    if (alturaObservacao > 0) {
+        memo = new QPlainTextEdit(dono);
+        memo->setObjectName(QStringLiteral("Memo1"));
+        FiltrarTexto1252(memo);
+        memo->setFixedHeight(alturaObservacao);
+        grade->addWidget(new QLabel(QStringLiteral("Observação:"), dono), n, 0, Qt::AlignTop);
+        grade->addWidget(memo, n, 1);
+    }
+}
+
+QPushButton* CriarBotaoLimparDados(QWidget* dono) {
+    auto* limpar = new QPushButton(QStringLiteral("Limpar dados"), dono);
+    limpar->setObjectName(QStringLiteral("Button5"));
+    limpar->setAutoDefault(false);
+    return limpar;
 }
 
 CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QString& rotuloNome,
                                   const QString& rotuloDocumento, bool comObservacao) {
-    const QString rotulos[12] = {QString(),
-                                 rotuloNome,
-                                 rotuloDocumento,
-                                 QStringLiteral("Endereço:"),
-                                 QStringLiteral("Número:"),
-                                 QStringLiteral("Bairro:"),
-                                 QStringLiteral("Cidade:"),
-                                 QStringLiteral("Estado:"),
-                                 QStringLiteral("CEP:"),
-                                 QStringLiteral("Telefone:"),
-                                 QStringLiteral("Celular:"),
-                                 QStringLiteral("E- mail:")};
     CamposContato c;
-    for (int k = 1; k <= 11; ++k) {
-        c.edit[k] = new QLineEdit(dono);
-        c.edit[k]->setObjectName(QStringLiteral("Edit%1").arg(k));
-        FiltrarTexto1252(c.edit[k]);
-        grade->addWidget(new QLabel(rotulos[k], dono), k - 1, 0);
-        grade->addWidget(c.edit[k], k - 1, 1);
-    }
-    c.edit[1]->setMinimumWidth(340);
-    if (comObservacao) {
-        c.memo = new QPlainTextEdit(dono);
-        c.memo->setObjectName(QStringLiteral("Memo1"));
-        FiltrarTexto1252(c.memo);
-        c.memo->setFixedHeight(80);
-        grade->addWidget(new QLabel(QStringLiteral("Observação:"), dono), 11, 0, Qt::AlignTop);
-        grade->addWidget(c.memo, 11, 1);
-    }
+    c.membros = {nullptr,           &TContato::nome,     &TContato::documento, &TContato::endereco,
+                 &TContato::numero, &TContato::bairro,   &TContato::cidade,    &TContato::estado,
+                 &TContato::cep,    &TContato::telefone, &TContato::celular,   &TContato::email};
+    c.observacao = &TContato::observacao;
+    c.Montar(dono, grade,
+             {QString(), rotuloNome, rotuloDocumento, QStringLiteral("Endereço:"), QStringLiteral("Número:"),
+              QStringLiteral("Bairro:"), QStringLiteral("Cidade:"), QStringLiteral("Estado:"),
+              QStringLiteral("CEP:"), QStringLiteral("Telefone:"), QStringLiteral("Celular:"),
+              QStringLiteral("E- mail:")},
+             340, comObservacao ? 80 : 0);
     return c;
 }
 
@@ -133,17 +134,7 @@ TFcliente::TFcliente(TContexto& ctx, QWidget* pai)
     campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome do Cliente:"),
                                   QStringLiteral("CPF ou CNPJ:"), true);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(CriarBotaoConfirma(this));
-    QPushButton* cancela = CriarBotaoCancela(this);
-    cancela->setObjectName(QStringLiteral("Button3"));
-    botoes->addWidget(cancela);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(grade);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    DisporComBotoes(grade);
 
     connect(this, &DialogoEntrada::valoresAlterados, this, [this] {
         // Antes da primeira geometria não há projeto a salvar.

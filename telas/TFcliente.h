@@ -1,9 +1,11 @@
 #pragma once
 // Dados do cliente do projeto atual (viajam no arquivo .tvo). Aqui também mora a grade de
-// campos de um TContato, que os diálogos do projetista e do fabricante reutilizam.
+// campos de texto ligada a um registro, que os diálogos da obra, do projetista e do
+// fabricante reutilizam.
 #include <QDialog>
 #include <QString>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
@@ -11,24 +13,65 @@
 class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace tervo {
 
-// Os campos de um contato: Edit1..Edit11 na ordem do registro e Memo1 (observação).
-struct CamposContato {
-    std::array<QLineEdit*, 12> edit{}; // [1..11]
-    QPlainTextEdit* memo = nullptr;    // ausente no fabricante
+// Leitura e escrita dos campos de texto, para os campos de registro abaixo.
+void MostrarTexto(QLineEdit* campo, const std::string& texto);
+void MostrarTexto(QPlainTextEdit* campo, const std::string& texto);
+std::string TextoDe(const QLineEdit* campo);
+std::string TextoDe(const QPlainTextEdit* campo);
 
-    void Carregar(const TContato& c);
-    void Gravar(TContato& c) const;
-    void Limpar();
+// Monta na grade Edit1..EditN com rotulos[1..N], um por linha, e, com alturaObservacao > 0,
+// o Memo1 ("Observação:") na linha seguinte; o primeiro campo tem pelo menos larguraPrimeiro.
+void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos,
+                      int larguraPrimeiro, int alturaObservacao, std::vector<QLineEdit*>& edit,
+                      QPlainTextEdit*& memo);
+
+// Os campos de texto de um registro: Edit1..EditN ligados, na ordem, a membros do registro e
+// o Memo1 ligado à observação (quando o diálogo o tem). Carregar e Gravar fazem a abertura,
+// a restauração e a confirmação dos diálogos de cadastro.
+template <class R> struct CamposRegistro {
+    using Membro = std::string R::*;
+    std::vector<Membro> membros{nullptr}; // [1..N]
+    Membro observacao = nullptr;
+    std::vector<QLineEdit*> edit{nullptr}; // [1..N]
+    QPlainTextEdit* memo = nullptr;
+
+    void Montar(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos, int larguraPrimeiro,
+                int alturaObservacao) {
+        MontarGradeTexto(dono, grade, rotulos, larguraPrimeiro, alturaObservacao, edit, memo);
+    }
+    void Carregar(const R& r) const {
+        for (size_t k = 1; k < edit.size(); ++k)
+            MostrarTexto(edit[k], r.*membros[k]);
+        if (memo) MostrarTexto(memo, r.*observacao);
+    }
+    void Gravar(R& r) const {
+        for (size_t k = 1; k < edit.size(); ++k)
+            r.*membros[k] = TextoDe(edit[k]);
+        if (memo) r.*observacao = TextoDe(memo);
+    }
+    void Limpar() const {
+        for (size_t k = 1; k < edit.size(); ++k)
+            MostrarTexto(edit[k], {});
+        if (memo) MostrarTexto(memo, {});
+    }
 };
+
+// Os campos de um contato: Edit1..Edit11 na ordem do registro e Memo1 (observação), ausente
+// no fabricante.
+using CamposContato = CamposRegistro<TContato>;
 
 // Os arquivos guardam Windows-1252: um caractere que não cabe nele é recusado já ao ser
 // digitado ou colado, para que o que se vê seja o que se grava.
 void FiltrarTexto1252(QLineEdit* campo);
 void FiltrarTexto1252(QPlainTextEdit* campo);
+
+// "Limpar dados" (Button5), à esquerda nos diálogos do projetista e do fabricante.
+QPushButton* CriarBotaoLimparDados(QWidget* dono);
 
 // Rótulos dos campos 1 e 2 (nome e documento); os demais são os mesmos em todo contato.
 CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QString& rotuloNome,

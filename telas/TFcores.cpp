@@ -3,11 +3,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tervo {
 
@@ -70,18 +68,7 @@ TFcores::TFcores(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx
     padrao->setAutoDefault(false);
     connect(padrao, &QPushButton::clicked, this, [this] { MostrarCores(CoresPadrao()); });
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(padrao);
-    botoes->addStretch();
-    botoes->addWidget(CriarBotaoConfirma(this));
-    QPushButton* cancela = CriarBotaoCancela(this);
-    cancela->setObjectName(QStringLiteral("Button3"));
-    botoes->addWidget(cancela);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(grade);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    DisporComBotoes(grade, padrao);
     MostrarCores(ctx_.cfg.cores);
 }
 

@@ -59,27 +59,14 @@ TFfabricante::TFfabricante(TContexto& ctx, QWidget* pai)
                                this));
     lado->addStretch();
 
-    auto* limpar = new QPushButton(QStringLiteral("Limpar dados"), this);
-    limpar->setObjectName(QStringLiteral("Button5"));
-    limpar->setAutoDefault(false);
+    QPushButton* limpar = CriarBotaoLimparDados(this);
     connect(limpar, &QPushButton::clicked, this, [this] { LimparDados(); });
-
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(limpar);
-    botoes->addStretch();
-    botoes->addWidget(CriarBotaoConfirma(this));
-    QPushButton* cancela = CriarBotaoCancela(this);
-    cancela->setObjectName(QStringLiteral("Button3"));
-    botoes->addWidget(cancela);
 
     auto* meio = new QHBoxLayout;
     meio->addLayout(grade);
     meio->addSpacing(12);
     meio->addLayout(lado);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(meio);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    DisporComBotoes(meio, limpar);
 }
 
 void TFfabricante::CarregarCampos(const TProjeto&) {

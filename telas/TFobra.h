@@ -1,12 +1,8 @@
 #pragma once
 // Dados da obra do projeto atual (viajam no arquivo .tvo).
-#include <QDialog>
-
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
-
-class QLineEdit;
-class QPlainTextEdit;
+#include "telas/TFcliente.h"
 
 namespace tervo {
 
@@ -20,17 +16,16 @@ class TFobra : public DialogoEntrada {
     void salvarHabilitado();
 
   protected:
-    void CarregarCampos(const TProjeto& p) override;
+    void CarregarCampos(const TProjeto& p) override { campos_.Carregar(p.obra); }
     bool Validar() override { return true; } // texto livre: nada a verificar
-    void GravarCampos(TProjeto& p) override;
+    void GravarCampos(TProjeto& p) override { campos_.Gravar(p.obra); }
     bool Alterou(const TProjeto& antes, const TProjeto& depois) const override {
         return !(antes.obra == depois.obra);
     }
 
   private:
     TContexto& ctx_;
-    QLineEdit* edit_[8]{}; // Edit1..Edit7
-    QPlainTextEdit* memo_ = nullptr;
+    CamposRegistro<TObra> campos_; // Edit1..Edit7 e Memo1
 };
 
 } // namespace tervo

@@ -1,9 +1,7 @@
 #include "telas/TFprojetista.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tervo {
 
@@ -14,23 +12,10 @@ TFprojetista::TFprojetista(TContexto& ctx, QWidget* pai)
     auto* grade = new QGridLayout;
     campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome:"), QStringLiteral("CREA:"), true);
 
-    auto* limpar = new QPushButton(QStringLiteral("Limpar dados"), this);
-    limpar->setObjectName(QStringLiteral("Button5"));
-    limpar->setAutoDefault(false);
+    QPushButton* limpar = CriarBotaoLimparDados(this);
     connect(limpar, &QPushButton::clicked, this, [this] { campos_.Limpar(); });
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(limpar);
-    botoes->addStretch();
-    botoes->addWidget(CriarBotaoConfirma(this));
-    QPushButton* cancela = CriarBotaoCancela(this);
-    cancela->setObjectName(QStringLiteral("Button3"));
-    botoes->addWidget(cancela);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(grade);
-    raiz->addLayout(botoes);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    DisporComBotoes(grade, limpar);
 }
 
 } // namespace tervo
