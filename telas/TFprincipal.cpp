@@ -568,6 +568,12 @@ void TFprincipal::CarregarConfiguracoes() {
     if (sobre_) sobre_->CarregarFiguras();
     const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
     ctx_.logoFabricante = logo.isEmpty() ? QImage() : QImage(logo);
+    // Um logotipo que não se lê é avisado; sem imagem, a saída não o regrava, e o arquivo
+    // fica como estava até o usuário carregar outro.
+    if (!logo.isEmpty() && ctx_.logoFabricante.isNull())
+        ctx_.interacao.informar(this, QStringLiteral("O logotipo do fabricante \"%1\" não pôde ser lido como "
+                                                     "bitmap; o relatório sai sem logotipo.")
+                                          .arg(QDir::toNativeSeparators(logo)));
 
     AplicarCores();
     SelecionarSolo(ctx_.projeto, ctx_.cfg.solos, 1);

@@ -365,6 +365,29 @@ class Robustez : public QObject {
         a.principal->close();
     }
 
+    // O logotipo do fabricante danificado na partida: avisado, e o arquivo não é regravado
+    // (nada se perde) ao sair.
+    void logotipoDanificadoNaPartida() {
+        amb.reset();
+        AmbientePrincipal a;
+        const QString logo = a.pasta.filePath("figuras/logf.bmp");
+        {
+            QFile f(logo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("BM danificado");
+        }
+        a.principal->resize(1000, 700);
+        a.principal->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.principal.get()));
+        QCOMPARE(a.interacao.mensagens.size(), 1);
+        QVERIFY2(a.interacao.mensagens.first().contains("logf.bmp"), qPrintable(a.interacao.mensagens.first()));
+        QVERIFY(a.ctx.logoFabricante.isNull());
+        a.principal->close();
+        QFile f(logo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("BM danificado"));
+    }
+
     void semPastaConfigNaPartida() {
         amb.reset();
         AmbientePrincipal a(false);
