@@ -12,14 +12,56 @@ const char* const textoSucesso = "***** CÁLCULOS FINALIZADOS COM SUCESSO *****"
 const char* const textoInterrompido = "***** PROCESSAMENTO INTERROMPIDO *****";
 const char* const textoInicializando = "***** INICIALIZANDO CÁLCULOS *****";
 
+const std::vector<std::string>& MensagensDasEtapas() {
+    static const std::vector<std::string> etapas = {
+        "Alocando e zerando vetores e matrizes",
+        "Calculando comprimento, seno e cosseno dos elementos",
+        "Calculando área, inercia e elasticidade dos elementos",
+        "Definindo área de influencia de cada nó",
+        "Montando vetor de carregamento nodal",
+        "Montando matriz de rigides do canal",
+        "Aplicando condição de contorno",
+        "Resolvendo sistema",
+        "Calculando esforços locais nos elementos",
+        "Iteragindo para retirar reações negativas",
+        "Calculando área minima",
+        "Dimensionando canal",
+        "Verificando área minima conforme espessura",
+        "Escolhendo barras de aço",
+        "Verificando força cortante",
+        "Verificando fissuracao",
+    };
+    return etapas;
+}
+
 namespace {
 constexpr int pausaMensagem = 500;
+
+// Posições em MensagensDasEtapas().
+enum Etapa : int {
+    etapaAlocando,
+    etapaGeometria,
+    etapaPropriedades,
+    etapaInfluencias,
+    etapaCargaNodal,
+    etapaRigidez,
+    etapaContorno,
+    etapaSistema,
+    etapaEsforcos,
+    etapaIteracao,
+    etapaAreaMinima,
+    etapaDimensionando,
+    etapaAreaMinimaEspessura,
+    etapaBarras,
+    etapaCortante,
+    etapaFissuracao,
+};
 
 int MetadeParaCima(int d) { return d % 2 == 0 ? d / 2 : (d + 1) / 2; }
 } // namespace
 
-void TCalculo::PassoMensagem(ProgressoRegistrado& p, const char* texto) {
-    p.mensagem(texto);
+void TCalculo::PassoMensagem(ProgressoRegistrado& p, int etapa) {
+    p.mensagem(MensagensDasEtapas()[static_cast<size_t>(etapa)]);
     p.pausar(pausaMensagem);
 }
 
@@ -73,15 +115,15 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     }
 
     a.DecodificarSobrecarga();
-    PassoMensagem(p, "Alocando e zerando vetores e matrizes");
+    PassoMensagem(p, etapaAlocando);
     a.AlocarModelo();
-    PassoMensagem(p, "Calculando comprimento, seno e cosseno dos elementos");
+    PassoMensagem(p, etapaGeometria);
     a.CalcularGeometriaElementos();
-    PassoMensagem(p, "Calculando área, inercia e elasticidade dos elementos");
+    PassoMensagem(p, etapaPropriedades);
     a.CalcularPropriedades();
-    PassoMensagem(p, "Definindo área de influencia de cada nó");
+    PassoMensagem(p, etapaInfluencias);
     a.CalcularInfluencias();
-    PassoMensagem(p, "Montando vetor de carregamento nodal");
+    PassoMensagem(p, etapaCargaNodal);
     a.VerificarDados();
     if (!a.falha.empty()) {
         p.mensagem(a.falha);
@@ -90,39 +132,39 @@ bool TCalculo::Executar(bool mostrarProgresso) {
         a.MontarCargaNodal();
     }
 
-    PassoMensagem(p, "Montando matriz de rigides do canal");
-    PassoMensagem(p, "Aplicando condição de contorno");
-    PassoMensagem(p, "Resolvendo sistema");
-    PassoMensagem(p, "Calculando esforços locais nos elementos");
-    PassoMensagem(p, "Iteragindo para retirar reações negativas");
+    PassoMensagem(p, etapaRigidez);
+    PassoMensagem(p, etapaContorno);
+    PassoMensagem(p, etapaSistema);
+    PassoMensagem(p, etapaEsforcos);
+    PassoMensagem(p, etapaIteracao);
 
     if (!m.processamentoInterrompido && ResolverCasos(p)) VerificarInstabilidade(p);
 
     CalcularSecoesDimensionamento(m);
 
     if (!m.processamentoInterrompido) {
-        PassoMensagem(p, "Calculando área minima");
+        PassoMensagem(p, etapaAreaMinima);
         d.CalcularAreaMinima();
     }
     if (mostrarProgresso) {
         if (!m.processamentoInterrompido) {
-            PassoMensagem(p, "Dimensionando canal");
+            PassoMensagem(p, etapaDimensionando);
             d.DimensionarFlexao();
         }
         if (!m.processamentoInterrompido) {
-            PassoMensagem(p, "Verificando área minima conforme espessura");
+            PassoMensagem(p, etapaAreaMinimaEspessura);
             d.VerificarAreaMinima();
         }
         if (!m.processamentoInterrompido) {
-            PassoMensagem(p, "Escolhendo barras de aço");
+            PassoMensagem(p, etapaBarras);
             d.EscolherBarras();
         }
         if (!m.processamentoInterrompido) {
-            PassoMensagem(p, "Verificando força cortante");
+            PassoMensagem(p, etapaCortante);
             d.VerificarCortante();
         }
         if (!m.processamentoInterrompido) {
-            PassoMensagem(p, "Verificando fissuracao");
+            PassoMensagem(p, etapaFissuracao);
             d.VerificarFissuracao();
         }
         if (!m.processamentoInterrompido) {

@@ -10,9 +10,13 @@
 
 namespace tervo {
 
-extern const char* const textoSucesso;      // "***** CÁLCULOS FINALIZADOS COM SUCESSO *****"
-extern const char* const textoInterrompido; // "***** PROCESSAMENTO INTERROMPIDO *****"
+extern const char* const textoSucesso;       // "***** CÁLCULOS FINALIZADOS COM SUCESSO *****"
+extern const char* const textoInterrompido;  // "***** PROCESSAMENTO INTERROMPIDO *****"
 extern const char* const textoInicializando; // "***** INICIALIZANDO CÁLCULOS *****"
+
+// As mensagens de etapa de um cálculo completo, na ordem em que TCalculo::Executar as mostra;
+// qualquer outra mensagem do cálculo é o motivo de uma parada.
+const std::vector<std::string>& MensagensDasEtapas();
 
 // Uma grade da janela do programador: cabeçalhos das colunas e linhas de textos.
 struct TGrade {
@@ -65,7 +69,7 @@ class TCalculo {
     static void CalcularSecoesDimensionamento(TModelo& modelo);
 
   private:
-    void PassoMensagem(ProgressoRegistrado& p, const char* texto);
+    void PassoMensagem(ProgressoRegistrado& p, int etapa);
     bool ResolverCasos(ProgressoRegistrado& p);
     void VerificarInstabilidade(ProgressoRegistrado& p);
     void PreencherDiagnostico();

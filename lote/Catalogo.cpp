@@ -66,26 +66,9 @@ struct ProgressoColetor : Progresso {
     void pausar(int) override {}
 };
 
-// As mensagens de etapa que todo cálculo mostra; o resto é o motivo de uma parada.
+// As mensagens de etapa, para separar delas o motivo de uma parada.
 const std::set<std::string>& MensagensDeEtapa() {
-    static const std::set<std::string> etapas = {
-        "Alocando e zerando vetores e matrizes",
-        "Calculando comprimento, seno e cosseno dos elementos",
-        "Calculando área, inercia e elasticidade dos elementos",
-        "Definindo área de influencia de cada nó",
-        "Montando vetor de carregamento nodal",
-        "Montando matriz de rigides do canal",
-        "Aplicando condição de contorno",
-        "Resolvendo sistema",
-        "Calculando esforços locais nos elementos",
-        "Iteragindo para retirar reações negativas",
-        "Calculando área minima",
-        "Dimensionando canal",
-        "Verificando área minima conforme espessura",
-        "Escolhendo barras de aço",
-        "Verificando força cortante",
-        "Verificando fissuracao",
-    };
+    static const std::set<std::string> etapas(MensagensDasEtapas().begin(), MensagensDasEtapas().end());
     return etapas;
 }
 

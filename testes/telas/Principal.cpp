@@ -145,22 +145,9 @@ class Principal : public QObject {
         amb->botao("Tcal")->click();
         TFcalcular* p = progresso();
         QCOMPARE(p->findChild<QLabel*>("PTitulo")->text(), QString("***** INICIALIZANDO CÁLCULOS *****"));
-        const QStringList esperadas = {"Alocando e zerando vetores e matrizes",
-                                       "Calculando comprimento, seno e cosseno dos elementos",
-                                       "Calculando área, inercia e elasticidade dos elementos",
-                                       "Definindo área de influencia de cada nó",
-                                       "Montando vetor de carregamento nodal",
-                                       "Montando matriz de rigides do canal",
-                                       "Aplicando condição de contorno",
-                                       "Resolvendo sistema",
-                                       "Calculando esforços locais nos elementos",
-                                       "Iteragindo para retirar reações negativas",
-                                       "Calculando área minima",
-                                       "Dimensionando canal",
-                                       "Verificando área minima conforme espessura",
-                                       "Escolhendo barras de aço",
-                                       "Verificando força cortante",
-                                       "Verificando fissuracao"};
+        QStringList esperadas;
+        for (const std::string& etapa : MensagensDasEtapas())
+            esperadas << QString::fromStdString(etapa);
         QCOMPARE(p->Mensagens(), esperadas);
         QCOMPARE(p->findChild<QLabel*>("PStatus")->text(),
                  QString("***** CÁLCULOS FINALIZADOS COM SUCESSO *****"));
