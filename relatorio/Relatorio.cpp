@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "telas/Renderizador.h"
+#include "relatorio/Renderizador.h"
 
 namespace tervo {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "telas/Renderizador.h"
+#include "relatorio/Renderizador.h"
 
 namespace tervo {
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "relatorio/Renderizador.h"
 #include "telas/Imagem.h"
-#include "telas/Renderizador.h"
 
 namespace tervo {
 

@@ -6,11 +6,11 @@
 
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
+#include "relatorio/Renderizador.h"
 #include "telas/Contexto.h"
 #include "telas/Imagem.h"
 #include "telas/InteracaoTeste.h"
 #include "telas/PainelDiagramas.h"
-#include "telas/Renderizador.h"
 
 using namespace tervo;
 

@@ -1,4 +1,4 @@
-#include "telas/Renderizador.h"
+#include "relatorio/Renderizador.h"
 
 #include <QPen>
 #include <QPolygon>
