@@ -34,7 +34,7 @@ test-asan: deps
 # Cada alvo de fuzzing por FUZZ_SEGUNDOS sobre fuzz/corpus e fuzz/regressao (em paralelo).
 FUZZ_SEGUNDOS ?= 30
 fuzz: deps
-	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTERVO_GUI=OFF -DTERVO_FUZZ=ON >/dev/null
+	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVO_GUI=OFF -DTERVO_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_projeto fuzz_configuracoes fuzz_texto1252
 	@./fuzz/executar.sh build-fuzz $(FUZZ_SEGUNDOS)
 

@@ -14,9 +14,20 @@ using namespace tervo;
 
 namespace {
 
-const std::string pasta = "/tmp/tervo_fuzz_cfg_" + std::to_string(getpid());
+// Os leitores só leem de arquivos: uma pasta em memória (/dev/shm) poupa o disco a cada
+// entrada.
+const std::string pasta = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                          "/tervo_fuzz_cfg_" + std::to_string(getpid());
 const std::string entrada = pasta + "_entrada.ini";
 const std::string regravado = pasta + "_regravado.ini";
+
+// Os dois arquivos de trabalho saem junto com o processo.
+struct Limpeza {
+    ~Limpeza() {
+        std::remove(entrada.c_str());
+        std::remove(regravado.c_str());
+    }
+} limpeza;
 
 void Conferir(bool condicao) {
     if (!condicao) __builtin_trap();
