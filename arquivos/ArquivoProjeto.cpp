@@ -1,10 +1,12 @@
 #include "arquivos/ArquivoProjeto.h"
 
 #include <initializer_list>
+#include <map>
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Texto1252.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -174,13 +176,17 @@ class Leitor {
                                        ", mas a linha contém \"" + mostrado + "\"."};
     }
 
-    // Uma regra que os diálogos aplicam, relatada na linha do valor.
-    [[noreturn]] static void Recusar(int linha, std::string regra) {
-        while (!regra.empty() && regra.front() == ' ')
-            regra.erase(regra.begin());
-        while (!regra.empty() && regra.back() == ' ')
-            regra.pop_back();
+    // Uma regra dos diálogos, relatada na linha do valor com o texto exato da caixa de
+    // mensagem do diálogo.
+    [[noreturn]] static void Recusar(int linha, const std::string& regra) {
         throw FalhaLeitura{linha, "Linha " + std::to_string(linha) + ": " + regra};
+    }
+
+    // A falha de uma validação de grupo vai para a linha de onde o campo foi lido.
+    void Aplicar(const TValidacao& v) const {
+        if (v.ok) return;
+        const auto l = linhaDoCampo_.find(v.campo);
+        Recusar(l != linhaDoCampo_.end() ? l->second : atual_, v.mensagem);
     }
 
     static std::string SemBrancosNoFim(std::string s) {
@@ -215,13 +221,16 @@ class Leitor {
 
     std::string Texto(const std::string& descricao) { return Proxima(descricao); }
 
-    // Um número como o diálogo o mostra; o texto vai para `destino` como está.
-    double Numero(std::string& destino, const std::string& descricao) {
+    // Um número como o diálogo o mostra; o texto vai para `destino` como está, e a linha
+    // fica guardada para as regras de `campo`.
+    double Numero(std::string& destino, const std::string& descricao,
+                  TCampoEntrada campo = TCampoEntrada::nenhum) {
         const std::string esperado = descricao + " (número com vírgula decimal)";
         const std::string s = Proxima(esperado);
         const auto v = LerNumero(s);
         if (!v) Falhar(esperado, s);
         destino = s;
+        if (campo != TCampoEntrada::nenhum) linhaDoCampo_[campo] = atual_;
         return *v;
     }
 
@@ -253,6 +262,7 @@ class Leitor {
   private:
     std::vector<std::string> linhas_;
     int atual_ = 0; // linhas já lidas (= número da última lida)
+    std::map<TCampoEntrada, int> linhaDoCampo_;
 };
 
 void LerObra(Leitor& r, TObra& o) {
@@ -286,80 +296,46 @@ void LerCliente(Leitor& r, TContato& c) {
 }
 
 // Espessuras e mísulas entram por um campo só de algarismos: nunca negativas.
-double NaoNegativo(Leitor& r, std::string& destino, const std::string& descricao) {
-    const double v = r.Numero(destino, descricao);
+double NaoNegativo(Leitor& r, std::string& destino, const std::string& descricao, TCampoEntrada campo) {
+    const double v = r.Numero(destino, descricao, campo);
     if (v < 0) r.Falhar(descricao + " (número não negativo)", destino);
     return v;
 }
 
 void LerGeometria(Leitor& r, TProjeto& p) {
+    using C = TCampoEntrada;
     r.Marcador("GEOMETRIA");
     p.secaoConstante = r.Codigo("o código da seção", {"S", "N"}) == "S";
-    const double bl = r.Numero(p.bl, "a largura livre bl em m");
-    const int linhaBl = r.linha();
-    double hl = r.Numero(p.hl, "a altura livre hl em m");
-    int linhaHl = r.linha();
-    double mh, mv, hp, hb;
-    int linhaHp, linhaHb = 0;
+    r.Numero(p.bl, "a largura livre bl em m", C::bl);
+    r.Numero(p.hl, "a altura livre hl em m", C::hl);
     if (p.secaoConstante) {
-        mh = mv = NaoNegativo(r, p.m, "a mísula m em cm");
-        hp = hb = NaoNegativo(r, p.h, "a espessura h em cm");
-        linhaHp = r.linha();
+        NaoNegativo(r, p.m, "a mísula m em cm", C::m);
+        NaoNegativo(r, p.h, "a espessura h em cm", C::h);
     } else {
-        mh = NaoNegativo(r, p.m, "a mísula horizontal mh em cm");
-        hp = NaoNegativo(r, p.h, "a espessura da parede hp em cm");
-        linhaHp = r.linha();
+        NaoNegativo(r, p.m, "a mísula horizontal mh em cm", C::m);
+        NaoNegativo(r, p.h, "a espessura da parede hp em cm", C::h);
         // A altura livre se repete na quinta linha e é essa a que vale.
-        hl = r.Numero(p.hl, "a altura livre hl em m (repetida)");
-        linhaHl = r.linha();
-        mv = NaoNegativo(r, p.mv, "a mísula vertical mv em cm");
-        hb = NaoNegativo(r, p.hb, "a espessura da base hb em cm");
-        linhaHb = r.linha();
+        r.Numero(p.hl, "a altura livre hl em m (repetida)", C::hl);
+        NaoNegativo(r, p.mv, "a mísula vertical mv em cm", C::mv);
+        NaoNegativo(r, p.hb, "a espessura da base hb em cm", C::hb);
     }
-
-    // As mesmas regras do diálogo de geometria, sobre os centímetros arredondados.
-    const double blCm = Arredondar(bl * 100.0, 2), hlCm = Arredondar(hl * 100.0, 2);
-    mh = Arredondar(mh, 2), mv = Arredondar(mv, 2), hp = Arredondar(hp, 2), hb = Arredondar(hb, 2);
-    if (blCm > 450) Leitor::Recusar(linhaBl, "A Largura livre deverá ser menor ou igual a 4,50 m.");
-    if (hlCm > 400) Leitor::Recusar(linhaHl, "A Altura livre deverá ser menor ou igual a 4,00 m.");
-    if (p.secaoConstante) {
-        if (2 * mh >= blCm)
-            Leitor::Recusar(linhaBl, "A Largura livre deverá ser maior do que duas vezes a Mísula.");
-        if (mv >= hlCm) Leitor::Recusar(linhaHl, "A Altura livre deverá ser maior do que a Mísula.");
-        if (hp < 15) Leitor::Recusar(linhaHp, "A espessura deverá ser maior ou igual a 15 cm.");
-    } else {
-        if (2 * mh >= blCm)
-            Leitor::Recusar(linhaBl,
-                            "A Largura livre deverá ser maior do que duas vezes a Mísula horizontal.");
-        if (mv >= hlCm) Leitor::Recusar(linhaHl, "A Altura livre deverá ser maior do que a Mísula vertical.");
-        if (hp < 15) Leitor::Recusar(linhaHp, "A espessura da parede deverá ser maior ou igual a 15 cm.");
-        if (hb < 15) Leitor::Recusar(linhaHb, "A espessura da base deverá ser maior ou igual a 15 cm.");
-    }
-
     const std::string c = r.Codigo("o código do comprimento da peça", {"1", "2", "3"});
     p.comprimentoOpcao = c == "1"   ? TComprimento::m100
                          : c == "2" ? TComprimento::m150
                                     : TComprimento::usuario;
-    if (p.comprimentoOpcao == TComprimento::usuario) {
-        const double l = r.Numero(p.l, "o comprimento l da peça em m");
-        if (l < 1.5) Leitor::Recusar(r.linha(), "O comprimento do canal deverá ser maior do que 1,50 m.");
-    }
+    if (p.comprimentoOpcao == TComprimento::usuario) r.Numero(p.l, "o comprimento l da peça em m", C::l);
+    // As mesmas regras do diálogo de geometria.
+    r.Aplicar(ValidarGeometria(p));
     r.FimDeSecao("GEOMETRIA");
 }
 
-// Devolve a linha da inclinação (0 quando o aterro é horizontal), para a conferência
-// com o veículo, que só se faz depois de lida a sobrecarga.
-int LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
+// A regra dos veículos sobre a inclinação só se confere depois de lida a sobrecarga.
+void LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
     r.Marcador("SOLO");
     p.terraplenagemInclinada = r.Codigo("o código do aterro", {"H", "I"}) == "I";
-    int linhaI = 0;
-    double i = 0;
     if (p.terraplenagemInclinada) {
-        i = r.Numero(p.i, "a inclinação i do aterro em graus");
-        linhaI = r.linha();
+        const double i = r.Numero(p.i, "a inclinação i do aterro em graus", TCampoEntrada::i);
         if (i < 0) r.Falhar("a inclinação i do aterro em graus (número positivo)", p.i);
-        if (i == 0)
-            Leitor::Recusar(linhaI, "Para angulo de terraplenagem igual a zero, escolha a opção horizontal.");
     }
     if (solos.empty())
         throw FalhaLeitura{r.linha() + 1, "Linha " + std::to_string(r.linha() + 1) +
@@ -367,14 +343,9 @@ int LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
     const long long n =
         r.Inteiro("a posição do solo na lista de solos", 0, static_cast<long long>(solos.size()) - 1);
     SelecionarSolo(p, solos, static_cast<int>(n) + 1);
-    if (p.terraplenagemInclinada) {
-        const auto fi = LerNumero(p.fi);
-        if (fi && i > *fi)
-            Leitor::Recusar(linhaI,
-                            "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
-    }
+    // Sem veículo ainda: a regra das classes 30 e 45 fica para depois da sobrecarga.
+    r.Aplicar(ValidarAterro(p, ""));
     r.FimDeSecao("SOLO");
-    return linhaI;
 }
 
 void LerSobrecarga(Leitor& r, TProjeto& p) {
@@ -382,82 +353,60 @@ void LerSobrecarga(Leitor& r, TProjeto& p) {
     p.aguaInterna = r.Codigo("a água interna", {"S", "N"}) == "S";
     p.aguaExterna = r.Codigo("a água externa", {"S", "N"}) == "S";
     p.tipoSobrecarga = r.Codigo("o tipo de sobrecarga", {"NAO", "R30", "R45", "RET", "DIS"});
-    if (TemVeiculo(p.tipoSobrecarga)) {
-        const double dv = r.Numero(p.dv, "a distância dv do veículo ao canal em m");
-        if (dv < 0.30)
-            Leitor::Recusar(
-                r.linha(),
-                "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
-    } else if (p.tipoSobrecarga == "DIS") {
-        const double q = r.Numero(p.q, "a carga distribuída q em kN/m²");
-        if (q <= 0)
-            Leitor::Recusar(r.linha(), "A força uniformemente distribuida deverá ser maior que zero.");
-    }
+    if (TemVeiculo(p.tipoSobrecarga))
+        r.Numero(p.dv, "a distância dv do veículo ao canal em m", TCampoEntrada::dv);
+    else if (p.tipoSobrecarga == "DIS")
+        r.Numero(p.q, "a carga distribuída q em kN/m²", TCampoEntrada::q);
+    r.Aplicar(ValidarSobrecarga(p));
+    // Só agora se sabe o veículo: a classe 30 ou 45 não anda sobre aterro com mais de 5 de
+    // inclinação. A falha vai para a linha da inclinação.
+    r.Aplicar(ValidarAterro(p, p.tipoSobrecarga));
     r.FimDeSecao("SOBRECARGA");
 }
 
 void LerIcamento(Leitor& r, TProjeto& p) {
     r.Marcador("ICAMENTO");
     p.icamentoInclinado = r.Codigo("o código do içamento", {"V", "I"}) == "I";
-    if (p.icamentoInclinado) {
-        const double alfa = r.Numero(p.alfa, "o ângulo de içamento em graus");
-        if (alfa <= 0) Leitor::Recusar(r.linha(), "O ângulo de içamento deverá ser maior que zero.");
-    }
-    if (r.Numero(p.fcj, "a resistência fcj do concreto em MPa") < 10)
-        Leitor::Recusar(r.linha(), "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.");
-    if (r.Numero(p.coefImpacto, "o coeficiente de impacto") < 1)
-        Leitor::Recusar(r.linha(), "O coeficiente de impacto deverá ser maior ou igual a 1,00.");
+    if (p.icamentoInclinado) r.Numero(p.alfa, "o ângulo de içamento em graus", TCampoEntrada::alfa);
+    r.Numero(p.fcj, "a resistência fcj do concreto em MPa", TCampoEntrada::fcj);
+    r.Numero(p.coefImpacto, "o coeficiente de impacto", TCampoEntrada::coefImpacto);
+    r.Aplicar(ValidarIcamento(p));
     p.pontosIcamento =
         static_cast<int>(r.Inteiro("a posição do número de pontos de içamento (4, 6, 8, 10)", 0, 3));
     r.FimDeSecao("ICAMENTO");
 }
 
 void LerCriterio(Leitor& r, TProjeto& p) {
+    using C = TCampoEntrada;
     r.Marcador("CRITERIO");
-    auto minimo = [&](std::string& campo, const char* descricao, double limite, bool estrito,
-                      const char* regra) {
-        const double v = r.Numero(campo, descricao);
-        if (estrito ? v <= limite : v < limite) Leitor::Recusar(r.linha(), regra);
-    };
-    minimo(p.fck, "a resistência fck do concreto em MPa", 15, false,
-           "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa.");
-    minimo(p.gamaC, "o peso específico do concreto em kN/m³", 0, true,
-           "O peso específico do concreto deverá ser maior que zero.");
-    minimo(p.gamaAco, "o peso específico do aço em kN/m³", 0, true,
-           "O peso específico do aço deverá ser maior que zero.");
+    r.Numero(p.fck, "a resistência fck do concreto em MPa", C::fck);
+    r.Numero(p.gamaC, "o peso específico do concreto em kN/m³", C::gamaC);
+    r.Numero(p.gamaAco, "o peso específico do aço em kN/m³", C::gamaAco);
     p.EcAutomatico = r.Codigo("o cálculo automático de Ec", {"1", "0"}) == "1";
-    // Com o cálculo automático o Ec guardado prevalece, como na abertura original.
-    minimo(p.Ec, "o módulo de deformação Ec em MPa", 0, true,
-           "O Módulo de Deformação Longitudinal deverá ser maior que zero.");
+    r.Numero(p.Ec, "o módulo de deformação Ec em MPa", C::Ec);
     const std::string kr = r.Codigo("o código do módulo de reação", {"1", "2", "3", "4"});
     p.krOpcao = static_cast<TModuloReacao>(kr[0] - '0');
     if (p.krOpcao == TModuloReacao::usuario)
-        minimo(p.kr, "o módulo de reação kr em MPa/m", 0, true,
-               "O módulo de reção do solo deverá ser maior que zero.");
+        r.Numero(p.kr, "o módulo de reação kr em MPa/m", C::kr);
     else
         p.kr = TextoModuloReacao(p.krOpcao);
-    minimo(p.varAbaixo, "a variação abaixo das barras em %", 0, true,
-           "A variação (abaixo) das barras deverá ser maior que zero.");
-    minimo(p.varAcima, "a variação acima das barras em %", 0, true,
-           "A variação (acima) das barras deverá ser maior que zero.");
-    minimo(p.gamac, "o coeficiente de ponderação do concreto", 1, false,
-           "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00.");
-    minimo(p.gamas, "o coeficiente de ponderação do aço", 1, false,
-           "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00.");
-    minimo(p.gPP, "o coeficiente de ponderação do peso próprio", 1, false,
-           "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.");
-    minimo(p.gSolo, "o coeficiente de ponderação do solo", 1, false,
-           "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00.");
-    minimo(p.gCarga, "o coeficiente de ponderação da carga móvel", 1, false,
-           "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.");
-    minimo(p.gAgua, "o coeficiente de ponderação da água", 1, false,
-           "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00.");
-    minimo(p.cobrimento, "o cobrimento em cm", 0, true, "O cobrimento deverá ser maior que zero.");
-    minimo(p.ancoragem, "o comprimento de ancoragem em cm", 0, true,
-           "O comprimento de ancoragem deverá ser maior que zero.");
-    minimo(p.wmax, "a abertura máxima de fissura em mm", 0, true,
-           "A abertura máxima de fissura deverá ser maior que zero.");
+    r.Numero(p.varAbaixo, "a variação abaixo das barras em %", C::varAbaixo);
+    r.Numero(p.varAcima, "a variação acima das barras em %", C::varAcima);
+    r.Numero(p.gamac, "o coeficiente de ponderação do concreto", C::gamac);
+    r.Numero(p.gamas, "o coeficiente de ponderação do aço", C::gamas);
+    r.Numero(p.gPP, "o coeficiente de ponderação do peso próprio", C::gPP);
+    r.Numero(p.gSolo, "o coeficiente de ponderação do solo", C::gSolo);
+    r.Numero(p.gCarga, "o coeficiente de ponderação da carga móvel", C::gCarga);
+    r.Numero(p.gAgua, "o coeficiente de ponderação da água", C::gAgua);
+    r.Numero(p.cobrimento, "o cobrimento em cm", C::cobrimento);
+    r.Numero(p.ancoragem, "o comprimento de ancoragem em cm", C::ancoragem);
+    r.Numero(p.wmax, "a abertura máxima de fissura em mm", C::wmax);
     p.compMaxElemento = static_cast<int>(r.Inteiro("o comprimento máximo do elemento em cm", 5, 30));
+    // Com o cálculo automático o Ec guardado prevalece, como na abertura original: é
+    // conferido como se tivesse sido digitado.
+    TProjeto conferido = p;
+    conferido.EcAutomatico = false;
+    r.Aplicar(ValidarCriterio(conferido));
     r.FimDeSecao("CRITERIO");
 }
 
@@ -620,14 +569,8 @@ TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& bas
         LerObra(leitor, p.obra);
         LerCliente(leitor, p.cliente);
         LerGeometria(leitor, p);
-        const int linhaI = LerSolo(leitor, p, solos);
+        LerSolo(leitor, p, solos);
         LerSobrecarga(leitor, p);
-        // A classe 30 ou 45 não anda sobre aterro com mais de 5 de inclinação; só agora
-        // se sabe o veículo.
-        if (p.terraplenagemInclinada && (p.tipoSobrecarga == "R30" || p.tipoSobrecarga == "R45") &&
-            LerNumero(p.i).value_or(0) > 5)
-            Leitor::Recusar(linhaI, "Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
-                                    "terraplenagem maiores que 5%.");
         LerIcamento(leitor, p);
         LerCriterio(leitor, p);
         LerResultados(leitor, r.posicoes);

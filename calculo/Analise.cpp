@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -164,56 +165,46 @@ void TAnalise::VerificarDados() {
         return recusar(
             "A geometria da seção é inválida: larguras, alturas e espessuras devem ser maiores que zero.");
 
-    double gamaC, gamaS, fi, i = 0, q = 0, dv = 0, l = 0, gPP, gSolo, gCarga, gAgua, impacto, alfa = 0, Ec,
-                             kr;
-    if (!ConferirNumero(p.gamaC, "o peso específico do concreto", gamaC)) return;
+    // Um texto que não é número para aqui, com o nome do campo; `lido` recebe os que só as
+    // regras abaixo usam.
+    double lido, gamaS, fi, i = 0, alfa = 0, Ec, kr;
+    if (!ConferirNumero(p.gamaC, "o peso específico do concreto", lido)) return;
     if (!ConferirNumero(p.gamaS, "o peso específico do solo", gamaS)) return;
     if (!ConferirNumero(p.fi, "o ângulo de atrito do solo", fi)) return;
     if (p.terraplenagemInclinada && !ConferirNumero(p.i, "a inclinação da terraplenagem", i)) return;
     const bool distribuida = p.tipoSobrecarga == "DIS";
     const bool veiculo = VeiculoTipo(p.tipoSobrecarga) != nullptr;
-    if (distribuida && !ConferirNumero(p.q, "a força uniformemente distribuida", q)) return;
-    if (veiculo && !ConferirNumero(p.dv, "a distância do veículo até o canal", dv)) return;
-    if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", l))
+    if (distribuida && !ConferirNumero(p.q, "a força uniformemente distribuida", lido)) return;
+    if (veiculo && !ConferirNumero(p.dv, "a distância do veículo até o canal", lido)) return;
+    if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", lido))
         return;
-    if (!ConferirNumero(p.gPP, "o coeficiente de ponderação do peso próprio", gPP)) return;
-    if (!ConferirNumero(p.gSolo, "o coeficiente de ponderação do solo", gSolo)) return;
-    if (!ConferirNumero(p.gCarga, "o coeficiente de ponderação da carga móvel", gCarga)) return;
-    if (!ConferirNumero(p.gAgua, "o coeficiente de ponderação da água", gAgua)) return;
-    if (!ConferirNumero(p.coefImpacto, "o coeficiente de impacto", impacto)) return;
+    if (!ConferirNumero(p.gPP, "o coeficiente de ponderação do peso próprio", lido)) return;
+    if (!ConferirNumero(p.gSolo, "o coeficiente de ponderação do solo", lido)) return;
+    if (!ConferirNumero(p.gCarga, "o coeficiente de ponderação da carga móvel", lido)) return;
+    if (!ConferirNumero(p.gAgua, "o coeficiente de ponderação da água", lido)) return;
+    if (!ConferirNumero(p.coefImpacto, "o coeficiente de impacto", lido)) return;
     if (p.icamentoInclinado && !ConferirNumero(p.alfa, "o ângulo de içamento", alfa)) return;
     if (!ConferirNumero(p.Ec, "o Módulo de Deformação Longitudinal", Ec)) return;
     if (!ConferirNumero(p.kr, "o módulo de reação do solo", kr)) return;
 
-    if (gamaC <= 0) return recusar("O peso específico do concreto deverá ser maior que zero.");
+    // O que nenhum diálogo confere, porque lá não se digita: o solo vem da lista, a
+    // sobrecarga e os pontos de içamento de opções, o Ec automático do fck.
     if (gamaS <= 0) return recusar("O peso específico do solo deverá ser maior que zero.");
     if (fi < 0 || fi >= 90) return recusar("O ângulo de atrito do solo deverá estar entre 0 e 90 graus.");
     if (i < 0) return recusar("A inclinação da terraplenagem não pode ser negativa.");
-    if (i > fi)
-        return recusar("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.");
-    if (distribuida && q <= 0) return recusar("A força uniformemente distribuida deverá ser maior que zero.");
-    if (veiculo && dv < 0.30)
-        return recusar("O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.");
     if (!distribuida && !veiculo && p.tipoSobrecarga != "NAO") {
         falha = "Tipo de sobrecarga desconhecido: \"" + p.tipoSobrecarga + "\".";
         return;
     }
-    if (p.comprimentoOpcao == TComprimento::usuario && l < 1.50)
-        return recusar("O comprimento do canal deverá ser maior do que 1,50 m.");
-    if (gPP < 1)
-        return recusar("O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.");
-    if (gSolo < 1) return recusar("O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00.");
-    if (gCarga < 1)
-        return recusar("O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.");
-    if (gAgua < 1) return recusar("O coeficiente de ponderação da água deverá ser maior ou igual a 1,00.");
-    if (impacto < 1) return recusar("O coeficiente de impacto deverá ser maior ou igual a 1,00.");
-    if (p.icamentoInclinado && alfa <= 0) return recusar("O ângulo de içamento deverá ser maior que zero.");
     if (p.icamentoInclinado && alfa > 90)
         return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
     if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
         return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
     if (Ec <= 0) return recusar("O Módulo de Deformação Longitudinal deverá ser maior que zero.");
     if (kr <= 0) return recusar("O módulo de reção do solo deverá ser maior que zero.");
+
+    // As regras dos diálogos, as mesmas que o leitor de projetos aplica.
+    if (const TValidacao v = ValidarEntradas(p); !v.ok) falha = v.mensagem;
 }
 
 bool TAnalise::Analisar() {

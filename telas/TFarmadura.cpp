@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "telas/Filtros.h"
 #include "telas/PainelDiagramas.h"
 
@@ -22,7 +23,7 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 std::optional<double> Valor(const QLineEdit* e) {
-    return LerNumero(e->text().trimmed().toStdString());
+    return LerCampo(e->text().trimmed().toStdString());
 }
 
 QString CorCss(TCor c) {
@@ -221,22 +222,15 @@ void TFarmadura::CarregarCampos(const TProjeto& p) {
 }
 
 bool TFarmadura::Validar() {
-    const bool inclinado = Radio2->isChecked();
-    const auto alfa = Valor(Einc);
-    const auto fcj = Valor(Efcj);
-    const auto coef = Valor(EcoefI);
-    if (inclinado && !alfa)
-        return Recusar(QStringLiteral("Entre com um valor para o angulo de içamento."), Einc);
-    if (!fcj) return Recusar(QStringLiteral("Entre com um valor para a resistencia do concreto."), Efcj);
-    if (!coef) return Recusar(QStringLiteral("Entre com um valor para o coeficiente de impacto."), EcoefI);
-    if (inclinado && *alfa == 0)
-        return Recusar(QStringLiteral("O ângulo de içamento deverá ser maior que zero."), Einc);
-    if (*fcj < 10)
-        return Recusar(QStringLiteral("A resistencia do concreto deverá ser maior ou igual a 10,00 MPa."),
-                       Efcj);
-    if (*coef < 1)
-        return Recusar(QStringLiteral("O coeficiente de impacto deverá ser maior ou igual a 1,00."), EcoefI);
-    return true;
+    TProjeto p = projeto_;
+    p.icamentoInclinado = Radio2->isChecked();
+    p.alfa = Einc->text().trimmed().toStdString();
+    p.fcj = Efcj->text().trimmed().toStdString();
+    p.coefImpacto = EcoefI->text().trimmed().toStdString();
+    const TValidacao v = ValidarIcamento(p);
+    if (v.ok) return true;
+    QLineEdit* foco = v.campo == TCampoEntrada::alfa ? Einc : v.campo == TCampoEntrada::fcj ? Efcj : EcoefI;
+    return Recusar(QString::fromStdString(v.mensagem), foco);
 }
 
 void TFarmadura::GravarCampos(TProjeto& p) {

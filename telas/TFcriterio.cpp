@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
@@ -47,7 +48,7 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int w, int h
 
 // Campo vazio ou que não é número (uma vírgula sozinha): tratado como vazio.
 std::optional<double> Valor(const QLineEdit* e) {
-    return LerNumero(e->text().trimmed().toStdString());
+    return LerCampo(e->text().trimmed().toStdString());
 }
 
 } // namespace
@@ -245,70 +246,41 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
 }
 
 bool TFcriterio::Validar() {
-    const bool EcManual = !CheckBox1->isChecked();
-    const bool krManual = RadioButton4->isChecked();
-
-    struct Vazio {
-        bool aplica;
-        QLineEdit* campo;
-        const char* mensagem;
+    // Cada campo do projeto e a caixa que o mostra: as regras são as do núcleo, sobre os
+    // textos de agora; numa falha o foco vai para a caixa do campo.
+    struct TLigacao {
+        std::string TProjeto::*texto;
+        TCampoEntrada campo;
+        QLineEdit* caixa;
     };
-    const Vazio vazios[] = {
-        {true, Efck, "Entre com um valor para a resistência característica do concreto."},
-        {true, EgamaC, "Entre com um valor para o peso específico do concreto."},
-        {true, EgamaY, "Entre com um valor para o peso específico do aço."},
-        {EcManual, Eela, "Entre com o Módulo de Deformação Longitudinal."},
-        {krManual, EapoB, "Entre com o módulo de reção do solo."},
-        {true, Eab, "Entre com um valor para a variação (abaixo) das barras ."},
-        {true, Eac, "Entre com um valor para a variação (acima) das barras ."},
-        {true, EcoefC, "Entre com um valor para o coeficiente de ponderação do concreto."},
-        {true, EcoefA, "Entre com um valor para o coeficiente de ponderação do aço."},
-        {true, Epp, "Entre com um valor para o coeficiente de ponderação do peso próprio."},
-        {true, ELUso, "Entre com um valor para o coeficiente de ponderação do solo."},
-        {true, ELUcm, "Entre com um valor para o coeficiente de ponderação da carga móvel."},
-        {true, ELUag, "Entre com um valor para o coeficiente de ponderação da água."},
-        {true, Ecbr, "Entre com um valor para o cobrimento."},
-        {true, Edit1, "Entre com um valor para o comprimento de ancoragem."},
-        {true, Edabliu, "Entre com um valor para a abertura máxima de fissura."},
+    const TLigacao ligacoes[] = {
+        {&TProjeto::fck, TCampoEntrada::fck, Efck},
+        {&TProjeto::gamaC, TCampoEntrada::gamaC, EgamaC},
+        {&TProjeto::gamaAco, TCampoEntrada::gamaAco, EgamaY},
+        {&TProjeto::Ec, TCampoEntrada::Ec, Eela},
+        {&TProjeto::kr, TCampoEntrada::kr, EapoB},
+        {&TProjeto::varAbaixo, TCampoEntrada::varAbaixo, Eab},
+        {&TProjeto::varAcima, TCampoEntrada::varAcima, Eac},
+        {&TProjeto::gamac, TCampoEntrada::gamac, EcoefC},
+        {&TProjeto::gamas, TCampoEntrada::gamas, EcoefA},
+        {&TProjeto::gPP, TCampoEntrada::gPP, Epp},
+        {&TProjeto::gSolo, TCampoEntrada::gSolo, ELUso},
+        {&TProjeto::gCarga, TCampoEntrada::gCarga, ELUcm},
+        {&TProjeto::gAgua, TCampoEntrada::gAgua, ELUag},
+        {&TProjeto::cobrimento, TCampoEntrada::cobrimento, Ecbr},
+        {&TProjeto::ancoragem, TCampoEntrada::ancoragem, Edit1},
+        {&TProjeto::wmax, TCampoEntrada::wmax, Edabliu},
     };
-    for (const Vazio& v : vazios)
-        if (v.aplica && !Valor(v.campo)) return Recusar(QString::fromUtf8(v.mensagem), v.campo);
-
-    // Limites: `minimo` com `inclusivo` aceita o próprio mínimo (≥), senão exige maior (>).
-    struct Limite {
-        bool aplica;
-        QLineEdit* campo;
-        double minimo;
-        bool inclusivo;
-        const char* mensagem;
-    };
-    const Limite limites[] = {
-        {true, Efck, 15, true,
-         "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
-        {true, EgamaC, 0, false, "O peso específico do concreto deverá ser maior que zero."},
-        {true, EgamaY, 0, false, "O peso específico do aço deverá ser maior que zero."},
-        {EcManual, Eela, 0, false, "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
-        {krManual, EapoB, 0, false, "O módulo de reção do solo deverá ser maior que zero."},
-        {true, Eab, 0, false, "A variação (abaixo) das barras deverá ser maior que zero."},
-        {true, Eac, 0, false, "A variação (acima) das barras deverá ser maior que zero."},
-        {true, EcoefC, 1, true, "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."},
-        {true, EcoefA, 1, true, "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00."},
-        {true, Epp, 1, true, "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."},
-        {true, ELUso, 1, true, "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00."},
-        {true, ELUcm, 1, true,
-         "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
-        {true, ELUag, 1, true, "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00."},
-        {true, Ecbr, 0, false, "O cobrimento deverá ser maior que zero."},
-        {true, Edit1, 0, false, "O comprimento de ancoragem deverá ser maior que zero."},
-        {true, Edabliu, 0, false, "A abertura máxima de fissura deverá ser maior que zero."},
-    };
-    for (const Limite& l : limites) {
-        if (!l.aplica) continue;
-        const double v = *Valor(l.campo);
-        const bool passa = l.inclusivo ? v >= l.minimo : v > l.minimo;
-        if (!passa) return Recusar(QString::fromUtf8(l.mensagem), l.campo);
-    }
-    return true;
+    TProjeto p = projeto_;
+    p.EcAutomatico = CheckBox1->isChecked();
+    p.krOpcao = OpcaoModulo();
+    for (const TLigacao& l : ligacoes)
+        p.*l.texto = l.caixa->text().trimmed().toStdString();
+    const TValidacao v = ValidarCriterio(p);
+    if (v.ok) return true;
+    for (const TLigacao& l : ligacoes)
+        if (l.campo == v.campo) return Recusar(Q(v.mensagem), l.caixa);
+    return Recusar(Q(v.mensagem), Efck);
 }
 
 void TFcriterio::GravarCampos(TProjeto& p) {
@@ -317,8 +289,7 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.krOpcao = OpcaoModulo();
     if (p.krOpcao == TModuloReacao::usuario) {
         // Um módulo nulo deixaria a base sem apoio: o menor valor gravado é 0,0001.
-        const double kr = *Valor(EapoB);
-        p.kr = kr < 0.0001 ? std::string("0,0001") : FormatarNumero(kr, 4);
+        p.kr = NormalizarModuloReacao(*Valor(EapoB));
     } else {
         p.kr = TextoModuloReacao(p.krOpcao);
     }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
@@ -18,10 +19,13 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Um campo vazio ou que não é número (uma vírgula sozinha) é tratado como vazio: recebe a
-// mensagem de campo vazio e nada é gravado.
-std::optional<double> Valor(const QLineEdit* e) {
-    return LerNumero(e->text().trimmed().toStdString());
+std::string Texto(const QLineEdit* e) {
+    return e->text().trimmed().toStdString();
+}
+
+// Só chamado depois de validado: o texto é número.
+double Valor(const QLineEdit* e) {
+    return *LerCampo(Texto(e));
 }
 
 QLineEdit* Campo(QWidget* grupo, int y, const QString& rotulo, const char* nomeCampo, const char* nomeRotulo,
@@ -175,71 +179,35 @@ void TFgeometria::CarregarCampos(const TProjeto& p) {
 }
 
 bool TFgeometria::Validar() {
-    const bool constante = Radio1->isChecked();
-    const bool usuario = Radio5->isChecked();
-
-    // 1. Campos vazios, na ordem do diálogo.
-    struct Obrigatorio {
-        QLineEdit* campo;
-        const char* mensagem;
-    };
-    std::vector<Obrigatorio> obrigatorios = {{Ebl, "Entre com um valor para a Largura Livre."},
-                                             {Ehl, "Entre com um valor para a Altura Livre."}};
-    if (constante) {
-        obrigatorios.push_back({Emh, "Entre com um valor para a Mísula."});
-        obrigatorios.push_back({Eep, "Entre com um valor para a Espessura."});
-    } else {
-        obrigatorios.push_back({Emh, "Entre com um valor para a Mísula horizontal."});
-        obrigatorios.push_back({Eep, "Entre com um valor para a Espessura da parede."});
-        obrigatorios.push_back({Emv, "Entre com um valor para a Mísula vertical."});
-        obrigatorios.push_back({Eeb, "Entre com um valor para a Espessura da base."});
+    // As regras são as do núcleo, sobre os textos que o diálogo mostra agora.
+    TProjeto p = projeto_;
+    p.secaoConstante = Radio1->isChecked();
+    p.comprimentoOpcao = Radio3->isChecked()   ? TComprimento::m100
+                         : Radio4->isChecked() ? TComprimento::m150
+                                               : TComprimento::usuario;
+    p.bl = Texto(Ebl);
+    p.hl = Texto(Ehl);
+    p.m = Texto(Emh);
+    p.h = Texto(Eep);
+    p.mv = Texto(Emv);
+    p.hb = Texto(Eeb);
+    p.l = Texto(Elargcan);
+    const TValidacao v = ValidarGeometria(p);
+    if (!v.ok) {
+        QLineEdit* foco = v.campo == TCampoEntrada::hl   ? Ehl
+                          : v.campo == TCampoEntrada::m  ? Emh
+                          : v.campo == TCampoEntrada::h  ? Eep
+                          : v.campo == TCampoEntrada::mv ? Emv
+                          : v.campo == TCampoEntrada::hb ? Eeb
+                          : v.campo == TCampoEntrada::l  ? Elargcan
+                                                         : Ebl;
+        return Recusar(Q(v.mensagem), foco);
     }
-    if (usuario) obrigatorios.push_back({Elargcan, "Entre com um valor para o comprimento do canal."});
-    for (const Obrigatorio& o : obrigatorios)
-        if (!Valor(o.campo)) return Recusar(QString::fromUtf8(o.mensagem), o.campo);
-
-    // 2. Centímetros com duas casas: é o que as verificações e o modelo usam.
-    TGeometriaCm s;
-    blM_ = *Valor(Ebl);
-    hlM_ = *Valor(Ehl);
-    s.bl = Arredondar(blM_ * 100, 2);
-    s.hl = Arredondar(hlM_ * 100, 2);
-    s.mh = Arredondar(*Valor(Emh), 2);
-    s.hp = Arredondar(*Valor(Eep), 2);
-    s.mv = constante ? s.mh : Arredondar(*Valor(Emv), 2);
-    s.hb = constante ? s.hp : Arredondar(*Valor(Eeb), 2);
-
-    // 3 a 7. Limites.
-    if (s.bl > 450)
-        return Recusar(QStringLiteral("A Largura livre deverá ser menor ou igual a 4,50 m."), Ebl);
-    if (s.hl > 400) return Recusar(QStringLiteral("A Altura livre deverá ser menor ou igual a 4,00 m."), Ehl);
-    if (constante) {
-        if (2 * s.mh >= s.bl)
-            return Recusar(QStringLiteral("A Largura livre deverá ser maior do que duas vezes a Mísula. "),
-                           Ebl);
-        if (s.mv >= s.hl)
-            return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula. "), Ehl);
-        if (s.hp < 15) return Recusar(QStringLiteral("A espessura deverá ser maior ou igual a 15 cm."), Eep);
-    } else {
-        if (2 * s.mh >= s.bl)
-            return Recusar(
-                QStringLiteral(
-                    "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. "),
-                Ebl);
-        if (s.mv >= s.hl)
-            return Recusar(QStringLiteral("A Altura livre deverá ser maior do que a Mísula vertical. "), Ehl);
-        if (s.hp < 15)
-            return Recusar(QStringLiteral("A espessura da parede deverá ser maior ou igual a 15 cm."), Eep);
-        if (s.hb < 15)
-            return Recusar(QStringLiteral("A espessura da base deverá ser maior ou igual a 15 cm."), Eeb);
-    }
-    if (usuario) {
-        lM_ = *Valor(Elargcan);
-        if (lM_ < 1.5)
-            return Recusar(QStringLiteral("O comprimento do canal deverá ser maior do que 1,50 m."),
-                           Elargcan);
-    }
-    secaoValidada_ = s;
+    // Os centímetros com duas casas que as regras conferiram são os que o modelo recebe.
+    CalcularGeometriaCm(p, secaoValidada_);
+    blM_ = *LerCampo(p.bl);
+    hlM_ = *LerCampo(p.hl);
+    if (p.comprimentoOpcao == TComprimento::usuario) lM_ = *LerCampo(p.l);
     return true;
 }
 
@@ -252,12 +220,12 @@ void TFgeometria::GravarCampos(TProjeto& p) {
     p.secao = secaoValidada_;
     p.bl = FormatarNumero(blM_, 2);
     p.hl = FormatarNumero(hlM_, 2);
-    p.m = FormatarNumero(*Valor(Emh), 0);
-    p.h = FormatarNumero(*Valor(Eep), 0);
+    p.m = FormatarNumero(Valor(Emh), 0);
+    p.h = FormatarNumero(Valor(Eep), 0);
     // Numa seção constante mv, hb e (sem comprimento do usuário) l ficam como estavam ao abrir.
     if (!constante) {
-        p.mv = FormatarNumero(*Valor(Emv), 0);
-        p.hb = FormatarNumero(*Valor(Eeb), 0);
+        p.mv = FormatarNumero(Valor(Emv), 0);
+        p.hb = FormatarNumero(Valor(Eeb), 0);
     }
     if (p.comprimentoOpcao == TComprimento::usuario) p.l = FormatarNumero(lM_, 2);
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "telas/Filtros.h"
 #include "telas/TFadicionaterreno.h"
 
@@ -212,24 +213,14 @@ void TFinstalacao::CarregarCampos(const TProjeto& p) {
 }
 
 bool TFinstalacao::Validar() {
-    if (!Radio2->isChecked()) return true;
-    const auto i = LerNumero(Einc->text().trimmed().toStdString());
-    if (!i) return Recusar(QStringLiteral("Entre com um valor para a inclinação da terraplenagem."), Einc);
-    if (*i == 0)
-        return Recusar(
-            QStringLiteral("Para angulo de terraplenagem igual a zero, escolha a opção horizontal."), Einc);
-    const std::string& tipo = ctx_.projeto.tipoSobrecarga;
-    if ((tipo == "R30" || tipo == "R45") && *i > 5)
-        return Recusar(
-            QStringLiteral("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
-                           "terraplenagem maiores que 5%."),
-            Einc);
-    const auto fi = LerNumero(Efi->text().trimmed().toStdString());
-    if (fi && *i > *fi)
-        return Recusar(
-            QStringLiteral("O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo."),
-            Einc);
-    return true;
+    // A regra dos veículos olha a opção confirmada no diálogo de sobrecarga; o teto é o
+    // ângulo de atrito do solo escolhido agora.
+    TProjeto p = projeto_;
+    p.terraplenagemInclinada = Radio2->isChecked();
+    p.i = Einc->text().trimmed().toStdString();
+    p.fi = Efi->text().trimmed().toStdString();
+    const TValidacao v = ValidarAterro(p, ctx_.projeto.tipoSobrecarga);
+    return v.ok || Recusar(QString::fromStdString(v.mensagem), Einc);
 }
 
 void TFinstalacao::GravarCampos(TProjeto& p) {
@@ -243,7 +234,7 @@ void TFinstalacao::GravarCampos(TProjeto& p) {
     p.ka = Eka->text().toStdString();
     p.ko = Eko->text().toStdString();
     p.terraplenagemInclinada = Radio2->isChecked();
-    if (p.terraplenagemInclinada) p.i = FormatarNumero(*LerNumero(Einc->text().trimmed().toStdString()), 0);
+    if (p.terraplenagemInclinada) p.i = FormatarNumero(*LerCampo(Einc->text().trimmed().toStdString()), 0);
     // Horizontal: a inclinação fica como estava ao abrir (aoAbrir_.i == p.i).
 }
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
@@ -21,7 +22,7 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 std::optional<double> Valor(const QLineEdit* e) {
-    return LerNumero(e->text().trimmed().toStdString());
+    return LerCampo(e->text().trimmed().toStdString());
 }
 
 // Opções na ordem dos botões Radio1..Radio5.
@@ -233,27 +234,13 @@ void TFsobrecarga::CarregarCampos(const TProjeto& p) {
 }
 
 bool TFsobrecarga::Validar() {
-    const std::string tipo = TipoSelecionado();
-    if (tipo == "DIS" && E1->text().toStdString() != aoAbrir_.q) {
-        const auto q = Valor(E1);
-        if (!q)
-            return Recusar(QStringLiteral("Entre com um valor para a Força uniformemente distribuida."), E1);
-        if (*q <= 0)
-            return Recusar(QStringLiteral("A força uniformemente distribuida deverá ser maior que zero."),
-                           E1);
-    }
-    if (EhVeiculo(tipo)) {
-        const auto dv = Valor(Edv);
-        if (!dv)
-            return Recusar(QStringLiteral("Entre com um valor para a distância do veículo até o canal."),
-                           Edv);
-        if (*dv < 0.30)
-            return Recusar(
-                QStringLiteral("O valor para a distância do veículo até o canal deverá ser maior ou igual "
-                               "a 0,30 m."),
-                Edv);
-    }
-    return true;
+    TProjeto p = projeto_;
+    p.tipoSobrecarga = TipoSelecionado();
+    p.q = E1->text().toStdString();
+    p.dv = Edv->text().toStdString();
+    // Um q que não mudou desde a abertura não é conferido de novo.
+    const TValidacao v = ValidarSobrecarga(p, p.q != aoAbrir_.q);
+    return v.ok || Recusar(QString::fromStdString(v.mensagem), v.campo == TCampoEntrada::q ? E1 : Edv);
 }
 
 void TFsobrecarga::GravarCampos(TProjeto& p) {

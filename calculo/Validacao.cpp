@@ -1,0 +1,214 @@
+#include "calculo/Validacao.h"
+
+#include <vector>
+
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+
+using C = TCampoEntrada;
+
+// Um campo que só entra na conferência em certas opções (Ec manual, kr do usuário...).
+struct TRegra {
+    bool aplica;
+    const std::string& texto;
+    C campo;
+    const char* vazio;
+    double minimo;
+    bool aceitaMinimo; // ≥ quando verdadeiro, > quando falso
+    const char* abaixo;
+};
+
+// Primeiro todos os vazios, depois os limites: é a ordem das caixas de mensagem.
+TValidacao Conferir(const std::vector<TRegra>& regras) {
+    for (const TRegra& r : regras)
+        if (r.aplica && !LerCampo(r.texto)) return TValidacao::Falha(r.vazio, r.campo);
+    for (const TRegra& r : regras) {
+        if (!r.aplica) continue;
+        const double v = *LerCampo(r.texto);
+        if (r.aceitaMinimo ? v < r.minimo : v <= r.minimo) return TValidacao::Falha(r.abaixo, r.campo);
+    }
+    return {};
+}
+
+bool EhClasse30ou45(std::string_view tipo) {
+    return tipo == "R30" || tipo == "R45";
+}
+
+bool EhVeiculo(std::string_view tipo) {
+    return EhClasse30ou45(tipo) || tipo == "RET";
+}
+
+} // namespace
+
+std::optional<double> LerCampo(std::string_view texto) {
+    return LerNumero(texto);
+}
+
+TValidacao ValidarGeometria(const TProjeto& p) {
+    const bool constante = p.secaoConstante;
+    const bool usuario = p.comprimentoOpcao == TComprimento::usuario;
+
+    // 1. Campos vazios.
+    struct TObrigatorio {
+        bool aplica;
+        const std::string& texto;
+        C campo;
+        const char* mensagem;
+    };
+    const TObrigatorio obrigatorios[] = {
+        {true, p.bl, C::bl, "Entre com um valor para a Largura Livre."},
+        {true, p.hl, C::hl, "Entre com um valor para a Altura Livre."},
+        {constante, p.m, C::m, "Entre com um valor para a Mísula."},
+        {constante, p.h, C::h, "Entre com um valor para a Espessura."},
+        {!constante, p.m, C::m, "Entre com um valor para a Mísula horizontal."},
+        {!constante, p.h, C::h, "Entre com um valor para a Espessura da parede."},
+        {!constante, p.mv, C::mv, "Entre com um valor para a Mísula vertical."},
+        {!constante, p.hb, C::hb, "Entre com um valor para a Espessura da base."},
+        {usuario, p.l, C::l, "Entre com um valor para o comprimento do canal."},
+    };
+    for (const TObrigatorio& o : obrigatorios)
+        if (o.aplica && !LerCampo(o.texto)) return TValidacao::Falha(o.mensagem, o.campo);
+
+    // 2. Os limites valem sobre os centímetros com duas casas, que são o que o modelo usa.
+    TGeometriaCm s;
+    CalcularGeometriaCm(p, s);
+
+    if (s.bl > 450) return TValidacao::Falha("A Largura livre deverá ser menor ou igual a 4,50 m.", C::bl);
+    if (s.hl > 400) return TValidacao::Falha("A Altura livre deverá ser menor ou igual a 4,00 m.", C::hl);
+    if (constante) {
+        if (2 * s.mh >= s.bl)
+            return TValidacao::Falha("A Largura livre deverá ser maior do que duas vezes a Mísula. ", C::bl);
+        if (s.mv >= s.hl)
+            return TValidacao::Falha("A Altura livre deverá ser maior do que a Mísula. ", C::hl);
+        if (s.hp < 15) return TValidacao::Falha("A espessura deverá ser maior ou igual a 15 cm.", C::h);
+    } else {
+        if (2 * s.mh >= s.bl)
+            return TValidacao::Falha(
+                "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. ", C::bl);
+        if (s.mv >= s.hl)
+            return TValidacao::Falha("A Altura livre deverá ser maior do que a Mísula vertical. ", C::hl);
+        if (s.hp < 15)
+            return TValidacao::Falha("A espessura da parede deverá ser maior ou igual a 15 cm.", C::h);
+        if (s.hb < 15)
+            return TValidacao::Falha("A espessura da base deverá ser maior ou igual a 15 cm.", C::hb);
+    }
+    // 1,50 m passa.
+    if (usuario && *LerCampo(p.l) < 1.5)
+        return TValidacao::Falha("O comprimento do canal deverá ser maior do que 1,50 m.", C::l);
+    return {};
+}
+
+TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
+    if (!p.terraplenagemInclinada) return {};
+    const auto i = LerCampo(p.i);
+    if (!i) return TValidacao::Falha("Entre com um valor para a inclinação da terraplenagem.", C::i);
+    if (*i == 0)
+        return TValidacao::Falha("Para angulo de terraplenagem igual a zero, escolha a opção horizontal.",
+                                 C::i);
+    // A inclinação em graus é comparada com 5; o eixo triplo não tem essa restrição.
+    if (EhClasse30ou45(tipoSobrecarga) && *i > 5)
+        return TValidacao::Falha("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
+                                 "terraplenagem maiores que 5%.",
+                                 C::i);
+    // Igual ao ângulo de atrito passa.
+    const auto fi = LerCampo(p.fi);
+    if (fi && *i > *fi)
+        return TValidacao::Falha(
+            "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.", C::i);
+    return {};
+}
+
+TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
+    if (p.tipoSobrecarga == "DIS" && conferirQ) {
+        const auto q = LerCampo(p.q);
+        if (!q) return TValidacao::Falha("Entre com um valor para a Força uniformemente distribuida.", C::q);
+        if (*q <= 0)
+            return TValidacao::Falha("A força uniformemente distribuida deverá ser maior que zero.", C::q);
+    }
+    if (EhVeiculo(p.tipoSobrecarga)) {
+        const auto dv = LerCampo(p.dv);
+        if (!dv)
+            return TValidacao::Falha("Entre com um valor para a distância do veículo até o canal.", C::dv);
+        // 0,30 m passa.
+        if (*dv < 0.30)
+            return TValidacao::Falha(
+                "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.", C::dv);
+    }
+    return {};
+}
+
+TValidacao ValidarIcamento(const TProjeto& p) {
+    const bool inclinado = p.icamentoInclinado;
+    const auto alfa = LerCampo(p.alfa);
+    const auto fcj = LerCampo(p.fcj);
+    const auto coef = LerCampo(p.coefImpacto);
+    if (inclinado && !alfa)
+        return TValidacao::Falha("Entre com um valor para o angulo de içamento.", C::alfa);
+    if (!fcj) return TValidacao::Falha("Entre com um valor para a resistencia do concreto.", C::fcj);
+    if (!coef) return TValidacao::Falha("Entre com um valor para o coeficiente de impacto.", C::coefImpacto);
+    // O campo só aceita algarismos; um ângulo negativo só chega por arquivo e também não serve.
+    if (inclinado && *alfa <= 0)
+        return TValidacao::Falha("O ângulo de içamento deverá ser maior que zero.", C::alfa);
+    if (*fcj < 10)
+        return TValidacao::Falha("A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.", C::fcj);
+    if (*coef < 1)
+        return TValidacao::Falha("O coeficiente de impacto deverá ser maior ou igual a 1,00.",
+                                 C::coefImpacto);
+    return {};
+}
+
+TValidacao ValidarCriterio(const TProjeto& p) {
+    const bool EcManual = !p.EcAutomatico;
+    const bool krManual = p.krOpcao == TModuloReacao::usuario;
+    return Conferir({
+        {true, p.fck, C::fck, "Entre com um valor para a resistência característica do concreto.", 15, true,
+         "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
+        {true, p.gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", 0, false,
+         "O peso específico do concreto deverá ser maior que zero."},
+        {true, p.gamaAco, C::gamaAco, "Entre com um valor para o peso específico do aço.", 0, false,
+         "O peso específico do aço deverá ser maior que zero."},
+        {EcManual, p.Ec, C::Ec, "Entre com o Módulo de Deformação Longitudinal.", 0, false,
+         "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
+        {krManual, p.kr, C::kr, "Entre com o módulo de reção do solo.", 0, false,
+         "O módulo de reção do solo deverá ser maior que zero."},
+        {true, p.varAbaixo, C::varAbaixo, "Entre com um valor para a variação (abaixo) das barras .", 0,
+         false, "A variação (abaixo) das barras deverá ser maior que zero."},
+        {true, p.varAcima, C::varAcima, "Entre com um valor para a variação (acima) das barras .", 0, false,
+         "A variação (acima) das barras deverá ser maior que zero."},
+        {true, p.gamac, C::gamac, "Entre com um valor para o coeficiente de ponderação do concreto.", 1, true,
+         "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."},
+        {true, p.gamas, C::gamas, "Entre com um valor para o coeficiente de ponderação do aço.", 1, true,
+         "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00."},
+        {true, p.gPP, C::gPP, "Entre com um valor para o coeficiente de ponderação do peso próprio.", 1, true,
+         "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."},
+        {true, p.gSolo, C::gSolo, "Entre com um valor para o coeficiente de ponderação do solo.", 1, true,
+         "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00."},
+        {true, p.gCarga, C::gCarga, "Entre com um valor para o coeficiente de ponderação da carga móvel.", 1,
+         true, "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
+        {true, p.gAgua, C::gAgua, "Entre com um valor para o coeficiente de ponderação da água.", 1, true,
+         "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00."},
+        {true, p.cobrimento, C::cobrimento, "Entre com um valor para o cobrimento.", 0, false,
+         "O cobrimento deverá ser maior que zero."},
+        {true, p.ancoragem, C::ancoragem, "Entre com um valor para o comprimento de ancoragem.", 0, false,
+         "O comprimento de ancoragem deverá ser maior que zero."},
+        {true, p.wmax, C::wmax, "Entre com um valor para a abertura máxima de fissura.", 0, false,
+         "A abertura máxima de fissura deverá ser maior que zero."},
+    });
+}
+
+TValidacao ValidarEntradas(const TProjeto& p) {
+    if (TValidacao v = ValidarGeometria(p); !v.ok) return v;
+    if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
+    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
+    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
+    return ValidarCriterio(p);
+}
+
+std::string NormalizarModuloReacao(double kr) {
+    return kr < krMinimo ? FormatarNumero(krMinimo, 4) : FormatarNumero(kr, 4);
+}
+
+} // namespace tervo
