@@ -30,14 +30,23 @@ TEST(JsonSimples, LeTodosOsTiposComEscapesEUtf8) {
 }
 
 TEST(JsonSimples, RecusaDocumentosMalFormados) {
-    const char* ruins[] = {"",      "[1,]", "{\"a\" 1}", "[01]",        "1.",       "-",    "\"sem fim",
-                           "[1] 2", "tru",  "\"\\x\"",   "\"\\ud83d\"", "{\"a\":}", "[1e]", "\"a\tb\""};
+    const char* ruins[] = {"",          "[1,]",        "{\"a\" 1}",
+                           "[01]",      "1.",          "-",
+                           "\"sem fim", "[1] 2",       "tru",
+                           "\"\\x\"",   "\"\\ud83d\"", "{\"a\":}",
+                           "[1e]",      "\"a\tb\"",    "{\"a\": 1, \"a\": 2}",
+                           "[NaN]",     "\"\\u00g1\""};
     for (const char* r : ruins)
         EXPECT_THROW(json::Ler(r), std::runtime_error) << r;
     const json::Valor v = json::Ler("{\"a\": 1}");
     EXPECT_THROW(v["b"], std::runtime_error);
     EXPECT_THROW(v["a"].texto(), std::runtime_error);
     EXPECT_THROW(json::Ler("[1]")[1], std::runtime_error);
+    // A forma sem exceção devolve a mesma mensagem.
+    std::string erro;
+    EXPECT_FALSE(json::TentarLer("[1,]", erro));
+    EXPECT_NE(erro.find("posição 3"), std::string::npos) << erro;
+    EXPECT_EQ(json::TentarLer("[2]", erro)->numeros(), std::vector<double>{2});
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #pragma once
 // Leitor de JSON pequeno, só cabeçalho, para os testes compararem resultados com os
 // documentos de referência: objetos, listas, números, textos (UTF-8, com escapes \uXXXX
-// e pares substitutos), booleanos e null. Erros lançam std::runtime_error com a posição.
+// e pares substitutos), booleanos e null. Estrito: só a gramática do RFC 8259 (sem vírgula
+// sobrando, sem NaN, escapes válidos), e uma chave repetida num objeto é erro. Erros lançam
+// std::runtime_error com a posição; TentarLer devolve a mensagem no lugar da exceção.
 #include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -209,6 +212,9 @@ class Leitor {
             Espacos();
             if (Atual() != '"') Erro("esperava uma chave");
             std::string chave = LerTexto();
+            // Quem gera o documento não pode escrever a mesma chave duas vezes: a segunda
+            // esconderia a primeira na comparação.
+            if (o.contem(chave)) Erro("chave repetida \"" + chave + "\"");
             Espacos();
             Esperar(':');
             o.Definir(chave, LerValor(profundidade + 1));
@@ -375,6 +381,16 @@ class Leitor {
 
 inline Valor Ler(std::string_view texto) {
     return detalhe::Leitor(texto).Documento();
+}
+
+// O documento, ou nullopt com a mensagem do erro em `erro`.
+inline std::optional<Valor> TentarLer(std::string_view texto, std::string& erro) {
+    try {
+        return Ler(texto);
+    } catch (const std::runtime_error& e) {
+        erro = e.what();
+        return std::nullopt;
+    }
 }
 
 inline Valor LerArquivo(const std::string& caminho) {

@@ -9,12 +9,11 @@
 #include <sstream>
 
 #include "arquivos/ArquivoTexto.h"
-#include "comum/Json.h"
+#include "comum/JsonSimples.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
-using tervo::teste::JValor;
-using tervo::teste::LeitorJson;
+using json::Valor;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,44 +41,44 @@ class Comparador {
   public:
     std::vector<std::string> diferencas;
 
-    void Comparar(const JValor& obtido, const JValor& esperado, const std::string& caminho, Tolerancia t) {
+    void Comparar(const Valor& obtido, const Valor& esperado, const std::string& caminho, Tolerancia t) {
         if (diferencas.size() > 25) return;
-        if (obtido.tipo != esperado.tipo) return Anotar(caminho + ": tipo diferente");
-        switch (esperado.tipo) {
-        case JValor::numero:
-            if (std::fabs(obtido.n - esperado.n) > t.absoluta + t.relativa * std::fabs(esperado.n)) {
+        if (obtido.tipo() != esperado.tipo()) return Anotar(caminho + ": tipo diferente");
+        switch (esperado.tipo()) {
+        case Valor::Tipo::numero:
+            if (std::fabs(obtido.numero() - esperado.numero()) >
+                t.absoluta + t.relativa * std::fabs(esperado.numero())) {
                 std::ostringstream s;
                 s.precision(17);
-                s << caminho << ": " << obtido.n << " em vez de " << esperado.n;
+                s << caminho << ": " << obtido.numero() << " em vez de " << esperado.numero();
                 Anotar(s.str());
             }
             break;
-        case JValor::texto:
-            if (obtido.s != esperado.s)
-                Anotar(caminho + ": \"" + obtido.s + "\" em vez de \"" + esperado.s + "\"");
+        case Valor::Tipo::texto:
+            if (obtido.texto() != esperado.texto())
+                Anotar(caminho + ": \"" + obtido.texto() + "\" em vez de \"" + esperado.texto() + "\"");
             break;
-        case JValor::logico:
-            if (obtido.b != esperado.b) Anotar(caminho + ": lógico diferente");
+        case Valor::Tipo::booleano:
+            if (obtido.booleano() != esperado.booleano()) Anotar(caminho + ": lógico diferente");
             break;
-        case JValor::nulo:
+        case Valor::Tipo::nulo:
             break;
-        case JValor::lista:
-            if (obtido.itens.size() != esperado.itens.size())
-                return Anotar(caminho + ": " + std::to_string(obtido.itens.size()) + " itens em vez de " +
-                              std::to_string(esperado.itens.size()));
-            for (size_t k = 0; k < esperado.itens.size(); ++k)
-                Comparar(obtido.itens[k], esperado.itens[k], caminho + "[" + std::to_string(k) + "]", t);
+        case Valor::Tipo::lista:
+            if (obtido.tamanho() != esperado.tamanho())
+                return Anotar(caminho + ": " + std::to_string(obtido.tamanho()) + " itens em vez de " +
+                              std::to_string(esperado.tamanho()));
+            for (size_t k = 0; k < esperado.tamanho(); ++k)
+                Comparar(obtido[k], esperado[k], caminho + "[" + std::to_string(k) + "]", t);
             break;
-        case JValor::objeto:
-            if (obtido.campos.size() != esperado.campos.size())
-                Anotar(caminho + ": número de chaves diferente");
-            for (const auto& [chave, valor] : esperado.campos) {
-                const JValor* o = obtido[chave];
-                if (!o) {
+        case Valor::Tipo::objeto:
+            if (obtido.tamanho() != esperado.tamanho()) Anotar(caminho + ": número de chaves diferente");
+            for (const std::string& chave : esperado.chaves()) {
+                if (!obtido.contem(chave)) {
                     Anotar(caminho + "." + chave + ": ausente");
                     continue;
                 }
-                Comparar(*o, valor, caminho + "." + chave, caminho.empty() ? ToleranciaDe(chave) : t);
+                Comparar(obtido[chave], esperado[chave], caminho + "." + chave,
+                         caminho.empty() ? ToleranciaDe(chave) : t);
             }
         }
     }
@@ -102,23 +101,22 @@ TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
     const fs::path tvo = PastaCasos() / (std::string(ex.nome) + ".tvo");
     std::string esperadoTexto;
     ASSERT_EQ(LerBytes((PastaCasos() / (std::string(ex.nome) + ".json")).string(), esperadoTexto), "");
-    LeitorJson le(esperadoTexto);
-    const auto esperado = le.Ler();
-    ASSERT_TRUE(esperado) << le.erro;
+    std::string erro;
+    const auto esperado = json::TentarLer(esperadoTexto, erro);
+    ASSERT_TRUE(esperado) << erro;
 
     // Pasta de trabalho sem config/: vale a lista de solos entregue, como nos exemplos.
     std::ostringstream out, err;
     const int codigo = ExecutarCalcular({tvo.string(), "--json"}, "/nonexistent", out, err);
     EXPECT_EQ(codigo, ex.codigo) << err.str();
     const std::string texto = out.str();
-    LeitorJson lo(texto);
-    const auto obtido = lo.Ler();
-    ASSERT_TRUE(obtido) << lo.erro;
+    const auto obtido = json::TentarLer(texto, erro);
+    ASSERT_TRUE(obtido) << erro;
 
     // As mesmas chaves, na mesma ordem.
-    ASSERT_EQ(obtido->campos.size(), esperado->campos.size());
-    for (size_t k = 0; k < esperado->campos.size(); ++k)
-        EXPECT_EQ(obtido->campos[k].first, esperado->campos[k].first);
+    ASSERT_EQ(obtido->chaves().size(), esperado->chaves().size());
+    for (size_t k = 0; k < esperado->chaves().size(); ++k)
+        EXPECT_EQ(obtido->chaves()[k], esperado->chaves()[k]);
 
     Comparador c;
     c.Comparar(*obtido, *esperado, "", {1e-9, 1e-12});
@@ -130,7 +128,7 @@ TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
     // O resumo legível do mesmo projeto diz o resultado e sai com o mesmo código.
     std::ostringstream resumo, err2;
     EXPECT_EQ(ExecutarCalcular({tvo.string()}, "/nonexistent", resumo, err2), ex.codigo);
-    EXPECT_NE(resumo.str().find((*esperado)["status"]->s), std::string::npos);
+    EXPECT_NE(resumo.str().find((*esperado)["status"].texto()), std::string::npos);
     EXPECT_NE(resumo.str().find("Esforços extremos"), std::string::npos);
 }
 

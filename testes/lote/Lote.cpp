@@ -13,12 +13,10 @@
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "calculo/Malha.h"
-#include "comum/Json.h"
+#include "comum/JsonSimples.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
-using tervo::teste::JValor;
-using tervo::teste::LeitorJson;
 namespace fs = std::filesystem;
 
 namespace {
@@ -168,9 +166,9 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
 
     const std::string texto = JsonExecucao(e);
     ASSERT_EQ(texto.back(), '\n');
-    LeitorJson leitor(texto);
-    const auto doc = leitor.Ler();
-    ASSERT_TRUE(doc) << leitor.erro << "\n" << texto.substr(0, 300);
+    std::string erro;
+    const auto doc = json::TentarLer(texto, erro);
+    ASSERT_TRUE(doc) << erro << "\n" << texto.substr(0, 300);
 
     // clang-format off
     const char* const chaves[] = {
@@ -181,33 +179,33 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
         "extremos", "asSecao", "telaGrupo", "asGrupo", "totalGrupo", "telas", "opcoesBarras", "barras",
         "areasExistentes", "custo", "comprimentosTelas"};
     // clang-format on
-    ASSERT_EQ(doc->campos.size(), std::size(chaves));
+    ASSERT_EQ(doc->chaves().size(), std::size(chaves));
     for (size_t k = 0; k < std::size(chaves); ++k)
-        EXPECT_EQ(doc->campos[k].first, chaves[k]);
+        EXPECT_EQ(doc->chaves()[k], chaves[k]);
 
-    EXPECT_EQ((*doc)["nNos"]->n, m.nNos);
-    EXPECT_EQ((*doc)["xNo"]->itens.size(), static_cast<size_t>(m.nNos));
-    EXPECT_EQ((*doc)["xNo"]->itens[0].n, m.xNo[1]);
-    EXPECT_EQ((*doc)["noInicioTrecho"]->itens.front().n, 1);
-    EXPECT_EQ((*doc)["esp"]->itens.size(), static_cast<size_t>(m.nElementos));
+    EXPECT_EQ((*doc)["nNos"].numero(), m.nNos);
+    EXPECT_EQ((*doc)["xNo"].tamanho(), static_cast<size_t>(m.nNos));
+    EXPECT_EQ((*doc)["xNo"][0].numero(), m.xNo[1]);
+    EXPECT_EQ((*doc)["noInicioTrecho"].itens().front().numero(), 1);
+    EXPECT_EQ((*doc)["esp"].tamanho(), static_cast<size_t>(m.nElementos));
     // carga: uma lista por caso, cada uma com os 3·nNos graus de liberdade.
-    const JValor& carga = *(*doc)["carga"];
-    ASSERT_EQ(carga.itens.size(), 2u);
-    ASSERT_EQ(carga.itens[1].itens.size(), static_cast<size_t>(m.nGraus()));
-    EXPECT_EQ(carga.itens[1].itens.back().n, 1.0 / 3.0); // %.17g devolve o mesmo double
-    EXPECT_TRUE(std::signbit(carga.itens[1].itens.front().n));
-    EXPECT_EQ((*doc)["NorI"]->itens[0].itens.size(), static_cast<size_t>(m.nElementos));
-    EXPECT_TRUE((*doc)["desloc"]->itens.empty());
-    EXPECT_EQ((*(*doc)["extremos"])["MmaxBase"]->tipo, JValor::nulo); // NaN não é JSON
-    EXPECT_EQ((*doc)["asSecao"]->itens.size(), 5u);
-    EXPECT_EQ((*doc)["totalGrupo"]->itens.size(), 6u);
-    EXPECT_EQ((*(*doc)["barras"])["CBarFE"]->s, e.escolhas.CBarFE.opcoes[1]);
-    EXPECT_EQ((*(*doc)["opcoesBarras"])["QI"]->itens.size(), 0u);
-    EXPECT_EQ((*(*doc)["telas"])["CTelBI"]->n, -1);
-    EXPECT_EQ((*doc)["mensagens"]->itens[1].s, "Calculando área minima");
-    EXPECT_EQ((*doc)["custo"]->tipo, JValor::nulo); // sem sucesso não há custo
-    EXPECT_FALSE((*doc)["sucesso"]->b);
+    const json::Valor& carga = (*doc)["carga"];
+    ASSERT_EQ(carga.itens().size(), 2u);
+    ASSERT_EQ(carga[1].itens().size(), static_cast<size_t>(m.nGraus()));
+    EXPECT_EQ(carga[1].itens().back().numero(), 1.0 / 3.0); // %.17g devolve o mesmo double
+    EXPECT_TRUE(std::signbit(carga[1].itens().front().numero()));
+    EXPECT_EQ((*doc)["NorI"][0].itens().size(), static_cast<size_t>(m.nElementos));
+    EXPECT_TRUE((*doc)["desloc"].itens().empty());
+    EXPECT_EQ((*doc)["extremos"]["MmaxBase"].tipo(), json::Valor::Tipo::nulo); // NaN não é JSON
+    EXPECT_EQ((*doc)["asSecao"].itens().size(), 5u);
+    EXPECT_EQ((*doc)["totalGrupo"].itens().size(), 6u);
+    EXPECT_EQ((*doc)["barras"]["CBarFE"].texto(), e.escolhas.CBarFE.opcoes[1]);
+    EXPECT_EQ((*doc)["opcoesBarras"]["QI"].itens().size(), 0u);
+    EXPECT_EQ((*doc)["telas"]["CTelBI"].numero(), -1);
+    EXPECT_EQ((*doc)["mensagens"][1].texto(), "Calculando área minima");
+    EXPECT_EQ((*doc)["custo"].tipo(), json::Valor::Tipo::nulo); // sem sucesso não há custo
+    EXPECT_FALSE((*doc)["sucesso"].booleano());
     // Comprimentos das telas da seção padrão (c' = 3,5): FE = 200+15-7 + 15+15+30-3,5.
-    EXPECT_EQ((*(*doc)["comprimentosTelas"])["FE"]->n, 265);
-    EXPECT_EQ((*(*doc)["comprimentosTelas"])["FI"]->n, 200);
+    EXPECT_EQ((*doc)["comprimentosTelas"]["FE"].numero(), 265);
+    EXPECT_EQ((*doc)["comprimentosTelas"]["FI"].numero(), 200);
 }
