@@ -41,21 +41,46 @@ std::string DescreverErro(int erro) {
     }
 }
 
+// Um projeto tem cerca de 1 kB e uma configuração menos ainda: um arquivo muito maior não
+// é do programa, e lê-lo inteiro só gastaria a memória.
+constexpr off_t tamanhoMaximoLido = 16 * 1024 * 1024;
+
 std::string LerBytes(const std::string& caminho, std::string& bytes) {
     std::error_code ec;
     if (fs::is_directory(caminho, ec))
         return "Não foi possível ler \"" + caminho + "\": o nome é de uma pasta.";
-    FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) return "Não foi possível abrir \"" + caminho + "\": " + DescreverErro(errno) + ".";
+    // Sem bloquear: abrir um pipe nomeado esperaria para sempre por quem escreve nele.
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "Não foi possível abrir \"" + caminho + "\": " + DescreverErro(errno) + ".";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        // Um dispositivo como /dev/zero nunca termina; um pipe ou soquete não é um arquivo.
+        return "Não foi possível ler \"" + caminho + "\": o nome não é de um arquivo comum.";
+    }
+    if (info.st_size > tamanhoMaximoLido) {
+        ::close(fd);
+        return "Não foi possível ler \"" + caminho + "\": o arquivo tem " + std::to_string(info.st_size) +
+               " bytes, grande demais para um arquivo do programa.";
+    }
     std::string lido;
     char bloco[65536];
-    size_t n;
-    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0)
-        lido.append(bloco, n);
-    const bool falhou = std::ferror(f) != 0;
-    const int erro = errno;
-    std::fclose(f);
-    if (falhou) return "Não foi possível ler \"" + caminho + "\": " + DescreverErro(erro) + ".";
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int erro = errno;
+            ::close(fd);
+            return "Não foi possível ler \"" + caminho + "\": " + DescreverErro(erro) + ".";
+        }
+        lido.append(bloco, static_cast<size_t>(n));
+        if (static_cast<off_t>(lido.size()) > tamanhoMaximoLido) {
+            ::close(fd);
+            return "Não foi possível ler \"" + caminho + "\": o arquivo cresceu além do tamanho esperado.";
+        }
+    }
+    ::close(fd);
     bytes = std::move(lido);
     return {};
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -156,6 +157,40 @@ TEST(RegressaoFuzzing, LinhaCitadaNaMensagemCortadaSemPartirLetrasNemLevarContro
         EXPECT_TRUE(MensagemApresentavel(m)) << m;
         EXPECT_EQ(cores, CoresPadrao());
     }
+}
+
+// Nomes que não são arquivos comuns ou arquivos enormes: cada leitor recusa com mensagem
+// em vez de ler para sempre (um dispositivo sem fim, um pipe sem quem escreva) ou de
+// encher a memória.
+TEST(RegressaoLeitura, NaoArquivosEArquivosEnormesRecusadosSemTravar) {
+    PastaTemporaria pasta;
+    const std::string pipe = (pasta.caminho / "pipe.tvo").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string enorme = (pasta.caminho / "enorme.tvo").string();
+    ASSERT_EQ(GravarAtomico(enorme, std::string(16 * 1024 * 1024 + 1, '\n')), "");
+    const std::string limite = (pasta.caminho / "limite.ini").string();
+    ASSERT_EQ(GravarAtomico(limite, std::string(16 * 1024 * 1024, '\n')), "");
+    struct Caso {
+        std::string caminho;
+        const char* trecho;
+    };
+    for (const Caso& c : {Caso{"/dev/zero", "não é de um arquivo comum"}, Caso{pipe, "não é de um arquivo comum"},
+                          Caso{enorme, "grande demais"}}) {
+        SCOPED_TRACE(c.caminho);
+        const TLeituraProjeto lido = LerProjeto(c.caminho, TProjeto{}, solos);
+        EXPECT_FALSE(lido.ok);
+        EXPECT_NE(lido.mensagem.find(c.trecho), std::string::npos) << lido.mensagem;
+        TCores cores = CoresPadrao();
+        const std::string m = LerCores(c.caminho, cores);
+        EXPECT_NE(m.find(c.trecho), std::string::npos) << m;
+        EXPECT_EQ(cores, CoresPadrao());
+        std::vector<TSolo> lista = TConfiguracoes::SolosPadrao();
+        EXPECT_NE(LerTerreno(c.caminho, lista).find(c.trecho), std::string::npos);
+    }
+    // No limite ainda se lê: as linhas vazias são recusadas pelo conteúdo, não pelo tamanho.
+    TCores cores = CoresPadrao();
+    const std::string m = LerCores(limite, cores);
+    EXPECT_NE(m.find("linha 1"), std::string::npos) << m;
 }
 
 // Sob o locale pt_BR o printf escreve vírgula e o strtod para no ponto. O Qt aplica o

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "arquivos/ArquivoProjeto.h"
@@ -222,6 +223,13 @@ class Robustez : public QObject {
         QTest::newRow("pasta no lugar do arquivo") << std::string() << QStringLiteral("<pasta>") << QString();
         QTest::newRow("arquivo inexistente") << std::string() << QStringLiteral("<inexistente>") << QString();
         QTest::newRow("sem permissão de leitura") << bom << QStringLiteral("<sem permissao>") << QString();
+        // Nomes que não são arquivos comuns: ler até o fim nunca terminaria.
+        QTest::newRow("dispositivo sem fim") << std::string() << QStringLiteral("/dev/zero")
+                                             << QStringLiteral("não é de um arquivo comum");
+        QTest::newRow("pipe nomeado") << std::string() << QStringLiteral("<pipe>")
+                                      << QStringLiteral("não é de um arquivo comum");
+        QTest::newRow("arquivo enorme") << std::string(17 * 1024 * 1024, 'O') << QString()
+                                        << QStringLiteral("grande demais");
     }
 
     void abrirArquivoDanificado() {
@@ -235,6 +243,11 @@ class Robustez : public QObject {
         } else if (caminhoEspecial == "<pasta>") {
             caminho = pasta.filePath("pasta.tvo");
             QVERIFY(QDir().mkpath(caminho));
+        } else if (caminhoEspecial == "<pipe>") {
+            caminho = pasta.filePath("pipe.tvo");
+            QVERIFY(::mkfifo(QFile::encodeName(caminho).constData(), 0600) == 0);
+        } else if (caminhoEspecial.startsWith('/')) {
+            caminho = caminhoEspecial;
         } else if (caminhoEspecial == "<inexistente>") {
             caminho = pasta.filePath("nao-existe.tvo");
         } else {
