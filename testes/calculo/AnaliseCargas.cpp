@@ -7,6 +7,7 @@
 #include "calculo/Analise.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "comum/Malhar.h"
 
 namespace tervo {
 namespace {
@@ -15,9 +16,7 @@ constexpr double grau = M_PI / 180.0;
 
 // Malha, propriedades e cargas (sem resolver).
 TModelo Carregar(TProjeto& p) {
-    EXPECT_TRUE(CalcularGeometriaCm(p, p.secao));
-    TModelo m;
-    GerarMalha(m, p.secao, p.compMaxElemento);
+    TModelo m = teste::Malhar(p);
     TAnalise a(p, m);
     a.DecodificarSobrecarga();
     a.AlocarModelo();
@@ -30,14 +29,7 @@ TModelo Carregar(TProjeto& p) {
     return m;
 }
 
-TModelo Analisar(TProjeto& p) {
-    EXPECT_TRUE(CalcularGeometriaCm(p, p.secao));
-    TModelo m;
-    GerarMalha(m, p.secao, p.compMaxElemento);
-    TAnalise a(p, m);
-    EXPECT_TRUE(a.Analisar()) << a.falha;
-    return m;
-}
+using teste::Analisar;
 
 TEST(Cargas, CoeficienteKaNosCasosFechados) {
     struct {

@@ -5,69 +5,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
-#include <ostream>
 #include <string>
 
-#include "calculo/Calculo.h"
-#include "calculo/Malha.h"
-#include "comum/JsonSimples.h"
+#include "comum/Exemplos.h"
 
 namespace tervo {
 namespace {
-
-struct TCasoExemplo {
-    const char* nome;
-    std::function<void(TProjeto&)> preparar;
-};
-
-// Os valores são os das linhas dos .tvo; o solo é o "Solo Padrão" (18,00 kN/m³, 30°).
-void VeiculoAgua(TProjeto& p) {
-    p.bl = "2,50";
-    p.hl = "1,80";
-    p.m = "15";
-    p.h = "15";
-    p.comprimentoOpcao = TComprimento::m100;
-    p.aguaInterna = true;
-    p.tipoSobrecarga = "R45";
-    p.dv = "0,60";
-    p.icamentoInclinado = true;
-    p.alfa = "60";
-    p.pontosIcamento = 1;
-}
-
-void SecaoVariavel(TProjeto& p) {
-    p.secaoConstante = false;
-    p.bl = "3,50";
-    p.hl = "2,50";
-    p.m = "20";
-    p.h = "18";
-    p.mv = "10";
-    p.hb = "20";
-    p.comprimentoOpcao = TComprimento::m150;
-    p.terraplenagemInclinada = true;
-    p.i = "20";
-    p.aguaExterna = true;
-    p.tipoSobrecarga = "DIS";
-    p.q = "15,00";
-}
-
-void FalhaCortante(TProjeto& p) {
-    p.bl = "2,00";
-    p.hl = "1,00";
-    p.tipoSobrecarga = "DIS";
-    p.q = "400,00";
-}
-
-void PrintTo(const TCasoExemplo& c, std::ostream* os) {
-    *os << c.nome;
-}
-
-const TCasoExemplo casos[] = {
-    {"exemplo_veiculo_agua", VeiculoAgua},
-    {"exemplo_secao_variavel", SecaoVariavel},
-    {"exemplo_falha_cortante", FalhaCortante},
-};
 
 struct Tolerancia {
     double relativa, absoluta;
@@ -92,23 +35,18 @@ void Comparar(const std::string& nome, const json::Valor& esperado, int n, F obt
     EXPECT_EQ(erros, 0) << nome;
 }
 
-class CasoExemplo : public ::testing::TestWithParam<TCasoExemplo> {};
+class CasoExemplo : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
     const char* pasta = std::getenv("TERVO_CASOS");
     ASSERT_NE(pasta, nullptr);
-    const json::Valor j = json::LerArquivo(std::string(pasta) + "/" + GetParam().nome + ".json");
+    const json::Valor j = teste::LerExemplo(GetParam());
 
-    TProjeto p;
-    GetParam().preparar(p);
+    TProjeto p = teste::ProjetoDoExemplo(GetParam());
     ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
-    TModelo m;
-    GerarMalha(m, p.secao, p.compMaxElemento);
-    TDimensionamento dim;
-    TEscolhas escolhas;
-    ProgressoMudo mudo;
-    TCalculo calculo(p, m, dim, escolhas, mudo);
-    calculo.Executar(true);
+    teste::Execucao e(p);
+    const TModelo& m = e.modelo;
+    const TCalculo& calculo = e.calculo;
 
     EXPECT_EQ(m.nNos, j["nNos"].inteiro());
     EXPECT_EQ(m.nCasos, j["nCasos"].inteiro());
@@ -175,8 +113,8 @@ TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
             << nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Exemplos, CasoExemplo, ::testing::ValuesIn(casos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Exemplos, CasoExemplo, ::testing::ValuesIn(teste::nomesExemplos),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace tervo

@@ -8,23 +8,13 @@
 
 #include "calculo/Analise.h"
 #include "calculo/Malha.h"
+#include "comum/Malhar.h"
 
 namespace tervo {
 namespace {
 
-TModelo Malhar(TProjeto& p) {
-    EXPECT_TRUE(CalcularGeometriaCm(p, p.secao));
-    TModelo m;
-    GerarMalha(m, p.secao, p.compMaxElemento);
-    return m;
-}
-
-TModelo Analisar(TProjeto& p) {
-    TModelo m = Malhar(p);
-    TAnalise a(p, m);
-    EXPECT_TRUE(a.Analisar()) << a.falha;
-    return m;
-}
+using teste::Analisar;
+using teste::Malhar;
 
 TEST(Propriedades, ElementoDe15cmEGeometriaDaSecaoPadrao) {
     TProjeto p;
@@ -57,15 +47,7 @@ TEST(Influencias, ParedesSomamHlMaisHbEBaseSomaBlMaisDuasParedes) {
         [](TProjeto&) {},
         [](TProjeto& p) { p.m = std::string(1, '0'); }, // sem mísula
         [](TProjeto& p) { p.compMaxElemento = 5; },
-        [](TProjeto& p) {
-            p.secaoConstante = false;
-            p.bl = "3,50";
-            p.hl = "2,50";
-            p.m = "20";
-            p.h = "18";
-            p.mv = "10";
-            p.hb = "20";
-        },
+        [](TProjeto& p) { teste::SecaoVariavel(p); },
     };
     for (const auto& ajustar : secoes) {
         TProjeto p;

@@ -12,16 +12,12 @@
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
 #include "calculo/SistemaBanda.h"
+#include "comum/Malhar.h"
 
 namespace tervo {
 namespace {
 
-TModelo Malhar(TProjeto& p) {
-    EXPECT_TRUE(CalcularGeometriaCm(p, p.secao));
-    TModelo m;
-    GerarMalha(m, p.secao, p.compMaxElemento);
-    return m;
-}
+using teste::Malhar;
 
 struct TVariante {
     const char* nome;
@@ -35,13 +31,7 @@ const TVariante variantes[] = {
     {"elementos_30cm", [](TProjeto& p) { p.compMaxElemento = 30; }},
     {"variavel_inclinado_agua_externa",
      [](TProjeto& p) {
-         p.secaoConstante = false;
-         p.bl = "3,50";
-         p.hl = "2,50";
-         p.m = "20";
-         p.h = "18";
-         p.mv = "10";
-         p.hb = "20";
+         teste::SecaoVariavel(p);
          p.terraplenagemInclinada = true;
          p.i = "20";
          p.aguaExterna = true;

@@ -9,50 +9,15 @@
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
-#include "calculo/Malha.h"
 #include "calculo/Numero.h"
-#include "comum/JsonSimples.h"
+#include "comum/Exemplos.h"
 
 using namespace tervo;
 using json::Valor;
+using teste::Execucao;
+using teste::Textos;
 
 namespace {
-
-struct Execucao {
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
-    ProgressoMudo mudo;
-    TCalculo calculo{projeto, modelo, dim, escolhas, mudo};
-
-    explicit Execucao(const TProjeto& p) : projeto(p) {
-        GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
-        calculo.Executar(true);
-    }
-};
-
-TProjeto ProjetoDoCaso(const std::string& nome) {
-    TProjeto p;
-    if (nome == "exemplo_veiculo_agua") {
-        p.bl = "2,50", p.hl = "1,80";
-        p.aguaInterna = true;
-        p.tipoSobrecarga = "R45", p.dv = "0,60";
-        p.icamentoInclinado = true, p.alfa = "60", p.pontosIcamento = 1;
-    } else if (nome == "exemplo_secao_variavel") {
-        p.secaoConstante = false;
-        p.bl = "3,50", p.hl = "2,50", p.m = "20", p.h = "18", p.mv = "10", p.hb = "20";
-        p.comprimentoOpcao = TComprimento::m150;
-        p.terraplenagemInclinada = true, p.i = "20";
-        p.aguaExterna = true;
-        p.tipoSobrecarga = "DIS", p.q = "15,00";
-    } else {
-        p.bl = "2,00", p.hl = "1,00";
-        p.tipoSobrecarga = "DIS", p.q = "400,00";
-    }
-    CalcularGeometriaCm(p, p.secao);
-    return p;
-}
 
 // Área de uma opção com a área de barra da tabela, a que a escolha usa nas porcentagens.
 double AreaTabelada(const std::string& opcao) {
@@ -61,13 +26,6 @@ double AreaTabelada(const std::string& opcao) {
         if (lida && FormatarNumero(lida->diametroMm, 1) == tabelaBarras[b].diametroTexto)
             return lida->quantidade * tabelaBarras[b].areaBarra;
     return 0.0;
-}
-
-std::vector<std::string> Textos(const Valor& v) {
-    std::vector<std::string> r;
-    for (const Valor& i : v.itens())
-        r.push_back(i.texto());
-    return r;
 }
 
 } // namespace
@@ -117,10 +75,8 @@ class CasosCalculo : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
     const std::string nome = GetParam();
-    const char* pasta = std::getenv("TERVO_CASOS");
-    const Valor j =
-        json::LerArquivo(std::string(pasta ? pasta : "/work/shared/casos") + "/" + nome + ".json");
-    Execucao e(ProjetoDoCaso(nome));
+    const Valor j = teste::LerExemplo(nome);
+    Execucao e(teste::ProjetoDoExemplo(nome));
 
     EXPECT_EQ(e.calculo.mensagens, Textos(j["mensagens"]));
     EXPECT_EQ(e.calculo.status, j["status"].texto());
@@ -168,6 +124,4 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Exemplos, CasosCalculo,
-                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel",
-                                           "exemplo_falha_cortante"));
+INSTANTIATE_TEST_SUITE_P(Exemplos, CasosCalculo, ::testing::ValuesIn(teste::nomesExemplos));

@@ -10,10 +10,11 @@
 
 #include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
-#include "comum/JsonSimples.h"
+#include "comum/Exemplos.h"
 
 using namespace tervo;
 using json::Valor;
+using teste::Textos;
 
 namespace {
 
@@ -23,34 +24,6 @@ struct Recorder : Progresso {
     void pausar(int) override {}
 };
 
-// Os projetos dos .tvo, campo a campo; o que não aparece é o valor inicial.
-TProjeto ProjetoDoCaso(const std::string& nome) {
-    TProjeto p;
-    if (nome == "exemplo_veiculo_agua") {
-        p.bl = "2,50", p.hl = "1,80";
-        p.aguaInterna = true;
-        p.tipoSobrecarga = "R45", p.dv = "0,60";
-        p.icamentoInclinado = true, p.alfa = "60", p.pontosIcamento = 1;
-    } else if (nome == "exemplo_secao_variavel") {
-        p.secaoConstante = false;
-        p.bl = "3,50", p.hl = "2,50", p.m = "20", p.h = "18", p.mv = "10", p.hb = "20";
-        p.comprimentoOpcao = TComprimento::m150;
-        p.terraplenagemInclinada = true, p.i = "20";
-        p.aguaExterna = true;
-        p.tipoSobrecarga = "DIS", p.q = "15,00";
-    } else {
-        p.bl = "2,00", p.hl = "1,00";
-        p.tipoSobrecarga = "DIS", p.q = "400,00";
-    }
-    CalcularGeometriaCm(p, p.secao);
-    return p;
-}
-
-Valor LerCaso(const std::string& nome) {
-    const char* pasta = std::getenv("TERVO_CASOS");
-    return json::LerArquivo(std::string(pasta ? pasta : "/work/shared/casos") + "/" + nome + ".json");
-}
-
 // [caso][item] do JSON para m[item][caso] do modelo.
 void Carregar(Mrea& m, const Valor& v) {
     const int casos = static_cast<int>(v.tamanho());
@@ -59,13 +32,6 @@ void Carregar(Mrea& m, const Valor& v) {
     for (int k = 1; k <= casos; ++k)
         for (int i = 1; i <= n; ++i)
             m[i][k] = v[static_cast<size_t>(k - 1)][static_cast<size_t>(i - 1)].numero();
-}
-
-std::vector<std::string> Textos(const Valor& v) {
-    std::vector<std::string> r;
-    for (const Valor& i : v.itens())
-        r.push_back(i.texto());
-    return r;
 }
 
 // Espera relativa e absoluta pequenas: os valores saem de somas e arredondamentos iguais.
@@ -79,9 +45,9 @@ class CasosDimensionamento : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
     const std::string nome = GetParam();
-    const Valor j = LerCaso(nome);
+    const Valor j = teste::LerExemplo(nome);
 
-    TProjeto projeto = ProjetoDoCaso(nome);
+    TProjeto projeto = teste::ProjetoDoExemplo(nome);
     TModelo m;
     m.nCasos = j["nCasos"].inteiro();
     m.nNos = j["nNos"].inteiro();
@@ -163,6 +129,4 @@ TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Exemplos, CasosDimensionamento,
-                         ::testing::Values("exemplo_veiculo_agua", "exemplo_secao_variavel",
-                                           "exemplo_falha_cortante"));
+INSTANTIATE_TEST_SUITE_P(Exemplos, CasosDimensionamento, ::testing::ValuesIn(teste::nomesExemplos));

@@ -1,0 +1,34 @@
+#pragma once
+// Malha e análise de um projeto para os testes da análise; as falhas viram falhas do teste.
+#include <gtest/gtest.h>
+
+#include "calculo/Analise.h"
+#include "calculo/Malha.h"
+#include "calculo/Modelo.h"
+#include "calculo/Projeto.h"
+
+namespace tervo::teste {
+
+// A seção variável do exemplo (3,50 × 2,50 m, mísulas 20 × 10, base de 20 cm).
+inline void SecaoVariavel(TProjeto& p) {
+    p.secaoConstante = false;
+    p.bl = "3,50", p.hl = "2,50", p.m = "20", p.h = "18", p.mv = "10", p.hb = "20";
+}
+
+// A seção em cm do projeto (que precisa ser válida) e a malha dela.
+inline TModelo Malhar(TProjeto& p) {
+    EXPECT_TRUE(CalcularGeometriaCm(p, p.secao));
+    TModelo m;
+    GerarMalha(m, p.secao, p.compMaxElemento);
+    return m;
+}
+
+// A malha e a análise completa, que precisa terminar sem falha.
+inline TModelo Analisar(TProjeto& p) {
+    TModelo m = Malhar(p);
+    TAnalise a(p, m);
+    EXPECT_TRUE(a.Analisar()) << a.falha;
+    return m;
+}
+
+} // namespace tervo::teste
