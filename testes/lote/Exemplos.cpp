@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "arquivos/ArquivoTexto.h"
-#include "comum/JsonSimples.h"
+#include "comum/Exemplos.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
@@ -17,11 +16,6 @@ using json::Valor;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path PastaCasos() {
-    const char* c = std::getenv("TERVO_CASOS");
-    return c ? fs::path(c) : fs::path("/work/shared/casos");
-}
 
 // Tolerância de cada chave de primeiro nível: geometria e cargas 1e-9 relativo; esforços
 // 1e-7 relativo mais 1e-5 absoluto (o içamento sobre apoios de penalidade deixa
@@ -98,9 +92,10 @@ class ExemplosLote : public ::testing::TestWithParam<Exemplo> {};
 
 TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
     const Exemplo ex = GetParam();
-    const fs::path tvo = PastaCasos() / (std::string(ex.nome) + ".tvo");
+    const fs::path tvo = teste::PastaExemplos() / (std::string(ex.nome) + ".tvo");
     std::string esperadoTexto;
-    ASSERT_EQ(LerBytes((PastaCasos() / (std::string(ex.nome) + ".json")).string(), esperadoTexto), "");
+    ASSERT_EQ(LerBytes((teste::PastaExemplos() / (std::string(ex.nome) + ".json")).string(), esperadoTexto),
+              "");
     std::string erro;
     const auto esperado = json::TentarLer(esperadoTexto, erro);
     ASSERT_TRUE(esperado) << erro;
