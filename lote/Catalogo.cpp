@@ -19,6 +19,7 @@
 #include "calculo/Custo.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -72,16 +73,6 @@ const std::set<std::string>& MensagensDeEtapa() {
     return etapas;
 }
 
-// As regras do diálogo de geometria para uma seção constante; "" quando passa.
-std::string ConferirGeometria(const TGeometriaCm& s) {
-    if (s.bl > 450) return "A Largura livre deverá ser menor ou igual a 4,50 m.";
-    if (s.hl > 400) return "A Altura livre deverá ser menor ou igual a 4,00 m.";
-    if (2 * s.mh >= s.bl) return "A Largura livre deverá ser maior do que duas vezes a Mísula. ";
-    if (s.mv >= s.hl) return "A Altura livre deverá ser maior do que a Mísula. ";
-    if (s.hp < 15) return "A espessura deverá ser maior ou igual a 15 cm.";
-    return "";
-}
-
 std::string Juntar(const std::vector<std::string>& v) {
     std::string r;
     for (const auto& s : v) {
@@ -108,14 +99,12 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
         p.mv = p.m;
         p.hb = p.h;
         linha.h = p.h;
-        if (!CalcularGeometriaCm(p, p.secao)) {
-            linha.mensagem = "Geometria inválida.";
+        // As regras do diálogo de geometria; passando, os textos são números.
+        if (const TValidacao v = ValidarGeometria(p); !v.ok) {
+            linha.mensagem = v.mensagem;
             continue;
         }
-        if (std::string erro = ConferirGeometria(p.secao); !erro.empty()) {
-            linha.mensagem = erro;
-            continue;
-        }
+        CalcularGeometriaCm(p, p.secao);
         TModelo modelo;
         GerarMalha(modelo, p.secao, p.compMaxElemento);
         TDimensionamento dim;

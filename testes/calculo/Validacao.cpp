@@ -1,0 +1,372 @@
+// As regras de entrada de cada grupo: valor, mensagem exata e campo do foco; e a prova de
+// que o leitor de projetos e a conferência antes das cargas dizem o mesmo que os diálogos.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arquivos/ArquivoProjeto.h"
+#include "arquivos/ArquivoTexto.h"
+#include "calculo/Analise.h"
+#include "calculo/Malha.h"
+#include "calculo/Validacao.h"
+
+using namespace tervo;
+using C = TCampoEntrada;
+
+namespace {
+
+struct TCaso {
+    const char* nome;
+    std::function<void(TProjeto&)> ajustar;
+    const char* mensagem; // nullptr: passa
+    C campo = C::nenhum;
+};
+
+void Conferir(const std::vector<TCaso>& casos, const std::function<TValidacao(const TProjeto&)>& validar) {
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TProjeto p;
+        c.ajustar(p);
+        const TValidacao v = validar(p);
+        if (!c.mensagem) {
+            EXPECT_TRUE(v.ok) << v.mensagem;
+            continue;
+        }
+        EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.mensagem, c.mensagem);
+        EXPECT_EQ(v.campo, c.campo);
+    }
+}
+
+void Variavel(TProjeto& p) {
+    p.secaoConstante = false;
+    p.bl = "3,00", p.hl = "2,00", p.m = "15", p.h = "15", p.mv = "15", p.hb = "15";
+}
+
+void Usuario(TProjeto& p, const char* l) {
+    p.comprimentoOpcao = TComprimento::usuario;
+    p.l = l;
+}
+
+TEST(Validacao, Geometria) {
+    Conferir(
+        {
+            {"padrão", [](TProjeto&) {}, nullptr},
+            {"bl vazio", [](TProjeto& p) { p.bl = ""; }, "Entre com um valor para a Largura Livre.", C::bl},
+            {"bl só vírgula", [](TProjeto& p) { p.bl = ","; }, "Entre com um valor para a Largura Livre.",
+             C::bl},
+            {"hl só brancos", [](TProjeto& p) { p.hl = "  "; }, "Entre com um valor para a Altura Livre.",
+             C::hl},
+            {"m vazio", [](TProjeto& p) { p.m = ""; }, "Entre com um valor para a Mísula.", C::m},
+            {"h vazio", [](TProjeto& p) { p.h = ""; }, "Entre com um valor para a Espessura.", C::h},
+            {"constante ignora mv e hb", [](TProjeto& p) { p.mv = p.hb = ""; }, nullptr},
+            {"variável mh vazio", [](TProjeto& p) { Variavel(p), p.m = ""; },
+             "Entre com um valor para a Mísula horizontal.", C::m},
+            {"variável hp vazio", [](TProjeto& p) { Variavel(p), p.h = ""; },
+             "Entre com um valor para a Espessura da parede.", C::h},
+            {"variável mv vazio", [](TProjeto& p) { Variavel(p), p.mv = ""; },
+             "Entre com um valor para a Mísula vertical.", C::mv},
+            {"variável hb vazio", [](TProjeto& p) { Variavel(p), p.hb = ""; },
+             "Entre com um valor para a Espessura da base.", C::hb},
+            {"l vazio", [](TProjeto& p) { Usuario(p, ""); },
+             "Entre com um valor para o comprimento do canal.", C::l},
+            {"l vazio sem comprimento do usuário", [](TProjeto& p) { p.l = ""; }, nullptr},
+            // Os vazios vêm antes de qualquer limite.
+            {"bl fora do limite e h vazio", [](TProjeto& p) { p.bl = "9,00", p.h = ""; },
+             "Entre com um valor para a Espessura.", C::h},
+            {"maior seção", [](TProjeto& p) { p.bl = "4,50", p.hl = "4,00"; }, nullptr},
+            {"bl 4,51", [](TProjeto& p) { p.bl = "4,51"; },
+             "A Largura livre deverá ser menor ou igual a 4,50 m.", C::bl},
+            {"hl 4,01", [](TProjeto& p) { p.hl = "4,01"; },
+             "A Altura livre deverá ser menor ou igual a 4,00 m.", C::hl},
+            // Os limites valem sobre os centímetros com duas casas: 4,500001 m dá 450,00 cm.
+            {"bl arredondado ao limite", [](TProjeto& p) { p.bl = "4,500001"; }, nullptr},
+            {"2 m igual a bl", [](TProjeto& p) { p.m = "150"; },
+             "A Largura livre deverá ser maior do que duas vezes a Mísula. ", C::bl},
+            {"2 m logo abaixo de bl", [](TProjeto& p) { p.m = "149", p.hl = "2,00"; }, nullptr},
+            {"m igual a hl", [](TProjeto& p) { p.bl = "4,00", p.hl = "1,00", p.m = "100"; },
+             "A Altura livre deverá ser maior do que a Mísula. ", C::hl},
+            {"h 14", [](TProjeto& p) { p.h = "14"; }, "A espessura deverá ser maior ou igual a 15 cm.", C::h},
+            {"variável 2 mh igual a bl", [](TProjeto& p) { Variavel(p), p.m = "150"; },
+             "    A Largura livre deverá ser maior do que duas vezes a Mísula horizontal. ", C::bl},
+            {"variável mv igual a hl", [](TProjeto& p) { Variavel(p), p.mv = "200"; },
+             "A Altura livre deverá ser maior do que a Mísula vertical. ", C::hl},
+            {"variável hp 14 antes de hb 14", [](TProjeto& p) { Variavel(p), p.h = "14", p.hb = "14"; },
+             "A espessura da parede deverá ser maior ou igual a 15 cm.", C::h},
+            {"variável hb 14", [](TProjeto& p) { Variavel(p), p.hb = "14"; },
+             "A espessura da base deverá ser maior ou igual a 15 cm.", C::hb},
+            // Na seção constante mv e hb guardados não contam: valem m e h.
+            {"constante com mv e hb guardados fora das regras", [](TProjeto& p) { p.mv = "900", p.hb = "1"; },
+             nullptr},
+            {"l 1,50", [](TProjeto& p) { Usuario(p, "1,50"); }, nullptr},
+            {"l 1,49", [](TProjeto& p) { Usuario(p, "1,49"); },
+             "O comprimento do canal deverá ser maior do que 1,50 m.", C::l},
+        },
+        ValidarGeometria);
+}
+
+struct TCasoAterro {
+    const char* nome;
+    bool inclinado;
+    const char* i;
+    const char* tipoSobrecarga;
+    const char* mensagem;
+};
+
+TEST(Validacao, AterroComARegraDosVeiculos) {
+    const char* const vazio = "Entre com um valor para a inclinação da terraplenagem.";
+    const char* const zero = "Para angulo de terraplenagem igual a zero, escolha a opção horizontal.";
+    const char* const veiculo = "Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
+                                "terraplenagem maiores que 5%.";
+    const char* const atrito = "O ângulo de terraplenagem não pode ser maior que o ângulo de atrito do solo.";
+    const TCasoAterro casos[] = {
+        {"horizontal não confere a inclinação", false, "", "R30", nullptr},
+        {"vazio", true, "", "NAO", vazio},
+        {"zero", true, "0", "NAO", zero},
+        {"5 com classe 30", true, "5", "R30", nullptr},
+        {"6 com classe 30", true, "6", "R30", veiculo},
+        {"6 com classe 45", true, "6", "R45", veiculo},
+        {"6 com eixo triplo", true, "6", "RET", nullptr},
+        {"6 com carga distribuída", true, "6", "DIS", nullptr},
+        {"igual ao atrito", true, "30", "NAO", nullptr},
+        {"um grau acima do atrito", true, "31", "NAO", atrito},
+        {"acima do atrito com classe 45: o veículo vem antes", true, "31", "R45", veiculo},
+    };
+    for (const TCasoAterro& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TProjeto p; // solo padrão, φ = 30
+        p.terraplenagemInclinada = c.inclinado;
+        p.i = c.i;
+        const TValidacao v = ValidarAterro(p, c.tipoSobrecarga);
+        EXPECT_EQ(v.ok, c.mensagem == nullptr) << v.mensagem;
+        if (c.mensagem) {
+            EXPECT_EQ(v.mensagem, c.mensagem);
+            EXPECT_EQ(v.campo, C::i);
+        }
+    }
+}
+
+TEST(Validacao, Sobrecarga) {
+    const char* const qVazio = "Entre com um valor para a Força uniformemente distribuida.";
+    const char* const qZero = "A força uniformemente distribuida deverá ser maior que zero.";
+    const char* const dvVazio = "Entre com um valor para a distância do veículo até o canal.";
+    const char* const dvPerto =
+        "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.";
+    auto caso = [](const char* tipo, const char* q, const char* dv) {
+        return [=](TProjeto& p) { p.tipoSobrecarga = tipo, p.q = q, p.dv = dv; };
+    };
+    Conferir(
+        {
+            {"nula com campos vazios", caso("NAO", "", ""), nullptr},
+            {"q vazio", caso("DIS", "", ""), qVazio, C::q},
+            {"q só vírgula", caso("DIS", ",", "1,00"), qVazio, C::q},
+            {"q zero", caso("DIS", "0", "1,00"), qZero, C::q},
+            {"q negativo", caso("DIS", "-1,00", "1,00"), qZero, C::q},
+            {"q mínimo, dv sem veículo não conta", caso("DIS", "0,01", ""), nullptr},
+            {"dv vazio", caso("R30", "", ""), dvVazio, C::dv},
+            {"dv 0,29", caso("RET", "5,00", "0,29"), dvPerto, C::dv},
+            {"dv 0,30", caso("R45", "", "0,30"), nullptr},
+        },
+        [](const TProjeto& p) { return ValidarSobrecarga(p); });
+    // Um q que o diálogo não volta a conferir (não mudou desde a abertura).
+    TProjeto p;
+    p.tipoSobrecarga = "DIS";
+    p.q = "";
+    EXPECT_TRUE(ValidarSobrecarga(p, false).ok);
+}
+
+TEST(Validacao, Icamento) {
+    auto caso = [](bool inclinado, const char* alfa, const char* fcj, const char* coef) {
+        return [=](TProjeto& p) {
+            p.icamentoInclinado = inclinado;
+            p.alfa = alfa, p.fcj = fcj, p.coefImpacto = coef;
+        };
+    };
+    const char* const alfaVazio = "Entre com um valor para o angulo de içamento.";
+    const char* const fcjVazio = "Entre com um valor para a resistencia do concreto.";
+    const char* const coefVazio = "Entre com um valor para o coeficiente de impacto.";
+    const char* const alfaZero = "O ângulo de içamento deverá ser maior que zero.";
+    const char* const fcjBaixo = "A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.";
+    const char* const coefBaixo = "O coeficiente de impacto deverá ser maior ou igual a 1,00.";
+    Conferir(
+        {
+            {"vertical não confere o ângulo", caso(false, "", "20,00", "1,20"), nullptr},
+            {"ângulo vazio", caso(true, "", "", ""), alfaVazio, C::alfa},
+            {"fcj vazio", caso(false, "", "", ""), fcjVazio, C::fcj},
+            {"impacto vazio", caso(false, "", "20,00", ","), coefVazio, C::coefImpacto},
+            // Os vazios vêm antes dos limites: o ângulo zero espera o fcj.
+            {"ângulo zero e fcj vazio", caso(true, "0", "", "1,20"), fcjVazio, C::fcj},
+            {"ângulo zero", caso(true, "0", "20,00", "1,20"), alfaZero, C::alfa},
+            {"ângulo negativo", caso(true, "-5", "20,00", "1,20"), alfaZero, C::alfa},
+            {"fcj 9,99 antes do impacto", caso(false, "", "9,99", "0,50"), fcjBaixo, C::fcj},
+            {"impacto 0,99", caso(false, "", "20,00", "0,99"), coefBaixo, C::coefImpacto},
+            {"limites", caso(true, "1", "10,00", "1,00"), nullptr},
+        },
+        ValidarIcamento);
+}
+
+// Um campo dos critérios: vazio, um valor que falha, o limite que passa.
+struct TCampoCriterio {
+    std::string TProjeto::*texto;
+    C campo;
+    const char* vazio;
+    const char* falha;
+    const char* passa;
+    const char* limite;
+};
+
+TEST(Validacao, CriterioCampoACampo) {
+    const TCampoCriterio campos[] = {
+        {&TProjeto::fck, C::fck, "Entre com um valor para a resistência característica do concreto.", "14,99",
+         "15,00", "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
+        {&TProjeto::gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", "0", "0,01",
+         "O peso específico do concreto deverá ser maior que zero."},
+        {&TProjeto::gamaAco, C::gamaAco, "Entre com um valor para o peso específico do aço.", "-1", "0,01",
+         "O peso específico do aço deverá ser maior que zero."},
+        {&TProjeto::Ec, C::Ec, "Entre com o Módulo de Deformação Longitudinal.", "0", "0,01",
+         "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
+        {&TProjeto::kr, C::kr, "Entre com o módulo de reção do solo.", "0", "0,00004",
+         "O módulo de reção do solo deverá ser maior que zero."},
+        {&TProjeto::varAbaixo, C::varAbaixo, "Entre com um valor para a variação (abaixo) das barras .", "0",
+         "0,01", "A variação (abaixo) das barras deverá ser maior que zero."},
+        {&TProjeto::varAcima, C::varAcima, "Entre com um valor para a variação (acima) das barras .", "0",
+         "0,01", "A variação (acima) das barras deverá ser maior que zero."},
+        {&TProjeto::gamac, C::gamac, "Entre com um valor para o coeficiente de ponderação do concreto.",
+         "0,99", "1,00", "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."},
+        {&TProjeto::gamas, C::gamas, "Entre com um valor para o coeficiente de ponderação do aço.", "0,99",
+         "1,00", "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00."},
+        {&TProjeto::gPP, C::gPP, "Entre com um valor para o coeficiente de ponderação do peso próprio.",
+         "0,99", "1,00", "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."},
+        {&TProjeto::gSolo, C::gSolo, "Entre com um valor para o coeficiente de ponderação do solo.", "0,99",
+         "1,00", "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00."},
+        {&TProjeto::gCarga, C::gCarga, "Entre com um valor para o coeficiente de ponderação da carga móvel.",
+         "0,99", "1,00", "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
+        {&TProjeto::gAgua, C::gAgua, "Entre com um valor para o coeficiente de ponderação da água.", "0,99",
+         "1,00", "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00."},
+        {&TProjeto::cobrimento, C::cobrimento, "Entre com um valor para o cobrimento.", "0", "0,01",
+         "O cobrimento deverá ser maior que zero."},
+        {&TProjeto::ancoragem, C::ancoragem, "Entre com um valor para o comprimento de ancoragem.", "0",
+         "0,01", "O comprimento de ancoragem deverá ser maior que zero."},
+        {&TProjeto::wmax, C::wmax, "Entre com um valor para a abertura máxima de fissura.", "0", "0,01",
+         "A abertura máxima de fissura deverá ser maior que zero."},
+    };
+    auto manual = [](TProjeto& p) {
+        p.EcAutomatico = false;
+        p.krOpcao = TModuloReacao::usuario;
+    };
+    for (const TCampoCriterio& c : campos) {
+        SCOPED_TRACE(c.vazio);
+        for (const auto& [texto, mensagem] : {std::pair<const char*, const char*>{"", c.vazio},
+                                              {",", c.vazio},
+                                              {c.falha, c.limite},
+                                              {c.passa, nullptr}}) {
+            SCOPED_TRACE(texto);
+            TProjeto p;
+            manual(p);
+            p.*c.texto = texto;
+            const TValidacao v = ValidarCriterio(p);
+            EXPECT_EQ(v.ok, mensagem == nullptr) << v.mensagem;
+            if (mensagem) {
+                EXPECT_EQ(v.mensagem, mensagem);
+                EXPECT_EQ(v.campo, c.campo);
+            }
+        }
+    }
+}
+
+TEST(Validacao, CriterioOpcoesEOrdem) {
+    Conferir(
+        {
+            {"Ec automático não é conferido", [](TProjeto& p) { p.EcAutomatico = true, p.Ec = ""; }, nullptr},
+            {"kr de opção fixa não é conferido",
+             [](TProjeto& p) { p.krOpcao = TModuloReacao::alta, p.kr = ""; }, nullptr},
+            // Todos os vazios antes do primeiro limite: fck baixo espera a abertura vazia.
+            {"fck baixo e abertura vazia", [](TProjeto& p) { p.fck = "10,00", p.wmax = ""; },
+             "Entre com um valor para a abertura máxima de fissura.", C::wmax},
+            {"Ec manual vazio antes de kr vazio",
+             [](TProjeto& p) {
+                 p.EcAutomatico = false, p.Ec = "";
+                 p.krOpcao = TModuloReacao::usuario, p.kr = "";
+             },
+             "Entre com o Módulo de Deformação Longitudinal.", C::Ec},
+            {"kr vazio antes da variação vazia",
+             [](TProjeto& p) { p.krOpcao = TModuloReacao::usuario, p.kr = "", p.varAbaixo = ""; },
+             "Entre com o módulo de reção do solo.", C::kr},
+        },
+        ValidarCriterio);
+}
+
+TEST(Validacao, ModuloDeReacaoTemPiso) {
+    EXPECT_EQ(NormalizarModuloReacao(0.00004), "0,0001");
+    EXPECT_EQ(NormalizarModuloReacao(0.0001), "0,0001");
+    EXPECT_EQ(NormalizarModuloReacao(12.34567), "12,3457");
+}
+
+// Projetos que os diálogos recusariam, gravados no arquivo como estão: o leitor relata a
+// mesma mensagem, com o texto exato, na linha de onde leu o campo da falha; a conferência
+// antes das cargas também para com ela.
+struct TCasoFora {
+    const char* nome;
+    std::function<void(TProjeto&)> estragar;
+    std::string TProjeto::*campo; // texto que a linha relatada contém
+    bool malhavel;                // a seção ainda gera malha
+};
+
+TEST(Validacao, LeitorEConferenciaAntesDasCargasDizemOMesmoQueOsDialogos) {
+    const TCasoFora casos[] = {
+        {"2 m igual a bl (mensagem com branco no fim)", [](TProjeto& p) { p.m = "150"; }, &TProjeto::bl,
+         false},
+        {"variável 2 mh igual a bl (quatro brancos no início)", [](TProjeto& p) { Variavel(p), p.m = "150"; },
+         &TProjeto::bl, false},
+        {"m igual a hl", [](TProjeto& p) { p.bl = "4,00", p.hl = "1,00", p.m = "100"; }, &TProjeto::hl,
+         false},
+        {"variável hb 14", [](TProjeto& p) { Variavel(p), p.hb = "14"; }, &TProjeto::hb, false},
+        {"l 1,49", [](TProjeto& p) { Usuario(p, "1,49"); }, &TProjeto::l, true},
+        {"inclinação zero", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = "0"; }, &TProjeto::i,
+         true},
+        {"inclinação 6 com classe 45",
+         [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = "6", p.tipoSobrecarga = "R45"; },
+         &TProjeto::i, true},
+        {"inclinação acima do atrito", [](TProjeto& p) { p.terraplenagemInclinada = true, p.i = "31"; },
+         &TProjeto::i, true},
+        {"q zero", [](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = "0,00"; }, &TProjeto::q, true},
+        {"dv 0,29", [](TProjeto& p) { p.tipoSobrecarga = "RET", p.dv = "0,29"; }, &TProjeto::dv, true},
+        {"ângulo de içamento zero", [](TProjeto& p) { p.icamentoInclinado = true, p.alfa = "0"; },
+         &TProjeto::alfa, true},
+        {"fcj 9,99", [](TProjeto& p) { p.fcj = "9,99"; }, &TProjeto::fcj, true},
+        {"fck 14,99", [](TProjeto& p) { p.fck = "14,99"; }, &TProjeto::fck, true},
+        {"kr do usuário zero", [](TProjeto& p) { p.krOpcao = TModuloReacao::usuario, p.kr = "0,0000"; },
+         &TProjeto::kr, true},
+        {"coeficiente do aço 0,99", [](TProjeto& p) { p.gamas = "0,99"; }, &TProjeto::gamas, true},
+        {"abertura zero", [](TProjeto& p) { p.wmax = "0"; }, &TProjeto::wmax, true},
+    };
+    const std::vector<TSolo> solos = {{"Solo Padrão", "18,00", "30"}};
+    for (const TCasoFora& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TProjeto p;
+        c.estragar(p);
+        const TValidacao regra = ValidarEntradas(p);
+        ASSERT_FALSE(regra.ok);
+
+        const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+        const TLeituraProjeto lido = InterpretarProjeto(texto, TProjeto{}, solos);
+        EXPECT_FALSE(lido.ok);
+        EXPECT_EQ(lido.mensagem, "Linha " + std::to_string(lido.linha) + ": " + regra.mensagem);
+        const std::vector<std::string> linhas = DividirLinhas(texto);
+        ASSERT_GE(lido.linha, 1);
+        ASSERT_LE(lido.linha, static_cast<int>(linhas.size()));
+        EXPECT_EQ(linhas[static_cast<size_t>(lido.linha - 1)], p.*c.campo);
+
+        if (!c.malhavel) continue;
+        ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
+        TModelo m;
+        GerarMalha(m, p.secao, p.compMaxElemento);
+        TAnalise a(p, m);
+        EXPECT_FALSE(a.Analisar());
+        EXPECT_EQ(a.falha, regra.mensagem);
+    }
+}
+
+} // namespace
