@@ -5,6 +5,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Texto1252.h"
+#include "calculo/Custo.h"
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
 
@@ -427,13 +428,21 @@ void LerResultados(Leitor& r, TPosicoesEscolhas& pos) {
 
 void LerCusto(Leitor& r, TProjeto& p) {
     r.Marcador("CUSTO");
-    auto positivo = [&](std::string& campo, const char* descricao, const char* regra) {
-        if (r.Numero(campo, descricao) <= 0) Leitor::Recusar(r.linha(), regra);
-    };
-    positivo(p.precoCA60, "o preço do aço CA 60", "O preço do aço CA 60 deverá ser maior que zero.");
-    positivo(p.precoCA50, "o preço do aço CA 50", "O preço do aço CA 50 deverá ser maior que zero.");
-    positivo(p.precoConcreto, "o preço do concreto", "O preço do concreto deverá ser maior que zero.");
-    positivo(p.quantidadePecas, "a quantidade de peças", "O número de unidades deverá ser maior que zero.");
+    // Na ordem dos campos 1..4 do diálogo de custo.
+    int linhas[5] = {};
+    r.Numero(p.precoCA60, "o preço do aço CA 60");
+    linhas[1] = r.linha();
+    r.Numero(p.precoCA50, "o preço do aço CA 50");
+    linhas[2] = r.linha();
+    r.Numero(p.precoConcreto, "o preço do concreto");
+    linhas[3] = r.linha();
+    r.Numero(p.quantidadePecas, "a quantidade de peças");
+    linhas[4] = r.linha();
+    // As regras do diálogo de custo; a cópia, porque a validação também reescreve os
+    // textos, e o arquivo os guarda como estão.
+    TProjeto conferido = p;
+    const TResultadoCusto v = ValidarCusto(conferido);
+    if (!v.ok) Leitor::Recusar(v.campo >= 1 && v.campo <= 4 ? linhas[v.campo] : r.linha(), v.mensagem);
     r.FimDeSecao("CUSTO");
 }
 

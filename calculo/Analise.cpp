@@ -167,7 +167,7 @@ void TAnalise::VerificarDados() {
 
     // Um texto que não é número para aqui, com o nome do campo; `lido` recebe os que só as
     // regras abaixo usam.
-    double lido, gamaS, fi, i = 0, alfa = 0, Ec, kr;
+    double lido, gamaS, fi, i = 0, alfa = 0;
     if (!ConferirNumero(p.gamaC, "o peso específico do concreto", lido)) return;
     if (!ConferirNumero(p.gamaS, "o peso específico do solo", gamaS)) return;
     if (!ConferirNumero(p.fi, "o ângulo de atrito do solo", fi)) return;
@@ -184,11 +184,11 @@ void TAnalise::VerificarDados() {
     if (!ConferirNumero(p.gAgua, "o coeficiente de ponderação da água", lido)) return;
     if (!ConferirNumero(p.coefImpacto, "o coeficiente de impacto", lido)) return;
     if (p.icamentoInclinado && !ConferirNumero(p.alfa, "o ângulo de içamento", alfa)) return;
-    if (!ConferirNumero(p.Ec, "o Módulo de Deformação Longitudinal", Ec)) return;
-    if (!ConferirNumero(p.kr, "o módulo de reação do solo", kr)) return;
+    if (!ConferirNumero(p.Ec, "o Módulo de Deformação Longitudinal", lido)) return;
+    if (!ConferirNumero(p.kr, "o módulo de reação do solo", lido)) return;
 
     // O que nenhum diálogo confere, porque lá não se digita: o solo vem da lista, a
-    // sobrecarga e os pontos de içamento de opções, o Ec automático do fck.
+    // sobrecarga e os pontos de içamento de opções.
     if (gamaS <= 0) return recusar("O peso específico do solo deverá ser maior que zero.");
     if (fi < 0 || fi >= 90) return recusar("O ângulo de atrito do solo deverá estar entre 0 e 90 graus.");
     if (i < 0) return recusar("A inclinação da terraplenagem não pode ser negativa.");
@@ -200,11 +200,13 @@ void TAnalise::VerificarDados() {
         return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
     if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
         return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
-    if (Ec <= 0) return recusar("O Módulo de Deformação Longitudinal deverá ser maior que zero.");
-    if (kr <= 0) return recusar("O módulo de reção do solo deverá ser maior que zero.");
 
-    // As regras dos diálogos, as mesmas que o leitor de projetos aplica.
-    if (const TValidacao v = ValidarEntradas(p); !v.ok) falha = v.mensagem;
+    // As regras dos diálogos, as mesmas que o leitor de projetos aplica. O Ec automático e
+    // o kr das opções fixas também chegam às fórmulas: conferidos como se digitados.
+    TProjeto conferido = p;
+    conferido.EcAutomatico = false;
+    conferido.krOpcao = TModuloReacao::usuario;
+    if (const TValidacao v = ValidarEntradas(conferido); !v.ok) falha = v.mensagem;
 }
 
 bool TAnalise::Analisar() {

@@ -369,4 +369,20 @@ TEST(Validacao, LeitorEConferenciaAntesDasCargasDizemOMesmoQueOsDialogos) {
     }
 }
 
+// O custo também segue a validação do seu diálogo, na linha do campo.
+TEST(Validacao, LeitorRecusaOCustoComAMensagemDoDialogo) {
+    TProjeto p;
+    p.precoConcreto = "0,00";
+    const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+    const TLeituraProjeto lido = InterpretarProjeto(texto, TProjeto{}, {{"Solo Padrão", "18,00", "30"}});
+    EXPECT_FALSE(lido.ok);
+    EXPECT_EQ(lido.mensagem,
+              "Linha " + std::to_string(lido.linha) + ": O preço do concreto deverá ser maior que zero.");
+    const std::vector<std::string> linhas = DividirLinhas(texto);
+    ASSERT_GE(lido.linha, 3);
+    ASSERT_LE(lido.linha, static_cast<int>(linhas.size()));
+    EXPECT_EQ(linhas[static_cast<size_t>(lido.linha - 1)], "0,00");
+    EXPECT_EQ(linhas[static_cast<size_t>(lido.linha - 2)], p.precoCA50);
+}
+
 } // namespace
