@@ -474,8 +474,10 @@ std::string AplicarPosicoesBarras(const TPosicoesEscolhas& pos, TEscolhas& e) {
         const int n = static_cast<int>(a.lista->opcoes.size());
         if (a.posicao < -1 || a.posicao >= n)
             return "A posição " + std::to_string(a.posicao) + " guardada no arquivo para a lista de barras " +
-                   a.nome + " está fora das " + std::to_string(n) + (n == 1 ? " opção" : " opções") +
-                   " calculadas; a escolha automática foi mantida.";
+                   a.nome +
+                   (n == 1 ? " está fora da única opção calculada"
+                           : " está fora das " + std::to_string(n) + " opções calculadas") +
+                   "; a escolha automática foi mantida.";
     }
     for (const Alvo& a : alvos)
         a.lista->selecionado = a.posicao;

@@ -1,5 +1,6 @@
 #include "lote/Lote.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -76,9 +77,11 @@ class Json {
             texto += "null"; // JSON não tem NaN nem infinito
             return;
         }
+        // to_chars não depende do locale do processo (o relatório cria uma aplicação Qt,
+        // que aplica o locale do sistema).
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-        texto += buf;
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17);
+        texto.append(buf, r.ptr);
     }
     void Inteiro(long long v) {
         Virgula();

@@ -12,19 +12,13 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "telas/Campos.h"
 #include "telas/Filtros.h"
 #include "telas/PainelDiagramas.h"
 
 namespace tervo {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::optional<double> Valor(const QLineEdit* e) {
-    return LerCampo(e->text().trimmed().toStdString());
-}
 
 QString CorCss(TCor c) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(Vermelho(c)).arg(Verde(c)).arg(Azul(c));
@@ -236,9 +230,9 @@ bool TFarmadura::Validar() {
 void TFarmadura::GravarCampos(TProjeto& p) {
     p.icamentoInclinado = Radio2->isChecked();
     // Vertical: o ângulo fica como estava ao abrir (p.alfa já é esse texto).
-    if (p.icamentoInclinado) p.alfa = FormatarNumero(*Valor(Einc), 0);
-    p.coefImpacto = FormatarNumero(*Valor(EcoefI), 2);
-    p.fcj = FormatarNumero(*Valor(Efcj), 2);
+    if (p.icamentoInclinado) p.alfa = FormatarNumero(*ValorCampo(Einc), 0);
+    p.coefImpacto = FormatarNumero(*ValorCampo(EcoefI), 2);
+    p.fcj = FormatarNumero(*ValorCampo(Efcj), 2);
     p.pontosIcamento = Combo1->currentIndex();
 }
 

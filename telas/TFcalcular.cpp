@@ -1,4 +1,5 @@
 #include "telas/TFcalcular.h"
+#include "relatorio/Renderizador.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,11 +13,7 @@
 
 namespace tervo {
 
-namespace {
-QColor Cor(TCor c) {
-    return QColor(Vermelho(c), Verde(c), Azul(c));
-}
-} // namespace
+namespace {} // namespace
 
 TFcalcular::TFcalcular(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fcalcular"));
@@ -61,8 +58,8 @@ TFcalcular::TFcalcular(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
 }
 
 void TFcalcular::AplicarCores(const TCores& cores) {
-    const QColor fundo = Cor(cores[corFundo]);
-    const QColor texto = Cor(cores[corTextos]);
+    const QColor fundo = ParaQColor(cores[corFundo]);
+    const QColor texto = ParaQColor(cores[corTextos]);
     for (QWidget* w : {static_cast<QWidget*>(PTitulo), static_cast<QWidget*>(PStatus),
                        static_cast<QWidget*>(Memo1->viewport()), static_cast<QWidget*>(this)}) {
         QPalette pal = w->palette();

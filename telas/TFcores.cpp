@@ -1,4 +1,5 @@
 #include "telas/TFcores.h"
+#include "relatorio/Renderizador.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -30,10 +31,6 @@ const TRotuloCor quadros[11] = {
     {3, "Deslocamentos e esforços (Combinação 1)"},
     {11, "Deslocamentos e esforços (Combinação 2)"},
 };
-
-QColor ParaQColor(TCor c) {
-    return QColor(Vermelho(c), Verde(c), Azul(c));
-}
 
 } // namespace
 

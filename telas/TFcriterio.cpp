@@ -11,15 +11,13 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "telas/Campos.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 std::string S(const QLineEdit* e) {
     return e->text().toStdString();
 }
@@ -47,9 +45,6 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int w, int h
 }
 
 // Campo vazio ou que não é número (uma vírgula sozinha): tratado como vazio.
-std::optional<double> Valor(const QLineEdit* e) {
-    return LerCampo(e->text().trimmed().toStdString());
-}
 
 } // namespace
 
@@ -180,7 +175,7 @@ void TFcriterio::OpcaoModuloClick(TModuloReacao opcao) {
 
 void TFcriterio::CheckBox1Click() {
     if (CheckBox1->isChecked()) {
-        const auto fck = Valor(Efck);
+        const auto fck = ValorCampo(Efck);
         if (!fck) {
             // A caixa fica marcada e Ec mantém o texto; a confirmação volta a cobrar o fck.
             interacao_.informar(
@@ -284,16 +279,16 @@ bool TFcriterio::Validar() {
 }
 
 void TFcriterio::GravarCampos(TProjeto& p) {
-    auto com2 = [](const QLineEdit* e) { return FormatarNumero(*Valor(e), 2); };
+    auto com2 = [](const QLineEdit* e) { return FormatarNumero(*ValorCampo(e), 2); };
     p.compMaxElemento = ScrollBar1->value();
     p.krOpcao = OpcaoModulo();
     if (p.krOpcao == TModuloReacao::usuario) {
         // Um módulo nulo deixaria a base sem apoio: o menor valor gravado é 0,0001.
-        p.kr = NormalizarModuloReacao(*Valor(EapoB));
+        p.kr = NormalizarModuloReacao(*ValorCampo(EapoB));
     } else {
         p.kr = TextoModuloReacao(p.krOpcao);
     }
-    const double fck = Arredondar(*Valor(Efck), 2);
+    const double fck = Arredondar(*ValorCampo(Efck), 2);
     p.fck = FormatarNumero(fck, 2);
     p.gamaC = com2(EgamaC);
     p.gamaAco = com2(EgamaY);

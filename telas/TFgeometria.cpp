@@ -9,15 +9,12 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "telas/Campos.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 std::string Texto(const QLineEdit* e) {
     return e->text().trimmed().toStdString();

@@ -11,16 +11,13 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "telas/Campos.h"
 #include "telas/Filtros.h"
 #include "telas/TFadicionaterreno.h"
 
 namespace tervo {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* CampoExibicao(QWidget* grupo, int y, const QString& rotulo, const char* nome,
                          const QString& unidade) {

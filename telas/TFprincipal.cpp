@@ -1,4 +1,5 @@
 #include "telas/TFprincipal.h"
+#include "relatorio/Renderizador.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,10 +172,6 @@ QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     for (const Simbolo& s : simbolos)
         if (nome == QLatin1String(s.nome)) return IconeDesenhado(QString::fromUtf8(s.simbolo), s.cor);
     return {};
-}
-
-QColor Cor(TCor c) {
-    return QColor(Vermelho(c), Verde(c), Azul(c));
 }
 
 int Metade(int v) {
@@ -548,7 +545,7 @@ void TFprincipal::AjustarLayout() {
 
 void TFprincipal::AplicarCores() {
     QPalette pal = Ppri_->palette();
-    pal.setColor(QPalette::Window, Cor(ctx_.cfg.cores[corFundo]));
+    pal.setColor(QPalette::Window, ParaQColor(ctx_.cfg.cores[corFundo]));
     Ppri_->setPalette(pal);
     Pmeio_->AplicarCores();
     if (calcular_) calcular_->AplicarCores(ctx_.cfg.cores);

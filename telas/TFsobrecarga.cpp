@@ -12,18 +12,12 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "telas/Campos.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
 
 namespace {
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::optional<double> Valor(const QLineEdit* e) {
-    return LerCampo(e->text().trimmed().toStdString());
-}
 
 // Opções na ordem dos botões Radio1..Radio5.
 const char* const tipos[] = {"", "DIS", "R30", "R45", "RET", "NAO"};
@@ -252,9 +246,9 @@ void TFsobrecarga::GravarCampos(TProjeto& p) {
     // q e dv são regravados com duas casas em toda confirmação. O campo de uma opção não
     // escolhida não foi conferido: se não for um valor aceitável, volta ao texto da
     // abertura, para que o projeto nunca guarde um q ou dv que a conferência recusaria.
-    const auto q = Valor(E1);
+    const auto q = ValorCampo(E1);
     p.q = q && (*q > 0 || tipo == "DIS") ? FormatarNumero(*q, 2) : aoAbrir_.q;
-    const auto dv = Valor(Edv);
+    const auto dv = ValorCampo(Edv);
     p.dv = dv && *dv >= 0.30 ? FormatarNumero(*dv, 2) : aoAbrir_.dv;
     // A inclinação de 5 aceita na pergunta só fica com classe 30 ou 45.
     p.i = (tipo == "R30" || tipo == "R45") ? iTrabalho_ : aoAbrir_.i;
