@@ -34,22 +34,12 @@ TFarmadura::TFarmadura(TContexto& ctx, QWidget* pai)
 
     auto* gForma = new QGroupBox(QStringLiteral("Forma de Içamento"), this);
     gForma->setGeometry(8, 8, 300, 78);
-    Radio1 = new QRadioButton(QStringLiteral("Vertical"), gForma);
-    Radio1->setObjectName(QStringLiteral("Radio1"));
-    Radio1->setGeometry(12, 22, 100, 19);
-    Radio2 = new QRadioButton(QStringLiteral("Inclinado"), gForma);
-    Radio2->setObjectName(QStringLiteral("Radio2"));
-    Radio2->setGeometry(12, 48, 100, 19);
-    Linc = new QLabel(QStringLiteral("α ="), gForma);
-    Linc->setObjectName(QStringLiteral("Linc"));
-    Linc->setGeometry(130, 50, 24, 17);
-    Einc = new QLineEdit(gForma);
-    Einc->setObjectName(QStringLiteral("Einc"));
-    Einc->setGeometry(156, 48, 50, 21);
+    Radio1 = Criar<QRadioButton>(gForma, "Radio1", QRect(12, 22, 100, 19), QStringLiteral("Vertical"));
+    Radio2 = Criar<QRadioButton>(gForma, "Radio2", QRect(12, 48, 100, 19), QStringLiteral("Inclinado"));
+    Linc = Criar<QLabel>(gForma, "Linc", QRect(130, 50, 24, 17), QStringLiteral("α ="));
+    Einc = Criar<QLineEdit>(gForma, "Einc", QRect(156, 48, 50, 21));
     FiltrarTeclaInteira(Einc);
-    Lsim = new QLabel(QStringLiteral("graus"), gForma);
-    Lsim->setObjectName(QStringLiteral("Lsim"));
-    Lsim->setGeometry(212, 50, 60, 17);
+    Lsim = Criar<QLabel>(gForma, "Lsim", QRect(212, 50, 60, 17), QStringLiteral("graus"));
     connect(Radio1, &QRadioButton::clicked, this, &TFarmadura::Radio1Click);
     connect(Radio2, &QRadioButton::clicked, this, &TFarmadura::Radio2Click);
 
@@ -61,27 +51,16 @@ TFarmadura::TFarmadura(TContexto& ctx, QWidget* pai)
         r->setGeometry(12, y + 2, 196, 17);
     };
     rotulo(QStringLiteral("Coeficiente de impacto (φ) ="), 20);
-    EcoefI = new QLineEdit(gDados);
-    EcoefI->setObjectName(QStringLiteral("EcoefI"));
-    EcoefI->setGeometry(210, 20, 60, 21);
+    EcoefI = Criar<QLineEdit>(gDados, "EcoefI", QRect(210, 20, 60, 21));
     FiltrarTeclaDecimal(EcoefI);
     rotulo(QStringLiteral("Total de pontos para içamento ="), 47);
-    Combo1 = new QComboBox(gDados);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(210, 46, 60, 23);
+    Combo1 = Criar<QComboBox>(gDados, "Combo1", QRect(210, 46, 60, 23));
     Combo1->addItems({QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")});
     rotulo(QStringLiteral("f<sub>cj</sub> (MPa) ="), 74);
-    Efcj = new QLineEdit(gDados);
-    Efcj->setObjectName(QStringLiteral("Efcj"));
-    Efcj->setGeometry(210, 74, 60, 21);
+    Efcj = Criar<QLineEdit>(gDados, "Efcj", QRect(210, 74, 60, 21));
     FiltrarTeclaDecimal(Efcj);
 
-    auto* gFigura = new QGroupBox(QStringLiteral("Figura da seção transversal"), this);
-    gFigura->setGeometry(8, 202, 300, 222);
-    Image1 = new QLabel(gFigura);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 20, 284, 194);
-    Image1->setAlignment(Qt::AlignCenter);
+    Image1 = CriarGrupoFigura(this, QStringLiteral("Figura da seção transversal"), QRect(8, 202, 300, 222));
 
     auto* gDiagramas = new QGroupBox(
         QStringLiteral("Gráfico de deslocamentos e esforços para a situação de içamento"), this);

@@ -55,16 +55,12 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     setFixedSize(633, 451);
 
     auto* g1 = Grupo(this, QStringLiteral("Comprimento Máximo de Cada Elemento Finito"), 8, 8, 300, 58);
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, g1);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setGeometry(10, 26, 206, 18);
+    ScrollBar1 = Criar<QScrollBar>(g1, "ScrollBar1", QRect(10, 26, 206, 18), Qt::Horizontal);
     ScrollBar1->setRange(5, 30);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setValue(10);
-    Panel1 = new QLabel(QStringLiteral("10 cm"), g1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(224, 24, 66, 22);
+    Panel1 = Criar<QLabel>(g1, "Panel1", QRect(224, 24, 66, 22), QStringLiteral("10 cm"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
     Ecef = new QLineEdit(QStringLiteral("10"), g1);
@@ -93,9 +89,7 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     auto* rotuloKr = new QLabel(QStringLiteral("k<sub>r</sub> ="), g2);
     rotuloKr->setTextFormat(Qt::RichText);
     rotuloKr->setGeometry(164, 62, 30, 19);
-    EapoB = new QLineEdit(g2);
-    EapoB->setObjectName(QStringLiteral("EapoB"));
-    EapoB->setGeometry(194, 60, 60, 21);
+    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(194, 60, 60, 21));
     FiltrarTeclaDecimal(EapoB);
     auto* unidadeKr = new QLabel(QStringLiteral("MPa/m"), g2);
     unidadeKr->setGeometry(258, 62, 40, 17);
@@ -111,9 +105,8 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
                  QStringLiteral("MPa"));
     Eela = Campo(g3, 10, 72, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
                  QStringLiteral("MPa"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Calculo automatico  ->"), g3);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(10, 98, 150, 19);
+    CheckBox1 =
+        Criar<QCheckBox>(g3, "CheckBox1", QRect(10, 98, 150, 19), QStringLiteral("Calculo automatico  ->"));
     CheckBox1->setChecked(true);
     auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
     formula->setGeometry(162, 100, 134, 17);

@@ -81,20 +81,12 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
     Radio3 = Radio(gComp, "Radio3", QStringLiteral("l = 1,00 m"), 12, 22, 100);
     Radio4 = Radio(gComp, "Radio4", QStringLiteral("l = 1,50 m"), 12, 48, 100);
     Radio5 = Radio(gComp, "Radio5", QStringLiteral("Definido pelo usuário"), 130, 22, 200);
-    Llargcan = new QLabel(QStringLiteral("l =                m"), gComp);
-    Llargcan->setObjectName(QStringLiteral("Llargcan"));
-    Llargcan->setGeometry(150, 50, 110, 17);
+    Llargcan =
+        Criar<QLabel>(gComp, "Llargcan", QRect(150, 50, 110, 17), QStringLiteral("l =                m"));
     // O comprimento não tem filtro de teclas.
-    Elargcan = new QLineEdit(gComp);
-    Elargcan->setObjectName(QStringLiteral("Elargcan"));
-    Elargcan->setGeometry(176, 48, 64, 21);
+    Elargcan = Criar<QLineEdit>(gComp, "Elargcan", QRect(176, 48, 64, 21));
 
-    auto* gFig = new QGroupBox(QStringLiteral("Figura da seção transversal"), this);
-    gFig->setGeometry(360, 8, 248, 334);
-    Image1 = new QLabel(gFig);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 20, 232, 306);
-    Image1->setAlignment(Qt::AlignCenter);
+    Image1 = CriarGrupoFigura(this, QStringLiteral("Figura da seção transversal"), QRect(360, 8, 248, 334));
 
     auto* confirma = CriarBotaoConfirma(this);
     confirma->setGeometry(200, 352, 100, 27);

@@ -45,9 +45,7 @@ TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
 
     auto* gSolo = new QGroupBox(QStringLiteral("Especificação do Solo de Aterro"), this);
     gSolo->setGeometry(8, 8, 300, 186);
-    Combo1 = new QComboBox(gSolo);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(12, 24, 222, 23);
+    Combo1 = Criar<QComboBox>(gSolo, "Combo1", QRect(12, 24, 222, 23));
     SpeedButton2 = new QToolButton(gSolo);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("A"));
@@ -66,28 +64,15 @@ TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
 
     auto* gTerra = new QGroupBox(QStringLiteral("Tipo de Terraplenagem"), this);
     gTerra->setGeometry(8, 200, 300, 80);
-    Radio1 = new QRadioButton(QStringLiteral("Horizontal"), gTerra);
-    Radio1->setObjectName(QStringLiteral("Radio1"));
-    Radio1->setGeometry(12, 22, 110, 19);
-    Radio2 = new QRadioButton(QStringLiteral("Inclinado"), gTerra);
-    Radio2->setObjectName(QStringLiteral("Radio2"));
-    Radio2->setGeometry(12, 48, 110, 19);
-    Linc = new QLabel(QStringLiteral("i ="), gTerra);
-    Linc->setObjectName(QStringLiteral("Linc"));
-    Linc->setGeometry(140, 50, 24, 17);
-    Einc = new QLineEdit(gTerra);
-    Einc->setObjectName(QStringLiteral("Einc"));
-    Einc->setGeometry(166, 48, 60, 21);
+    Radio1 = Criar<QRadioButton>(gTerra, "Radio1", QRect(12, 22, 110, 19), QStringLiteral("Horizontal"));
+    Radio2 = Criar<QRadioButton>(gTerra, "Radio2", QRect(12, 48, 110, 19), QStringLiteral("Inclinado"));
+    Linc = Criar<QLabel>(gTerra, "Linc", QRect(140, 50, 24, 17), QStringLiteral("i ="));
+    Einc = Criar<QLineEdit>(gTerra, "Einc", QRect(166, 48, 60, 21));
     FiltrarTeclaInteira(Einc);
     auto* graus = new QLabel(QStringLiteral("graus"), gTerra);
     graus->setGeometry(232, 50, 50, 17);
 
-    auto* gFigura = new QGroupBox(QStringLiteral("Figura do aterro em corte"), this);
-    gFigura->setGeometry(316, 8, 276, 272);
-    Image1 = new QLabel(gFigura);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 20, 260, 244);
-    Image1->setAlignment(Qt::AlignCenter);
+    Image1 = CriarGrupoFigura(this, QStringLiteral("Figura do aterro em corte"), QRect(316, 8, 276, 272));
 
     CriarBotaoConfirma(this)->setGeometry(380, 290, 100, 30);
     CriarBotaoCancela(this)->setGeometry(490, 290, 100, 30);

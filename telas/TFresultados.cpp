@@ -1,4 +1,5 @@
 #include "telas/TFresultados.h"
+#include "telas/Campos.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -59,9 +60,7 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pa
     auto* painelFigura = new QFrame(this);
     painelFigura->setObjectName(QStringLiteral("Pfigura"));
     painelFigura->setGeometry(8, 8, 309, 300);
-    figura_ = new QLabel(painelFigura);
-    figura_->setObjectName(QStringLiteral("Image1"));
-    figura_->setGeometry(0, 0, 309, 300);
+    figura_ = Criar<QLabel>(painelFigura, "Image1", QRect(0, 0, 309, 300));
     figura_->setAlignment(Qt::AlignCenter);
     figura_->setScaledContents(true);
     CarregarFigura();

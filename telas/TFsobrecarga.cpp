@@ -45,16 +45,13 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
     grupoPressoes_ = new QGroupBox(QStringLiteral("Pressões produzidas pelo solo e pela água"), this);
     grupoPressoes_->setGeometry(8, 8, 330, 94);
     grupoPressoes_->installEventFilter(this);
-    Check1 = new QCheckBox(QStringLiteral("Pressão do solo"), grupoPressoes_);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(12, 20, 300, 19);
+    Check1 =
+        Criar<QCheckBox>(grupoPressoes_, "Check1", QRect(12, 20, 300, 19), QStringLiteral("Pressão do solo"));
     Check1->setChecked(true);
-    Check2 = new QCheckBox(QStringLiteral("Pressão da agua interna (canal cheio)"), grupoPressoes_);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setGeometry(12, 44, 300, 19);
-    Check3 = new QCheckBox(QStringLiteral("Pressão da agua externa (canal sem drenagem)"), grupoPressoes_);
-    Check3->setObjectName(QStringLiteral("Check3"));
-    Check3->setGeometry(12, 68, 310, 19);
+    Check2 = Criar<QCheckBox>(grupoPressoes_, "Check2", QRect(12, 44, 300, 19),
+                              QStringLiteral("Pressão da agua interna (canal cheio)"));
+    Check3 = Criar<QCheckBox>(grupoPressoes_, "Check3", QRect(12, 68, 310, 19),
+                              QStringLiteral("Pressão da agua externa (canal sem drenagem)"));
     connect(Check1, &QCheckBox::clicked, this, &TFsobrecarga::CheckClick);
     connect(Check2, &QCheckBox::clicked, this, &TFsobrecarga::CheckClick);
     connect(Check3, &QCheckBox::clicked, this, &TFsobrecarga::AtualizarFiguraSobrecarga);
@@ -76,12 +73,8 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
         Radio[k]->setGeometry(12, topos[k], 190, 21);
         connect(Radio[k], &QRadioButton::clicked, this, [this, k] { OpcaoClick(k); });
     }
-    Ldv = new QLabel(QStringLiteral("dv (m) ="), gSobre);
-    Ldv->setObjectName(QStringLiteral("Ldv"));
-    Ldv->setGeometry(206, 43, 54, 17);
-    Edv = new QLineEdit(gSobre);
-    Edv->setObjectName(QStringLiteral("Edv"));
-    Edv->setGeometry(262, 39, 56, 21);
+    Ldv = Criar<QLabel>(gSobre, "Ldv", QRect(206, 43, 54, 17), QStringLiteral("dv (m) ="));
+    Edv = Criar<QLineEdit>(gSobre, "Edv", QRect(262, 39, 56, 21));
     FiltrarTeclaDecimal(Edv);
 
     const QString paineis[] = {{},
@@ -103,19 +96,12 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
     }
     auto* rotuloQ = new QLabel(QStringLiteral("q ="), P[1]);
     rotuloQ->setGeometry(12, 11, 24, 17);
-    E1 = new QLineEdit(P[1]);
-    E1->setObjectName(QStringLiteral("E1"));
-    E1->setGeometry(38, 9, 70, 21);
+    E1 = Criar<QLineEdit>(P[1], "E1", QRect(38, 9, 70, 21));
     FiltrarTeclaDecimal(E1);
     auto* unidadeQ = new QLabel(QStringLiteral("kN/m²"), P[1]);
     unidadeQ->setGeometry(114, 11, 50, 17);
 
-    auto* gFigura = new QGroupBox(QStringLiteral("Figura da situação"), this);
-    gFigura->setGeometry(346, 8, 286, 284);
-    Image1 = new QLabel(gFigura);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 20, 270, 256);
-    Image1->setAlignment(Qt::AlignCenter);
+    Image1 = CriarGrupoFigura(this, QStringLiteral("Figura da situação"), QRect(346, 8, 286, 284));
 
     CriarBotaoConfirma(this)->setGeometry(420, 318, 100, 30);
     CriarBotaoCancela(this)->setGeometry(530, 318, 100, 30);

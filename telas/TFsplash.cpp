@@ -1,4 +1,5 @@
 #include "telas/TFsplash.h"
+#include "telas/Campos.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -49,9 +50,7 @@ TFsplash::TFsplash(TContexto& ctx, QWidget* pai)
            true);
     Rotulo(this, "Label2", QStringLiteral("dimensionamento de canais"), QRect(0, 118, 475, 24), true);
     Label4 = Rotulo(this, "Label4", {}, QRect(0, 160, 475, 20));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry((475 - 225) / 2, 188, 225, 10);
+    ProgressBar1 = Criar<QProgressBar>(this, "ProgressBar1", QRect((475 - 225) / 2, 188, 225, 10));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
