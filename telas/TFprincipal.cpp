@@ -398,6 +398,7 @@ void TFprincipal::CriarJanela(int passo) {
         connect(instalacao_, &DialogoEntrada::valoresAlterados, this, [this] {
             HabilitarEntradas();
             InvalidarResultados();
+            Pmeio_->DefinirTextoEstado({});
         });
         break;
     }
@@ -416,6 +417,7 @@ void TFprincipal::CriarJanela(int passo) {
         connect(sobrecarga_, &DialogoEntrada::valoresAlterados, this, [this] {
             HabilitarEntradas();
             InvalidarResultados();
+            Pmeio_->DefinirTextoEstado({});
         });
         break;
     case 20:

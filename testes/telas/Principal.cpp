@@ -1,5 +1,6 @@
 // Janela principal: estados dos comandos, cálculo com a janela de progresso, Novo,
 // diagramas, leiaute, calculadora, aviso de partida, configurações e janela do programador.
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,6 +189,44 @@ class Principal : public QObject {
         QCOMPARE(pressionados(), QStringList{});
         // Uma nova malha (entrada confirmada com mudança) limpa o texto e habilita Calcular.
         amb->principal->Remalhar();
+        QCOMPARE(amb->principal->TextoEstado(), QString());
+        QVERIFY(amb->botao("Tcal")->isEnabled());
+    }
+
+    // Depois de uma falha, confirmar com mudança o solo, a sobrecarga ou o içamento apaga
+    // "Falha no processamento" e devolve Calcular, como a nova malha.
+    void falhaApagadaPorEntradaConfirmada_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("solo") << "Tins" << "Finstalacao" << "Radio2" << "5";
+        QTest::newRow("sobrecarga") << "Tcar" << "Fsobrecarga" << "Check3" << "";
+        QTest::newRow("içamento") << "Tarm" << "Farmadura" << "Efcj" << "25";
+    }
+    void falhaApagadaPorEntradaConfirmada() {
+        QFETCH(QString, botao);
+        QFETCH(QString, dialogo);
+        QFETCH(QString, controle);
+        QFETCH(QString, texto);
+        confirmarGeometria();
+        const std::string gamaC = amb->ctx.projeto.gamaC;
+        amb->ctx.projeto.gamaC = "x";
+        amb->botao("Tcal")->click();
+        voltar();
+        amb->ctx.projeto.gamaC = gamaC;
+        QCOMPARE(amb->principal->TextoEstado(), QString("Falha no processamento"));
+        QVERIFY(!amb->botao("Tcal")->isEnabled());
+
+        amb->botao(botao.toLatin1().constData())->click();
+        auto* dlg = amb->achar<QDialog>(dialogo.toLatin1().constData());
+        QVERIFY(dlg && dlg->isVisible());
+        if (auto* b = dlg->findChild<QAbstractButton*>(controle)) QTest::mouseClick(b, Qt::LeftButton);
+        if (auto* e = dlg->findChild<QLineEdit*>(controle == "Radio2" ? QString("Einc") : controle))
+            if (!texto.isEmpty()) e->setText(texto);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
         QCOMPARE(amb->principal->TextoEstado(), QString());
         QVERIFY(amb->botao("Tcal")->isEnabled());
     }
