@@ -354,7 +354,12 @@ void TFprincipal::CriarJanela(int passo) {
                 Image1_->Redesenhar();
                 Image2_->Redesenhar();
             }
-            if (ctx_.calculoExecutado == 1) Pmeio_->Redesenhar();
+            if (ctx_.calculoExecutado == 1) {
+                Pmeio_->Redesenhar();
+                // O içamento volta aos deslocamentos, nas cores novas, enquanto há resultados.
+                if (armadura_ && Comando(QStringLiteral("Tdes")).botao->isEnabled())
+                    armadura_->DesenharDeslocamentos();
+            }
         });
         break;
     case 7:

@@ -14,6 +14,7 @@
 #include "comum/AmbientePrincipal.h"
 #include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
+#include "telas/TFarmadura.h"
 #include "telas/TFcalcular.h"
 #include "telas/TFgeometria.h"
 
@@ -254,6 +255,42 @@ class Principal : public QObject {
         amb->botao("Tmom")->click(); // de novo: continua pressionado, nunca nenhum
         QCOMPARE(pressionados(), QStringList{"Tmom"});
         QVERIFY(painel->pe()->isVisibleTo(painel));
+    }
+
+    // "Default" e "Confirma" nas cores com resultados na tela: a janela principal redesenha
+    // o diagrama ativo com o seu título; o içamento volta aos deslocamentos, nas cores novas.
+    void coresNovasRedesenhamDiagramas() {
+        confirmarGeometria();
+        amb->botao("Tcal")->click();
+        voltar();
+        amb->botao("Tmom")->click();
+        auto* armadura = amb->achar<TFarmadura>("Farmadura");
+        auto* bmom = armadura->findChild<QToolButton*>("Bmom");
+        bmom->click();
+        QCOMPARE(armadura->painel()->titulo()->text(), QString("MOMENTO FLETOR"));
+        for (int caso : {1, 2})
+            amb->ctx.cfg.cores[static_cast<size_t>(SlotDoCaso(caso))] = CorRGB(1, 2, 3);
+
+        amb->botao("Tcores")->click();
+        auto* dlg = amb->achar<QDialog>("Fcores");
+        QVERIFY(dlg && dlg->isVisible());
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+
+        const auto temCor = [](const TDesenho& d, TCor cor) {
+            return std::any_of(d.primitivas.begin(), d.primitivas.end(),
+                               [cor](const TPrimitiva& p) { return p.cor == cor; });
+        };
+        auto* painel = amb->achar<TPainelDiagramas>("Pmeio");
+        QCOMPARE(painel->titulo()->text(), QString("MOMENTO FLETOR"));
+        QCOMPARE(pressionados(), QStringList{"Tmom"});
+        QVERIFY(temCor(painel->ime()->desenho(), CoresPadrao()[static_cast<size_t>(SlotDoCaso(2))]));
+        QCOMPARE(armadura->painel()->titulo()->text(), QString("DESLOCAMENTOS"));
+        QVERIFY(armadura->findChild<QToolButton*>("Bdes")->isChecked());
+        QVERIFY(!bmom->isChecked());
+        QVERIFY(!armadura->painel()->pe()->isVisibleTo(armadura->painel()));
+        QVERIFY(temCor(armadura->painel()->image3()->desenho(), CoresPadrao()[static_cast<size_t>(SlotDoCaso(1))]));
     }
 
     void novoEscreveValoresNovo() {
