@@ -55,7 +55,8 @@ int ExecutarRelatorio(int argc, char** argv) {
     const std::filesystem::path atual = std::filesystem::current_path(ec);
     const std::string pasta = ec ? std::string(".") : atual.string();
 
-    TExecucaoLote e = CalcularArquivo(arquivo, pasta);
+    // O relatório mostra o projeto como o Abrir o deixa: com as armaduras gravadas.
+    TExecucaoLote e = AbrirArquivo(arquivo, pasta);
     for (const std::string& a : e.avisos)
         std::cerr << "Aviso: " << a << "\n";
     if (!e.lido) {

@@ -8,6 +8,7 @@
 
 #include "arquivos/Configuracoes.h"
 #include "calculo/Custo.h"
+#include "calculo/Dimensionador.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
@@ -44,6 +45,62 @@ TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pas
     e.sucesso = calculo.sucesso;
     e.status = calculo.status;
     e.mensagens = calculo.mensagens;
+    return e;
+}
+
+namespace {
+
+// Guarda as mensagens das etapas rodadas fora do cálculo, sem mostrar nem esperar.
+struct ProgressoGuardado : Progresso {
+    std::vector<std::string> mensagens;
+    void mensagem(std::string_view texto) override { mensagens.emplace_back(texto); }
+    void pausar(int) override {}
+};
+
+} // namespace
+
+TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta) {
+    TExecucaoLote e;
+    const std::vector<TSolo> solos = SolosDaPasta(pasta, e.avisos);
+    const TProjeto inicial;
+    TLeituraProjeto leitura = LerProjeto(caminho, inicial, solos);
+    if (!leitura.ok) {
+        e.erroLeitura = "Não foi possível ler o projeto \"" + caminho + "\". " + leitura.mensagem;
+        return e;
+    }
+    e.lido = true;
+    e.projeto = std::move(leitura.projeto);
+    e.posicoes = leitura.posicoes;
+
+    GerarMalha(e.modelo, e.projeto.secao, e.projeto.compMaxElemento);
+    ProgressoGuardado registro;
+    TCalculo calculo(e.projeto, e.modelo, e.dim, e.escolhas, registro);
+    calculo.Executar(false);
+    e.sucesso = calculo.sucesso;
+    e.mensagens = calculo.mensagens;
+
+    // As telas guardadas substituem a pré-seleção da área mínima.
+    AplicarPosicoesTelas(e.posicoes, e.escolhas);
+    if (e.sucesso) {
+        const size_t antes = registro.mensagens.size();
+        TDimensionador d(e.projeto, e.modelo, e.dim, e.escolhas, registro);
+        d.DimensionarFlexao();
+        d.VerificarAreaMinima();
+        d.EscolherBarras();
+        e.mensagens.insert(e.mensagens.end(), registro.mensagens.begin() + static_cast<long>(antes),
+                           registro.mensagens.end());
+        e.sucesso = !e.modelo.processamentoInterrompido;
+    }
+    if (e.sucesso) {
+        if (const std::string erro = AplicarPosicoesBarras(e.posicoes, e.escolhas); !erro.empty()) {
+            e.lido = false;
+            e.sucesso = false;
+            e.erroLeitura = "Não foi possível abrir o projeto \"" + caminho + "\". " + erro;
+            return e;
+        }
+        TDimensionador(e.projeto, e.modelo, e.dim, e.escolhas, registro).AreasExistentes();
+    }
+    e.status = e.sucesso ? textoSucesso : textoInterrompido;
     return e;
 }
 
@@ -428,7 +485,8 @@ std::string AjudaLote() {
            "      custo. Com --json mostra um único objeto JSON (UTF-8) com o modelo e os\n"
            "      resultados.\n"
            "  tervo-lote relatorio ARQ.tvo -o ARQ.pdf\n"
-           "      Relatório de cálculo em PDF (sem argumentos, mostra o uso).\n"
+           "      Relatório de cálculo em PDF do projeto como o comando Abrir o deixa, com as\n"
+           "      telas e barras gravadas nele (sem argumentos, mostra o uso).\n"
            "  tervo-lote catalogo BASE.tvo ...\n"
            "      Catálogo de uma linha de produtos (sem argumentos, mostra o uso).\n"
            "  tervo-lote --help\n"

@@ -39,6 +39,13 @@ std::vector<TSolo> SolosDaPasta(const std::string& pasta, std::vector<std::strin
 // comando Calcular sobre as entradas do projeto.
 TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta);
 
+// Abre o projeto como o comando Abrir das janelas: cálculo silencioso (análise e área
+// mínima), as telas guardadas, flexão, mínima e barras refeitas com elas e, por fim, as
+// barras guardadas. É o estado de que o relatório de um arquivo precisa: as armaduras que
+// o projetista escolheu e gravou, não as que um cálculo novo escolheria. Posições de
+// barras que não cabem nas listas refeitas recusam o arquivo (`lido` falso), como no Abrir.
+TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta);
+
 // O documento JSON de uma execução (UTF-8, uma linha e um LF no fim).
 std::string JsonExecucao(const TExecucaoLote& e);
 // O resumo legível, em português.

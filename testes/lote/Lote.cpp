@@ -209,3 +209,46 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
     EXPECT_EQ((*doc)["comprimentosTelas"]["FE"].numero(), 265);
     EXPECT_EQ((*doc)["comprimentosTelas"]["FI"].numero(), 200);
 }
+
+// O relatório de um arquivo parte do projeto como o Abrir o deixa: as telas e barras
+// gravadas, com flexão, mínima e barras refeitas para essas telas; um cálculo novo
+// escolheria outras. Uma posição de barras fora das listas refeitas recusa o arquivo.
+TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {
+    PastaTemporaria pasta;
+    const fs::path arquivo = pasta.caminho / "escolhas.tvo";
+    const TProjeto p;
+    constexpr int telaGravada = 8; // L503, mais pesada que a pré-seleção do projeto inicial
+    TPosicoesEscolhas pos{telaGravada, telaGravada, telaGravada, telaGravada, 0, 0, 0, 0, 0, 0};
+    Escrever(arquivo, TextoProjeto(p, pos));
+
+    const TExecucaoLote calculado = CalcularArquivo(arquivo.string(), pasta.caminho.string());
+    ASSERT_TRUE(calculado.sucesso) << calculado.erroLeitura;
+    EXPECT_NE(calculado.escolhas.CTelFE.selecionado, telaGravada);
+
+    // Em cada lista de barras, a última das opções refeitas para as telas gravadas.
+    const TExecucaoLote primeira = AbrirArquivo(arquivo.string(), pasta.caminho.string());
+    ASSERT_TRUE(primeira.sucesso) << primeira.erroLeitura;
+    const int grupoDaPosicao[6] = {grupoFE, grupoFI, grupoBE, grupoBI, grupoQE, grupoQI};
+    for (size_t k = 0; k < 6; ++k)
+        pos[4 + k] = static_cast<int>(primeira.escolhas.barras(grupoDaPosicao[k]).opcoes.size()) - 1;
+    Escrever(arquivo, TextoProjeto(p, pos));
+
+    const TExecucaoLote aberto = AbrirArquivo(arquivo.string(), pasta.caminho.string());
+    ASSERT_TRUE(aberto.sucesso) << aberto.erroLeitura;
+    EXPECT_EQ(aberto.status, textoSucesso);
+    for (const TListaTela* t : {&aberto.escolhas.CTelFE, &aberto.escolhas.CTelFI, &aberto.escolhas.CTelBE,
+                                &aberto.escolhas.CTelBI})
+        EXPECT_EQ(t->selecionado, telaGravada);
+    EXPECT_DOUBLE_EQ(aberto.dim.telaGrupo[grupoFE], 5.03);
+    EXPECT_DOUBLE_EQ(aberto.dim.telaGrupo[grupoQE], 2 * 5.03);
+    for (size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(aberto.escolhas.barras(grupoDaPosicao[k]).selecionado, pos[4 + k]) << k;
+    EXPECT_DOUBLE_EQ(aberto.dim.asBaseExt,
+                     5.03 + AreaOpcaoBarras(aberto.escolhas.barras(grupoBE).texto()));
+
+    pos[4] = static_cast<int>(primeira.escolhas.CBarFE.opcoes.size());
+    Escrever(arquivo, TextoProjeto(p, pos));
+    const TExecucaoLote recusado = AbrirArquivo(arquivo.string(), pasta.caminho.string());
+    EXPECT_FALSE(recusado.lido);
+    EXPECT_NE(recusado.erroLeitura.find("CBarFE"), std::string::npos) << recusado.erroLeitura;
+}
