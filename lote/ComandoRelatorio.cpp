@@ -55,17 +55,29 @@ int ExecutarRelatorio(int argc, char** argv) {
     const std::filesystem::path atual = std::filesystem::current_path(ec);
     const std::string pasta = ec ? std::string(".") : atual.string();
 
-    // O relatório mostra o projeto como o Abrir o deixa: com as armaduras gravadas.
-    TExecucaoLote e = AbrirArquivo(arquivo, pasta);
-    for (const std::string& a : e.avisos)
+    // O cálculo completo dá o veredito (cortante e fissuração incluídas); o conteúdo é o do
+    // projeto como o Abrir o deixa, com as telas e barras gravadas nele.
+    const TExecucaoLote calculado = CalcularArquivo(arquivo, pasta);
+    for (const std::string& a : calculado.avisos)
         std::cerr << "Aviso: " << a << "\n";
+    if (!calculado.lido) {
+        std::cerr << calculado.erroLeitura << "\n";
+        return saidaArquivo;
+    }
+    if (!calculado.sucesso) {
+        // O relatório documenta resultados; sem eles não há o que imprimir.
+        std::cerr << "tervo-lote: " << calculado.status << "; o relatório não foi gerado.\n";
+        for (const std::string& m : calculado.mensagens)
+            std::cerr << "  " << m << "\n";
+        return saidaInterrompido;
+    }
+    TExecucaoLote e = AbrirArquivo(arquivo, pasta);
     if (!e.lido) {
         std::cerr << e.erroLeitura << "\n";
         return saidaArquivo;
     }
     if (!e.sucesso) {
-        // O relatório documenta resultados; sem eles não há o que imprimir.
-        std::cerr << "tervo-lote: " << e.status << "; o relatório não foi gerado.\n";
+        std::cerr << "tervo-lote: " << e.status << " com as armaduras gravadas; o relatório não foi gerado.\n";
         for (const std::string& m : e.mensagens)
             std::cerr << "  " << m << "\n";
         return saidaInterrompido;

@@ -44,6 +44,7 @@ TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pas
 // barras guardadas. É o estado de que o relatório de um arquivo precisa: as armaduras que
 // o projetista escolheu e gravou, não as que um cálculo novo escolheria. Posições de
 // barras que não cabem nas listas refeitas recusam o arquivo (`lido` falso), como no Abrir.
+// Como no Abrir, cortante e fissuração não rodam: o veredito é o de CalcularArquivo.
 TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta);
 
 // O documento JSON de uma execução (UTF-8, uma linha e um LF no fim).
