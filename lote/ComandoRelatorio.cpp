@@ -77,7 +77,8 @@ int ExecutarRelatorio(int argc, char** argv) {
         return saidaArquivo;
     }
     if (!e.sucesso) {
-        std::cerr << "tervo-lote: " << e.status << " com as armaduras gravadas; o relatório não foi gerado.\n";
+        std::cerr << "tervo-lote: " << e.status
+                  << " com as armaduras gravadas; o relatório não foi gerado.\n";
         for (const std::string& m : e.mensagens)
             std::cerr << "  " << m << "\n";
         return saidaInterrompido;

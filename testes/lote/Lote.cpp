@@ -236,15 +236,14 @@ TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {
     const TExecucaoLote aberto = AbrirArquivo(arquivo.string(), pasta.caminho.string());
     ASSERT_TRUE(aberto.sucesso) << aberto.erroLeitura;
     EXPECT_EQ(aberto.status, textoSucesso);
-    for (const TListaTela* t : {&aberto.escolhas.CTelFE, &aberto.escolhas.CTelFI, &aberto.escolhas.CTelBE,
-                                &aberto.escolhas.CTelBI})
+    for (const TListaTela* t :
+         {&aberto.escolhas.CTelFE, &aberto.escolhas.CTelFI, &aberto.escolhas.CTelBE, &aberto.escolhas.CTelBI})
         EXPECT_EQ(t->selecionado, telaGravada);
     EXPECT_DOUBLE_EQ(aberto.dim.telaGrupo[grupoFE], 5.03);
     EXPECT_DOUBLE_EQ(aberto.dim.telaGrupo[grupoQE], 2 * 5.03);
     for (size_t k = 0; k < 6; ++k)
         EXPECT_EQ(aberto.escolhas.barras(grupoDaPosicao[k]).selecionado, pos[4 + k]) << k;
-    EXPECT_DOUBLE_EQ(aberto.dim.asBaseExt,
-                     5.03 + AreaOpcaoBarras(aberto.escolhas.barras(grupoBE).texto()));
+    EXPECT_DOUBLE_EQ(aberto.dim.asBaseExt, 5.03 + AreaOpcaoBarras(aberto.escolhas.barras(grupoBE).texto()));
 
     pos[4] = static_cast<int>(primeira.escolhas.CBarFE.opcoes.size());
     Escrever(arquivo, TextoProjeto(p, pos));
