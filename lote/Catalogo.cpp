@@ -19,6 +19,7 @@
 #include "calculo/Custo.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "lote/Lote.h"
 #include "calculo/Validacao.h"
 
 namespace tervo {
@@ -292,11 +293,9 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
     opcoes.larguras = *larguras;
     opcoes.alturas = *alturas;
 
-    std::vector<TSolo> solos = TConfiguracoes::SolosPadrao();
-    {
-        std::vector<TSolo> lidos;
-        if (LerTerreno("config/Terreno.ini", lidos).empty() && !lidos.empty()) solos = lidos;
-    }
+    std::vector<std::string> avisos;
+    const std::vector<TSolo> solos = SolosDaPasta(".", avisos);
+    for (const std::string& a : avisos) std::cerr << "Aviso: " << a << "\n";
     TLeituraProjeto lido = LerProjeto(arquivo, TProjeto{}, solos);
     if (!lido.ok) {
         std::cerr << lido.mensagem << "\n";

@@ -836,9 +836,11 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     AplicarPosicoesTelas(leitura.posicoes, escolhas);
     if (sucesso) {
         TDimensionador d(projeto, modelo, dim, escolhas, *calcular_);
+        // Como todo chamador da flexão: mínimo e barras rodam logo depois, mesmo que a
+        // flexão tenha parado (as listas de barras ficam coerentes com as áreas guardadas).
         d.DimensionarFlexao();
-        if (!modelo.processamentoInterrompido) d.VerificarAreaMinima();
-        if (!modelo.processamentoInterrompido) d.EscolherBarras();
+        d.VerificarAreaMinima();
+        d.EscolherBarras();
         sucesso = !modelo.processamentoInterrompido;
         if (sucesso) {
             const std::string erro = AplicarPosicoesBarras(leitura.posicoes, escolhas);
