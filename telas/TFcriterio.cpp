@@ -22,18 +22,25 @@ std::string S(const QLineEdit* e) {
     return e->text().toStdString();
 }
 
-// Um rótulo, o campo e a unidade numa linha de um grupo.
+// Um rótulo, o campo e a unidade numa linha de um grupo. Um rótulo mais largo que a sua
+// coluna quebra em duas linhas, centradas na altura do campo, em vez de ficar cortado; a
+// unidade ocupa só a largura do seu texto, para não passar da borda do grupo.
 QLineEdit* Campo(QWidget* grupo, int x, int y, int larguraRotulo, const QString& rotulo, const char* nome,
-                 const QString& unidade = {}) {
+                 const QString& unidade = {}, int larguraCampo = 64) {
     auto* r = new QLabel(rotulo, grupo);
-    r->setGeometry(x, y + 2, larguraRotulo, 17);
+    if (r->sizeHint().width() > larguraRotulo) {
+        r->setWordWrap(true);
+        r->setGeometry(x, y - 5, larguraRotulo - 4, 31);
+    } else {
+        r->setGeometry(x, y + 2, larguraRotulo, 17);
+    }
     auto* e = new QLineEdit(grupo);
     e->setObjectName(QLatin1String(nome));
-    e->setGeometry(x + larguraRotulo, y, 64, 21);
+    e->setGeometry(x + larguraRotulo, y, larguraCampo, 21);
     FiltrarTeclaDecimal(e);
     if (!unidade.isEmpty()) {
         auto* u = new QLabel(unidade, grupo);
-        u->setGeometry(x + larguraRotulo + 68, y + 2, 40, 17);
+        u->setGeometry(x + larguraRotulo + larguraCampo + 3, y + 2, u->sizeHint().width(), 17);
     }
     return e;
 }
@@ -79,7 +86,7 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     for (int k = 0; k < 4; ++k) {
         radios[k] = new QRadioButton(textosRadio[k], g2);
         radios[k]->setObjectName(QLatin1String(nomesRadio[k]));
-        radios[k]->setGeometry(10, 40 + 20 * k, 150, 19);
+        radios[k]->setGeometry(10, 40 + 20 * k, 156, 19);
     }
     RadioButton1 = radios[0];
     RadioButton2 = radios[1];
@@ -88,53 +95,55 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     RadioButton1->setChecked(true);
     auto* rotuloKr = new QLabel(QStringLiteral("k<sub>r</sub> ="), g2);
     rotuloKr->setTextFormat(Qt::RichText);
-    rotuloKr->setGeometry(164, 62, 30, 19);
-    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(194, 60, 60, 21));
+    rotuloKr->setGeometry(168, 62, 28, 19);
+    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(196, 60, 56, 21));
     FiltrarTeclaDecimal(EapoB);
     auto* unidadeKr = new QLabel(QStringLiteral("MPa/m"), g2);
-    unidadeKr->setGeometry(258, 62, 40, 17);
+    unidadeKr->setGeometry(255, 62, unidadeKr->sizeHint().width(), 17);
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::baixa); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::media); });
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::alta); });
     connect(RadioButton4, &QRadioButton::clicked, this, [this] { OpcaoModuloClick(TModuloReacao::usuario); });
 
-    auto* g3 = Grupo(this, QStringLiteral("Dados dos Materiais"), 8, 206, 300, 152);
+    // Os dois rótulos longos ocupam duas linhas e a fórmula fica na linha de baixo da caixa
+    // de marcar: na largura da coluna nenhum deles cabe inteiro numa linha só.
+    auto* g3 = Grupo(this, QStringLiteral("Dados dos Materiais"), 8, 206, 300, 182);
     EgamaC = Campo(g3, 10, 20, 186, QStringLiteral("Peso específico do concreto"), "EgamaC",
-                   QStringLiteral("kN/m³"));
-    Efck = Campo(g3, 10, 46, 186, QStringLiteral("Resistência característica do concreto"), "Efck",
-                 QStringLiteral("MPa"));
-    Eela = Campo(g3, 10, 72, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
-                 QStringLiteral("MPa"));
+                   QStringLiteral("kN/m³"), 60);
+    Efck = Campo(g3, 10, 50, 186, QStringLiteral("Resistência característica do concreto"), "Efck",
+                 QStringLiteral("MPa"), 60);
+    Eela = Campo(g3, 10, 84, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
+                 QStringLiteral("MPa"), 60);
     CheckBox1 =
-        Criar<QCheckBox>(g3, "CheckBox1", QRect(10, 98, 150, 19), QStringLiteral("Calculo automatico  ->"));
+        Criar<QCheckBox>(g3, "CheckBox1", QRect(10, 112, 180, 19), QStringLiteral("Calculo automatico  ->"));
     CheckBox1->setChecked(true);
     auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
-    formula->setGeometry(162, 100, 134, 17);
+    formula->setGeometry(30, 131, 200, 17);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFcriterio::CheckBox1Click);
-    EgamaY =
-        Campo(g3, 10, 124, 186, QStringLiteral("Peso específico do aço"), "EgamaY", QStringLiteral("kN/m³"));
+    EgamaY = Campo(g3, 10, 154, 186, QStringLiteral("Peso específico do aço"), "EgamaY",
+                   QStringLiteral("kN/m³"), 60);
 
-    auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 364, 300, 52);
+    auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 394, 300, 52);
     Edabliu =
         Campo(g9, 10, 22, 150, QStringLiteral("Abertura máxima ( w ) ="), "Edabliu", QStringLiteral("mm"));
 
     auto* g4 = Grupo(this, QStringLiteral("Coeficiente de Ponderação das Ações"), 316, 8, 309, 112);
     auto* permanentes = new QLabel(QStringLiteral("Ações permanentes"), g4);
     permanentes->setGeometry(10, 20, 140, 17);
-    Epp = Campo(g4, 10, 42, 84, QStringLiteral("Peso Próprio ="), "Epp");
-    ELUso = Campo(g4, 10, 70, 84, QStringLiteral("Solo ="), "ELUso");
+    Epp = Campo(g4, 10, 42, 92, QStringLiteral("Peso Próprio ="), "Epp", {}, 52);
+    ELUso = Campo(g4, 10, 70, 92, QStringLiteral("Solo ="), "ELUso", {}, 52);
     auto* variaveis = new QLabel(QStringLiteral("Ações variáveis"), g4);
-    variaveis->setGeometry(164, 20, 140, 17);
-    ELUcm = Campo(g4, 164, 42, 76, QStringLiteral("Carga Móvel ="), "ELUcm");
-    ELUag = Campo(g4, 164, 70, 76, QStringLiteral("Água ="), "ELUag");
+    variaveis->setGeometry(160, 20, 140, 17);
+    ELUcm = Campo(g4, 160, 42, 92, QStringLiteral("Carga Móvel ="), "ELUcm", {}, 52);
+    ELUag = Campo(g4, 160, 70, 92, QStringLiteral("Água ="), "ELUag", {}, 52);
 
     auto* g5 = Grupo(this, QStringLiteral("Coeficiente de Ponderação dos Materiais"), 316, 126, 309, 56);
     EcoefC = Campo(g5, 10, 24, 70, QStringLiteral("Concreto"), "EcoefC");
     EcoefA = Campo(g5, 164, 24, 40, QStringLiteral("Aço"), "EcoefA");
 
     auto* g6 = Grupo(this, QStringLiteral("Dados da Armadura"), 316, 188, 309, 82);
-    Ecbr = Campo(g6, 10, 22, 170, QStringLiteral("Cobrimento"), "Ecbr", QStringLiteral("cm"));
-    Edit1 = Campo(g6, 10, 50, 170, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
+    Ecbr = Campo(g6, 10, 22, 178, QStringLiteral("Cobrimento"), "Ecbr", QStringLiteral("cm"));
+    Edit1 = Campo(g6, 10, 50, 178, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
 
     auto* g7 = Grupo(this, QStringLiteral("Variação para cálculo das barras:"), 316, 276, 309, 56);
     Eab = Campo(g7, 10, 24, 50, QStringLiteral("Abaixo:"), "Eab", QStringLiteral("%"));

@@ -823,11 +823,17 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     calcular_->LimparMensagens();
     TCalculo calculo(projeto, modelo, dim, escolhas, *calcular_);
     bool sucesso = false;
-    try {
-        sucesso = calculo.Executar(false);
-    } catch (const std::exception& erro) {
-        calcular_->mensagem(erro.what());
-        sucesso = false;
+    {
+        // O cálculo silencioso leva as pausas de todas as etapas (vários segundos) sem
+        // janela de progresso: o cursor de espera mostra que o programa está trabalhando.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            sucesso = calculo.Executar(false);
+        } catch (const std::exception& erro) {
+            calcular_->mensagem(erro.what());
+            sucesso = false;
+        }
+        QGuiApplication::restoreOverrideCursor();
     }
     ctx_.mostrarProgresso = 1;
     ctx_.focoPermitido = 1;

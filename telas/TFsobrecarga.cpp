@@ -70,7 +70,9 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
     for (int k = 1; k <= 5; ++k) {
         Radio[k] = new QRadioButton(textos[k], gSobre);
         Radio[k]->setObjectName(QStringLiteral("Radio%1").arg(k));
-        Radio[k]->setGeometry(12, topos[k], 190, 21);
+        // Só as linhas dos veículos dividem espaço com Ldv/Edv; a da força distribuída usa a
+        // largura do grupo para o texto caber inteiro.
+        Radio[k]->setGeometry(12, topos[k], k == 1 ? 310 : 190, 21);
         connect(Radio[k], &QRadioButton::clicked, this, [this, k] { OpcaoClick(k); });
     }
     Ldv = Criar<QLabel>(gSobre, "Ldv", QRect(206, 43, 54, 17), QStringLiteral("dv (m) ="));

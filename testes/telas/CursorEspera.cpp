@@ -1,0 +1,60 @@
+// Abrir calcula em silêncio, com as pausas de todas as etapas e sem janela de progresso:
+// durante todas elas o cursor é o de espera, e depois volta ao normal, também quando o
+// arquivo está danificado.
+#include <QAction>
+#include <QGuiApplication>
+#include <QToolButton>
+#include <QtTest>
+
+#include "comum/AmbientePrincipal.h"
+
+using namespace tervo;
+
+namespace {
+
+struct InteracaoCursor : InteracaoTeste {
+    int pausas = 0, pausasComEspera = 0;
+    void pausar(int ms) override {
+        ++pausas;
+        const QCursor* c = QGuiApplication::overrideCursor();
+        if (c && c->shape() == Qt::WaitCursor) ++pausasComEspera;
+        InteracaoTeste::pausar(ms);
+    }
+};
+
+} // namespace
+
+class CursorEspera : public QObject {
+    Q_OBJECT
+  private slots:
+    void abrirMostraEsperaDuranteAsPausas_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("projeto bom") << qEnvironmentVariable("TERVO_CASOS") + "/exemplo_veiculo_agua.tvo"
+                                     << true;
+        QTest::newRow("arquivo inexistente") << QString("/nao/existe.tvo") << false;
+    }
+    void abrirMostraEsperaDuranteAsPausas() {
+        QFETCH(QString, arquivo);
+        QFETCH(bool, abre);
+        QTemporaryDir pasta;
+        const QString recursos = qEnvironmentVariable("TERVO_RECURSOS");
+        CopiarPasta(recursos + "/config", pasta.filePath("config"));
+        CopiarPasta(recursos + "/figuras", pasta.filePath("figuras"));
+        InteracaoCursor interacao;
+        TContexto ctx(interacao);
+        ctx.pastaInicial = pasta.path().toStdString();
+        TFprincipal principal(ctx);
+        principal.CriarJanelas();
+
+        interacao.arquivos = {arquivo};
+        principal.findChild<QAction*>("Abrir1")->trigger();
+        QCOMPARE(principal.findChild<QToolButton*>("Tres")->isEnabled(), abre);
+        if (abre) QVERIFY(interacao.pausas > 0);
+        QCOMPARE(interacao.pausasComEspera, interacao.pausas);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+};
+
+QTEST_MAIN(CursorEspera)
+#include "CursorEspera.moc"
