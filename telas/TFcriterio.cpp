@@ -125,7 +125,7 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
 
     auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 394, 300, 52);
     Edabliu =
-        Campo(g9, 10, 22, 150, QStringLiteral("Abertura máxima ( w ) ="), "Edabliu", QStringLiteral("mm"));
+        Campo(g9, 10, 22, 156, QStringLiteral("Abertura máxima ( w ) ="), "Edabliu", QStringLiteral("mm"));
 
     auto* g4 = Grupo(this, QStringLiteral("Coeficiente de Ponderação das Ações"), 316, 8, 309, 112);
     auto* permanentes = new QLabel(QStringLiteral("Ações permanentes"), g4);
