@@ -238,8 +238,10 @@ void FaixaDeslocamentos(TPaginas& pg, const TConteudoRelatorio& c, const TDesenh
     pg.Texto(xResultados, 322, "Valores Máximos dos Deslocamentos", pontosTexto, true);
     pg.Texto(xResultados, 348, "Topo do Flanco:", pontosTexto, true);
     pg.Texto(xResultados, 368, c.deslocamentoHorizontal, pontosTexto, false);
-    pg.Texto(xResultados + 260, 348, "Meio da Base:", pontosTexto, true);
-    pg.Texto(xResultados + 260, 368, c.deslocamentoVertical, pontosTexto, false);
+    // A segunda coluna fica longe o bastante para um deslocamento de dois dígitos antes da
+    // vírgula ("Deslocamento Horizontal = 12,3456 cm") não encostar nela.
+    pg.Texto(xResultados + 300, 348, "Meio da Base:", pontosTexto, true);
+    pg.Texto(xResultados + 300, 368, c.deslocamentoVertical, pontosTexto, false);
 }
 
 void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsforcos& d,
