@@ -25,18 +25,25 @@ static void Catalogo(benchmark::State& estado) {
     std::atomic<bool> parar{false};
     long calculos = 0;
     for (auto _ : estado) {
-        ExecutarCatalogo(base, TConfiguracoes::SolosPadrao(), o,
-                         [&](const TLinhaCatalogo& l) { calculos += l.calculos; }, nullptr, parar);
+        ExecutarCatalogo(
+            base, TConfiguracoes::SolosPadrao(), o, [&](const TLinhaCatalogo& l) { calculos += l.calculos; },
+            nullptr, parar);
     }
-    estado.counters["calculos/s"] = benchmark::Counter(static_cast<double>(calculos), benchmark::Counter::kIsRate);
+    estado.counters["calculos/s"] =
+        benchmark::Counter(static_cast<double>(calculos), benchmark::Counter::kIsRate);
     estado.counters["calculos"] = static_cast<double>(calculos) / static_cast<double>(estado.iterations());
 }
 
 static void Argumentos(benchmark::internal::Benchmark* b) {
     const int todos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int base : {0, 1})
-        for (int linhas : {1, todos}) b->Args({base, linhas});
+        for (int linhas : {1, todos})
+            b->Args({base, linhas});
 }
-BENCHMARK(Catalogo)->Apply(Argumentos)->ArgNames({"base", "linhas"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Catalogo)
+    ->Apply(Argumentos)
+    ->ArgNames({"base", "linhas"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

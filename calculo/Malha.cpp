@@ -29,8 +29,8 @@ void MontarContorno(TModelo& m, const TGeometriaCm& s) {
              {s.hp, altura},
              {0, altura}};
     } else {
-        v = {{0, 0}, {largura, 0}, {largura, altura}, {s.hp + s.bl, altura},
-             {s.hp + s.bl, s.hb}, {s.hp, s.hb}, {s.hp, altura}, {0, altura}};
+        v = {{0, 0},       {largura, 0},   {largura, altura}, {s.hp + s.bl, altura}, {s.hp + s.bl, s.hb},
+             {s.hp, s.hb}, {s.hp, altura}, {0, altura}};
     }
     m.nContorno = static_cast<int>(v.size());
     m.xContorno.assign(v.size() + 1, 0.0);
@@ -44,8 +44,8 @@ void MontarContorno(TModelo& m, const TGeometriaCm& s) {
 std::vector<std::pair<double, double>> PontosChave(const TGeometriaCm& s) {
     const double xe = s.hp / 2, xd = s.hp + s.bl + s.hp / 2, topo = s.hb + s.hl, base = s.hb / 2;
     if (s.comMisula())
-        return {{xe, topo},           {xe, s.hb + s.mv}, {xe, base},         {s.hp + s.mh, base},
-                {s.hp + s.bl - s.mh, base}, {xd, base},  {xd, s.hb + s.mv}, {xd, topo}};
+        return {{xe, topo}, {xe, s.hb + s.mv}, {xe, base}, {s.hp + s.mh, base}, {s.hp + s.bl - s.mh, base},
+                {xd, base}, {xd, s.hb + s.mv}, {xd, topo}};
     return {{xe, topo}, {xe, base}, {xd, base}, {xd, topo}};
 }
 
@@ -56,22 +56,32 @@ void MontarEspessuras(TModelo& m, const TGeometriaCm& s, const std::vector<int>&
     int e = 1;
     auto atribuir = [&](double valor) { m.esp[static_cast<size_t>(e++)] = valor; };
     if (!s.comMisula()) {
-        for (int k = 0; k < n[1]; ++k) atribuir(s.hp);
-        for (int k = 0; k < n[2]; ++k) atribuir(s.hb);
-        for (int k = 0; k < n[3]; ++k) atribuir(s.hp);
+        for (int k = 0; k < n[1]; ++k)
+            atribuir(s.hp);
+        for (int k = 0; k < n[2]; ++k)
+            atribuir(s.hb);
+        for (int k = 0; k < n[3]; ++k)
+            atribuir(s.hp);
         return;
     }
-    for (int k = 0; k < n[1]; ++k) atribuir(s.hp);
+    for (int k = 0; k < n[1]; ++k)
+        atribuir(s.hp);
     double d = s.mh / n[2];
-    for (int k = 0; k < n[2]; ++k) atribuir(s.hp + (k + 0.5) * d);
+    for (int k = 0; k < n[2]; ++k)
+        atribuir(s.hp + (k + 0.5) * d);
     d = s.mv / n[3];
-    for (int k = n[3]; k >= 1; --k) atribuir(s.hb + (k - 0.5) * d);
-    for (int k = 0; k < n[4]; ++k) atribuir(s.hb);
+    for (int k = n[3]; k >= 1; --k)
+        atribuir(s.hb + (k - 0.5) * d);
+    for (int k = 0; k < n[4]; ++k)
+        atribuir(s.hb);
     d = s.mv / n[5];
-    for (int k = 0; k < n[5]; ++k) atribuir(s.hb + (k + 0.5) * d);
+    for (int k = 0; k < n[5]; ++k)
+        atribuir(s.hb + (k + 0.5) * d);
     d = s.mh / n[6];
-    for (int k = n[6]; k >= 1; --k) atribuir(s.hp + (k - 0.5) * d);
-    for (int k = 0; k < n[7]; ++k) atribuir(s.hp);
+    for (int k = n[6]; k >= 1; --k)
+        atribuir(s.hp + (k - 0.5) * d);
+    for (int k = 0; k < n[7]; ++k)
+        atribuir(s.hp);
 }
 
 } // namespace

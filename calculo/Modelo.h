@@ -22,7 +22,9 @@ template <class T> class Matriz {
         dados_.assign(static_cast<size_t>(linhas + 1) * static_cast<size_t>(colunas + 1), T{});
     }
     void Zerar() { std::fill(dados_.begin(), dados_.end(), T{}); }
-    T* operator[](int i) { return dados_.data() + static_cast<size_t>(i) * static_cast<size_t>(colunas_ + 1); }
+    T* operator[](int i) {
+        return dados_.data() + static_cast<size_t>(i) * static_cast<size_t>(colunas_ + 1);
+    }
     const T* operator[](int i) const {
         return dados_.data() + static_cast<size_t>(i) * static_cast<size_t>(colunas_ + 1);
     }
@@ -53,7 +55,9 @@ class TMatrizBanda {
     void Zerar() { std::fill(dados_.begin(), dados_.end(), 0.0); }
     int n() const { return n_; }
     // Termo (i, j) com |i - j| <= semibanda.
-    double& operator()(int i, int j) { return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)]; }
+    double& operator()(int i, int j) {
+        return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)];
+    }
     double operator()(int i, int j) const {
         return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)];
     }

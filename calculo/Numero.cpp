@@ -124,14 +124,17 @@ std::string FormatarNumero(double valor, int casas) {
 
 std::string FormatarFixo(double valor, int largura, int casas) {
     std::string s = FormatarNumero(valor, casas);
-    if (static_cast<int>(s.size()) < largura) s.insert(s.begin(), static_cast<size_t>(largura) - s.size(), ' ');
+    if (static_cast<int>(s.size()) < largura)
+        s.insert(s.begin(), static_cast<size_t>(largura) - s.size(), ' ');
     return s;
 }
 
 std::optional<double> LerNumero(std::string_view texto) {
     size_t a = 0, b = texto.size();
-    while (a < b && (texto[a] == ' ' || texto[a] == '\t')) ++a;
-    while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t')) --b;
+    while (a < b && (texto[a] == ' ' || texto[a] == '\t'))
+        ++a;
+    while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t'))
+        --b;
     std::string s(texto.substr(a, b - a));
     if (s.empty()) return std::nullopt;
     bool temDigito = false;
@@ -160,8 +163,10 @@ std::optional<double> LerNumero(std::string_view texto) {
 
 std::optional<long long> LerInteiro(std::string_view texto) {
     size_t a = 0, b = texto.size();
-    while (a < b && (texto[a] == ' ' || texto[a] == '\t')) ++a;
-    while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t')) --b;
+    while (a < b && (texto[a] == ' ' || texto[a] == '\t'))
+        ++a;
+    while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t'))
+        --b;
     std::string_view s = texto.substr(a, b - a);
     if (s.empty()) return std::nullopt;
     size_t i = 0;

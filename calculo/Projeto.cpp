@@ -14,9 +14,12 @@ int PontosIcamento(int posicao) {
 
 double ComprimentoPecaCm(const TProjeto& p) {
     switch (p.comprimentoOpcao) {
-    case TComprimento::m100: return 100.0;
-    case TComprimento::m150: return 150.0;
-    case TComprimento::usuario: return LerNumero(p.l).value_or(0.0) * 100.0;
+    case TComprimento::m100:
+        return 100.0;
+    case TComprimento::m150:
+        return 150.0;
+    case TComprimento::usuario:
+        return LerNumero(p.l).value_or(0.0) * 100.0;
     }
     return 100.0;
 }
@@ -42,14 +45,20 @@ bool CalcularGeometriaCm(const TProjeto& p, TGeometriaCm& g) {
     return true;
 }
 
-std::string EcAutomaticoTexto(double fck) { return FormatarNumero(4760.0 * std::sqrt(fck), 2); }
+std::string EcAutomaticoTexto(double fck) {
+    return FormatarNumero(4760.0 * std::sqrt(fck), 2);
+}
 
 std::string TextoModuloReacao(TModuloReacao opcao) {
     switch (opcao) {
-    case TModuloReacao::baixa: return "15,0000";
-    case TModuloReacao::media: return "25,0000";
-    case TModuloReacao::alta: return "55,0000";
-    case TModuloReacao::usuario: break;
+    case TModuloReacao::baixa:
+        return "15,0000";
+    case TModuloReacao::media:
+        return "25,0000";
+    case TModuloReacao::alta:
+        return "55,0000";
+    case TModuloReacao::usuario:
+        break;
     }
     return "";
 }

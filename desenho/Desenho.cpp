@@ -117,32 +117,38 @@ TEscala AjustarEscala(int largura, int altura, const std::vector<TPontoCm>& ajus
 
 std::vector<TPontoCm> PontosNos(const TModelo& m) {
     std::vector<TPontoCm> v;
-    for (int n = 1; n <= m.nNos; ++n) v.push_back({m.xNo[n], m.yNo[n]});
+    for (int n = 1; n <= m.nNos; ++n)
+        v.push_back({m.xNo[n], m.yNo[n]});
     return v;
 }
 
 std::vector<TPontoCm> PontosContorno(const TModelo& m) {
     std::vector<TPontoCm> v;
-    for (int k = 1; k <= m.nContorno; ++k) v.push_back({m.xContorno[k], m.yContorno[k]});
+    for (int k = 1; k <= m.nContorno; ++k)
+        v.push_back({m.xContorno[k], m.yContorno[k]});
     return v;
 }
 
 std::vector<TPonto> ConverterNos(const TModelo& m, const TEscala& e) {
     std::vector<TPonto> v(static_cast<size_t>(m.nNos) + 1);
-    for (int n = 1; n <= m.nNos; ++n) v[n] = e.Converter(m.xNo[n], m.yNo[n]);
+    for (int n = 1; n <= m.nNos; ++n)
+        v[n] = e.Converter(m.xNo[n], m.yNo[n]);
     return v;
 }
 
 std::vector<TPonto> ConverterContorno(const TModelo& m, const TEscala& e) {
     std::vector<TPonto> v(static_cast<size_t>(m.nContorno) + 1);
-    for (int k = 1; k <= m.nContorno; ++k) v[k] = e.Converter(m.xContorno[k], m.yContorno[k]);
+    for (int k = 1; k <= m.nContorno; ++k)
+        v[k] = e.Converter(m.xContorno[k], m.yContorno[k]);
     return v;
 }
 
 void DesenharMalha(TDesenho& d, const std::vector<TPonto>& telaNos, TCor cor, int espessura) {
     const int n = static_cast<int>(telaNos.size()) - 1;
-    for (int k = 1; k < n; ++k) d.Linha(telaNos[k], telaNos[k + 1], cor, espessura);
-    for (int k = 1; k <= n; ++k) d.Circulo(telaNos[k], 2, cor, espessura);
+    for (int k = 1; k < n; ++k)
+        d.Linha(telaNos[k], telaNos[k + 1], cor, espessura);
+    for (int k = 1; k <= n; ++k)
+        d.Circulo(telaNos[k], 2, cor, espessura);
 }
 
 // ---- Seção transversal e elementos finitos ----
@@ -152,14 +158,17 @@ namespace {
 // Nós e nós das regiões coerentes; o contorno só é exigido pelas figuras da seção.
 bool MalhaValida(const TModelo& m, bool comContorno) {
     const bool nos = m.nNos >= 2 && static_cast<int>(m.xNo.size()) > m.nNos &&
-                     static_cast<int>(m.yNo.size()) > m.nNos && m.noTopoEsq >= 1 && m.noTopoEsq < m.noQuinaEsq &&
-                     m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir && m.noTopoDir <= m.nNos;
+                     static_cast<int>(m.yNo.size()) > m.nNos && m.noTopoEsq >= 1 &&
+                     m.noTopoEsq < m.noQuinaEsq && m.noQuinaEsq < m.noQuinaDir &&
+                     m.noQuinaDir < m.noTopoDir && m.noTopoDir <= m.nNos;
     if (!nos || !comContorno) return nos;
     return m.nContorno >= 3 && static_cast<int>(m.xContorno.size()) > m.nContorno &&
            static_cast<int>(m.yContorno.size()) > m.nContorno;
 }
 
-std::vector<TPonto> SemIndiceZero(const std::vector<TPonto>& v) { return {v.begin() + 1, v.end()}; }
+std::vector<TPonto> SemIndiceZero(const std::vector<TPonto>& v) {
+    return {v.begin() + 1, v.end()};
+}
 
 // Cota da largura (abaixo) e da altura (à direita) com os rótulos "%10.2f m".
 void DesenharCotas(TDesenho& d, const std::vector<TPonto>& c, const TGeometriaCm& g, TCor cor) {
@@ -167,7 +176,8 @@ void DesenharCotas(TDesenho& d, const std::vector<TPonto>& c, const TGeometriaCm
     d.Linha({p1.x, p1.y + 20}, {p2.x, p2.y + 20}, cor, 1);
     d.Linha({p1.x, p1.y + 15}, {p1.x, p1.y + 25}, cor, 1);
     d.Linha({p2.x, p2.y + 15}, {p2.x, p2.y + 25}, cor, 1);
-    d.Texto({Pixel((p1.x + p2.x) / 2.0) - 35, p1.y + 5}, FormatarFixo((2 * g.hp + g.bl) / 100, 10, 2) + " m", cor);
+    d.Texto({Pixel((p1.x + p2.x) / 2.0) - 35, p1.y + 5}, FormatarFixo((2 * g.hp + g.bl) / 100, 10, 2) + " m",
+            cor);
 
     d.Linha({p2.x + 20, p2.y}, {p3.x + 20, p3.y}, cor, 1);
     d.Linha({p2.x + 15, p2.y}, {p2.x + 25, p2.y}, cor, 1);
@@ -224,7 +234,8 @@ void DesenharPressoes(TDesenho& d, const TModelo& m, const std::vector<TPonto>& 
     int mm = 0;
     for (int k = m.noTopoEsq; k <= m.noQuinaEsq - 1; ++k, ++mm) {
         const int a = Pixel(mm * s), b = Pixel((mm + 1) * s);
-        const TPonto P{t[k].x + ladoEsq * afastamento, t[k].y}, Q{t[k + 1].x + ladoEsq * afastamento, t[k + 1].y};
+        const TPonto P{t[k].x + ladoEsq * afastamento, t[k].y},
+            Q{t[k + 1].x + ladoEsq * afastamento, t[k + 1].y};
         if (agua)
             TrechoAgua(d, P, Q, a, b, ladoEsq, cor);
         else
@@ -235,7 +246,8 @@ void DesenharPressoes(TDesenho& d, const TModelo& m, const std::vector<TPonto>& 
     mm = 0;
     for (int k = m.noTopoDir - 1; k >= m.noQuinaDir; --k, ++mm) {
         const int a = Pixel((mm + 1) * s), b = Pixel(mm * s);
-        const TPonto P{t[k].x + ladoDir * afastamento, t[k].y}, Q{t[k + 1].x + ladoDir * afastamento, t[k + 1].y};
+        const TPonto P{t[k].x + ladoDir * afastamento, t[k].y},
+            Q{t[k + 1].x + ladoDir * afastamento, t[k + 1].y};
         if (agua)
             TrechoAgua(d, P, Q, a, b, ladoDir, cor);
         else
@@ -271,7 +283,8 @@ TDesenhosSecao DesenharSecao(const TModelo& m, const TGeometriaCm& secao, int co
             "OBS: Maior comprimento de cada elemento = " + FormatarFixo(compMaxElemento, 4, 2) + " cm",
             cores[corTextos]);
     DesenharMalha(e, r.telaNos, cores[corElementos], 2);
-    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) DesenharMola(e, r.telaNos[n], cores[corApoio]);
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+        DesenharMola(e, r.telaNos[n], cores[corApoio]);
     DesenharPressoes(e, m, r.telaNos, 60, 5, false, cores[corSolo]);
     DesenharPressoes(e, m, r.telaNos, 20, 10, true, cores[corAgua]);
     return r;
@@ -281,11 +294,14 @@ TDesenhosSecao DesenharSecao(const TModelo& m, const TGeometriaCm& secao, int co
 
 std::vector<int> CasosEmServico(const TModelo& m) {
     std::vector<int> v;
-    for (int c = 2; c <= m.nCasos; ++c) v.push_back(c);
+    for (int c = 2; c <= m.nCasos; ++c)
+        v.push_back(c);
     return v;
 }
 
-std::vector<int> CasosIcamento() { return {1}; }
+std::vector<int> CasosIcamento() {
+    return {1};
+}
 
 namespace {
 
@@ -300,8 +316,9 @@ std::vector<int> CasosExistentes(const Mrea& matriz, int linhasNecessarias, cons
 
 } // namespace
 
-void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos, const TCores& cores,
-                         const std::vector<int>& casos, double escalaPixels, bool deslocamentoIcamento) {
+void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos,
+                         const TCores& cores, const std::vector<int>& casos, double escalaPixels,
+                         bool deslocamentoIcamento) {
     const int nNos = std::min(m.nNos, static_cast<int>(telaNos.size()) - 1);
     if (nNos < 1) return;
     const std::vector<int> validos = CasosExistentes(m.desloc, 3 * nNos, casos);
@@ -327,8 +344,10 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
             const int dx = Pixel(m.desloc[3 * n - 2][c] * k), dy = Pixel(m.desloc[3 * n - 1][c] * k);
             p[n] = {telaNos[n].x + dx + deslocamento, telaNos[n].y - dy};
         }
-        for (int n = 1; n <= nNos; ++n) d.Circulo(p[n], 2, cor, 1);
-        for (int e = 1; e <= m.nElementos && e < static_cast<int>(m.noI.size()) && e < static_cast<int>(m.noJ.size());
+        for (int n = 1; n <= nNos; ++n)
+            d.Circulo(p[n], 2, cor, 1);
+        for (int e = 1;
+             e <= m.nElementos && e < static_cast<int>(m.noI.size()) && e < static_cast<int>(m.noJ.size());
              ++e) {
             const int i = m.noI[e], j = m.noJ[e];
             if (i >= 1 && i <= nNos && j >= 1 && j <= nNos) d.Linha(p[i], p[j], cor, 1);
@@ -352,22 +371,30 @@ TDesenho DesenharDeslocamentos(const TModelo& m, const TCores& cores, const std:
 
 // ---- Esforços ----
 
-std::string TituloDeslocamentos() { return "DESLOCAMENTOS"; }
+std::string TituloDeslocamentos() {
+    return "DESLOCAMENTOS";
+}
 
 std::string TituloEsforco(TGrandeza g) {
     switch (g) {
-    case TGrandeza::normal: return "FORÇA NORMAL";
-    case TGrandeza::cortante: return "FORÇA CORTANTE";
-    case TGrandeza::momento: return "MOMENTO FLETOR";
+    case TGrandeza::normal:
+        return "FORÇA NORMAL";
+    case TGrandeza::cortante:
+        return "FORÇA CORTANTE";
+    case TGrandeza::momento:
+        return "MOMENTO FLETOR";
     }
     return {};
 }
 
 int SinalEsforco(TGrandeza g, int regiao) {
     switch (g) {
-    case TGrandeza::normal: return -1;
-    case TGrandeza::cortante: return +1;
-    case TGrandeza::momento: return regiao == 0 ? -1 : +1;
+    case TGrandeza::normal:
+        return -1;
+    case TGrandeza::cortante:
+        return +1;
+    case TGrandeza::momento:
+        return regiao == 0 ? -1 : +1;
     }
     return +1;
 }
@@ -383,8 +410,10 @@ const Mrea& ExtremidadeJ(const TModelo& m, TGrandeza g) {
 
 // Eixo da barra: círculo em cada nó, linha de cada nó ao seguinte e do último de volta ao primeiro.
 void DesenharEixo(TDesenho& d, const std::vector<TPonto>& p, int primeiro, int ultimo, TCor cor) {
-    for (int n = primeiro; n <= ultimo; ++n) d.Circulo(p[n], 2, cor, 2);
-    for (int n = primeiro; n < ultimo; ++n) d.Linha(p[n], p[n + 1], cor, 2);
+    for (int n = primeiro; n <= ultimo; ++n)
+        d.Circulo(p[n], 2, cor, 2);
+    for (int n = primeiro; n < ultimo; ++n)
+        d.Linha(p[n], p[n + 1], cor, 2);
     d.Linha(p[ultimo], p[primeiro], cor, 2);
 }
 
@@ -476,8 +505,9 @@ void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cor
     }
 }
 
-TDesenhosEsforcos DesenharEsforcos(const TModelo& m, const TCores& cores, TGrandeza g, const std::vector<int>& casos,
-                                   double escalaPixels, const TTamanhosEsforcos& t) {
+TDesenhosEsforcos DesenharEsforcos(const TModelo& m, const TCores& cores, TGrandeza g,
+                                   const std::vector<int>& casos, double escalaPixels,
+                                   const TTamanhosEsforcos& t) {
     TDesenhosEsforcos d{TDesenho(t.larguraParede, t.alturaParede), TDesenho(t.larguraBase, t.alturaBase),
                         TDesenho(t.larguraParede, t.alturaParede)};
     AdicionarEsforcos(d, m, cores, g, casos, escalaPixels);

@@ -76,10 +76,10 @@ int Pixel(double v);
 // direção que sobra.
 struct TEscala {
     int largura = 0, altura = 0;
-    double s = 1;            // pixels por cm
+    double s = 1; // pixels por cm
     double xMin = 0, yMin = 0;
-    double mx = 0, my = 0;   // margens
-    int ox = 0, oy = 0;      // deslocamentos de centragem
+    double mx = 0, my = 0; // margens
+    int ox = 0, oy = 0;    // deslocamentos de centragem
     TPonto Converter(double x, double y) const;
 };
 
@@ -100,8 +100,8 @@ void DesenharMalha(TDesenho& d, const std::vector<TPonto>& telaNos, TCor cor, in
 // ---- Seção transversal e elementos finitos ----
 
 struct TDesenhosSecao {
-    TDesenho secao;      // "SEÇÃO TRANSVERSAL"
-    TDesenho elementos;  // "ELEMENTOS FINITOS"
+    TDesenho secao;     // "SEÇÃO TRANSVERSAL"
+    TDesenho elementos; // "ELEMENTOS FINITOS"
     TEscala escala;
     std::vector<TPonto> telaContorno, telaNos; // xContornoTela/yContornoTela, xTela/yTela (a partir de 1)
 };

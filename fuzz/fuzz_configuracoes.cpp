@@ -34,8 +34,7 @@ void Conferir(bool condicao) {
 }
 
 // Uma leitura: ou aceita (mensagem vazia) ou recusa com mensagem e destino intacto.
-template <typename T>
-bool Aceitou(const std::string& m, const T& antes, const T& depois) {
+template <typename T> bool Aceitou(const std::string& m, const T& antes, const T& depois) {
     if (m.empty()) return true;
     Conferir(MensagemApresentavel(m));
     Conferir(antes == depois);

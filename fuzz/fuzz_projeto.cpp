@@ -12,7 +12,8 @@
 using namespace tervo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-    static const std::vector<TSolo> solos = {TSolo{"Solo Padrão", "18,00", "30"}, TSolo{"Argila", "19,00", "25"}};
+    static const std::vector<TSolo> solos = {TSolo{"Solo Padrão", "18,00", "30"},
+                                             TSolo{"Argila", "19,00", "25"}};
     const std::string bytes(reinterpret_cast<const char*>(dados), n);
     const TProjeto base;
     const TLeituraProjeto lido = InterpretarProjeto(bytes, base, solos);

@@ -19,8 +19,8 @@
 #include "calculo/Custo.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
-#include "lote/Lote.h"
 #include "calculo/Validacao.h"
+#include "lote/Lote.h"
 
 namespace tervo {
 
@@ -30,14 +30,16 @@ std::vector<double> TFaixa::Valores() const {
     // Os valores são montados por contagem (não por soma repetida) e arredondados a 2 casas,
     // para que 0,50 + 0,50 + ... dê exatamente os textos esperados.
     const int n = static_cast<int>(std::floor((fim - inicio) / passo + 1e-9));
-    for (int k = 0; k <= n; ++k) v.push_back(Arredondar(inicio + k * passo, 2));
+    for (int k = 0; k <= n; ++k)
+        v.push_back(Arredondar(inicio + k * passo, 2));
     return v;
 }
 
 std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro) {
     std::vector<std::string> partes;
     size_t a = 0;
-    for (size_t b; (b = texto.find(':', a)) != std::string::npos; a = b + 1) partes.push_back(texto.substr(a, b - a));
+    for (size_t b; (b = texto.find(':', a)) != std::string::npos; a = b + 1)
+        partes.push_back(texto.substr(a, b - a));
     partes.push_back(texto.substr(a));
     if (partes.size() != 3) {
         erro = "Faixa \"" + texto + "\" inválida: use início:fim:passo, por exemplo 1,00:4,50:0,50.";
@@ -49,7 +51,8 @@ std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro) {
         return std::nullopt;
     }
     if (*p <= 0 || *f < *i) {
-        erro = "Faixa \"" + texto + "\" inválida: o passo deve ser maior que zero e o fim não pode ser menor que o início.";
+        erro = "Faixa \"" + texto +
+               "\" inválida: o passo deve ser maior que zero e o fim não pode ser menor que o início.";
         return std::nullopt;
     }
     if ((*f - *i) / *p > 10000) {
@@ -127,7 +130,8 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             const int i = telas[k]->selecionado;
             linha.telas[k] = i >= 0 && i <= 10 ? catalogoTelas[static_cast<size_t>(i)].designacao : "";
         }
-        for (int g = 1; g <= nGrupos; ++g) linha.barras[g - 1] = escolhas.barras(g).texto();
+        for (int g = 1; g <= nGrupos; ++g)
+            linha.barras[g - 1] = escolhas.barras(g).texto();
         TResultadoCusto custo = CalcularCusto(p, escolhas);
         if (custo.ok) {
             linha.concreto = custo.concreto;
@@ -145,7 +149,8 @@ namespace {
 std::string CampoCsv(const std::string& s) {
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
     std::string r = "\"";
-    for (char c : s) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : s)
+        r += c == '"' ? std::string("\"\"") : std::string(1, c);
     return r + "\"";
 }
 
@@ -164,9 +169,12 @@ std::string CabecalhoCsv() {
 
 std::string LinhaCsv(const TLinhaCatalogo& l) {
     std::vector<std::string> c = {FormatarNumero(l.bl, 2), FormatarNumero(l.hl, 2), l.sucesso ? l.h : ""};
-    for (const auto& t : l.telas) c.push_back(l.sucesso ? t : "");
-    for (const auto& b : l.barras) c.push_back(l.sucesso ? b : "");
-    for (const auto* v : {&l.concreto, &l.aco, &l.taxa, &l.custo}) c.push_back(l.sucesso ? SemUnidade(*v) : "");
+    for (const auto& t : l.telas)
+        c.push_back(l.sucesso ? t : "");
+    for (const auto& b : l.barras)
+        c.push_back(l.sucesso ? b : "");
+    for (const auto* v : {&l.concreto, &l.aco, &l.taxa, &l.custo})
+        c.push_back(l.sucesso ? SemUnidade(*v) : "");
     c.push_back(l.sucesso ? "" : l.mensagem);
     std::string r;
     for (size_t k = 0; k < c.size(); ++k) {
@@ -181,12 +189,14 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
                      const std::function<void(int, int)>& andamento, const std::atomic<bool>& parar) {
     std::vector<std::pair<double, double>> tamanhos;
     for (double bl : opcoes.larguras.Valores())
-        for (double hl : opcoes.alturas.Valores()) tamanhos.emplace_back(bl, hl);
+        for (double hl : opcoes.alturas.Valores())
+            tamanhos.emplace_back(bl, hl);
     const std::vector<double> espessuras = opcoes.espessuras.Valores();
     const int total = static_cast<int>(tamanhos.size());
 
-    int linhas = opcoes.linhasExecucao > 0 ? opcoes.linhasExecucao
-                                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int linhas = opcoes.linhasExecucao > 0
+                     ? opcoes.linhasExecucao
+                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     linhas = std::max(1, std::min(linhas, total));
 
     std::mutex trava;
@@ -217,15 +227,19 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
         }
     };
     std::vector<std::thread> grupo;
-    for (int t = 0; t < linhas; ++t) grupo.emplace_back(trabalhar);
-    for (auto& t : grupo) t.join();
+    for (int t = 0; t < linhas; ++t)
+        grupo.emplace_back(trabalhar);
+    for (auto& t : grupo)
+        t.join();
     return proximoGravar;
 }
 
 namespace {
 
 std::atomic<bool> pedidoParada{false};
-extern "C" void AoInterromper(int) { pedidoParada.store(true); }
+extern "C" void AoInterromper(int) {
+    pedidoParada.store(true);
+}
 
 std::string Duracao(double s) {
     const int t = static_cast<int>(std::lround(s));
@@ -272,8 +286,10 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
             if (e) opcoes.espessuras = *e;
         } else if (a == "--linhas") {
             auto n = LerInteiro(valor());
-            if (!n || *n < 1 || *n > 1024) erro = "--linhas deve ser um inteiro de 1 a 1024.";
-            else opcoes.linhasExecucao = static_cast<int>(*n);
+            if (!n || *n < 1 || *n > 1024)
+                erro = "--linhas deve ser um inteiro de 1 a 1024.";
+            else
+                opcoes.linhasExecucao = static_cast<int>(*n);
         } else if (a == "-o") {
             saida = valor();
         } else if (arquivo.empty() && !a.empty() && a[0] != '-') {
@@ -295,7 +311,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
 
     std::vector<std::string> avisos;
     const std::vector<TSolo> solos = SolosDaPasta(".", avisos);
-    for (const std::string& a : avisos) std::cerr << "Aviso: " << a << "\n";
+    for (const std::string& a : avisos)
+        std::cerr << "Aviso: " << a << "\n";
     TLeituraProjeto lido = LerProjeto(arquivo, TProjeto{}, solos);
     if (!lido.ok) {
         std::cerr << lido.mensagem << "\n";

@@ -5,7 +5,9 @@
 
 namespace tervo {
 
-QColor ParaQColor(TCor cor) { return QColor(Vermelho(cor), Verde(cor), Azul(cor)); }
+QColor ParaQColor(TCor cor) {
+    return QColor(Vermelho(cor), Verde(cor), Azul(cor));
+}
 
 QFont FonteDesenho(int tamanhoPixels, bool negrito) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -17,12 +19,16 @@ QFont FonteDesenho(int tamanhoPixels, bool negrito) {
 
 namespace {
 
-QPoint Q(TPonto p) { return {p.x, p.y}; }
+QPoint Q(TPonto p) {
+    return {p.x, p.y};
+}
 
 // Caixa de a a b inclusive, como o Ellipse(x1, y1, x2, y2) de um canvas: a figura toca as
 // duas bordas.
-QRect Caixa(TPonto a, TPonto b) { return QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                                               QPoint(std::max(a.x, b.x), std::max(a.y, b.y))); }
+QRect Caixa(TPonto a, TPonto b) {
+    return QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                 QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+}
 
 } // namespace
 
@@ -35,10 +41,13 @@ void PintarDesenho(QPainter& pintor, const TDesenho& d) {
         QPen pena(cor, std::max(1, p.espessura), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         pintor.setPen(pena);
         switch (p.tipo) {
-        case TTipoPrimitiva::linha: pintor.drawLine(Q(p.a), Q(p.b)); break;
+        case TTipoPrimitiva::linha:
+            pintor.drawLine(Q(p.a), Q(p.b));
+            break;
         case TTipoPrimitiva::poligonal: {
             QPolygon poligono;
-            for (const TPonto& q : p.pontos) poligono << Q(q);
+            for (const TPonto& q : p.pontos)
+                poligono << Q(q);
             if (p.fechada)
                 pintor.drawPolygon(poligono);
             else

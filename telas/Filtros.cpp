@@ -39,7 +39,11 @@ QValidator::State FiltroInteiro::validate(QString& texto, int& posicao) const {
     return Acceptable;
 }
 
-void FiltrarTeclaDecimal(QLineEdit* campo) { campo->setValidator(new FiltroDecimal(campo)); }
-void FiltrarTeclaInteira(QLineEdit* campo) { campo->setValidator(new FiltroInteiro(campo)); }
+void FiltrarTeclaDecimal(QLineEdit* campo) {
+    campo->setValidator(new FiltroDecimal(campo));
+}
+void FiltrarTeclaInteira(QLineEdit* campo) {
+    campo->setValidator(new FiltroInteiro(campo));
+}
 
 } // namespace tervo

@@ -56,6 +56,8 @@ bool InteracaoQt::iniciarPrograma(const QString& programa, const QStringList& ar
     return QProcess::startDetached(programa, argumentos);
 }
 
-bool InteracaoQt::abrirEndereco(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool InteracaoQt::abrirEndereco(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 } // namespace tervo

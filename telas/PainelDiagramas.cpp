@@ -14,8 +14,8 @@ namespace {
 
 constexpr int larguraTitulo = 120, alturaTitulo = 20, topoTitulo = 8;
 
-QFrame* CriarPainelBarra(QWidget* pai, const char* nomePainel, const char* nomeImagem, int largura, int altura,
-                         TImagem*& imagem) {
+QFrame* CriarPainelBarra(QWidget* pai, const char* nomePainel, const char* nomeImagem, int largura,
+                         int altura, TImagem*& imagem) {
     auto* painel = new QFrame(pai);
     painel->setObjectName(QString::fromLatin1(nomePainel));
     painel->setFrameShape(QFrame::NoFrame);
@@ -87,20 +87,24 @@ void TPainelDiagramas::DefinirTitulo(const QString& texto) {
 }
 
 void TPainelDiagramas::Limpar() {
-    for (TImagem* i : {image3_, ime_, imb_, imd_}) i->Limpar();
-    for (QFrame* f : {pe_, pb_, pd_}) f->hide();
+    for (TImagem* i : {image3_, ime_, imb_, imd_})
+        i->Limpar();
+    for (QFrame* f : {pe_, pb_, pd_})
+        f->hide();
     DefinirTitulo(QString());
     atual_ = TDiagramaAtual::nenhum;
 }
 
 void TPainelDiagramas::MostrarDeslocamentos() {
-    for (QFrame* f : {pe_, pb_, pd_}) f->hide();
+    for (QFrame* f : {pe_, pb_, pd_})
+        f->hide();
     DefinirTitulo(QString::fromStdString(TituloDeslocamentos()));
-    for (TImagem* i : {ime_, imb_, imd_}) i->Limpar();
+    for (TImagem* i : {ime_, imb_, imd_})
+        i->Limpar();
     const bool icamento = janela_ == TJanelaDiagramas::icamento;
     image3_->Desenhar([this, icamento](int largura, int altura) {
-        return DesenharDeslocamentos(ctx_.modelo, ctx_.cfg.cores, casos(), escalaDeslocamento(), icamento, largura,
-                                     altura);
+        return DesenharDeslocamentos(ctx_.modelo, ctx_.cfg.cores, casos(), escalaDeslocamento(), icamento,
+                                     largura, altura);
     });
     atual_ = TDiagramaAtual::deslocamentos;
 }
@@ -121,7 +125,8 @@ void TPainelDiagramas::DesenharEsforcosAtuais(TGrandeza g) {
 }
 
 void TPainelDiagramas::MostrarEsforcos(TGrandeza g) {
-    for (QFrame* f : {pe_, pb_, pd_}) f->show();
+    for (QFrame* f : {pe_, pb_, pd_})
+        f->show();
     DefinirTitulo(QString::fromStdString(TituloEsforco(g)));
     image3_->Limpar();
     DesenharEsforcosAtuais(g);

@@ -174,8 +174,8 @@ TEST(RegressaoLeitura, NaoArquivosEArquivosEnormesRecusadosSemTravar) {
         std::string caminho;
         const char* trecho;
     };
-    for (const Caso& c : {Caso{"/dev/zero", "não é de um arquivo comum"}, Caso{pipe, "não é de um arquivo comum"},
-                          Caso{enorme, "grande demais"}}) {
+    for (const Caso& c : {Caso{"/dev/zero", "não é de um arquivo comum"},
+                          Caso{pipe, "não é de um arquivo comum"}, Caso{enorme, "grande demais"}}) {
         SCOPED_TRACE(c.caminho);
         const TLeituraProjeto lido = LerProjeto(c.caminho, TProjeto{}, solos);
         EXPECT_FALSE(lido.ok);
@@ -202,8 +202,8 @@ class LocaleBrasileiro : public ::testing::Test {
         if (setlocale(LC_ALL, "pt_BR.UTF-8")) return;
         // Sem o locale instalado, gera-se um numa pasta temporária (é o que o
         // locale-gen faria).
-        const std::string comando = "localedef -i pt_BR -f UTF-8 " + (pasta_.caminho / "pt_BR.UTF-8").string() +
-                                    " >/dev/null 2>&1";
+        const std::string comando =
+            "localedef -i pt_BR -f UTF-8 " + (pasta_.caminho / "pt_BR.UTF-8").string() + " >/dev/null 2>&1";
         if (std::system(comando.c_str()) == 0) {
             setenv("LOCPATH", pasta_.caminho.c_str(), 1);
             if (setlocale(LC_ALL, "pt_BR.UTF-8")) return;
@@ -225,8 +225,8 @@ TEST_F(LocaleBrasileiro, NumerosNaoDependemDoLocaleDoProcesso) {
         const char* texto;
     };
     // Os empates vão pelo caminho exato (printf com muitas casas), que procura o ponto.
-    for (const Formato& f : {Formato{0.125, 2, "0,13"}, Formato{2.15625, 4, "2,1563"}, Formato{264.5, 0, "265"},
-                             Formato{3.456, 2, "3,46"}, Formato{-0.001, 2, "0,00"}})
+    for (const Formato& f : {Formato{0.125, 2, "0,13"}, Formato{2.15625, 4, "2,1563"},
+                             Formato{264.5, 0, "265"}, Formato{3.456, 2, "3,46"}, Formato{-0.001, 2, "0,00"}})
         EXPECT_EQ(FormatarNumero(f.valor, f.casas), f.texto) << f.valor;
     EXPECT_EQ(LerNumero("3,50"), 3.5);
     EXPECT_EQ(LerNumero("3.50"), 3.5);
@@ -258,7 +258,8 @@ TEST_F(LocaleBrasileiro, ArquivosECalculoIguaisAosDoLocaleC) {
         calculo.Executar(true);
         r.mensagens = calculo.mensagens;
         for (int g = 1; g <= 6; ++g)
-            for (const std::string& o : escolhas.barras(g).opcoes) r.opcoes.push_back(o);
+            for (const std::string& o : escolhas.barras(g).opcoes)
+                r.opcoes.push_back(o);
         return r;
     };
     const std::vector<fs::path> casos = [] {

@@ -31,14 +31,16 @@ void Veiculo(TProjeto& p, const char* tipo) {
     p.dv = "0,30";
 }
 
-void SecaoVariavel(TProjeto& p, const char* bl, const char* hl, const char* mh, const char* hp, const char* mv,
-                   const char* hb) {
+void SecaoVariavel(TProjeto& p, const char* bl, const char* hl, const char* mh, const char* hp,
+                   const char* mv, const char* hb) {
     p.secaoConstante = false;
     p.bl = bl, p.hl = hl, p.m = mh, p.h = hp, p.mv = mv, p.hb = hb;
 }
 
 // 10^307 escrito com todos os algarismos, como um campo o guardaria.
-std::string Astronomico() { return "1" + std::string(307, '0') + ",00"; }
+std::string Astronomico() {
+    return "1" + std::string(307, '0') + ",00";
+}
 
 // Valores no limite do que cada diálogo aceita (larguras até 4,50 m, alturas até 4,00 m,
 // espessuras a partir de 15 cm, elementos de 5 a 30 cm, fatores sem teto).
@@ -88,11 +90,13 @@ const std::vector<Caso>& Casos() {
          [](TProjeto& p) { p.gPP = p.gSolo = p.gCarga = Astronomico(), Veiculo(p, "RET"); }},
         {"peso do concreto perto do maior double", [](TProjeto& p) { p.gamaC = Astronomico(); }},
         {"peso do solo perto do maior double", [](TProjeto& p) { p.gamaS = Astronomico(); }},
-        {"kr perto do maior double", [](TProjeto& p) { p.krOpcao = TModuloReacao::usuario, p.kr = Astronomico(); }},
+        {"kr perto do maior double",
+         [](TProjeto& p) { p.krOpcao = TModuloReacao::usuario, p.kr = Astronomico(); }},
         {"Ec perto do maior double", [](TProjeto& p) { p.EcAutomatico = false, p.Ec = Astronomico(); }},
         {"fatores de material enormes", [](TProjeto& p) { p.gamac = p.gamas = "99999,99"; }},
         {"pesos específicos enormes", [](TProjeto& p) { p.gamaC = p.gamaAco = "9999999,99"; }},
-        {"concreto muito resistente", [](TProjeto& p) { p.fck = "99999,00", p.EcAutomatico = false, p.Ec = "1,00"; }},
+        {"concreto muito resistente",
+         [](TProjeto& p) { p.fck = "99999,00", p.EcAutomatico = false, p.Ec = "1,00"; }},
         {"módulo de deformação mínimo", [](TProjeto& p) { p.EcAutomatico = false, p.Ec = "0,01"; }},
         {"módulo de deformação enorme", [](TProjeto& p) { p.EcAutomatico = false, p.Ec = "999999999,99"; }},
         {"cobrimento maior que a espessura", [](TProjeto& p) { p.cobrimento = "20,00"; }},
@@ -127,7 +131,8 @@ void ConferirMatriz(const Mrea& m, const char* nome, std::vector<std::string>& f
     for (int i = 1; i <= m.linhas(); ++i)
         for (int j = 1; j <= m.colunas(); ++j)
             if (!std::isfinite(m[i][j])) {
-                falhas.push_back(std::string(nome) + "[" + std::to_string(i) + "][" + std::to_string(j) + "]");
+                falhas.push_back(std::string(nome) + "[" + std::to_string(i) + "][" + std::to_string(j) +
+                                 "]");
                 return;
             }
 }
@@ -139,19 +144,34 @@ void ConferirTexto(const std::string& texto, const std::string& onde, std::vecto
 // Tudo o que o modelo mostra nos diagramas e na janela do programador.
 std::vector<std::string> NaoFinitosDoModelo(const TModelo& m) {
     std::vector<std::string> f;
-    const std::pair<const Vrea*, const char*> vetores[] = {
-        {&m.xNo, "xNo"},         {&m.yNo, "yNo"},         {&m.esp, "esp"},
-        {&m.compr, "compr"},     {&m.cos, "cos"},         {&m.sen, "sen"},
-        {&m.ela, "ela"},         {&m.are, "are"},         {&m.ine, "ine"},
-        {&m.inflEsq, "inflEsq"}, {&m.inflBas, "inflBas"}, {&m.inflDir, "inflDir"},
-        {&m.cargaPP, "cargaPP"}, {&m.cargaSolo, "cargaSolo"}, {&m.cargaAguaInt, "cargaAguaInt"},
-        {&m.cargaAguaExt, "cargaAguaExt"}, {&m.cargaSobrecarga, "cargaSobrecarga"}};
-    for (const auto& [v, nome] : vetores) ConferirVetor(*v, nome, f);
+    const std::pair<const Vrea*, const char*> vetores[] = {{&m.xNo, "xNo"},
+                                                           {&m.yNo, "yNo"},
+                                                           {&m.esp, "esp"},
+                                                           {&m.compr, "compr"},
+                                                           {&m.cos, "cos"},
+                                                           {&m.sen, "sen"},
+                                                           {&m.ela, "ela"},
+                                                           {&m.are, "are"},
+                                                           {&m.ine, "ine"},
+                                                           {&m.inflEsq, "inflEsq"},
+                                                           {&m.inflBas, "inflBas"},
+                                                           {&m.inflDir, "inflDir"},
+                                                           {&m.cargaPP, "cargaPP"},
+                                                           {&m.cargaSolo, "cargaSolo"},
+                                                           {&m.cargaAguaInt, "cargaAguaInt"},
+                                                           {&m.cargaAguaExt, "cargaAguaExt"},
+                                                           {&m.cargaSobrecarga, "cargaSobrecarga"}};
+    for (const auto& [v, nome] : vetores)
+        ConferirVetor(*v, nome, f);
     const std::pair<const Mrea*, const char*> matrizes[] = {
-        {&m.carga, "carga"},   {&m.cargaNodal, "cargaNodal"}, {&m.desloc, "desloc"}, {&m.forcaNodal, "forcaNodal"},
-        {&m.reacao, "reacao"}, {&m.NorI, "NorI"},             {&m.CorI, "CorI"},     {&m.MomI, "MomI"},
-        {&m.NorJ, "NorJ"},     {&m.CorJ, "CorJ"},             {&m.MomJ, "MomJ"}};
-    for (const auto& [mat, nome] : matrizes) ConferirMatriz(*mat, nome, f);
+        {&m.carga, "carga"},   {&m.cargaNodal, "cargaNodal"},
+        {&m.desloc, "desloc"}, {&m.forcaNodal, "forcaNodal"},
+        {&m.reacao, "reacao"}, {&m.NorI, "NorI"},
+        {&m.CorI, "CorI"},     {&m.MomI, "MomI"},
+        {&m.NorJ, "NorJ"},     {&m.CorJ, "CorJ"},
+        {&m.MomJ, "MomJ"}};
+    for (const auto& [mat, nome] : matrizes)
+        ConferirMatriz(*mat, nome, f);
     for (const double v : {m.NmaxFlanco, m.NminFlanco, m.VmaxFlanco, m.VminFlanco, m.MmaxFlanco, m.MminFlanco,
                            m.NmaxBase, m.NminBase, m.VmaxBase, m.VminBase, m.MmaxBase, m.MminBase})
         if (!std::isfinite(v)) f.push_back("esforços extremos");
@@ -167,8 +187,10 @@ std::vector<std::string> NaoFinitosDoDimensionamento(const TDimensionamento& d, 
     for (size_t g = 1; g <= 6; ++g) {
         if (!std::isfinite(d.telaGrupo[g]) || !std::isfinite(d.asGrupo[g]) || !std::isfinite(d.totalGrupo[g]))
             f.push_back("grupo " + std::to_string(g));
-        for (const std::string& o : d.opcoesBarras[g]) ConferirTexto(o, "opção do grupo " + std::to_string(g), f);
-        for (const std::string& o : e.barras(static_cast<int>(g)).opcoes) ConferirTexto(o, "lista de barras", f);
+        for (const std::string& o : d.opcoesBarras[g])
+            ConferirTexto(o, "opção do grupo " + std::to_string(g), f);
+        for (const std::string& o : e.barras(static_cast<int>(g)).opcoes)
+            ConferirTexto(o, "lista de barras", f);
     }
     for (const double v : {d.asQuinaFlancoExt, d.asQuinaBaseExt, d.asFlancoInt, d.asBaseInt, d.asBaseExt})
         if (!std::isfinite(v)) f.push_back("áreas existentes");
@@ -178,7 +200,8 @@ std::vector<std::string> NaoFinitosDoDimensionamento(const TDimensionamento& d, 
 std::vector<std::string> NaoFinitosDaGrade(const TGrade& g, const char* nome) {
     std::vector<std::string> f;
     for (const auto& linha : g.linhas)
-        for (const std::string& t : linha) ConferirTexto(t, nome, f);
+        for (const std::string& t : linha)
+            ConferirTexto(t, nome, f);
     return f;
 }
 
@@ -214,7 +237,8 @@ TEST_P(Extremos, TerminaComNumerosFinitosOuInterrompidoComMensagem) {
         Execucao e(p);
         const bool ok = e.Executar(normal);
         EXPECT_EQ(ok, e.calculo.sucesso);
-        for (const std::string& m : e.calculo.mensagens) EXPECT_FALSE(TemNaoFinito(m)) << m;
+        for (const std::string& m : e.calculo.mensagens)
+            EXPECT_FALSE(TemNaoFinito(m)) << m;
         if (!ok) {
             EXPECT_EQ(e.calculo.status, textoInterrompido);
             ASSERT_GE(e.calculo.mensagens.size(), 2u);
@@ -226,8 +250,11 @@ TEST_P(Extremos, TerminaComNumerosFinitosOuInterrompidoComMensagem) {
         EXPECT_EQ(NaoFinitosDoModelo(e.modelo), std::vector<std::string>{});
         EXPECT_EQ(NaoFinitosDoDimensionamento(e.dim, e.escolhas), std::vector<std::string>{});
         const TDiagnostico& d = e.calculo.diagnostico;
-        for (const auto& [g, nome] : {std::pair{&d.nos, "nós"}, {&d.elementos, "elementos"}, {&d.esforcos, "esforços"},
-                                      {&d.reacoes, "reações"}, {&d.influencias, "influências"},
+        for (const auto& [g, nome] : {std::pair{&d.nos, "nós"},
+                                      {&d.elementos, "elementos"},
+                                      {&d.esforcos, "esforços"},
+                                      {&d.reacoes, "reações"},
+                                      {&d.influencias, "influências"},
                                       {&d.veiculo, "veículo"}})
             EXPECT_EQ(NaoFinitosDaGrade(*g, nome), std::vector<std::string>{});
         if (!normal) continue;
@@ -240,16 +267,24 @@ TEST_P(Extremos, TerminaComNumerosFinitosOuInterrompidoComMensagem) {
         TConfiguracoes cfg;
         TDadosRelatorio dados{e.projeto, e.modelo, e.escolhas, cfg, "18/12/2026", "10:00"};
         const TConteudoRelatorio c = PrepararConteudo(dados);
-        std::vector<std::string> textos = {c.deslocamentoHorizontal, c.deslocamentoVertical, c.quantidadePecas,
-                                           c.concreto, c.aco, c.taxa, c.custo};
+        std::vector<std::string> textos = {c.deslocamentoHorizontal,
+                                           c.deslocamentoVertical,
+                                           c.quantidadePecas,
+                                           c.concreto,
+                                           c.aco,
+                                           c.taxa,
+                                           c.custo};
         for (const auto* par : {&c.normalFlanco, &c.normalBase, &c.cortanteFlanco, &c.cortanteBase,
                                 &c.momentoFlanco, &c.momentoBase})
             textos.insert(textos.end(), par->begin(), par->end());
-        for (const auto* lista : {&c.telas, &c.barras, &c.ganchos}) textos.insert(textos.end(), lista->begin(), lista->end());
+        for (const auto* lista : {&c.telas, &c.barras, &c.ganchos})
+            textos.insert(textos.end(), lista->begin(), lista->end());
         for (const TSecaoRelatorio* s : {&c.geometria, &c.solo, &c.sobrecarga, &c.icamento, &c.criterio})
             for (const TLinhaRelatorio& l : s->linhas)
-                for (const TCampoRelatorio& campo : l) textos.push_back(campo.valor);
-        for (const std::string& t : textos) EXPECT_FALSE(TemNaoFinito(t)) << "relatório: " << t;
+                for (const TCampoRelatorio& campo : l)
+                    textos.push_back(campo.valor);
+        for (const std::string& t : textos)
+            EXPECT_FALSE(TemNaoFinito(t)) << "relatório: " << t;
 #endif
     }
 }
@@ -262,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Entradas, Extremos, ::testing::Range<size_t>(0, Casos()
 
 TEST(ExtremosDetector, ReconheceOsTextosNaoFinitos) {
     // O detector não pode confundir palavras do programa com os textos de não finito.
-    for (const char* s : {"NaN", "-INF", "INF", "nan", "-inf", "12,5 NaN kN", "(inf)"}) EXPECT_TRUE(TemNaoFinito(s)) << s;
+    for (const char* s : {"NaN", "-INF", "INF", "nan", "-inf", "12,5 NaN kN", "(inf)"})
+        EXPECT_TRUE(TemNaoFinito(s)) << s;
     for (const char* s : {"Informe", "influência", "Infinito", "nanico", "0,00", "-12,50", "Confirma"})
         EXPECT_FALSE(TemNaoFinito(s)) << s;
 }

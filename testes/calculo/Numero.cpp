@@ -12,13 +12,22 @@ TEST(FormatarNumero, ArredondaComoPessoaNoValorExato) {
         int casas;
         const char* texto;
     } casos[] = {
-        {264.5, 0, "265"},     {2.15625, 4, "2,1563"}, {0.125, 2, "0,13"},   {-0.125, 2, "-0,13"},
-        {-0.001, 2, "0,00"},   {-0.0, 2, "0,00"},      {26071.594, 2, "26071,59"},
+        {264.5, 0, "265"},
+        {2.15625, 4, "2,1563"},
+        {0.125, 2, "0,13"},
+        {-0.125, 2, "-0,13"},
+        {-0.001, 2, "0,00"},
+        {-0.0, 2, "0,00"},
+        {26071.594, 2, "26071,59"},
         {1.005, 2, "1,00"}, // 1.005 é 1.00499999999999989... em double
-        {2.675, 2, "2,67"},    {0.5, 0, "1"},          {1e20, 2, "100000000000000000000,00"},
-        {3.0, 0, "3"},         {15.0, 4, "15,0000"},
+        {2.675, 2, "2,67"},
+        {0.5, 0, "1"},
+        {1e20, 2, "100000000000000000000,00"},
+        {3.0, 0, "3"},
+        {15.0, 4, "15,0000"},
     };
-    for (const auto& c : casos) EXPECT_EQ(FormatarNumero(c.v, c.casas), c.texto) << c.v;
+    for (const auto& c : casos)
+        EXPECT_EQ(FormatarNumero(c.v, c.casas), c.texto) << c.v;
 }
 
 TEST(FormatarNumero, FixoMantemBrancos) {
@@ -30,7 +39,8 @@ TEST(LerNumero, VirgulaOuPonto) {
     EXPECT_DOUBLE_EQ(*LerNumero("3,50"), 3.5);
     EXPECT_DOUBLE_EQ(*LerNumero(" 3.5 "), 3.5);
     EXPECT_DOUBLE_EQ(*LerNumero("-2"), -2);
-    for (const char* ruim : {"", ",", "abc", "1,2,3", "1e5", "--1", "1-"}) EXPECT_FALSE(LerNumero(ruim)) << ruim;
+    for (const char* ruim : {"", ",", "abc", "1,2,3", "1e5", "--1", "1-"})
+        EXPECT_FALSE(LerNumero(ruim)) << ruim;
 }
 
 TEST(Arredondar, IgualALerOTextoFormatado) {

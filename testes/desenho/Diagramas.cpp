@@ -14,10 +14,13 @@ namespace {
 
 TCores CoresDeTeste() {
     TCores c{};
-    for (int i = 1; i <= 11; ++i) c[i] = static_cast<TCor>(i * 1000);
+    for (int i = 1; i <= 11; ++i)
+        c[i] = static_cast<TCor>(i * 1000);
     return c;
 }
-TCor CorDoCaso(int caso) { return CoresDeTeste()[SlotDoCaso(caso)]; }
+TCor CorDoCaso(int caso) {
+    return CoresDeTeste()[SlotDoCaso(caso)];
+}
 
 // Malha padrão (78 nós, quinas 23 e 56) com três casos e resultados zerados.
 TModelo ModeloPadrao() {
@@ -25,7 +28,8 @@ TModelo ModeloPadrao() {
     GerarMalha(m, TGeometriaCm{}, 10);
     m.nCasos = 3;
     m.desloc.Dimensionar(m.nGraus(), 3);
-    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) f->Dimensionar(m.nElementos, 3);
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        f->Dimensionar(m.nElementos, 3);
     return m;
 }
 
@@ -36,7 +40,9 @@ std::vector<TPrimitiva> DaCor(const TDesenho& d, TTipoPrimitiva tipo, TCor cor) 
     return v;
 }
 
-TPonto Centro(const TPrimitiva& circulo) { return {(circulo.a.x + circulo.b.x) / 2, (circulo.a.y + circulo.b.y) / 2}; }
+TPonto Centro(const TPrimitiva& circulo) {
+    return {(circulo.a.x + circulo.b.x) / 2, (circulo.a.y + circulo.b.y) / 2};
+}
 
 // Maior componente do deslocamento desenhado: nós deslocados (círculos da cor do caso)
 // contra os indeformados (círculos da malha), na ordem dos nós.
@@ -66,7 +72,8 @@ std::vector<int> Ordenadas(const TDesenho& d, int caso, bool parede) {
 
 int MaiorAbs(const std::vector<int>& v) {
     int r = 0;
-    for (int x : v) r = std::max(r, std::abs(x));
+    for (int x : v)
+        r = std::max(r, std::abs(x));
     return r;
 }
 
@@ -77,8 +84,8 @@ int MaiorAbs(const std::vector<int>& v) {
 TEST(Deslocamentos, MaiorComponenteComQuarentaPixels) {
     TModelo m = ModeloPadrao();
     for (int n = 1; n <= m.nNos; ++n) {
-        m.desloc[3 * n - 2][1] = 50.0;          // içamento, ignorado
-        m.desloc[3 * n - 2][2] = 0.001 * n;      // combinação 1: maior |u| = 0,078 no último nó
+        m.desloc[3 * n - 2][1] = 50.0;      // içamento, ignorado
+        m.desloc[3 * n - 2][2] = 0.001 * n; // combinação 1: maior |u| = 0,078 no último nó
         m.desloc[3 * n - 1][2] = -0.0005 * n;
         m.desloc[3 * n - 1][3] = -0.039 * n / m.nNos; // combinação 2: metade da combinação 1
     }
@@ -96,7 +103,8 @@ TEST(Deslocamentos, MaiorComponenteComQuarentaPixels) {
     EXPECT_EQ(MaiorComponente(d, 3), 20);
 
     // O caso 3 passa a mandar: a escala é comum.
-    for (int n = 1; n <= m.nNos; ++n) m.desloc[3 * n - 1][3] *= 4;
+    for (int n = 1; n <= m.nNos; ++n)
+        m.desloc[3 * n - 1][3] *= 4;
     d = DesenharDeslocamentos(m, cores, CasosEmServico(m), 40, false, 600, 400);
     EXPECT_EQ(MaiorComponente(d, 3), 40);
     EXPECT_EQ(MaiorComponente(d, 2), 20);
@@ -125,8 +133,10 @@ TEST(Deslocamentos, IcamentoComEscalaPropriaEDeslocamentoHorizontal) {
 TEST(Deslocamentos, TodosNulosSoAMalha) {
     const TModelo m = ModeloPadrao();
     const TDesenho d = DesenharDeslocamentos(m, CoresDeTeste(), CasosEmServico(m), 40, false, 600, 400);
-    EXPECT_EQ(static_cast<int>(DaCor(d, TTipoPrimitiva::circulo, CoresDeTeste()[corElementos]).size()), m.nNos);
-    for (int c : {1, 2, 3}) EXPECT_TRUE(DaCor(d, TTipoPrimitiva::circulo, CorDoCaso(c)).empty());
+    EXPECT_EQ(static_cast<int>(DaCor(d, TTipoPrimitiva::circulo, CoresDeTeste()[corElementos]).size()),
+              m.nNos);
+    for (int c : {1, 2, 3})
+        EXPECT_TRUE(DaCor(d, TTipoPrimitiva::circulo, CorDoCaso(c)).empty());
     // Sem malha, nada.
     EXPECT_TRUE(DesenharDeslocamentos(TModelo{}, CoresDeTeste(), {2}, 40, false, 600, 400).vazio());
 }
@@ -139,7 +149,8 @@ TEST(Esforcos, PosicoesDosNosNasTresImagens) {
     const TCor eixo = CoresDeTeste()[corElementos];
     auto centros = [&](const TDesenho& img) {
         std::vector<TPonto> v;
-        for (const TPrimitiva& p : DaCor(img, TTipoPrimitiva::circulo, eixo)) v.push_back(Centro(p));
+        for (const TPrimitiva& p : DaCor(img, TTipoPrimitiva::circulo, eixo))
+            v.push_back(Centro(p));
         return v;
     };
     const auto e = centros(d.esquerda), b = centros(d.base), r = centros(d.direita);
@@ -175,8 +186,10 @@ TEST(Esforcos, SinaisPorGrandezaERegiao) {
         TModelo m = ModeloPadrao();
         Mrea& I = c.g == TGrandeza::normal ? m.NorI : c.g == TGrandeza::cortante ? m.CorI : m.MomI;
         Mrea& J = c.g == TGrandeza::normal ? m.NorJ : c.g == TGrandeza::cortante ? m.CorJ : m.MomJ;
-        for (int e = 1; e <= m.nElementos; ++e) I[e][2] = J[e][2] = I[e][1] = J[e][1] = 10;
-        for (auto [casosDesenho, escala, caso] : {std::tuple{std::vector<int>{2}, 40, 2}, std::tuple{std::vector<int>{1}, 30, 1}}) {
+        for (int e = 1; e <= m.nElementos; ++e)
+            I[e][2] = J[e][2] = I[e][1] = J[e][1] = 10;
+        for (auto [casosDesenho, escala, caso] :
+             {std::tuple{std::vector<int>{2}, 40, 2}, std::tuple{std::vector<int>{1}, 30, 1}}) {
             const TDesenhosEsforcos d = DesenharEsforcos(m, CoresDeTeste(), c.g, casosDesenho, escala);
             SCOPED_TRACE(TituloEsforco(c.g) + " caso " + std::to_string(caso));
             const auto oe = Ordenadas(d.esquerda, caso, true), ob = Ordenadas(d.base, caso, false),
@@ -184,9 +197,12 @@ TEST(Esforcos, SinaisPorGrandezaERegiao) {
             ASSERT_EQ(oe.size(), 2u * 22);
             ASSERT_EQ(ob.size(), 2u * 33);
             ASSERT_EQ(od.size(), 2u * 22);
-            for (int v : oe) EXPECT_EQ(v, c.esquerda * escala);
-            for (int v : ob) EXPECT_EQ(v, c.base * escala);
-            for (int v : od) EXPECT_EQ(v, c.direita * escala);
+            for (int v : oe)
+                EXPECT_EQ(v, c.esquerda * escala);
+            for (int v : ob)
+                EXPECT_EQ(v, c.base * escala);
+            for (int v : od)
+                EXPECT_EQ(v, c.direita * escala);
         }
     }
 }
@@ -196,16 +212,17 @@ TEST(Esforcos, SinaisPorGrandezaERegiao) {
 TEST(Esforcos, MaiorOrdenadaQuarentaPixels) {
     TModelo m = ModeloPadrao();
     for (int e = 1; e <= m.nElementos; ++e) {
-        m.MomI[e][2] = -3.0 * e;       // só negativos; o menor, -231, na extremidade i do último
+        m.MomI[e][2] = -3.0 * e; // só negativos; o menor, -231, na extremidade i do último
         m.MomJ[e][2] = -3.0 * e + 1;
-        m.MomI[e][3] = 1.5 * e;        // combinação 2, metade em módulo
+        m.MomI[e][3] = 1.5 * e; // combinação 2, metade em módulo
         m.MomJ[e][3] = 1.5 * e;
-        m.MomI[e][1] = 1e6;            // içamento, fora da janela principal
+        m.MomI[e][1] = 1e6; // içamento, fora da janela principal
     }
     const int ultimo = m.nElementos;
     ASSERT_EQ(ultimo, 77);
     auto maior = [](const TDesenhosEsforcos& d, int caso) {
-        return std::max({MaiorAbs(Ordenadas(d.esquerda, caso, true)), MaiorAbs(Ordenadas(d.base, caso, false)),
+        return std::max({MaiorAbs(Ordenadas(d.esquerda, caso, true)),
+                         MaiorAbs(Ordenadas(d.base, caso, false)),
                          MaiorAbs(Ordenadas(d.direita, caso, true))});
     };
     m.nCasos = 2;
@@ -254,7 +271,8 @@ TEST(Esforcos, PorticoAMaoSemContorno) {
     m.noJ = {0, 2, 3, 4, 5, 6, 7};
     m.noTopoEsq = 1, m.noQuinaEsq = 3, m.noQuinaDir = 5, m.noTopoDir = 7;
     m.nCasos = 2;
-    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) f->Dimensionar(m.nElementos, 2);
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        f->Dimensionar(m.nElementos, 2);
     m.CorI[6][2] = -5;
     m.CorJ[6][2] = 2.5;
     m.CorI[1][2] = 1;

@@ -20,7 +20,8 @@ TGeometriaCm Secao(double bl, double hl, double mh, double mv, double hp, double
 // Cores distintas por quadro, para saber quem desenhou cada primitiva.
 TCores CoresDeTeste() {
     TCores c{};
-    for (int i = 1; i <= 11; ++i) c[i] = static_cast<TCor>(i * 1000);
+    for (int i = 1; i <= 11; ++i)
+        c[i] = static_cast<TCor>(i * 1000);
     return c;
 }
 
@@ -69,7 +70,8 @@ TEST(Secao, CotasDaSecaoPadrao) {
 
     const auto textos = DoTipo(f.d.secao, TTipoPrimitiva::texto, corTextos);
     auto achar = [&](const std::string& t) {
-        auto it = std::find_if(textos.begin(), textos.end(), [&](const TPrimitiva& p) { return p.texto == t; });
+        auto it =
+            std::find_if(textos.begin(), textos.end(), [&](const TPrimitiva& p) { return p.texto == t; });
         return it == textos.end() ? nullptr : &*it;
     };
     const TPrimitiva* largura = achar("      3,30 m");
@@ -227,7 +229,8 @@ TEST(Secao, EsbocosDeSoloEAgua) {
     const int elementosParede = (m.noQuinaEsq - m.noTopoEsq) + (m.noTopoDir - m.noQuinaDir);
     EXPECT_EQ(static_cast<int>(solo.size()), 5 * elementosParede);
     EXPECT_EQ(static_cast<int>(agua.size()), 3 * elementosParede);
-    EXPECT_EQ(static_cast<int>(DoTipo(f.d.elementos, TTipoPrimitiva::elipse, corAgua).size()), 2 * elementosParede);
+    EXPECT_EQ(static_cast<int>(DoTipo(f.d.elementos, TTipoPrimitiva::elipse, corAgua).size()),
+              2 * elementosParede);
 }
 
 TEST(Secao, MalhaComNosEElementos) {

@@ -4,8 +4,8 @@
 
 #include "arquivos/Configuracoes.h"
 #include "calculo/Calculo.h"
-#include "calculo/Numero.h"
 #include "calculo/Malha.h"
+#include "calculo/Numero.h"
 #include "lote/Catalogo.h"
 
 using namespace tervo;
@@ -21,7 +21,8 @@ TOpcoesCatalogo Opcoes(TFaixa l, TFaixa a, TFaixa e, int linhas) {
     return o;
 }
 
-std::string Csv(const TProjeto& base, const TOpcoesCatalogo& o, std::vector<TLinhaCatalogo>* linhas = nullptr) {
+std::string Csv(const TProjeto& base, const TOpcoesCatalogo& o,
+                std::vector<TLinhaCatalogo>* linhas = nullptr) {
     std::string csv = CabecalhoCsv() + "\n";
     std::atomic<bool> parar{false};
     ExecutarCatalogo(
@@ -70,7 +71,8 @@ TEST(Catalogo, LinhasIguaisAoCalculoIsolado) {
         ASSERT_TRUE(c.Executar(true));
         EXPECT_EQ(l.telas[0], catalogoTelas[static_cast<size_t>(e.CTelFE.selecionado)].designacao);
         EXPECT_EQ(l.telas[3], catalogoTelas[static_cast<size_t>(e.CTelBI.selecionado)].designacao);
-        for (int g = 1; g <= nGrupos; ++g) EXPECT_EQ(l.barras[g - 1], e.barras(g).texto());
+        for (int g = 1; g <= nGrupos; ++g)
+            EXPECT_EQ(l.barras[g - 1], e.barras(g).texto());
         // a espessura anterior (quando há) não passa
         if (l.h != "15") {
             TLinhaCatalogo anterior = ProjetarTamanho(base, {}, l.bl, l.hl, {std::stod(l.h) - 1});
@@ -102,7 +104,8 @@ TEST(Catalogo, UmaOuVariasLinhasDeExecucaoDaoOMesmoArquivo) {
     EXPECT_EQ(um, varias);
     // planilha: cabeçalho, ponto e vírgula, vírgula decimal, uma linha por tamanho
     EXPECT_EQ(std::count(um.begin(), um.end(), '\n'), 1 + 9);
-    const std::string primeira = um.substr(um.find('\n') + 1, um.find('\n', um.find('\n') + 1) - um.find('\n') - 1);
+    const std::string primeira =
+        um.substr(um.find('\n') + 1, um.find('\n', um.find('\n') + 1) - um.find('\n') - 1);
     EXPECT_EQ(std::count(primeira.begin(), primeira.end(), ';'), 17) << primeira;
     EXPECT_EQ(primeira.rfind("1,00;1,00;", 0), 0u) << primeira;
 }

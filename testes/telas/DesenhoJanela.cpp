@@ -48,7 +48,8 @@ void DesenhoJanela::projetoPadraoCalculado() {
     QCOMPARE(pmeio->findChild<QLabel*>("PTitulo")->text(), QStringLiteral("DESLOCAMENTOS"));
     const TDesenho& deformada = pmeio->image3()->desenho();
     int combinacao1 = 0;
-    for (const TPrimitiva& p : deformada.primitivas) combinacao1 += p.cor == ctx.cfg.cores[corCombinacao1];
+    for (const TPrimitiva& p : deformada.primitivas)
+        combinacao1 += p.cor == ctx.cfg.cores[corCombinacao1];
     QVERIFY(combinacao1 > 0);
 
     const QString pasta = qEnvironmentVariable("TERVO_FIGURAS");

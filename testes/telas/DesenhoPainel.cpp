@@ -21,16 +21,20 @@ void PreencherModelo(TModelo& m) {
     GerarMalha(m, TGeometriaCm{}, 10);
     m.nCasos = 3;
     m.desloc.Dimensionar(m.nGraus(), 3);
-    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) f->Dimensionar(m.nElementos, 3);
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        f->Dimensionar(m.nElementos, 3);
     for (int c = 1; c <= 3; ++c) {
-        for (int n = 1; n <= m.nNos; ++n) m.desloc[3 * n - 1][c] = -0.01 * c;
-        for (int e = 1; e <= m.nElementos; ++e) m.MomI[e][c] = m.MomJ[e][c] = 100.0 * c;
+        for (int n = 1; n <= m.nNos; ++n)
+            m.desloc[3 * n - 1][c] = -0.01 * c;
+        for (int e = 1; e <= m.nElementos; ++e)
+            m.MomI[e][c] = m.MomJ[e][c] = 100.0 * c;
     }
 }
 
 int ContarCor(const TDesenho& d, TCor cor) {
     int n = 0;
-    for (const TPrimitiva& p : d.primitivas) n += p.cor == cor;
+    for (const TPrimitiva& p : d.primitivas)
+        n += p.cor == cor;
     return n;
 }
 
@@ -64,7 +68,8 @@ void DesenhoPainel::renderizadorPintaSobreFundoTransparente() {
     int tinta = 0, acima = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 20; x < 60; ++x)
-            if (img.pixelColor(x, y).alpha() > 0 && img.pixelColor(x, y).green() > 0) (y < 20 || x < 30 ? acima : tinta)++;
+            if (img.pixelColor(x, y).alpha() > 0 && img.pixelColor(x, y).green() > 0)
+                (y < 20 || x < 30 ? acima : tinta)++;
     QVERIFY(tinta > 0);
     QCOMPARE(acima, 0);
 }
@@ -81,11 +86,14 @@ void DesenhoPainel::layoutDoPainel_data() {
     QTest::addColumn<QPoint>("pd");
     QTest::addColumn<int>("tituloX");
     // a = (1000 - 440) / 4 = 140, b = (400 - 240) / 2 = 80
-    QTest::newRow("1000x400") << QSize(1000, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80) << 440;
+    QTest::newRow("1000x400") << QSize(1000, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80)
+                              << 440;
     // a = 140,5 arredonda para 141; b = 80,5 para 81; título (1002 - 120) / 2 = 441
-    QTest::newRow("1002x401") << QSize(1002, 401) << QPoint(141, 81) << QPoint(382, 221) << QPoint(763, 81) << 441;
+    QTest::newRow("1002x401") << QSize(1002, 401) << QPoint(141, 81) << QPoint(382, 221) << QPoint(763, 81)
+                              << 441;
     // a = 140,25 -> 140
-    QTest::newRow("1001x400") << QSize(1001, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80) << 441;
+    QTest::newRow("1001x400") << QSize(1001, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80)
+                              << 441;
 }
 
 void DesenhoPainel::layoutDoPainel() {
@@ -127,7 +135,8 @@ void DesenhoPainel::comandosDosDiagramas() {
     painel.MostrarEsforcos(TGrandeza::momento);
     QCOMPARE(titulo->text(), QStringLiteral("MOMENTO FLETOR"));
     QVERIFY(titulo->font().bold());
-    for (QFrame* f : barras) QVERIFY(f->isVisible());
+    for (QFrame* f : barras)
+        QVERIFY(f->isVisible());
     QVERIFY(image3->limpa());
     QVERIFY(ContarCor(imb->desenho(), cores[corCombinacao1]) > 0);
     QVERIFY(ContarCor(imb->desenho(), cores[corCombinacao2]) > 0);
@@ -135,7 +144,8 @@ void DesenhoPainel::comandosDosDiagramas() {
 
     painel.MostrarDeslocamentos();
     QCOMPARE(titulo->text(), QStringLiteral("DESLOCAMENTOS"));
-    for (QFrame* f : barras) QVERIFY(!f->isVisible());
+    for (QFrame* f : barras)
+        QVERIFY(!f->isVisible());
     QVERIFY(imb->limpa());
     QVERIFY(ContarCor(image3->desenho(), cores[corCombinacao2]) > 0);
     QCOMPARE(painel.atual(), TDiagramaAtual::deslocamentos);
@@ -144,8 +154,10 @@ void DesenhoPainel::comandosDosDiagramas() {
     QCOMPARE(titulo->text(), QStringLiteral("FORÇA NORMAL"));
     painel.Limpar();
     QCOMPARE(titulo->text(), QString());
-    for (QFrame* f : barras) QVERIFY(!f->isVisible());
-    for (const char* nome : {"Image3", "ime", "Imb", "Imd"}) QVERIFY(painel.findChild<TImagem*>(nome)->limpa());
+    for (QFrame* f : barras)
+        QVERIFY(!f->isVisible());
+    for (const char* nome : {"Image3", "ime", "Imb", "Imd"})
+        QVERIFY(painel.findChild<TImagem*>(nome)->limpa());
     QCOMPARE(painel.atual(), TDiagramaAtual::nenhum);
 
     // Limpo, um redimensionamento não ressuscita o desenho.
@@ -221,7 +233,8 @@ void DesenhoPainel::coresDoPainel() {
     ctx.cfg.cores[corCombinacao1] = CorRGB(0, 250, 1);
     painel.Redesenhar();
     QCOMPARE(painel.palette().color(QPalette::Window), QColor(10, 20, 30));
-    QCOMPARE(painel.findChild<QLabel*>("PTitulo")->palette().color(QPalette::WindowText), QColor(200, 0, 100));
+    QCOMPARE(painel.findChild<QLabel*>("PTitulo")->palette().color(QPalette::WindowText),
+             QColor(200, 0, 100));
     QVERIFY(ContarCor(painel.findChild<TImagem*>("Image3")->desenho(), CorRGB(0, 250, 1)) > 0);
     QCOMPARE(painel.findChild<QLabel*>("PTitulo")->text(), QStringLiteral("DESLOCAMENTOS"));
 }

@@ -10,12 +10,12 @@ namespace tervo {
 
 class InteracaoTeste : public Interacao {
   public:
-    QStringList mensagens;          // caixas de informação, em ordem
-    QStringList perguntas;          // perguntas Sim/Não, em ordem
-    std::deque<bool> respostas;     // próximas respostas (Sim quando acabar)
-    std::deque<QString> arquivos;   // próximos nomes de arquivo ("" = cancelar)
+    QStringList mensagens;        // caixas de informação, em ordem
+    QStringList perguntas;        // perguntas Sim/Não, em ordem
+    std::deque<bool> respostas;   // próximas respostas (Sim quando acabar)
+    std::deque<QString> arquivos; // próximos nomes de arquivo ("" = cancelar)
     std::deque<std::optional<QColor>> cores;
-    QStringList programas;          // programas iniciados
+    QStringList programas; // programas iniciados
     QList<QUrl> enderecos;
     int pausasMs = 0;
 

@@ -201,9 +201,18 @@ class Principal : public QObject {
         QTest::addColumn<QString>("dialogo");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("solo") << "Tins" << "Finstalacao" << "Radio2" << "5";
-        QTest::newRow("sobrecarga") << "Tcar" << "Fsobrecarga" << "Check3" << "";
-        QTest::newRow("içamento") << "Tarm" << "Farmadura" << "Efcj" << "25";
+        QTest::newRow("solo") << "Tins"
+                              << "Finstalacao"
+                              << "Radio2"
+                              << "5";
+        QTest::newRow("sobrecarga") << "Tcar"
+                                    << "Fsobrecarga"
+                                    << "Check3"
+                                    << "";
+        QTest::newRow("içamento") << "Tarm"
+                                  << "Farmadura"
+                                  << "Efcj"
+                                  << "25";
     }
     void falhaApagadaPorEntradaConfirmada() {
         QFETCH(QString, botao);
@@ -290,7 +299,8 @@ class Principal : public QObject {
         QVERIFY(armadura->findChild<QToolButton*>("Bdes")->isChecked());
         QVERIFY(!bmom->isChecked());
         QVERIFY(!armadura->painel()->pe()->isVisibleTo(armadura->painel()));
-        QVERIFY(temCor(armadura->painel()->image3()->desenho(), CoresPadrao()[static_cast<size_t>(SlotDoCaso(1))]));
+        QVERIFY(temCor(armadura->painel()->image3()->desenho(),
+                       CoresPadrao()[static_cast<size_t>(SlotDoCaso(1))]));
     }
 
     void novoEscreveValoresNovo() {

@@ -24,8 +24,9 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-const char* const comandos[] = {"Novo1", "Abrir1", "Tsav1", "TSavc1", "Tgeo1", "Tins1", "Tcar1", "Tarm1", "Tcri1",
-                                "Tcal1", "Tdes1",  "Tnor1", "Tcor1",  "Tmom1", "Tres1", "Tcus1", "Trel1"};
+const char* const comandos[] = {"Novo1", "Abrir1", "Tsav1", "TSavc1", "Tgeo1", "Tins1",
+                                "Tcar1", "Tarm1",  "Tcri1", "Tcal1",  "Tdes1", "Tnor1",
+                                "Tcor1", "Tmom1",  "Tres1", "Tcus1",  "Trel1"};
 
 QString Casos() {
     const QString c = qEnvironmentVariable("TERVO_CASOS");
@@ -43,7 +44,8 @@ std::string TrocarLinha(const std::string& bytes, int n, const std::string& nova
     std::vector<std::string> linhas = DividirLinhas(bytes);
     linhas[static_cast<size_t>(n - 1)] = nova;
     std::string s;
-    for (const std::string& l : linhas) s += l + "\r\n";
+    for (const std::string& l : linhas)
+        s += l + "\r\n";
     return s;
 }
 
@@ -58,20 +60,23 @@ int LinhaDe(const std::string& bytes, const std::string& texto, int depois = 0) 
 std::string Primeiras(const std::string& bytes, int n) {
     const std::vector<std::string> linhas = DividirLinhas(bytes);
     std::string s;
-    for (int k = 0; k < n; ++k) s += linhas[static_cast<size_t>(k)] + "\r\n";
+    for (int k = 0; k < n; ++k)
+        s += linhas[static_cast<size_t>(k)] + "\r\n";
     return s;
 }
 
 QByteArray Numeros(const Mrea& m) {
     QByteArray b;
     for (int i = 1; i <= m.linhas(); ++i)
-        for (int j = 1; j <= m.colunas(); ++j) b += QByteArray::number(m[i][j], 'g', 17) + ' ';
+        for (int j = 1; j <= m.colunas(); ++j)
+            b += QByteArray::number(m[i][j], 'g', 17) + ' ';
     return b;
 }
 
 QByteArray Numeros(const Vrea& v) {
     QByteArray b;
-    for (const double x : v) b += QByteArray::number(x, 'g', 17) + ' ';
+    for (const double x : v)
+        b += QByteArray::number(x, 'g', 17) + ' ';
     return b;
 }
 
@@ -186,34 +191,37 @@ class Robustez : public QObject {
 
         QTest::newRow("vazio") << std::string() << QString() << linha(1);
         QTest::newRow("só a primeira linha") << Primeiras(bom, 1) << QString() << linha(2);
-        QTest::newRow("cortado no meio da geometria") << Primeiras(bom, geometria + 3) << QString()
-                                                      << linha(geometria + 4);
-        QTest::newRow("cortado antes dos resultados") << Primeiras(bom, resultados - 1) << QString()
-                                                      << linha(resultados);
+        QTest::newRow("cortado no meio da geometria")
+            << Primeiras(bom, geometria + 3) << QString() << linha(geometria + 4);
+        QTest::newRow("cortado antes dos resultados")
+            << Primeiras(bom, resultados - 1) << QString() << linha(resultados);
         QTest::newRow("cortado no meio de uma linha")
             << bom.substr(0, bom.find("CUSTO") + 3) << QString() << linha(custo);
-        QTest::newRow("código da seção errado") << TrocarLinha(bom, geometria + 1, "X") << QString()
-                                                << linha(geometria + 1);
+        QTest::newRow("código da seção errado")
+            << TrocarLinha(bom, geometria + 1, "X") << QString() << linha(geometria + 1);
         QTest::newRow("sobrecarga desconhecida")
             << TrocarLinha(bom, LinhaDe(bom, "DIS"), "R60") << QString() << linha(LinhaDe(bom, "DIS"));
-        QTest::newRow("letras na largura") << TrocarLinha(bom, geometria + 2, "três") << QString()
-                                           << linha(geometria + 2);
+        QTest::newRow("letras na largura")
+            << TrocarLinha(bom, geometria + 2, "três") << QString() << linha(geometria + 2);
         QTest::newRow("letras na posição do solo")
             << TrocarLinha(bom, solo + 3, "zero") << QString() << linha(solo + 3);
         QTest::newRow("letras no comprimento do elemento")
             << TrocarLinha(bom, fimCriterio, "dez") << QString() << linha(fimCriterio);
-        QTest::newRow("solo fora da lista") << TrocarLinha(bom, solo + 3, "5") << QString() << linha(solo + 3);
+        QTest::newRow("solo fora da lista")
+            << TrocarLinha(bom, solo + 3, "5") << QString() << linha(solo + 3);
         QTest::newRow("pontos de içamento fora da lista")
             << TrocarLinha(bom, icamento + 4, "4") << QString() << linha(icamento + 4);
         QTest::newRow("tela fora do catálogo")
             << TrocarLinha(bom, resultados + 1, "11") << QString() << linha(resultados + 1);
-        QTest::newRow("elemento de 31 cm") << TrocarLinha(bom, fimCriterio, "31") << QString() << linha(fimCriterio);
+        QTest::newRow("elemento de 31 cm")
+            << TrocarLinha(bom, fimCriterio, "31") << QString() << linha(fimCriterio);
         QTest::newRow("largura acima de 4,50 m")
             << TrocarLinha(bom, geometria + 2, "9,00") << QString() << linha(geometria + 2);
         QTest::newRow("barras fora das opções calculadas")
             << TrocarLinha(bom, resultados + 5, "99") << QString() << QStringLiteral("CBarFE");
         std::string binario;
-        for (int k = 0; k < 4096; ++k) binario += static_cast<char>((k * 7919) % 256);
+        for (int k = 0; k < 4096; ++k)
+            binario += static_cast<char>((k * 7919) % 256);
         QTest::newRow("binário") << binario << QString() << linha(1);
         QTest::newRow("linha muito longa")
             << TrocarLinha(bom, 1, std::string(2'000'000, 'O')) << QString() << linha(1);
@@ -224,12 +232,12 @@ class Robustez : public QObject {
         QTest::newRow("arquivo inexistente") << std::string() << QStringLiteral("<inexistente>") << QString();
         QTest::newRow("sem permissão de leitura") << bom << QStringLiteral("<sem permissao>") << QString();
         // Nomes que não são arquivos comuns: ler até o fim nunca terminaria.
-        QTest::newRow("dispositivo sem fim") << std::string() << QStringLiteral("/dev/zero")
-                                             << QStringLiteral("não é de um arquivo comum");
-        QTest::newRow("pipe nomeado") << std::string() << QStringLiteral("<pipe>")
-                                      << QStringLiteral("não é de um arquivo comum");
-        QTest::newRow("arquivo enorme") << std::string(17 * 1024 * 1024, 'O') << QString()
-                                        << QStringLiteral("grande demais");
+        QTest::newRow("dispositivo sem fim")
+            << std::string() << QStringLiteral("/dev/zero") << QStringLiteral("não é de um arquivo comum");
+        QTest::newRow("pipe nomeado")
+            << std::string() << QStringLiteral("<pipe>") << QStringLiteral("não é de um arquivo comum");
+        QTest::newRow("arquivo enorme")
+            << std::string(17 * 1024 * 1024, 'O') << QString() << QStringLiteral("grande demais");
     }
 
     void abrirArquivoDanificado() {
@@ -292,7 +300,8 @@ class Robustez : public QObject {
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
-        const QStringList antesNaPasta = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList antesNaPasta =
+            QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const TProjeto projetoAntes = amb->ctx.projeto;
         const TEscolhas escolhasAntes = amb->ctx.escolhas;
         const QString tituloAntes = amb->principal->windowTitle();
@@ -369,7 +378,8 @@ class Robustez : public QObject {
 
         // Parte normalmente: geometria confirmada e cálculo com sucesso.
         a.botao("Tgeo")->click();
-        QTest::mouseClick(a.achar<TFgeometria>("Fgeometria")->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(a.achar<TFgeometria>("Fgeometria")->findChild<QPushButton*>("Button1"),
+                          Qt::LeftButton);
         a.botao("Tcal")->click();
         auto* progresso = AmbientePrincipal::janela<QWidget>("Fcalcular");
         QVERIFY(progresso);
@@ -393,7 +403,8 @@ class Robustez : public QObject {
         a.principal->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.principal.get()));
         QCOMPARE(a.interacao.mensagens.size(), 1);
-        QVERIFY2(a.interacao.mensagens.first().contains("logf.bmp"), qPrintable(a.interacao.mensagens.first()));
+        QVERIFY2(a.interacao.mensagens.first().contains("logf.bmp"),
+                 qPrintable(a.interacao.mensagens.first()));
         QVERIFY(a.ctx.logoFabricante.isNull());
         a.principal->close();
         QFile f(logo);
@@ -436,7 +447,8 @@ class Robustez : public QObject {
         amb->interacao.arquivos.push_back(caminho);
         QTest::mouseClick(fab->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         QCOMPARE(amb->interacao.mensagens.size(), 1);
-        QVERIFY2(amb->interacao.mensagens.first().contains("logo.bmp"), qPrintable(amb->interacao.mensagens.first()));
+        QVERIFY2(amb->interacao.mensagens.first().contains("logo.bmp"),
+                 qPrintable(amb->interacao.mensagens.first()));
         // Confirmado o diálogo, o logotipo guardado é o anterior.
         QTest::mouseClick(fab->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QVERIFY(amb->ctx.logoFabricante == antes);
