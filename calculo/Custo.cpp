@@ -110,7 +110,11 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     };
     const double Wt = 2 * tela(escolhas.CTelFE, ct.FE) + 2 * tela(escolhas.CTelFI, ct.FI) +
                       tela(escolhas.CTelBE, ct.BE) + tela(escolhas.CTelBI, ct.BI);
+    r.pesoTela = {2 * tela(escolhas.CTelFE, ct.FE), 2 * tela(escolhas.CTelFI, ct.FI),
+                  tela(escolhas.CTelBE, ct.BE), tela(escolhas.CTelBI, ct.BI)};
     auto barras = [&](int g) { return PesoBarras(escolhas.barras(g).texto(), l, gamaAco); };
+    for (int g = 1; g <= nGrupos; ++g)
+        r.pesoGrupo[static_cast<size_t>(g)] = (g <= grupoQI ? 2 : 1) * barras(g);
     const double Wb = 2 * (barras(grupoFE) + barras(grupoFI) + barras(grupoQE) + barras(grupoQI)) +
                       barras(grupoBE) + barras(grupoBI);
     const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * l / 1e6;

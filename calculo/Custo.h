@@ -26,6 +26,10 @@ struct TResultadoCusto {
     std::string concreto, aco, taxa, custo; // "0,98 m³", "72,55 Kg", "73,84 Kg/m³", "496,33 UM"
     // Valores por peça, para o relatório e os testes.
     double volume = 0, pesoTelas = 0, pesoBarras = 0;
+    // Parcelas por peça: telas FE, FI, BE, BI e barras por grupo [1..6], já com os dois
+    // lados das paredes e quinas.
+    std::array<double, 4> pesoTela{};
+    std::array<double, 7> pesoGrupo{};
 };
 
 // Valida os quatro textos do custo, na ordem do diálogo; sem falha, reescreve-os com duas
