@@ -61,6 +61,7 @@ int EtapaDaParada(const std::vector<std::string>& mensagens, std::vector<std::st
 namespace {
 
 constexpr const char* nbr6118 = "NBR 6118:2014";
+constexpr double toleranciaResiduo = 1e-6;
 constexpr int etapaCargas = 4, etapaIteracao = 9, etapaAreaMinima = 10, etapaDimensionando = 11,
               etapaBarras = 13, etapaCortante = 14, etapaFissuracao = 15;
 
@@ -231,7 +232,7 @@ TSecaoMemoria TPreparacao::Dados() {
     const double i = p_.terraplenagemInclinada ? Num(p_.i) : 0.0;
     s.Tabela(TabelaDados({
         {"Solo", "", p_.nomeSolo},
-        {"Peso específico do solo", "γs", F(Num(p_.gamaS), 2) + " kN/m³"},
+        {"Peso específico do solo", "γsolo", F(Num(p_.gamaS), 2) + " kN/m³"},
         {"Ângulo de atrito", "φ", F(fi, 2) + "°"},
         {"Terraplenagem inclinada", "i", p_.terraplenagemInclinada ? F(i, 2) + "°" : "Não"},
         {"Pressão do solo", "", Sim(p_.pressaoSolo)},
@@ -347,7 +348,7 @@ TSecaoMemoria TPreparacao::Cargas() {
                 "do topo da parede e infl o seu comprimento de influência (cm).");
     s.Calculo("Peso próprio: Fy = −γconc · t · infl · 100 = −" + F(gc, 2) + " kN/m³ · t · infl · 100 cm");
     if (p_.pressaoSolo)
-        s.Calculo("Empuxo: σh = Ka,i · γs · z = " + F(m_.kaSolo, 4) + " × " + F(gsolo, 2) +
+        s.Calculo("Empuxo: σh = Ka,i · γsolo · z = " + F(m_.kaSolo, 4) + " × " + F(gsolo, 2) +
                   " kN/m³ · z; Fx = σh · infl · 100 · cos i; Fy = −σh · infl · 100 · sen i");
     if (p_.aguaInterna)
         s.Calculo("Água interna: σ = γw · z nas paredes e γw · hl = 10,00 × " + F(p_.secao.hl / 100, 2) +
@@ -462,9 +463,12 @@ TSecaoMemoria TPreparacao::Cargas() {
 
 TSecaoMemoria TPreparacao::Solucao() {
     TSecaoMemoria s{"Solução por caso", {}};
-    s.Paragrafo("K·d = F resolvido por eliminação de Gauss na banda. As molas tracionadas (reação vertical "
-                "negativa) são desligadas e o caso é resolvido de novo, enquanto alguma for desligada e "
-                "restarem mais de 3. O resíduo de equilíbrio usa K·d refeito elemento a elemento.");
+    s.Paragrafo(
+        "K·d = F resolvido por eliminação de Gauss na banda. As molas tracionadas (reação vertical "
+        "negativa) são desligadas e o caso é resolvido de novo, enquanto alguma for desligada e "
+        "restarem mais de 3. O resíduo de equilíbrio usa K·d refeito elemento a elemento (forças em kN, "
+        "momentos em kN·cm); resíduos de 10⁻¹⁰ a 10⁻⁹ são o arredondamento da própria solução em dupla "
+        "precisão. Tolerância adotada: 10⁻⁶.");
     for (int c = 1; c <= m_.nCasos; ++c) {
         s.Subtitulo(NomeCaso(c));
         if (c == casoIcamento) {
@@ -497,10 +501,10 @@ TSecaoMemoria TPreparacao::Solucao() {
         s.Calculo("ΣFy = " + F(fy, 4) + " kN; ΣRy = " + F(ry, 4) + " kN; ΣFy + ΣRy = " + F(fy + ry, 4) +
                   " kN");
         const double r = c < static_cast<int>(m_.residuo.size()) ? m_.residuo[c] : 0.0;
-        const bool ok = r <= 1e-9;
-        s.Calculo("‖K·d − F‖ / ‖F‖ = " + Cientifico(r) + (ok ? " ≤ " : " > ") + "10⁻⁹ → " + Veredito(ok), {},
+        const bool ok = r <= toleranciaResiduo;
+        s.Calculo("‖K·d − F‖ / ‖F‖ = " + Cientifico(r) + (ok ? " ≤ " : " > ") + "10⁻⁶ → " + Veredito(ok), {},
                   !ok);
-        AcrescentarResumo(c_, {"Equilíbrio", NomeCaso(c), Cientifico(r), "10⁻⁹", "", Veredito(ok)});
+        AcrescentarResumo(c_, {"Equilíbrio", NomeCaso(c), Cientifico(r), "10⁻⁶", "", Veredito(ok)});
     }
     return s;
 }
@@ -636,16 +640,26 @@ TSecaoMemoria TPreparacao::Flexao() {
         "necessárias depois da mínima (As,tela + As,nec ≥ As,mín); η = (As,tela + As,nec) / (As,tela + "
         "As,barras).");
     s.Tabela(std::move(g));
+    // As barras podem ficar até a variação "abaixo" do critério sob a área necessária.
+    const double abaixo = Num(p_.varAbaixo);
+    bool dentroDaVariacao = false;
     for (int gr = 1; gr <= nGrupos; ++gr) {
         const size_t k = static_cast<size_t>(gr);
         const double aBarras = AreaOpcaoBarras(d_.escolhas.barras(gr).texto());
-        const double req = dim_.telaGrupo[k] + std::max(dim_.asGrupo[k], 0.0);
+        const double nec = std::max(dim_.asGrupo[k], 0.0);
+        const double req = dim_.telaGrupo[k] + nec;
         const double prov = dim_.telaGrupo[k] + aBarras;
-        const bool ok = prov + 1e-9 >= req;
         if (req <= 0 && prov <= 0) continue;
+        const bool cobre = prov + 1e-9 >= req;
+        const bool ok = cobre || aBarras + 1e-4 >= nec * (1 - abaixo / 100);
+        if (ok && !cobre) dentroDaVariacao = true;
         AcrescentarResumo(c_, {"Flexão", std::string(nomesGrupos[gr]).substr(0, 2), F(req, 2) + " cm²/m",
-                               F(prov, 2) + " cm²/m", prov > 0 ? F(req / prov, 2) : "–", Veredito(ok)});
+                               F(prov, 2) + " cm²/m", prov > 0 ? F(req / prov, 2) : "–",
+                               Veredito(ok) + (ok && !cobre ? " *" : "")});
     }
+    if (dentroDaVariacao)
+        s.Paragrafo("* As,barras abaixo de As,nec dentro da variação admitida no critério de projeto (" +
+                    F(abaixo, 2) + " % abaixo).");
     if (ParouEm(etapaBarras)) Parada(s);
     return s;
 }
