@@ -683,8 +683,8 @@ TSecaoMemoria TPreparacao::Cortante() {
         const std::string local =
             std::string(r.base ? "base" : "parede") + ", elem. " + std::to_string(r.elemento);
         s.Subtitulo(NomeCaso(r.caso) + " – " + local);
-        s.Calculo("d = " + F(r.d, 2) + " cm;  k = " + F(r.k, 4) + ";  ρ1 = " + F(r.As, 2) + " / (100 × " +
-                  F(r.d, 2) + ") = " + F(r.rho1, 5) + ";  τRd = " + F(r.tauRd * 10, 4) + " MPa");
+        s.Calculo("d = " + F(r.d, 2) + " cm;  k = " + F(r.k, 4) + ";  ρ1 = mín(" + F(r.As, 2) + " / (100 × " +
+                  F(r.d, 2) + "); 0,02) = " + F(r.rho1, 5) + ";  τRd = " + F(r.tauRd * 10, 4) + " MPa");
         s.Calculo("VRd1 = " + F(r.tauRd, 5) + " × " + F(r.k, 4) + " × (1,2 + 40 × " + F(r.rho1, 5) +
                       ") × 100 × " + F(r.d, 2) + " = " + F(r.VRd1, 2) + " kN/m",
                   Ref("19.4.1"));

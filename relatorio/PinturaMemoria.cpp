@@ -295,12 +295,15 @@ void TPaginador::Tabela(const TTabelaMemoria& t) {
     };
     const auto desenhar = [&](const TLinhaPronta& l, bool cabecalho) {
         double x = 0;
-        const QFont& fonte = cabecalho ? fn : f;
+        const QFont& normal = cabecalho ? fn : f;
         const QFontMetricsF& mm = cabecalho ? mn : m;
         for (size_t k = 0; k < n; ++k) {
             Retangulo(QRectF(x, y_, w[k], l.h), cabecalho ? QColor(225, 225, 225) : Qt::transparent,
                       QColor(110, 110, 110), 0.4);
             double yy = y_ + pad;
+            // Uma verificação que não atende fica em negrito também nas tabelas.
+            const bool falha = !cabecalho && l.celulas[k].join(' ').startsWith(QStringLiteral("NÃO ATENDE"));
+            const QFont& fonte = falha ? fn : normal;
             for (const QString& s : l.celulas[k]) {
                 if (cabecalho)
                     Texto(x + (w[k] - mm.horizontalAdvance(s)) / 2, yy, s, fonte);
