@@ -56,10 +56,9 @@ class MemoriaJanela : public QObject {
         QCOMPARE(c.secoes.size(), size_t{9});
         QVERIFY(!Contem(c, "Verificação não registrada"));
 
-        // Uma troca de barras no resumo: as verificações registradas não valem para ela.
-        TListaBarras& qe = amb->ctx.escolhas.CBarQE;
-        QVERIFY(qe.opcoes.size() > 1);
-        qe.selecionado = static_cast<int>(qe.opcoes.size()) - 1;
+        // Uma troca de tela no resumo: as verificações registradas não valem para ela.
+        TListaTela& bi = amb->ctx.escolhas.CTelBI;
+        bi.selecionado = bi.selecionado > 0 ? bi.selecionado - 1 : bi.selecionado + 1;
         QVERIFY(Contem(memoria.Preparar(), "Verificação não registrada"));
         // Uma entrada mudada invalida os resultados e a memória.
         amb->principal->InvalidarResultados();
