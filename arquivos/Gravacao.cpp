@@ -231,7 +231,8 @@ std::string GravarAtomico(const std::string& caminho, const std::string& bytes, 
 }
 
 bool MesmoArquivo(const std::string& a, const std::string& b) {
-    struct stat x {}, y {};
+    struct stat x {
+    }, y{};
     return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
            x.st_ino == y.st_ino;
 }

@@ -29,7 +29,7 @@ TSistemaArquivos& SistemaReal();
 // temporário, e só Concluir() o põe no lugar do destino. Destruído sem Concluir(), o
 // temporário é apagado e o destino não muda.
 class TSaidaAtomica {
-public:
+  public:
     explicit TSaidaAtomica(std::string destino, TSistemaArquivos& sistema = SistemaReal());
     ~TSaidaAtomica();
     TSaidaAtomica(const TSaidaAtomica&) = delete;
@@ -49,7 +49,7 @@ public:
     const std::string& destino() const { return destino_; }
     const std::string& temporario() const { return temporario_; }
 
-private:
+  private:
     std::string Falha(int erro);
 
     std::string pedido_;  // o caminho como o usuário o deu (nas mensagens)

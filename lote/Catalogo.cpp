@@ -1,8 +1,8 @@
 #include "lote/Catalogo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
@@ -260,7 +260,7 @@ extern "C" void AoInterromper(int) {
 // Ctrl+C e SIGTERM só pedem a parada: as linhas prontas são gravadas e o arquivo fecha
 // inteiro. Os tratadores anteriores voltam no fim (o comando também roda dentro de testes).
 class TSinaisParada {
-public:
+  public:
     TSinaisParada() {
         struct sigaction acao {};
         acao.sa_handler = AoInterromper;
@@ -273,8 +273,9 @@ public:
         sigaction(SIGTERM, &term_, nullptr);
     }
 
-private:
-    struct sigaction int_ {}, term_ {};
+  private:
+    struct sigaction int_ {
+    }, term_{};
 };
 
 std::string Duracao(double s) {
@@ -304,7 +305,7 @@ void AjudaCatalogo() {
 // O destino do CSV: um arquivo (pelo temporário, trocado no fim) ou a saída padrão. As
 // linhas se acumulam num buffer gravado no máximo quatro vezes por segundo e no fim.
 class TDestinoCsv {
-public:
+  public:
     explicit TDestinoCsv(const std::string& arquivo) : arquivo_(arquivo) {
         if (!arquivo.empty()) saida_ = std::make_unique<TSaidaAtomica>(arquivo);
     }
@@ -355,7 +356,7 @@ public:
     // Linhas (cabeçalho incluído) que já saíram do buffer.
     long long gravadas() const { return gravadas_; }
 
-private:
+  private:
     std::string arquivo_;
     std::unique_ptr<TSaidaAtomica> saida_;
     std::string buffer_, erro_;
@@ -396,7 +397,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
                 opcoes.linhasExecucao = static_cast<int>(*n);
         } else if (a == "-o") {
             saida = valor();
-            if (erro.empty() && saida.empty()) erro = "Informe o arquivo de saída depois de -o (ou - para a saída padrão).";
+            if (erro.empty() && saida.empty())
+                erro = "Informe o arquivo de saída depois de -o (ou - para a saída padrão).";
         } else if (arquivo.empty() && !a.empty() && a[0] != '-') {
             arquivo = a;
         } else {

@@ -13,8 +13,8 @@ std::string GravarLogotipo(const QImage& logo, const QString& caminho) {
         // Compara-se a imagem, não os bytes: um bitmap de 8 bits de outro programa que
         // mostra a mesma figura não é regravado com outra profundidade.
         const QImage atual(caminho);
-        if (!atual.isNull() && atual.convertToFormat(QImage::Format_ARGB32) ==
-                                   logo.convertToFormat(QImage::Format_ARGB32))
+        if (!atual.isNull() &&
+            atual.convertToFormat(QImage::Format_ARGB32) == logo.convertToFormat(QImage::Format_ARGB32))
             return {};
     }
     QByteArray bytes;

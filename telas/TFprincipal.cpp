@@ -573,9 +573,10 @@ void TFprincipal::CarregarConfiguracoes() {
     // arquivo de configuração ausente, e a partida continua.
     if (PastaFiguras(ctx_.pastaInicial).isEmpty())
         ctx_.interacao.informar(
-            this, QStringLiteral("A pasta \"figuras\" não foi encontrada em \"%1\"; os diálogos e o relatório "
-                                 "ficam sem as suas figuras.")
-                      .arg(QDir::toNativeSeparators(QString::fromStdString(ctx_.pastaInicial))));
+            this,
+            QStringLiteral("A pasta \"figuras\" não foi encontrada em \"%1\"; os diálogos e o relatório "
+                           "ficam sem as suas figuras.")
+                .arg(QDir::toNativeSeparators(QString::fromStdString(ctx_.pastaInicial))));
     if (geometria_) geometria_->CarregarFigura();
     if (sobre_) sobre_->CarregarFiguras();
     const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));

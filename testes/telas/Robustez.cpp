@@ -419,7 +419,8 @@ class Robustez : public QObject {
         a.principal->CarregarConfiguracoes();
         // os quatro arquivos e a pasta das figuras, que também falta
         QCOMPARE(a.interacao.mensagens.size(), 5);
-        for (const char* nome : {"Cores.ini", "Fabricante.ini", "Projetista.ini", "Terreno.ini", "\"figuras\""})
+        for (const char* nome :
+             {"Cores.ini", "Fabricante.ini", "Projetista.ini", "Terreno.ini", "\"figuras\""})
             QVERIFY2(a.interacao.mensagens.join('\n').contains(nome, Qt::CaseInsensitive), nome);
         QVERIFY(a.ctx.cfg.solos == TConfiguracoes::SolosPadrao());
         QVERIFY(a.ctx.cfg.cores == CoresPadrao());
