@@ -329,3 +329,52 @@ TEST(Gravacao, SaidaQueEhAEntradaRecusada) {
     EXPECT_EQ(ConferirSaidaDistinta((pasta.caminho / "novo.csv").string(), {base.string()}), "");
     EXPECT_FALSE(MesmoArquivo("/nao/existe", "/nao/existe"));
 }
+
+// A ordem que garante o arquivo inteiro depois de uma queda de energia: escrever, fsync do
+// arquivo, fechar, rename e fsync da pasta (sem ele o rename pode se perder). Uma falha no
+// fsync da pasta é dita, embora o arquivo novo já esteja no lugar.
+TEST(Gravacao, FsyncDoArquivoEDaPastaNaOrdem) {
+    struct TSistemaAnotado : TSistemaArquivos {
+        std::vector<std::string> chamadas;
+        bool falharPasta = false;
+        int CriarTemporario(std::string& m) override {
+            chamadas.push_back("criar");
+            return TSistemaArquivos::CriarTemporario(m);
+        }
+        ssize_t Escrever(int fd, const char* d, size_t n) override {
+            if (chamadas.back() != "escrever") chamadas.push_back("escrever");
+            return TSistemaArquivos::Escrever(fd, d, n);
+        }
+        int Sincronizar(int fd) override {
+            chamadas.push_back("fsync");
+            return TSistemaArquivos::Sincronizar(fd);
+        }
+        int Fechar(int fd) override {
+            chamadas.push_back("fechar");
+            return TSistemaArquivos::Fechar(fd);
+        }
+        int Renomear(const std::string& de, const std::string& para) override {
+            chamadas.push_back("renomear");
+            return TSistemaArquivos::Renomear(de, para);
+        }
+        int SincronizarPasta(const std::string& p) override {
+            chamadas.push_back("fsync da pasta");
+            if (falharPasta) {
+                errno = EIO;
+                return -1;
+            }
+            return TSistemaArquivos::SincronizarPasta(p);
+        }
+    };
+    PastaTemporaria pasta;
+    const fs::path arq = pasta.caminho / "Terreno.ini";
+    TSistemaAnotado s;
+    ASSERT_EQ(GravarAtomico(arq.string(), "1\r\n", s), "");
+    EXPECT_EQ(s.chamadas, (std::vector<std::string>{"criar", "escrever", "fsync", "fechar", "renomear",
+                                                    "fsync da pasta"}));
+    s.falharPasta = true;
+    EXPECT_EQ(GravarAtomico(arq.string(), "2\r\n", s),
+              "O arquivo \"" + arq.string() +
+                  "\" foi gravado, mas a pasta não pôde ser sincronizada: erro de entrada e saída no disco.");
+    EXPECT_EQ(LerTudo(arq), "2\r\n");
+}
