@@ -9,8 +9,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Gravacao.h"
 #include "lote/Lote.h"
 #include "relatorio/Memoria.h"
 
@@ -51,6 +54,15 @@ int ExecutarMemoria(int argc, char** argv) {
     std::error_code ec;
     const std::filesystem::path atual = std::filesystem::current_path(ec);
     const std::string pasta = ec ? std::string(".") : atual.string();
+
+    // O PDF nunca toma o lugar de algo que o comando lê: o projeto e as configurações.
+    std::vector<std::string> entradas{arquivo};
+    for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, "config")))
+        entradas.push_back(f);
+    if (const std::string erro = ConferirSaidaDistinta(pdf, entradas); !erro.empty()) {
+        std::cerr << "tervo-lote: " << erro << "\n";
+        return saidaArquivo;
+    }
 
     // O cálculo completo, como o Calcular: é ele que a memória documenta, até a etapa em que
     // parar. As armaduras gravadas no arquivo (o estado do Abrir) só mudam isso quando

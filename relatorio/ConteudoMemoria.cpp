@@ -8,8 +8,8 @@
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
-#include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "calculo/Sessao.h"
 #include "relatorio/Memoria.h"
 
 namespace tervo {
@@ -866,13 +866,16 @@ TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
 }
 
 TEstadoCalculo CalcularCompleto(const TProjeto& projeto) {
-    TEstadoCalculo e;
-    e.projeto = projeto;
-    GerarMalha(e.modelo, e.projeto.secao, e.projeto.compMaxElemento);
+    TSessao sessao(projeto);
     ProgressoMudo mudo;
-    TCalculo calculo(e.projeto, e.modelo, e.dim, e.escolhas, mudo);
-    e.sucesso = calculo.Executar(true);
-    e.mensagens = calculo.mensagens;
+    const TResultadoSessao r = sessao.Calcular(mudo);
+    TEstadoCalculo e;
+    e.projeto = std::move(sessao.projeto);
+    e.modelo = std::move(sessao.modelo);
+    e.dim = std::move(sessao.dim);
+    e.escolhas = std::move(sessao.escolhas);
+    e.sucesso = r.sucesso();
+    e.mensagens = r.mensagens;
     return e;
 }
 

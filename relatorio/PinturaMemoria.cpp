@@ -445,6 +445,9 @@ std::string MemoriaPdf(const TConteudoMemoria& c, QByteArray& pdf) {
 std::string GravarMemoriaPdf(const std::string& caminho, const TConteudoMemoria& c) {
     QByteArray pdf;
     if (std::string erro = MemoriaPdf(c, pdf); !erro.empty()) return erro;
+    if (!pdf.startsWith("%PDF") || !pdf.trimmed().endsWith("%%EOF"))
+        return "Não foi possível gravar a memória de cálculo em \"" + caminho +
+               "\": o PDF montado ficou incompleto.";
     return GravarAtomico(caminho, std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
 }
 

@@ -702,10 +702,11 @@ void TFprincipal::TcalClick() {
 
     // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a janela
     // principal desabilitada.
-    const bool sucesso =
-        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso).sucesso();
+    const TResultadoSessao calculo =
+        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
+    const bool sucesso = calculo.sucesso();
     if (programador_) programador_->Preencher(ctx_.diagnostico);
-    RegistrarCalculo(true, sucesso, calculo.mensagens);
+    RegistrarCalculo(normal, sucesso, calculo.mensagens);
 
     if (sucesso) {
         Pmeio_->MostrarDeslocamentos();
@@ -836,7 +837,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
 
     // Tudo conferido: o arquivo passou a ser o projeto atual.
     if (programador_) programador_->Preencher(ctx_.diagnostico);
-    RegistrarCalculo(false, sucesso, calculo.mensagens);
+    RegistrarCalculo(false, sucesso, aberto.mensagens);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
     setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +

@@ -261,6 +261,16 @@ class TesteMemoria : public QObject {
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-x", "-o", ok}), 2);
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("antigo"));
+
+        // A saída nunca é o próprio projeto.
+        const QString projeto = pasta.filePath("p.tvo");
+        QVERIFY(QFile::copy(casos + "/exemplo_veiculo_agua.tvo", projeto));
+        QFile original(casos + "/exemplo_veiculo_agua.tvo");
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(rodar({projeto, "-o", projeto}), 2);
+        QFile copia(projeto);
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), original.readAll());
     }
 };
 
