@@ -184,27 +184,24 @@ void TAnalise::CalcularEsforcos() {
 // montagem) mais as molas ativas ou os apoios do içamento, contra a carga resolvida.
 void TAnalise::CalcularResiduo() {
     TModelo& m = modelo_;
-    const int c = m.casoAtual, graus = m.nGraus();
+    const int c = m.casoAtual;
     if (c < 1 || static_cast<int>(m.residuo.size()) <= c) return;
-    Vrea kd(static_cast<size_t>(graus) + 1, 0.0);
-    for (int d = 1; d <= graus; ++d)
-        kd[d] = m.forcaNodal[d][c];
-    if (c == casoIcamento) {
-        for (int d : {1, 2, 3 * m.nNos - 1})
-            kd[d] += penalidade * m.desloc[d][c];
-    } else {
-        for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) {
-            if (m.apoioAtivo[n][c] != 1) continue;
-            const double k = m.kMola * m.inflBas[n];
-            kd[3 * n - 2] += k * m.desloc[3 * n - 2][c];
-            kd[3 * n - 1] += k * m.desloc[3 * n - 1][c];
-        }
-    }
+    const int ultimo = 3 * m.nNos - 1; // rolete do içamento
     double r2 = 0, f2 = 0;
-    for (int d = 1; d <= graus; ++d) {
-        const double r = kd[d] - m.carga[d][c];
-        r2 += r * r;
-        f2 += m.carga[d][c] * m.carga[d][c];
+    for (int n = 1; n <= m.nNos; ++n) {
+        const bool mola =
+            c != casoIcamento && n >= m.noQuinaEsq && n <= m.noQuinaDir && m.apoioAtivo[n][c] == 1;
+        for (int d = 3 * n - 2; d <= 3 * n; ++d) {
+            double kd = m.forcaNodal[d][c];
+            if (c == casoIcamento) {
+                if (d == 1 || d == 2 || d == ultimo) kd += penalidade * m.desloc[d][c];
+            } else if (mola && d < 3 * n) {
+                kd += m.kMola * m.inflBas[n] * m.desloc[d][c];
+            }
+            const double r = kd - m.carga[d][c];
+            r2 += r * r;
+            f2 += m.carga[d][c] * m.carga[d][c];
+        }
     }
     m.residuo[c] = f2 > 0 ? std::sqrt(r2 / f2) : std::sqrt(r2);
 }
