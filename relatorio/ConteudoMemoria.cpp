@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calculo/Analise.h"
 #include "calculo/Calculo.h"
@@ -129,6 +130,26 @@ std::string NomeCaso(int c) {
 
 std::string Sim(bool v) {
     return v ? "Sim" : "Não";
+}
+
+// Uma tabela estreita dobrada em `vezes` blocos lado a lado (as linhas descem em cada bloco).
+TTabelaMemoria LadoALado(const TTabelaMemoria& t, size_t vezes) {
+    TTabelaMemoria r;
+    const size_t n = (t.linhas.size() + vezes - 1) / vezes;
+    for (size_t b = 0; b < vezes; ++b)
+        r.cabecalhos.insert(r.cabecalhos.end(), t.cabecalhos.begin(), t.cabecalhos.end());
+    for (size_t i = 0; i < n; ++i) {
+        std::vector<std::string> linha;
+        for (size_t b = 0; b < vezes; ++b) {
+            const size_t k = b * n + i;
+            if (k < t.linhas.size())
+                linha.insert(linha.end(), t.linhas[k].begin(), t.linhas[k].end());
+            else
+                linha.resize(linha.size() + t.cabecalhos.size());
+        }
+        r.linhas.push_back(std::move(linha));
+    }
+    return r;
 }
 
 TTabelaMemoria TabelaDados(std::vector<std::vector<std::string>> linhas) {
@@ -311,7 +332,7 @@ TSecaoMemoria TPreparacao::ModeloEstrutural() {
     for (int n = 1; n <= m_.nNos; ++n)
         nos.linhas.push_back({std::to_string(n), F(m_.xNo[n], 2), F(m_.yNo[n], 2)});
     s.Subtitulo("Nós");
-    s.Tabela(std::move(nos));
+    s.Tabela(LadoALado(nos, 3));
 
     TTabelaMemoria el;
     el.cabecalhos = {"Elemento", "Nós", "L (cm)", "t (cm)", "A (cm²)", "I (cm⁴)"};
@@ -336,7 +357,7 @@ TSecaoMemoria TPreparacao::ModeloEstrutural() {
         t.cabecalhos = {"Nó", "infl. (cm)", "k (kN/cm)"};
         for (int n = m_.noQuinaEsq; n <= m_.noQuinaDir; ++n)
             t.linhas.push_back({std::to_string(n), F(m_.inflBas[n], 2), F(m_.kMola * m_.inflBas[n], 4)});
-        s.Tabela(std::move(t));
+        s.Tabela(LadoALado(t, 3));
     }
     return s;
 }
@@ -468,7 +489,7 @@ TSecaoMemoria TPreparacao::Solucao() {
         "negativa) são desligadas e o caso é resolvido de novo, enquanto alguma for desligada e "
         "restarem mais de 3. O resíduo de equilíbrio usa K·d refeito elemento a elemento (forças em kN, "
         "momentos em kN·cm); resíduos de 10⁻¹⁰ a 10⁻⁹ são o arredondamento da própria solução em dupla "
-        "precisão. Tolerância adotada: 10⁻⁶.");
+        "precisão. Tolerância adotada: 10⁻⁶. As reações saem arredondadas a 4 casas, como no cálculo.");
     for (int c = 1; c <= m_.nCasos; ++c) {
         s.Subtitulo(NomeCaso(c));
         if (c == casoIcamento) {
@@ -519,7 +540,8 @@ TSecaoMemoria TPreparacao::Esforcos() {
     t.esquerda = {true, true};
     auto extremos = [&](const char* peca, int e0, int e1) {
         for (int c = 1; c <= m_.nCasos; ++c) {
-            double v[6] = {0, 0, 0, 0, 0, 0};
+            constexpr double inf = std::numeric_limits<double>::infinity();
+            double v[6] = {-inf, inf, -inf, inf, -inf, inf};
             for (int e = e0; e <= e1; ++e) {
                 const double n[] = {m_.NorI[e][c], m_.NorJ[e][c]}, q[] = {m_.CorI[e][c], m_.CorJ[e][c]},
                              mm[] = {m_.MomI[e][c], m_.MomJ[e][c]};
