@@ -363,8 +363,8 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         {"N3", {xDentro, H - 1.2 * h}, 0},
         {"N5", {xDentro, 0.80 * H}, 0},
         {"N4", {xDentro, 0.80 * H - 1.8 * h}, 0},
-        {"N11", {xDentro, s.hb + s.mv + 3.5 * h}, 0},
-        {"N6", {xDentro, s.hb + s.mv + 1.8 * h}, 0},
+        {"N11", {xDentro, s.hb + s.mv + 4.2 * h}, 0},
+        {"N6", {xDentro, s.hb + s.mv + 2.1 * h}, 0},
         {"N7", {xDentro, s.hb + s.mv + 0.1 * h}, 0},
         {"N9", {0.15 * W, yBaixo}, 0},
         {"N8", {0.15 * W, yBaixo - 1.8 * h}, 0},
@@ -378,7 +378,11 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         if (f.espelhar) k.Poligonal(espelho(f.pontos), false, camada, l->posicao);
         TPoligonalCm tmp{f.pontos, false, camada, {}};
         const TPontoCm alvo = PontoAoLongo(f.pontos, f.ancora * tmp.Comprimento());
-        k.Chamada(*l, lugar.p, lugar.alinhamento, alvo);
+        // Uma chamada alinhada à esquerda começa depois do ponto indicado, para que a linha
+        // de chamada não atravesse o texto.
+        TPontoCm p = lugar.p;
+        if (lugar.alinhamento == 0) p.x = std::max(p.x, alvo.x + 15);
+        k.Chamada(*l, p, lugar.alinhamento, alvo);
     }
 
     // Cotas da seção: acima a cadeia parede | vão livre | parede e a largura total; à direita
@@ -400,7 +404,6 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     // Vista lateral: a parede vista de fora, com o comprimento da peça.
     const double xv = W + 90;
     k.Poligonal({{xv, 0}, {xv + ell, 0}, {xv + ell, H}, {xv, H}}, true, TCamada::forma);
-    k.Linha({xv, s.hb}, {xv + ell, s.hb}, TCamada::forma);
     k.Cota({xv, 0}, {xv + ell, 0}, {0, -18});
     k.Cota({xv + ell, 0}, {xv + ell, H}, {xv + ell + 18, 0});
     k.Texto({xv + ell / 2, yBaixo - 5.5 * h}, "VISTA LATERAL  ESC. 1:25", hTitulo, 1, TCamada::texto);

@@ -1,5 +1,6 @@
 #include "lote/ComandoDxf.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "arquivos/ArquivoTexto.h"
@@ -39,6 +40,12 @@ int ExecutarDxf(const std::vector<std::string>& argumentos, const std::string& p
     }
     if (arquivo.empty()) return Uso(erros, "informe o arquivo de projeto (.tvo).");
     if (dxf.empty()) return Uso(erros, "informe o DXF de saída com -o ARQ.dxf.");
+    std::error_code ec;
+    if (std::filesystem::equivalent(arquivo, dxf, ec)) {
+        erros << "tervo-lote: o DXF de saída \"" << dxf
+              << "\" é o próprio arquivo de projeto; nada foi gravado.\n";
+        return saidaArquivo;
+    }
 
     // Como o relatório: o veredito é o do cálculo completo; o desenho leva as armaduras
     // gravadas no arquivo, como o Abrir as deixa.

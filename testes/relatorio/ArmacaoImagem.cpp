@@ -16,7 +16,7 @@ class ArmacaoImagem : public QObject {
         const teste::Execucao e(teste::ProjetoDoExemplo("exemplo_secao_variavel"));
         QVERIFY(e.calculo.sucesso);
         const TDesenhoArmacao d = DesenharArmacao(e.projeto, e.modelo, e.escolhas);
-        const TDesenho px = DesenharArmacaoPixels(d, 1800, 800);
+        const TDesenho px = DesenharArmacaoPixels(d, 3600, 1600);
         const QImage img = RenderizarDesenho(px);
         if (const QByteArray png = qgetenv("TERVO_PNG_ARMACAO"); !png.isEmpty())
             img.save(QString::fromUtf8(png));

@@ -1,0 +1,137 @@
+// tervo-lote dxf: uso incorreto e arquivos ruins saem com 2, projeto que falha no cálculo
+// com 1 e sem DXF, um exemplo bom com 0 e um DXF que a dxflib lê; a saída nunca toma o
+// lugar do projeto nem deixa um arquivo antigo pela metade.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "arquivos/ArquivoTexto.h"
+#include "comum/Exemplos.h"
+#include "lote/Lote.h"
+
+using namespace tervo;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Pasta {
+    fs::path caminho;
+    Pasta() {
+        char modelo[] = "/tmp/tervo_dxf_XXXXXX";
+        caminho = ::mkdtemp(modelo);
+    }
+    ~Pasta() {
+        std::error_code ec;
+        fs::remove_all(caminho, ec);
+    }
+};
+
+struct Saida {
+    int codigo = -1;
+    std::string out, err;
+};
+
+Saida Rodar(const std::vector<std::string>& args, const fs::path& pasta) {
+    std::ostringstream o, e;
+    bool tratado = true;
+    Saida s;
+    s.codigo = ExecutarLote(args, pasta.string(), o, e, tratado);
+    EXPECT_TRUE(tratado);
+    s.out = o.str();
+    s.err = e.str();
+    return s;
+}
+
+std::string Ler(const fs::path& p) {
+    std::string b;
+    EXPECT_EQ(LerBytes(p.string(), b), "");
+    return b;
+}
+
+struct Contagem : DL_CreationAdapter {
+    int camadas = 0, poligonais = 0, textos = 0;
+    void addLayer(const DL_LayerData&) override { ++camadas; }
+    void addPolyline(const DL_PolylineData&) override { ++poligonais; }
+    void addText(const DL_TextData&) override { ++textos; }
+};
+
+std::string Exemplo(const char* nome) {
+    return (teste::PastaExemplos() / (std::string(nome) + ".tvo")).string();
+}
+
+} // namespace
+
+TEST(LoteDxf, UsoIncorretoEArquivosRuins) {
+    Pasta pasta;
+    const std::string bom = Exemplo("exemplo_veiculo_agua");
+    const std::string saida = (pasta.caminho / "x.dxf").string();
+    std::ofstream(pasta.caminho / "danificado.tvo") << "isto não é um projeto\r\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* erro;
+    } casos[] = {
+        {{"dxf"}, "informe o arquivo de projeto"},
+        {{"dxf", bom}, "informe o DXF de saída"},
+        {{"dxf", bom, "-o"}, "falta o nome do DXF"},
+        {{"dxf", bom, "-o", saida, "--escala"}, "opção desconhecida \"--escala\""},
+        {{"dxf", bom, bom, "-o", saida}, "informe um só arquivo"},
+        {{"dxf", (pasta.caminho / "nao_existe.tvo").string(), "-o", saida}, "inexistente"},
+        {{"dxf", (pasta.caminho / "danificado.tvo").string(), "-o", saida}, "Linha"},
+        {{"dxf", bom, "-o", (pasta.caminho / "sem_pasta" / "x.dxf").string()}, "x.dxf"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args.size() > 1 ? c.args.back() : c.args[0]);
+        const Saida s = Rodar(c.args, pasta.caminho);
+        EXPECT_EQ(s.codigo, 2);
+        EXPECT_NE(s.err.find(c.erro), std::string::npos) << s.err;
+        EXPECT_FALSE(fs::exists(saida));
+    }
+}
+
+TEST(LoteDxf, SaidaNuncaSubstituiOProjeto) {
+    Pasta pasta;
+    const fs::path projeto = pasta.caminho / "canal.tvo";
+    fs::copy_file(Exemplo("exemplo_veiculo_agua"), projeto);
+    const std::string antes = Ler(projeto);
+    const Saida s =
+        Rodar({"dxf", projeto.string(), "-o", (pasta.caminho / "." / "canal.tvo").string()}, pasta.caminho);
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_NE(s.err.find("próprio arquivo de projeto"), std::string::npos) << s.err;
+    EXPECT_EQ(Ler(projeto), antes);
+}
+
+TEST(LoteDxf, FalhaNoCalculoNaoGeraDxf) {
+    Pasta pasta;
+    const fs::path saida = pasta.caminho / "f.dxf";
+    std::ofstream(saida) << "antigo";
+    const Saida s = Rodar({"dxf", Exemplo("exemplo_falha_cortante"), "-o", saida.string()}, pasta.caminho);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.err.find("o DXF não foi gerado"), std::string::npos) << s.err;
+    EXPECT_EQ(Ler(saida), "antigo");
+}
+
+TEST(LoteDxf, ExemploBomGravaDxfLegivel) {
+    Pasta pasta;
+    for (const char* nome : {"exemplo_veiculo_agua", "exemplo_secao_variavel"}) {
+        SCOPED_TRACE(nome);
+        const fs::path saida = pasta.caminho / (std::string(nome) + ".dxf");
+        std::ofstream(saida) << "antigo";
+        for (const bool associativas : {false, true}) {
+            std::vector<std::string> args = {"dxf", Exemplo(nome), "-o", saida.string()};
+            if (associativas) args.push_back("--cotas-associativas");
+            const Saida s = Rodar(args, pasta.caminho);
+            EXPECT_EQ(s.codigo, 0) << s.err;
+            std::istringstream fluxo(Ler(saida));
+            Contagem c;
+            DL_Dxf dxf;
+            ASSERT_TRUE(dxf.in(fluxo, &c));
+            EXPECT_EQ(c.camadas, 7);
+            EXPECT_GT(c.poligonais, 8);
+            EXPECT_GT(c.textos, 40);
+        }
+    }
+}
