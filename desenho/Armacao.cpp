@@ -249,7 +249,8 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     const double ell = q.comprimentoPeca;
     const double h = AlturaModelo(alturaTextoPapel), hTitulo = AlturaModelo(alturaTituloPapel);
     // Camadas de armadura na mesma face ficam afastadas no desenho, para que se leiam.
-    const double dl = std::clamp((s.hp - 2 * cl) / 8.0, 0.25, 1.0);
+    const double afastamento = std::clamp((s.hp - 2 * cl) / 8.0, 0.25, 1.0);
+    double dl = afastamento; // 0 para as formas nominais do dobramento
     auto espelho = [&](std::vector<TPontoCm> p) {
         for (TPontoCm& x : p)
             x.x = W - x.x;
@@ -401,6 +402,59 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     }
     k.Texto({W / 2, yBaixo - 5.5 * h}, "SEÇÃO TRANSVERSAL  ESC. 1:25", hTitulo, 1, TCamada::texto);
 
+    // Dobramento das posições dobradas, sem escala (metade do tamanho), com os comprimentos
+    // parciais nas faces externas da cobertura; as parciais somam o C da posição.
+    {
+        dl = 0;
+        const double fator = 0.5;
+        const double yForma = yBaixo - 14 * h;
+        double x = 0, yMin = yForma;
+        for (const TLinhaQuadro& l : q.linhas) {
+            const TForma f = formaDe(l.posicao, l.comprimentoUnitario);
+            if (f.pontos.size() < 3) continue;
+            double xMin = 1e300, xMax = -1e300, yMax = -1e300, yMinF = 1e300;
+            for (TPontoCm p : f.pontos) {
+                xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+                yMinF = std::min(yMinF, p.y), yMax = std::max(yMax, p.y);
+            }
+            // Canto superior esquerdo da forma em (x, yForma).
+            std::vector<TPontoCm> pts;
+            for (TPontoCm p : f.pontos)
+                pts.push_back({x + 2 * h + (p.x - xMin) * fator, yForma - (yMax - p.y) * fator});
+            k.Poligonal(pts, false, TCamada::dobramento, l.posicao);
+            k.Texto({x + 2 * h, yForma + 2.2 * h}, l.posicao, h, 0, TCamada::dobramento);
+            const TPontoCm centro{x + 2 * h + (xMax - xMin) * fator / 2, yForma - (yMax - yMinF) * fator / 2};
+            // Parciais inteiras; a última fecha o C.
+            int soma = 0;
+            for (size_t i = 1; i < f.pontos.size(); ++i) {
+                const int parcial =
+                    i + 1 == f.pontos.size()
+                        ? static_cast<int>(std::lround(l.comprimentoUnitario)) - soma
+                        : static_cast<int>(std::lround(Distancia(f.pontos[i - 1], f.pontos[i])));
+                soma += parcial;
+                const TPontoCm a = pts[i - 1], b = pts[i];
+                TPontoCm m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+                const double L = Distancia(a, b);
+                TPontoCm n = L > 0 ? TPontoCm{-(b.y - a.y) / L, (b.x - a.x) / L} : TPontoCm{0, 1};
+                if ((m.x - centro.x) * n.x + (m.y - centro.y) * n.y < 0) n = Vezes(n, -1);
+                const bool vertical = std::abs(b.x - a.x) < 1e-9;
+                const TPontoCm t = Mais(m, Vezes(n, vertical ? 0.6 * h : 0.5 * h));
+                TTextoCm x1;
+                x1.p = {t.x, t.y - (vertical ? 0.35 * h : (n.y < 0 ? h : 0))};
+                x1.texto = std::to_string(parcial);
+                x1.alinhamentoH = vertical ? (n.x < 0 ? 2 : 0) : 1;
+                x1.camada = TCamada::dobramento;
+                d.textos.push_back(x1);
+            }
+            yMin = std::min(yMin, yForma - (yMax - yMinF) * fator);
+            x += (xMax - xMin) * fator + 10 * h;
+        }
+        if (x > 0)
+            k.Texto({0, yMin - 4 * h}, "DOBRAMENTO DAS BARRAS E TELAS  SEM ESCALA  (C = soma das parciais)",
+                    hTitulo, 0, TCamada::texto);
+        dl = afastamento;
+    }
+
     // Vista lateral: a parede vista de fora, com o comprimento da peça.
     const double xv = W + 90;
     k.Poligonal({{xv, 0}, {xv + ell, 0}, {xv + ell, H}, {xv, H}}, true, TCamada::forma);
@@ -540,6 +594,7 @@ TDesenho DesenharArmacaoPixels(const TDesenhoArmacao& d, int largura, int altura
     auto cor = [](TCamada c) -> TCor {
         switch (c) {
         case TCamada::armadura:
+        case TCamada::dobramento:
             return 0x0000D0; // vermelho (B·65536 + G·256 + R)
         case TCamada::cota:
             return 0x008080;
@@ -549,7 +604,7 @@ TDesenho DesenharArmacaoPixels(const TDesenhoArmacao& d, int largura, int altura
             return 0x000000;
         }
     };
-    auto espessura = [](TCamada c) { return c == TCamada::armadura ? 2 : 1; };
+    auto espessura = [](TCamada c) { return c == TCamada::armadura || c == TCamada::dobramento ? 2 : 1; };
     auto texto = [&](const TTextoCm& t) {
         const int tamanho = std::max(6, Pixel(t.altura * s * 1.1));
         if (std::abs(t.anguloGraus) > 45) {

@@ -14,7 +14,7 @@
 namespace tervo {
 
 // Camadas do desenho; os nomes e as penas ficam no gravador de DXF.
-enum class TCamada { forma, armadura, texto, cota, tabela, notas };
+enum class TCamada { forma, armadura, texto, cota, tabela, notas, dobramento };
 
 // Escala do desenho da seção (1:25) e alturas de texto no papel, em mm.
 constexpr double escalaArmacao = 25;

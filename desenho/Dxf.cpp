@@ -77,9 +77,10 @@ struct TCamadaDxf {
 };
 
 const TCamadaDxf camadas[] = {
-    {TCamada::forma, "EST-FORMA", 7, 35},     {TCamada::armadura, "EST-ARMADURA", 1, 50},
-    {TCamada::texto, "EST-ARM-TEXTO", 3, 25}, {TCamada::cota, "EST-COTA", 2, 18},
-    {TCamada::tabela, "EST-TABELA", 7, 25},   {TCamada::notas, "EST-NOTAS", 7, 25},
+    {TCamada::forma, "EST-FORMA", 7, 35},          {TCamada::armadura, "EST-ARMADURA", 1, 50},
+    {TCamada::texto, "EST-ARM-TEXTO", 3, 25},      {TCamada::cota, "EST-COTA", 2, 18},
+    {TCamada::tabela, "EST-TABELA", 7, 25},        {TCamada::notas, "EST-NOTAS", 7, 25},
+    {TCamada::dobramento, "EST-ARM-DOBRA", 1, 35},
 };
 
 DL_Attributes Atributos(TCamada c) {

@@ -15,9 +15,11 @@ const QString filtroDxf = QStringLiteral("Arquivos tipo:         *.dxf (*.dxf)")
 }
 
 bool ExportarDxf(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto) {
+    // Como o Salvar como...: a pasta e o nome do projeto aberto, ou "DimTervo1" em Arquivos.
     QString nome = QFileInfo(nomeProjeto).completeBaseName();
     if (nome.isEmpty()) nome = QStringLiteral("DimTervo1");
-    QString inicial = QDir(pasta).filePath(nome + QStringLiteral(".dxf"));
+    const QString pastaInicial = nomeProjeto.isEmpty() ? pasta : QFileInfo(nomeProjeto).absolutePath();
+    QString inicial = QDir(pastaInicial).filePath(nome + QStringLiteral(".dxf"));
     for (;;) {
         QString escolhido = ctx.interacao.arquivoParaSalvar(pai, QStringLiteral("Exportar DXF"), inicial,
                                                             filtroDxf, QStringLiteral("dxf"));
@@ -28,7 +30,7 @@ bool ExportarDxf(QWidget* pai, TContexto& ctx, const QString& pasta, const QStri
             ctx.interacao.informar(
                 pai, QStringLiteral("O arquivo \"%1\" é o do projeto; escolha outro nome para o DXF.")
                          .arg(QDir::toNativeSeparators(escolhido)));
-            inicial = QDir(pasta).filePath(nome + QStringLiteral(".dxf"));
+            inicial = QDir(pastaInicial).filePath(nome + QStringLiteral(".dxf"));
             continue;
         }
         if (QFileInfo::exists(escolhido) &&

@@ -9,7 +9,8 @@ namespace tervo {
 
 struct TContexto;
 
-// Pede o nome (diálogo de salvar, sufixo .dxf, na pasta `pasta` com o nome do projeto),
+// Pede o nome (diálogo de salvar, sufixo .dxf, na pasta e com o nome do projeto aberto, ou
+// em `pasta` quando não há arquivo),
 // confirma a substituição de um arquivo existente e grava pelo caminho atômico. Uma falha
 // é informada e deixa o arquivo antigo inteiro. Devolve true se gravou.
 bool ExportarDxf(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto);

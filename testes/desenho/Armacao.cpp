@@ -153,8 +153,9 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
             const Lido l = Ler(GerarDxf(d, {associativas}));
 
             EXPECT_EQ(l.inteiros.at("$INSUNITS"), 5);
-            EXPECT_EQ(l.camadas, (std::set<std::string>{"0", "EST-FORMA", "EST-ARMADURA", "EST-ARM-TEXTO",
-                                                        "EST-COTA", "EST-TABELA", "EST-NOTAS"}));
+            EXPECT_EQ(l.camadas,
+                      (std::set<std::string>{"0", "EST-FORMA", "EST-ARMADURA", "EST-ARM-TEXTO", "EST-COTA",
+                                             "EST-TABELA", "EST-NOTAS", "EST-ARM-DOBRA"}));
             // Nada no layer 0: toda entidade tem camada própria.
             for (const auto& t : l.textos)
                 EXPECT_NE(t.first, "0");
@@ -215,6 +216,38 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
                 EXPECT_NE(it, l.textos.end()) << q.posicao;
             }
             EXPECT_EQ(chamadas, existentes);
+
+            // Dobramento: cada posição dobrada tem a sua forma, e as parciais escritas
+            // depois do nome dela, uma por trecho, somam o C.
+            std::vector<std::pair<std::string, std::vector<int>>> parciais;
+            for (const auto& t : l.textos) {
+                if (t.first != "EST-ARM-DOBRA") continue;
+                if (t.second[0] == 'N')
+                    parciais.push_back({t.second, {}});
+                else if (!parciais.empty())
+                    parciais.back().second.push_back(std::stoi(t.second));
+            }
+            const auto formas = l.Na("EST-ARM-DOBRA");
+            ASSERT_EQ(formas.size(), parciais.size());
+            for (size_t i = 0; i < formas.size(); ++i) {
+                const auto q =
+                    std::find_if(d.quadro.linhas.begin(), d.quadro.linhas.end(),
+                                 [&](const TLinhaQuadro& x) { return x.posicao == parciais[i].first; });
+                ASSERT_NE(q, d.quadro.linhas.end());
+                EXPECT_EQ(parciais[i].second.size() + 1, formas[i]->v.size());
+                int soma = 0;
+                for (int v : parciais[i].second)
+                    soma += v;
+                EXPECT_EQ(soma, q->comprimentoUnitario) << q->posicao;
+            }
+            // N1 dobrado sempre (desce a face e dobra sob a base), N5 reto nunca.
+            const bool temN1 = existentes.count("N1") > 0;
+            EXPECT_EQ(std::count_if(parciais.begin(), parciais.end(),
+                                    [](const auto& x) { return x.first == "N1"; }),
+                      temN1 ? 1 : 0);
+            EXPECT_EQ(std::count_if(parciais.begin(), parciais.end(),
+                                    [](const auto& x) { return x.first == "N5"; }),
+                      0);
         }
     }
 }

@@ -129,7 +129,7 @@ TEST(LoteDxf, ExemploBomGravaDxfLegivel) {
             Contagem c;
             DL_Dxf dxf;
             ASSERT_TRUE(dxf.in(fluxo, &c));
-            EXPECT_EQ(c.camadas, 7);
+            EXPECT_EQ(c.camadas, 8);
             EXPECT_GT(c.poligonais, 8);
             EXPECT_GT(c.textos, 40);
         }

@@ -33,8 +33,8 @@ class ArmacaoImagem : public QObject {
                 if (c.red() < 60 && c.green() < 60 && c.blue() < 60) xPretoMax = std::max(xPretoMax, x);
             }
         QVERIFY(vermelhos > 500);
-        // As armaduras ficam na seção, à esquerda; o quadro (preto) vai bem além delas.
-        QVERIFY(xVermelhoMax < img.width() / 2);
+        // Armaduras e dobramento ficam à esquerda; o quadro (preto) vai bem além deles.
+        QVERIFY(xVermelhoMax < img.width() * 3 / 5);
         QVERIFY(xPretoMax > img.width() * 2 / 3);
     }
 };
