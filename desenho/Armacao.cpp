@@ -283,7 +283,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             f.ancora = 0.25;
         } else if (pos == "N6") { // tela interna da base
             f.pontos = {{s.hp - cl, s.hb - cl}, {s.hp - cl + C, s.hb - cl}};
-            f.ancora = 0.5;
+            f.ancora = 0.25;
         } else if (pos == "N9") { // tela externa da base, subindo pelas paredes
             const double fundo = W - 2 * cl - 2 * dl, perna = std::max(0.0, (C - fundo) / 2);
             f.pontos = {{cl + dl, cl + perna}, {cl + dl, cl}, {W - cl - dl, cl}, {W - cl - dl, cl + perna}};
@@ -306,7 +306,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         } else if (pos == "N7") { // barras da face interna da base
             const double y = s.hb - cl - dl;
             f.pontos = {{s.hp - cl, y}, {s.hp - cl + C, y}};
-            f.ancora = 0.65;
+            f.ancora = 0.35;
         } else if (pos == "N8") { // barras da face externa da base
             const double y = cl + 2 * dl, reto = W - 2 * cl;
             if (C <= reto + 0.5) {
@@ -544,6 +544,28 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     for (const std::string& n : notas) {
         k.Texto({xq, y}, n, h, 0, TCamada::notas);
         y -= 1.6 * h;
+    }
+
+    // Selo: o que é a peça, a obra e o cliente do projeto, as escalas e as unidades.
+    {
+        const double topo = y - h, largura = larguraTabela, linha = 1.7 * h;
+        std::vector<std::string> linhas = {
+            "Obra: " + projeto.obra.servicos,
+            "Cliente: " + projeto.cliente.nome,
+            "Escala 1:25 (seção e vista lateral); dobramento sem escala. Unidades: cm.",
+        };
+        const double base = topo - 2.2 * hTitulo - linha * static_cast<double>(linhas.size());
+        k.Poligonal({{xq, topo}, {xq + largura, topo}, {xq + largura, base}, {xq, base}}, true,
+                    TCamada::tabela);
+        k.Texto({xq + h, topo - 1.5 * hTitulo},
+                "CANAL PRÉ-MOLDADO EM U " + FormatarNumero(s.bl, 0) + "×" + FormatarNumero(s.hl, 0) +
+                    " - FÔRMA E ARMAÇÃO",
+                hTitulo, 0, TCamada::tabela);
+        double yl = topo - 2.2 * hTitulo - 0.9 * h;
+        for (const std::string& l : linhas) {
+            k.Texto({xq + h, yl}, l, h, 0, TCamada::tabela);
+            yl -= linha;
+        }
     }
 
     // Caixa do desenho inteiro.

@@ -125,6 +125,9 @@ std::string TextoDxf(const std::string& utf8) {
             r += "%%c";
         } else if (cp == U'°') {
             r += "%%d";
+        } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+            // Um controle (uma quebra de linha digitada) partiria o grupo do DXF em dois.
+            r += ' ';
         } else if (cp < 0x80) {
             r += static_cast<char>(cp);
         } else {

@@ -17,7 +17,8 @@ struct TOpcoesDxf {
 const char* NomeCamada(TCamada c);
 
 // Texto UTF-8 como o DXF R2000 o guarda: ø como %%c, ° como %%d, os outros caracteres fora
-// do ASCII como \U+XXXX ("SEÇÃO" -> "SE\U+00C7\U+00C3O").
+// do ASCII como \U+XXXX ("SEÇÃO" -> "SE\U+00C7\U+00C3O"); caracteres de controle viram
+// espaço, para que nenhum texto quebre a linha do grupo.
 std::string TextoDxf(const std::string& utf8);
 
 // Os bytes do arquivo DXF do desenho.

@@ -96,7 +96,9 @@ struct Caso {
 };
 
 const Caso casos[] = {
-    {"inicial, tudo escolhido", [](TProjeto&) {}, [](TEscolhas&) {}},
+    {"inicial, tudo escolhido, obra de duas linhas",
+     [](TProjeto& p) { p.obra.servicos = "Canal da Rua 1\r\nTrecho B", p.cliente.nome = "João & Cia"; },
+     [](TEscolhas&) {}},
     {"sem barras em N2 e N8, sem tela N6", [](TProjeto&) {},
      [](TEscolhas& e) {
          e.CBarFE = {{textoSemBarras}, 0};
@@ -133,6 +135,7 @@ TEST(Armacao, TextoDxfGuardaOsAcentos) {
     EXPECT_EQ(TextoDxf("SEÇÃO A-A"), "SE\\U+00C7\\U+00C3O A-A");
     EXPECT_EQ(TextoDxf("N2 - 7 ø8,0 c/14,29 C=208"), "N2 - 7 %%c8,0 c/14,29 C=208");
     EXPECT_EQ(TextoDxf("90°, 2 pç, €"), "90%%d, 2 p\\U+00E7, \\U+20AC");
+    EXPECT_EQ(TextoDxf("Canal\r\nnovo\x0B"), "Canal  novo ");
 }
 
 TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
@@ -160,6 +163,17 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
             for (const auto& t : l.textos)
                 EXPECT_NE(t.first, "0");
             EXPECT_EQ(l.cotas, associativas ? static_cast<int>(d.cotas.size()) : 0);
+            // O selo leva a obra numa linha só e os acentos do cliente.
+            const auto selo = [&](const std::string& t) {
+                return std::find(l.textos.begin(), l.textos.end(),
+                                 std::pair<std::string, std::string>("EST-TABELA", t)) != l.textos.end();
+            };
+            EXPECT_TRUE(selo("Obra: " + TextoDxf(p.obra.servicos)));
+            EXPECT_TRUE(selo("Cliente: " + TextoDxf(p.cliente.nome)));
+            if (!p.obra.servicos.empty()) {
+                EXPECT_TRUE(selo("Obra: Canal da Rua 1  Trecho B"));
+                EXPECT_TRUE(selo("Cliente: Jo\\U+00E3o & Cia"));
+            }
 
             // A fôrma: o contorno fechado que começa na origem mede a seção externa.
             const std::vector<TPontoCm>* contorno = nullptr;
