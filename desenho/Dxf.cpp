@@ -43,7 +43,12 @@ class TEscritorMemoria : public DL_WriterA {
         if (s.find('.') == std::string::npos) s += ".0";
         Grupo(gc, s);
     }
-    void dxfInt(int gc, int value) const override { Grupo(gc, std::to_string(value)); }
+    void dxfInt(int gc, int value) const override {
+        // O estilo de cota da dxflib escreve as medidas com 2 casas (DIMDEC); as cotas em cm
+        // são inteiras.
+        if (noEstiloCota_ && gc == 271) value = 0;
+        Grupo(gc, std::to_string(value));
+    }
     void dxfHex(int gc, int value) const override {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(value));
@@ -54,7 +59,10 @@ class TEscritorMemoria : public DL_WriterA {
 
   private:
     void Grupo(int gc, std::string_view valor) const {
-        if (gc == 0) naVista_ = false;
+        if (gc == 0) {
+            naVista_ = false;
+            noEstiloCota_ = valor == "DIMSTYLE";
+        }
         if (gc == 2 && valor == "*Active") naVista_ = true;
         char codigo[8];
         std::snprintf(codigo, sizeof codigo, "%3d", gc);
@@ -65,7 +73,7 @@ class TEscritorMemoria : public DL_WriterA {
     }
 
     std::string& saida_;
-    mutable bool naVista_ = false;
+    mutable bool naVista_ = false, noEstiloCota_ = false;
     double cx_ = 0, cy_ = 0, altura_ = 100, aspecto_ = 1.4;
 };
 
@@ -156,6 +164,26 @@ std::string GerarDxf(const TDesenhoArmacao& d, const TOpcoesDxf& opcoes) {
     dw.dxfInt(70, 1);
     dw.dxfString(9, "$DWGCODEPAGE");
     dw.dxfString(3, "ANSI_1252");
+    // Padrões das cotas no cabeçalho também (há leitores que só olham estes): medidas em cm
+    // inteiros, texto de 2,5 mm a 1:25, sem escala sobreposta.
+    const struct {
+        const char* nome;
+        double valor;
+    } padroesCota[] = {{"$DIMSCALE", 1.0},
+                       {"$DIMLFAC", 1.0},
+                       {"$DIMTXT", AlturaModelo(alturaTextoPapel)},
+                       {"$DIMASZ", 0.1 * escalaArmacao},
+                       {"$DIMEXO", 0.08 * escalaArmacao},
+                       {"$DIMEXE", 0.08 * escalaArmacao},
+                       {"$DIMGAP", 0.04 * escalaArmacao}};
+    for (const auto& v : padroesCota) {
+        dw.dxfString(9, v.nome);
+        dw.dxfReal(40, v.valor);
+    }
+    dw.dxfString(9, "$DIMDEC");
+    dw.dxfInt(70, 0);
+    dw.dxfString(9, "$DIMZIN");
+    dw.dxfInt(70, 8); // sem zeros à direita
     dw.dxfString(9, "$EXTMIN");
     dw.dxfReal(10, d.minimo.x);
     dw.dxfReal(20, d.minimo.y);
@@ -186,8 +214,11 @@ std::string GerarDxf(const TDesenhoArmacao& d, const TOpcoesDxf& opcoes) {
     dw.tableAppid(1);
     dxf.writeAppid(dw, "ACAD");
     dw.tableEnd();
-    // Tamanhos no papel, em cm; DIMSCALE (o denominador da escala) vai em cada cota.
-    dxf.writeDimStyle(dw, 0.25, 0.2, 0.2, 0.1, 0.25);
+    // Tamanhos já no modelo (cm, a 1:25), com DIMSCALE 1: há leitores que ignoram o DIMSCALE
+    // sobreposto na cota e escreveriam a medida com 2,5 mm de modelo.
+    const double escala = escalaArmacao;
+    dxf.writeDimStyle(dw, 0.1 * escala, 0.08 * escala, 0.08 * escala, 0.04 * escala,
+                      AlturaModelo(alturaTextoPapel));
     dxf.writeBlockRecord(dw);
     dw.tableEnd();
     dw.sectionEnd();
@@ -215,9 +246,10 @@ std::string GerarDxf(const TDesenhoArmacao& d, const TOpcoesDxf& opcoes) {
             TTextoCm t;
             ExplodirCota(c, ls, t);
             const TLinhaCm& linha = ls.front(); // a linha de cota
-            const double ang = std::atan2(c.b.y - c.a.y, c.b.x - c.a.x) * 180.0 / std::numbers::pi;
+            // A dxflib converte este ângulo de radianos para os graus do DXF.
+            const double ang = std::atan2(c.b.y - c.a.y, c.b.x - c.a.x);
             DL_DimensionData dd(linha.b.x, linha.b.y, 0, t.p.x, t.p.y, 0, 0, 5, 1, 1.0, "", "Standard", 0.0,
-                                1.0, escalaArmacao);
+                                1.0, 1.0);
             dxf.writeDimLinear(dw, dd, DL_DimLinearData(c.a.x, c.a.y, 0, c.b.x, c.b.y, 0, ang, 0.0),
                                Atributos(TCamada::cota));
         } else {

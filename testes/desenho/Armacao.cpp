@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -46,7 +47,14 @@ struct Lido : DL_CreationAdapter {
     void addVertex(const DL_VertexData& d) override { poligonais.back().v.push_back({d.x, d.y}); }
     void addLine(const DL_LineData&) override { ++linhas; }
     void addText(const DL_TextData& d) override { textos.emplace_back(getAttributes().getLayer(), d.text); }
-    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { ++cotas; }
+    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData& l) override {
+        ++cotas;
+        // No arquivo o ângulo vai em graus (a dxflib o recebe em radianos ao gravar e o
+        // devolve em graus ao ler): a linha de cota segue a direção dos pontos medidos.
+        angulosCotas.push_back(l.angle -
+                               std::atan2(l.dpy2 - l.dpy1, l.dpx2 - l.dpx1) * 180 / std::numbers::pi);
+    }
+    std::vector<double> angulosCotas;
 
     std::vector<const Poligonal*> Na(const std::string& camada) const {
         std::vector<const Poligonal*> r;
@@ -163,6 +171,8 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
             for (const auto& t : l.textos)
                 EXPECT_NE(t.first, "0");
             EXPECT_EQ(l.cotas, associativas ? static_cast<int>(d.cotas.size()) : 0);
+            for (double diferenca : l.angulosCotas)
+                EXPECT_NEAR(diferenca, 0, 1e-9);
             // O selo leva a obra numa linha só e os acentos do cliente.
             const auto selo = [&](const std::string& t) {
                 return std::find(l.textos.begin(), l.textos.end(),
