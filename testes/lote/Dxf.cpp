@@ -5,6 +5,7 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,4 +135,29 @@ TEST(LoteDxf, ExemploBomGravaDxfLegivel) {
             EXPECT_GT(c.textos, 40);
         }
     }
+}
+
+// Um leitor independente (ezdxf, do Debian), quando instalado: o arquivo abre sem erros de
+// estrutura, em cm, e os textos com acentos e ø voltam como foram escritos.
+TEST(LoteDxf, LeitorIndependenteAbreSemErros) {
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-ezdxf não está instalado";
+    Pasta pasta;
+    const fs::path dxf = pasta.caminho / "canal.dxf", saida = pasta.caminho / "ezdxf.txt";
+    ASSERT_EQ(Rodar({"dxf", Exemplo("exemplo_secao_variavel"), "-o", dxf.string()}, pasta.caminho).codigo, 0);
+    const std::string script = "import sys\n"
+                               "from ezdxf import recover\n"
+                               "d, a = recover.readfile(sys.argv[1])\n"
+                               "print(len(a.errors))\n"
+                               "print(d.header['$INSUNITS'])\n"
+                               "t = [e.plain_text() for e in d.modelspace().query('TEXT')]\n"
+                               "print(int('SEÇÃO TRANSVERSAL  ESC. 1:25' in t))\n"
+                               "print(int(any(x.startswith('N10 - 36 Ø6,3 c/8,33 C=121') for x in t)))\n"
+                               "print(len(d.modelspace().query('LWPOLYLINE[layer==\"EST-ARMADURA\"]')))\n";
+    std::ofstream(pasta.caminho / "ler.py") << script;
+    const std::string comando = "/usr/bin/python3 " + (pasta.caminho / "ler.py").string() + " " +
+                                dxf.string() + " > " + saida.string() + " 2>&1";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << Ler(saida);
+    // N1, N3, N5, N10 e N11 nas duas paredes, N6 e N9 na base: 12 traços.
+    EXPECT_EQ(Ler(saida), "0\n5\n1\n1\n12\n");
 }
