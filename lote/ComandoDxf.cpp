@@ -1,9 +1,9 @@
 #include "lote/ComandoDxf.h"
 
-#include <filesystem>
 #include <ostream>
 
 #include "arquivos/ArquivoTexto.h"
+#include "arquivos/Gravacao.h"
 #include "desenho/Dxf.h"
 #include "lote/Lote.h"
 
@@ -40,10 +40,12 @@ int ExecutarDxf(const std::vector<std::string>& argumentos, const std::string& p
     }
     if (arquivo.empty()) return Uso(erros, "informe o arquivo de projeto (.tvo).");
     if (dxf.empty()) return Uso(erros, "informe o DXF de saída com -o ARQ.dxf.");
-    std::error_code ec;
-    if (std::filesystem::equivalent(arquivo, dxf, ec)) {
-        erros << "tervo-lote: o DXF de saída \"" << dxf
-              << "\" é o próprio arquivo de projeto; nada foi gravado.\n";
+    // O DXF nunca toma o lugar de algo que o comando lê: o projeto e as configurações.
+    std::vector<std::string> entradas{arquivo};
+    for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, "config")))
+        entradas.push_back(f);
+    if (const std::string erro = ConferirSaidaDistinta(dxf, entradas); !erro.empty()) {
+        erros << "tervo-lote: " << erro << "\n";
         return saidaArquivo;
     }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "arquivos/ArquivoTexto.h"
+#include "arquivos/Gravacao.h"
 #include "desenho/Dxf.h"
 #include "telas/Contexto.h"
 #include "telas/Interacao.h"
@@ -25,11 +26,15 @@ bool ExportarDxf(QWidget* pai, TContexto& ctx, const QString& pasta, const QStri
                                                             filtroDxf, QStringLiteral("dxf"));
         if (escolhido.isEmpty()) return false;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".dxf");
-        // O DXF nunca toma o lugar do arquivo do projeto aberto.
-        if (!nomeProjeto.isEmpty() && QFileInfo(escolhido) == QFileInfo(nomeProjeto)) {
-            ctx.interacao.informar(
-                pai, QStringLiteral("O arquivo \"%1\" é o do projeto; escolha outro nome para o DXF.")
-                         .arg(QDir::toNativeSeparators(escolhido)));
+        // O DXF nunca toma o lugar do arquivo do projeto aberto nem de uma configuração.
+        std::vector<std::string> entradas;
+        if (!nomeProjeto.isEmpty()) entradas.push_back(nomeProjeto.toStdString());
+        for (const char* sub : {"config", "figuras"})
+            for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(ctx.pastaInicial, sub)))
+                entradas.push_back(f);
+        if (const std::string erro = ConferirSaidaDistinta(escolhido.toStdString(), entradas);
+            !erro.empty()) {
+            ctx.interacao.informar(pai, QString::fromStdString(erro));
             inicial = QDir(pastaInicial).filePath(nome + QStringLiteral(".dxf"));
             continue;
         }

@@ -93,16 +93,20 @@ TEST(LoteDxf, UsoIncorretoEArquivosRuins) {
     }
 }
 
-TEST(LoteDxf, SaidaNuncaSubstituiOProjeto) {
+TEST(LoteDxf, SaidaNuncaSubstituiUmaEntrada) {
     Pasta pasta;
-    const fs::path projeto = pasta.caminho / "canal.tvo";
+    const fs::path projeto = pasta.caminho / "canal.tvo", terreno = pasta.caminho / "config" / "Terreno.ini";
     fs::copy_file(Exemplo("exemplo_veiculo_agua"), projeto);
-    const std::string antes = Ler(projeto);
-    const Saida s =
-        Rodar({"dxf", projeto.string(), "-o", (pasta.caminho / "." / "canal.tvo").string()}, pasta.caminho);
-    EXPECT_EQ(s.codigo, 2);
-    EXPECT_NE(s.err.find("próprio arquivo de projeto"), std::string::npos) << s.err;
-    EXPECT_EQ(Ler(projeto), antes);
+    fs::create_directories(terreno.parent_path());
+    std::ofstream(terreno, std::ios::binary) << "1\r\nSolo Padrão\r\n18,00\r\n30\r\n";
+    for (const fs::path& alvo : {pasta.caminho / "." / "canal.tvo", terreno}) {
+        SCOPED_TRACE(alvo.string());
+        const std::string antes = Ler(alvo);
+        const Saida s = Rodar({"dxf", projeto.string(), "-o", alvo.string()}, pasta.caminho);
+        EXPECT_EQ(s.codigo, 2);
+        EXPECT_NE(s.err.find("é o mesmo arquivo que a entrada"), std::string::npos) << s.err;
+        EXPECT_EQ(Ler(alvo), antes);
+    }
 }
 
 TEST(LoteDxf, FalhaNoCalculoNaoGeraDxf) {

@@ -97,7 +97,7 @@ class ExportarDxfMenu : public QObject {
         amb->item("Tdxf1")->trigger();
         QCOMPARE(amb->interacao.caminhosIniciais.last(), arquivo("proj.dxf"));
         QCOMPARE(amb->interacao.mensagens.size(), 1);
-        QVERIFY(amb->interacao.mensagens[0].contains("é o do projeto"));
+        QVERIFY(amb->interacao.mensagens[0].contains("é o mesmo arquivo que a entrada"));
         QCOMPARE(Conteudo(arquivo("proj.tvo")), projeto);
     }
 };
