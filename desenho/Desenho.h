@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "arquivos/Configuracoes.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "desenho/Cores.h"
 
 namespace tervo {
 

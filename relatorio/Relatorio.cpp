@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 namespace tervo {
 
