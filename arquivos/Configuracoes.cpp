@@ -180,7 +180,8 @@ std::string LerFabricante(const std::string& caminho, bool& imprimir, TContato& 
     if (!l) return Danificado(caminho, 1, "a opção de imprimir os dados do fabricante (1 ou 0)", nullptr);
     TContato c;
     if (std::string m = LerContato(caminho, 2, false, c, a); !m.empty()) return m;
-    // Como o programa original: só "1" marca a impressão; qualquer outro texto a desmarca.
+    // Só "1" marca a impressão; qualquer outro texto a desmarca (arquivos escritos à mão
+    // continuam abrindo).
     imprimir = *l == "1";
     c.observacao = fabricante.observacao; // o fabricante não tem observação no arquivo
     fabricante = c;
