@@ -471,8 +471,12 @@ std::string AjudaLote() {
            "Códigos de saída:\n"
            "  0  cálculo finalizado com sucesso (e --help)\n"
            "  1  processamento interrompido (as mensagens dizem por quê)\n"
-           "  2  arquivo que não pôde ser lido (a mensagem do leitor vai para a saída de\n"
-           "     erros) ou uso incorreto da linha de comando\n";
+           "  2  arquivo que não pôde ser lido ou gravado (a mensagem, com a causa, vai para\n"
+           "     a saída de erros), saída que seria um dos arquivos lidos, ou uso incorreto\n"
+           "     da linha de comando\n"
+           "\n"
+           "Toda saída em arquivo é gravada num temporário da mesma pasta e só então troca o\n"
+           "arquivo anterior: numa falha o anterior fica inteiro.\n";
 }
 
 namespace {

@@ -1,12 +1,14 @@
 #pragma once
 // As pastas de que os testes precisam, gravadas pela compilação (testes/CMakeLists.txt): os
-// projetos de exemplo, a árvore de fontes e a pasta de execução que o build monta. Uma pasta
+// projetos de exemplo, a árvore de fontes, a pasta de execução que o build monta e o
+// tervo-lote. Uma pasta
 // que não existe encerra o teste com a mensagem, em vez de ser procurada em outro lugar.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#if !defined(TERVO_PASTA_CASOS) || !defined(TERVO_PASTA_FONTES) || !defined(TERVO_PASTA_RECURSOS)
+#if !defined(TERVO_PASTA_CASOS) || !defined(TERVO_PASTA_FONTES) || !defined(TERVO_PASTA_RECURSOS) ||         \
+    !defined(TERVO_PROGRAMA_LOTE)
 #error "As pastas dos testes vêm do CMake do projeto (testes/CMakeLists.txt)."
 #endif
 
@@ -33,6 +35,11 @@ inline std::filesystem::path PastaFontes() {
 // build/executar: config/ e figuras/ como o programa os encontra.
 inline std::filesystem::path PastaRecursos() {
     return PastaExigida(TERVO_PASTA_RECURSOS, "de execução (config/ e figuras/)");
+}
+
+// O executável tervo-lote deste build (os testes que o rodam dependem dele no CMake).
+inline std::filesystem::path ProgramaLote() {
+    return TERVO_PROGRAMA_LOTE;
 }
 
 } // namespace tervo::teste

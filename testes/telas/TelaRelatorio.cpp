@@ -94,7 +94,9 @@ class TesteTelaRelatorio : public QObject {
         a.interacao.arquivos = {ruim};
         a.salvar()->trigger();
         QCOMPARE(a.interacao.mensagens,
-                 QStringList{QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim)});
+                 QStringList{QString("Não foi possível gravar o relatório em \"%1\": a pasta \"%2\" não "
+                                     "existe. Nenhum arquivo foi criado.")
+                                 .arg(ruim, a.pasta.filePath("nao/existe"))});
     }
 
     void previaComSeisPaginas() {
@@ -128,7 +130,7 @@ class TesteTelaRelatorio : public QObject {
         QFETCH(int, codigo);
         QFETCH(bool, gravado);
         const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
-        const QString programa = QDir(recursos).filePath("../lote/tervo-lote");
+        const QString programa = QString::fromStdString(teste::ProgramaLote().string());
         if (!QFileInfo::exists(programa)) QSKIP("tervo-lote ainda não foi compilado");
         QTemporaryDir saida;
         for (QString& a : argumentos)
