@@ -776,6 +776,9 @@ TSecaoMemoria TPreparacao::Levantamento() {
     TSecaoMemoria s{"Levantamento de materiais e custo", {}};
     TProjeto copia = p_; // o custo normaliza os textos do projeto: aqui, numa cópia
     const TResultadoCusto r = CalcularCusto(copia, d_.escolhas);
+    // As parcelas de aço que o custo soma (paredes e quinas contadas nos dois lados).
+    const TLevantamentoAco aco = LevantarAco(p_, d_.escolhas);
+    const std::array<double, 4> pesoTela = {2 * aco.telaFE, 2 * aco.telaFI, aco.telaBE, aco.telaBI};
     const TComprimentosTelas ct = ComprimentosTelas(p_);
     const double l = ComprimentoPecaCm(p_) / 100;
     const TGeometriaCm& g = p_.secao;
@@ -798,8 +801,8 @@ TSecaoMemoria TPreparacao::Levantamento() {
                                            F(catalogoTelas[static_cast<size_t>(i)].pesoPorArea, 2) +
                                            " kg/m²) × " + F(l, 2) + " m"
                                      : "sem tela";
-        t.linhas.push_back({nomes[k], tela, std::to_string(comp[k]), quant[k],
-                            r.ok ? F(r.pesoTela[static_cast<size_t>(k)], 2) : ""});
+        t.linhas.push_back(
+            {nomes[k], tela, std::to_string(comp[k]), quant[k], F(pesoTela[static_cast<size_t>(k)], 2)});
     }
     for (int gr = 1; gr <= nGrupos; ++gr) {
         const auto lida = LerOpcaoBarras(d_.escolhas.barras(gr).texto());
@@ -808,7 +811,7 @@ TSecaoMemoria TPreparacao::Levantamento() {
                             std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) +
                                 " por metro × " + F(l, 2) + " m",
                             F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
-                            r.ok ? F(r.pesoGrupo[static_cast<size_t>(gr)], 2) : ""});
+                            F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
     }
     s.Tabela(std::move(t));
     if (!r.ok) {

@@ -1,5 +1,5 @@
 #include "telas/TFprincipal.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
+#include "telas/ExportarDxf.h"
 #include "telas/Imagem.h"
 #include "telas/Logotipo.h"
 #include "telas/PainelDiagramas.h"
@@ -114,6 +115,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tabr", "Abrir1", "Abrir", "Abrir", 0, 0, true},
     {"Tsav", "Tsav1", "Salvar", "Salvar", 0, 0, false},
     {"", "TSavc1", "Salvar como...", "Salvar como...", 0, 0, false},
+    {"", "Tdxf1", "Exportar DXF...", "Exportar DXF...", 0, 0, false},
     {"Tsai", "Sair1", "Sair", "Sair", 0, 0, true},
     {"Tcalculadora", "Calculadora1", "Calculadora", "Calculadora", 1, 1, true},
     {"Tcores", "Cores1", "Cores", "Cores", 1, 1, true},
@@ -144,7 +146,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -269,6 +271,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tabr", [this] { TabrClick(); });
     ligar("Tsav", [this] { TsavClick(); });
     ligar("TSavc1", [this] { TSavc1Click(); });
+    ligar("Tdxf1", [this] { ExportarDxf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tsai", [this] { TsaiClick(); });
     ligar("Tcalculadora", [this] { TcalculadoraClick(); });
     ligar("Tcores", [this] { AbrirDialogo(cores_); });

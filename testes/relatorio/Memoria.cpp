@@ -2,6 +2,8 @@
 // (áreas, esforços nas seções an1..an5, mensagens da parada), o resíduo de equilíbrio, um
 // projeto parado nos dados, o PDF lido de volta com o poppler e o comando do tervo-lote.
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "Pdf.h"
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
-#include "lote/ComandoMemoria.h"
 #include "relatorio/Memoria.h"
 
 using namespace tervo;
@@ -228,18 +229,17 @@ class TesteMemoria : public QObject {
     // arquivo ilegível ou uso errado, sem tocar no PDF existente.
     void ComandoDoLote() {
         QTemporaryDir pasta;
-        const QString casos = Variavel("TERVO_CASOS");
-        const auto rodar = [](QStringList args) {
+        const QString casos = QString::fromStdString(teste::PastaCasos().string());
+        const QString programa = QString::fromStdString(teste::ProgramaLote().string());
+        if (!QFileInfo::exists(programa)) QSKIP("tervo-lote ainda não foi compilado");
+        // Como um usuário o roda, numa pasta de trabalho sem config/.
+        const auto rodar = [&](QStringList args) {
             args.prepend("memoria");
-            args.prepend("tervo-lote");
-            std::vector<QByteArray> bytes;
-            for (const QString& a : args)
-                bytes.push_back(a.toUtf8());
-            std::vector<char*> argv;
-            for (QByteArray& b : bytes)
-                argv.push_back(b.data());
-            argv.push_back(nullptr);
-            return ExecutarMemoria(static_cast<int>(bytes.size()), argv.data());
+            QProcess p;
+            p.setWorkingDirectory(pasta.path());
+            p.start(programa, args);
+            if (!p.waitForFinished(60000)) return -1;
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         };
         const QString ok = pasta.filePath("ok.pdf"), parada = pasta.filePath("parada.pdf");
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-o", ok}), 0);
