@@ -259,8 +259,21 @@ class TesteMemoria : public QObject {
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo"}), 2);
         QCOMPARE(rodar({"-o", ok}), 2);
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-x", "-o", ok}), 2);
+        QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-o", ok, "-o", antigo.fileName()}), 2);
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("antigo"));
+
+        // "-o -" é a saída padrão (como no catálogo), não um arquivo chamado "-".
+        {
+            QProcess p;
+            p.setWorkingDirectory(pasta.path());
+            p.start(programa, {"memoria", casos + "/exemplo_veiculo_agua.tvo", "-o", "-"});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+            const QByteArray pdf = p.readAllStandardOutput();
+            QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+            QVERIFY(!QFileInfo::exists(pasta.filePath("-")));
+        }
 
         // A saída nunca é o próprio projeto.
         const QString projeto = pasta.filePath("p.tvo");
