@@ -72,6 +72,13 @@ std::string F(double v, int casas) {
 double Num(const std::string& texto) {
     return LerNumero(texto).value_or(0.0);
 }
+// O veículo pelo nome que o relatório lhe dá, não pelo código do arquivo.
+std::string NomeVeiculo(const std::string& codigo) {
+    if (codigo == "R30") return "Rodoviário classe 30";
+    if (codigo == "R45") return "Rodoviário classe 45";
+    if (codigo == "RET") return "Rodoviário eixo triplo";
+    return codigo;
+}
 std::string Ref(const char* item) {
     return std::string("[") + nbr6118 + ", " + item + "]";
 }
@@ -278,7 +285,7 @@ TSecaoMemoria TPreparacao::Dados() {
                               {"Intensidade", "q", F(Num(p_.q), 2) + " kN/m²"}}));
     } else if (const TVeiculoTipo* v = VeiculoTipo(sc)) {
         s.Tabela(TabelaDados({
-            {"Sobrecarga", "", std::string("veículo-tipo ") + v->codigo},
+            {"Sobrecarga", "", NomeVeiculo(v->codigo)},
             {"Carga por roda (6 rodas)", "P", F(v->cargaRoda, 2) + " kN"},
             {"Peso do veículo", "Q", F(6 * v->cargaRoda, 2) + " kN"},
             {"Distância entre eixos", "", F(v->distEixos, 2) + " cm"},

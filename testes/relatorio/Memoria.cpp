@@ -137,6 +137,10 @@ class TesteMemoria : public QObject {
             QCOMPARE(grupos->linhas[g][5], FormatarNumero(std::max(esperado["asGrupo"][g].numero(), 0.0), 2));
         }
 
+        // O veículo pelo nome do relatório, não pelo código do arquivo ("R45").
+        if (caso == "exemplo_veiculo_agua")
+            QVERIFY(Texto(*Secao(c, "Dados")).contains("Sobrecarga |  | Rodoviário classe 45 |"));
+
         // Resíduo de equilíbrio de cada caso, no núcleo e na seção da solução.
         const QString solucao = Texto(*Secao(c, "Solução por caso"));
         for (int k = 1; k <= m.nCasos; ++k) {
