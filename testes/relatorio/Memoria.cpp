@@ -11,6 +11,7 @@
 #include "Pdf.h"
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
+#include "desenho/Armacao.h"
 #include "relatorio/Memoria.h"
 
 using namespace tervo;
@@ -169,6 +170,24 @@ class TesteMemoria : public QObject {
                 QVERIFY2(l[5].rfind("ATENDE", 0) == 0, qPrintable(QString::fromStdString(l[0] + " " + l[1])));
             QVERIFY(Texto(*Secao(c, "Levantamento de materiais e custo"))
                         .contains(QString::fromStdString(esperado["custo"]["custo"].texto())));
+            // Cada linha do levantamento leva a posição N do quadro de aço do desenho, com o
+            // mesmo comprimento e o mesmo peso.
+            const TTabelaMemoria* levantamento =
+                Tabela(*Secao(c, "Levantamento de materiais e custo"), "Posição");
+            QVERIFY(levantamento);
+            const TQuadroAco quadro = MontarQuadroAco(mem.exemplo.projeto, mem.exemplo.escolhas);
+            size_t noCusto = 0;
+            for (const TLinhaQuadro& q : quadro.linhas) {
+                if (!q.noCusto) continue;
+                ++noCusto;
+                const auto linha =
+                    std::find_if(levantamento->linhas.begin(), levantamento->linhas.end(),
+                                 [&](const auto& l) { return l[0].rfind(q.posicao + " – ", 0) == 0; });
+                QVERIFY2(linha != levantamento->linhas.end(), q.posicao.c_str());
+                QCOMPARE((*linha)[2], FormatarNumero(q.comprimentoUnitario, 0));
+                QCOMPARE((*linha)[4], FormatarNumero(q.peso, 2));
+            }
+            QCOMPARE(levantamento->linhas.size(), noCusto);
         }
     }
 
