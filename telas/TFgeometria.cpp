@@ -181,7 +181,9 @@ bool TFgeometria::Validar() {
     p.mv = Texto(Emv);
     p.hb = Texto(Eeb);
     p.l = Texto(Elargcan);
-    const TValidacao v = ValidarGeometria(p);
+    TValidacao v = ValidarGeometria(p);
+    // O cobrimento dos critérios precisa caber na espessura nova.
+    if (v.ok) v = ValidarCobrimento(p, TCampoEntrada::h);
     if (!v.ok) {
         QLineEdit* foco = v.campo == TCampoEntrada::hl   ? Ehl
                           : v.campo == TCampoEntrada::m  ? Emh

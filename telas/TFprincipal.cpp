@@ -659,6 +659,8 @@ void TFprincipal::TnovClick() {
     ReiniciarComandos();
     if (armadura_) armadura_->InvalidarResultados();
     AplicarValoresNovo(ctx_.projeto, ctx_.cfg.solos);
+    // As escolhas de armadura eram do projeto anterior.
+    ctx_.escolhas = TEscolhas{};
 }
 
 void TFprincipal::TsaiClick() {
@@ -752,7 +754,12 @@ bool TFprincipal::ConfirmarSubstituicao(const QString& caminho) {
 }
 
 bool TFprincipal::GravarProjeto(const QString& caminho) {
-    const std::string erro = tervo::GravarProjeto(caminho.toStdString(), ctx_.projeto, ctx_.escolhas);
+    // Só há escolhas de armadura de um cálculo das entradas atuais quando os resultados
+    // estão valendo; sem eles o arquivo leva a seção RESULTADOS sem seleção (-1), que a
+    // abertura troca pela escolha automática.
+    const bool resultadosValidos = Comando(QStringLiteral("Tres")).item->isEnabled();
+    const std::string erro = tervo::GravarProjeto(caminho.toStdString(), ctx_.projeto,
+                                                  resultadosValidos ? ctx_.escolhas : TEscolhas{});
     if (!erro.empty()) {
         ctx_.interacao.informar(this, QString::fromStdString(erro));
         return false;

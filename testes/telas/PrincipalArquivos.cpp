@@ -172,6 +172,54 @@ class PrincipalArquivos : public QObject {
         QCOMPARE(Conteudo(arquivo("b.tvo")), Conteudo(arquivo("a.tvo")));
     }
 
+    // As dez linhas da seção RESULTADOS de um arquivo gravado.
+    QList<QByteArray> posicoesGravadas(const QString& nome) {
+        const QList<QByteArray> linhas = Conteudo(arquivo(nome)).split('\n');
+        const int r = linhas.indexOf("RESULTADOS\r");
+        return r < 0 ? QList<QByteArray>{} : linhas.mid(r + 1, 10);
+    }
+
+    // Novo depois de um projeto calculado: nem o arquivo novo nem a sua reabertura levam as
+    // telas e barras do projeto anterior; abrir refaz a escolha automática da seção nova.
+    void novoSalvarAbrirSemEscolhasDoProjetoAnterior() {
+        confirmarGeometria("2,50");
+        calcular();
+        amb->ctx.escolhas.CTelFE.selecionado = 10; // uma escolha que não é a automática
+        amb->item("Novo1")->trigger();
+        QVERIFY(amb->ctx.escolhas == TEscolhas{});
+        confirmarGeometria();
+        amb->interacao.arquivos = {arquivo("novo.tvo")};
+        amb->item("TSavc1")->trigger();
+        QCOMPARE(posicoesGravadas("novo.tvo"), QList<QByteArray>(10, "-1\r"));
+
+        // A escolha automática do projeto padrão, calculado de fato.
+        calcular();
+        const TEscolhas automaticas = amb->ctx.escolhas;
+        QVERIFY(automaticas.CTelFE.selecionado >= 0 && automaticas.CTelFE.selecionado != 10);
+
+        amb->item("Novo1")->trigger();
+        amb->interacao.arquivos = {arquivo("novo.tvo")};
+        amb->interacao.mensagens.clear();
+        amb->item("Abrir1")->trigger();
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        QVERIFY(amb->ctx.escolhas == automaticas);
+    }
+
+    // Entradas mudadas depois do cálculo: as escolhas guardadas são de outra seção.
+    void resultadosInvalidadosNaoGravamEscolhas() {
+        confirmarGeometria();
+        calcular();
+        amb->interacao.arquivos = {arquivo("calc.tvo")};
+        amb->item("TSavc1")->trigger();
+        QVERIFY(posicoesGravadas("calc.tvo").first() != "-1\r");
+        confirmarGeometria("2,00"); // muda a seção: resultados invalidados
+        QVERIFY(!amb->botao("Tres")->isEnabled());
+        amb->interacao.arquivos = {arquivo("mudou.tvo")};
+        amb->item("TSavc1")->trigger();
+        QCOMPARE(posicoesGravadas("mudou.tvo"), QList<QByteArray>(10, "-1\r"));
+    }
+
     void arquivoDanificadoNaoMudaNada_data() {
         QTest::addColumn<QString>("defeito");
         QTest::newRow("lixo") << "lixo";
