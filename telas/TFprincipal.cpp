@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
@@ -174,6 +175,29 @@ QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     return {};
 }
 
+// Um botão desabilitado precisa parecer desabilitado: a imagem que o estilo gera para esse
+// estado, esmaecida. Sem isso os ícones cinzentos (Calcular) e os escuros (Critério)
+// pareciam quase habilitados.
+QIcon ComAparenciaDesabilitada(const QIcon& icone, const QStyle* estilo) {
+    if (icone.isNull()) return icone;
+    QIcon resultado;
+    for (const int lado : {16, 24, 32}) {
+        const QPixmap normal = icone.pixmap(QSize(lado, lado));
+        QStyleOption opcao;
+        const QPixmap cinza = estilo->generatedIconPixmap(QIcon::Disabled, normal, &opcao);
+        QPixmap esmaecido(cinza.size());
+        esmaecido.setDevicePixelRatio(cinza.devicePixelRatio());
+        esmaecido.fill(Qt::transparent);
+        QPainter pintor(&esmaecido);
+        pintor.setOpacity(0.35);
+        pintor.drawPixmap(0, 0, cinza);
+        pintor.end();
+        resultado.addPixmap(normal, QIcon::Normal);
+        resultado.addPixmap(esmaecido, QIcon::Disabled);
+    }
+    return resultado;
+}
+
 int Metade(int v) {
     return static_cast<int>(std::lround(v / 2.0));
 }
@@ -232,7 +256,7 @@ void TFprincipal::CriarComandos() {
             c.botao = new QToolButton(barra);
             c.botao->setObjectName(nomeBotao);
             c.botao->setToolTip(QString::fromUtf8(d.texto));
-            c.botao->setIcon(IconeDoComando(nomeBotao, style()));
+            c.botao->setIcon(ComAparenciaDesabilitada(IconeDoComando(nomeBotao, style()), style()));
             c.item->setIcon(c.botao->icon());
             barra->addWidget(c.botao);
         }
