@@ -16,6 +16,11 @@ using namespace tervo;
 
 namespace {
 const QString titulo = "Programa para cálculo de esforços e dimensionamento de canais";
+// A legenda mostrada: o título sem a marca [*] de alterações não salvas (que o Qt desenha
+// como "*" só enquanto a janela está marcada como alterada).
+QString Legenda(const QWidget* w) {
+    return w->windowTitle().remove(QStringLiteral("[*]"));
+}
 
 QByteArray Conteudo(const QString& caminho) {
     QFile f(caminho);
@@ -68,7 +73,7 @@ class PrincipalArquivos : public QObject {
         amb->item("Tsav1")->trigger();
         QCOMPARE(amb->interacao.caminhosIniciais, QStringList{arquivo("DimTervo1")});
         QVERIFY(QFile::exists(arquivo("proj.tvo")));
-        QCOMPARE(amb->principal->windowTitle(), titulo + " - proj.tvo");
+        QCOMPARE(Legenda(amb->principal.get()), titulo + " - proj.tvo");
         QVERIFY(!amb->botao("Tsav")->isEnabled() && !amb->item("Tsav1")->isEnabled());
         QCOMPARE(amb->interacao.perguntas, QStringList{});
 
@@ -101,14 +106,14 @@ class PrincipalArquivos : public QObject {
         if (sim) {
             QVERIFY(Conteudo(arquivo("velho.tvo")).startsWith("OBRA"));
             QCOMPARE(amb->interacao.caminhosIniciais.size(), 1);
-            QCOMPARE(amb->principal->windowTitle(), titulo + " - velho.tvo");
+            QCOMPARE(Legenda(amb->principal.get()), titulo + " - velho.tvo");
         } else {
             QCOMPARE(Conteudo(arquivo("velho.tvo")), QByteArray("antigo"));
             // O diálogo reabre com o nome recusado; o nome sem extensão ganha ".tvo".
             QCOMPARE(amb->interacao.caminhosIniciais,
                      (QStringList{arquivo("DimTervo1"), arquivo("velho.tvo")}));
             QVERIFY(QFile::exists(arquivo("novo.tvo")));
-            QCOMPARE(amb->principal->windowTitle(), titulo + " - novo.tvo");
+            QCOMPARE(Legenda(amb->principal.get()), titulo + " - novo.tvo");
         }
         QVERIFY(!amb->botao("Tsav")->isEnabled());
     }
@@ -119,7 +124,7 @@ class PrincipalArquivos : public QObject {
             amb->principal->HabilitarEntradas();
             amb->item(item)->trigger(); // sem nome: cancelado
             QVERIFY(!amb->botao("Tsav")->isEnabled());
-            QCOMPARE(amb->principal->windowTitle(), titulo);
+            QCOMPARE(Legenda(amb->principal.get()), titulo);
         }
         QCOMPARE(QDir(amb->pasta.filePath("Arquivos")).entryList(QDir::Files), QStringList{});
     }
@@ -150,7 +155,7 @@ class PrincipalArquivos : public QObject {
         QCOMPARE(amb->ctx.modelo.nNos, nos);
         QVERIFY(PosicoesDe(amb->ctx.escolhas) == escolhas);
         QCOMPARE(amb->ctx.projetoIniciado, 1);
-        QCOMPARE(amb->principal->windowTitle(), titulo + " - a.tvo");
+        QCOMPARE(Legenda(amb->principal.get()), titulo + " - a.tvo");
         // Resultados do cálculo silencioso: nenhuma janela de progresso.
         QVERIFY(!AmbientePrincipal::janela<TFcalcular>("Fcalcular")->isVisible());
         for (const char* n :
