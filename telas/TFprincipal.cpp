@@ -399,6 +399,13 @@ void TFprincipal::CriarPaineis() {
     Image2_ = new TImagem(Pdir_s_);
     Image2_->setObjectName(QStringLiteral("Image2"));
     Pmeio_ = new TPainelDiagramas(ctx_, TJanelaDiagramas::principal, Pinf_);
+    // O valor sob o mouse, na barra de estado.
+    connect(Pmeio_, &TPainelDiagramas::valorSobMouse, this, [this](const QString& texto) {
+        if (texto.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(texto);
+    });
 }
 
 TFprincipal::TComando& TFprincipal::Comando(const QString& nome) {

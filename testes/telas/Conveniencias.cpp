@@ -7,14 +7,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "comum/AmbientePrincipal.h"
 #include "telas/ArquivosRecentes.h"
+#include "telas/Imagem.h"
+#include "telas/PainelDiagramas.h"
 #include "telas/TFajuda.h"
 #include "telas/TFcalcular.h"
 #include "telas/TFgeometria.h"
@@ -286,6 +290,42 @@ class Conveniencias : public QObject {
         QVERIFY(dica.contains(" m") && dica.contains("4,50"));
         const QString alfa = amb->achar<QDialog>("Farmadura")->findChild<QLineEdit*>("Einc")->toolTip();
         QVERIFY(alfa.contains("graus") && alfa.contains("180"));
+    }
+
+    // Resultados legíveis na tela: legenda dos casos, extremos escritos e o valor sob o mouse
+    // na barra de estado.
+    void resultadosNaTela() {
+        TFprincipal& p = *amb->principal;
+        p.show();
+        confirmarGeometria();
+        amb->botao("Tcal")->click();
+        QTest::mouseClick(
+            AmbientePrincipal::janela<TFcalcular>("Fcalcular")->findChild<QPushButton*>("Bvoltar"),
+            Qt::LeftButton);
+        auto* painel = amb->achar<TPainelDiagramas>("Pmeio");
+        QVERIFY(!painel->legenda()->limpa());
+        auto textos = [](const TDesenho& d) {
+            QStringList t;
+            for (const TPrimitiva& q : d.primitivas)
+                if (q.tipo == TTipoPrimitiva::texto) t << QString::fromStdString(q.texto);
+            return t;
+        };
+        QCOMPARE(textos(painel->legenda()->desenho()), QStringList{"Combinação 1"});
+        p.TmomClick();
+        QVERIFY(textos(painel->imb()->desenho()).join(' ').contains("kN.m"));
+
+        // O mouse sobre o meio da base.
+        TImagem* imb = painel->imb();
+        const QPoint meio(imb->width() / 2, imb->height() / 2);
+        QMouseEvent mover(QEvent::MouseMove, QPointF(meio), imb->mapToGlobal(QPointF(meio)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(imb, &mover);
+        const QString mensagem = p.statusBar()->currentMessage();
+        QVERIFY2(mensagem.startsWith("Momento fletor, Base, nó "), qPrintable(mensagem));
+        QVERIFY(mensagem.contains("Combinação 1: ") && mensagem.endsWith(" kN.m"));
+        QEvent sair(QEvent::Leave);
+        QCoreApplication::sendEvent(imb, &sair);
+        QCOMPARE(p.statusBar()->currentMessage(), QString());
     }
 
     // A imagem desabilitada é claramente mais apagada que a normal.
