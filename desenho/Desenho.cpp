@@ -575,23 +575,28 @@ TTraco TracoDoCaso(int caso) {
     return caso == 1 ? TTraco::pontilhado : caso == 2 ? TTraco::continuo : TTraco::tracejado;
 }
 
-TDesenho DesenharLegenda(const TCores& cores, const std::vector<int>& casos, bool comTracos, int tamanho) {
+TDesenho DesenharLegenda(const TCores& cores, const std::vector<int>& casos, bool comTracos, int tamanho,
+                         bool vertical) {
     constexpr int amostra = 28, folga = 6, entre = 16;
     const int altura = tamanho + 6;
-    int x = 2;
+    int x = 2, y = 0, largura = 0;
     TDesenho d;
     for (int c : casos) {
         const TCor cor = cores[SlotDoCaso(c)];
         d.traco = comTracos ? TracoDoCaso(c) : TTraco::continuo;
-        d.Linha({x, altura / 2}, {x + amostra, altura / 2}, cor, 2);
+        d.Linha({x, y + altura / 2}, {x + amostra, y + altura / 2}, cor, 2);
         d.traco = TTraco::continuo;
-        x += amostra + folga;
         const std::string nome = NomeDoCaso(c);
-        d.Texto({x, (altura - tamanho) / 2 - 1}, nome, cor, false, tamanho);
-        x += LarguraEstimada(nome, tamanho) + entre;
+        d.Texto({x + amostra + folga, y + (altura - tamanho) / 2 - 1}, nome, cor, false, tamanho);
+        const int fim = x + amostra + folga + LarguraEstimada(nome, tamanho);
+        largura = std::max(largura, fim + 2);
+        if (vertical)
+            y += altura + 2;
+        else
+            x = fim + entre;
     }
-    d.largura = std::max(0, x - entre + 2);
-    d.altura = altura;
+    d.largura = largura;
+    d.altura = vertical ? std::max(0, y - 2) : altura;
     return d;
 }
 

@@ -127,11 +127,11 @@ std::string NomeDoCaso(int caso);
 // tracejada.
 TTraco TracoDoCaso(int caso);
 
-// Legenda dos `casos`, um ao lado do outro: uma amostra da linha na cor do caso (e no seu
-// traço, com `comTracos`) e o nome. O desenho tem o tamanho do que contém (as larguras dos
-// textos são estimadas pelo corpo das letras).
+// Legenda dos `casos`, um ao lado do outro (ou um abaixo do outro, com `vertical`): uma amostra da linha na
+// cor do caso (e no seu traço, com `comTracos`) e o nome. O desenho tem o tamanho do que contém (as larguras
+// dos textos são estimadas pelo corpo das letras).
 TDesenho DesenharLegenda(const TCores& cores, const std::vector<int>& casos, bool comTracos,
-                         int tamanho = tamanhoTextoDesenho);
+                         int tamanho = tamanhoTextoDesenho, bool vertical = false);
 
 // Casos mostrados na janela principal (2 .. nCasos) e no diálogo de içamento (1).
 std::vector<int> CasosEmServico(const TModelo& m);

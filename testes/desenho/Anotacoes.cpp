@@ -111,7 +111,9 @@ TEST(Anotacoes, TracosPorCasoSoQuandoPedidos) {
     bool tracejado = false;
     for (const TPrimitiva& p : d.base.primitivas) {
         if (p.cor == cores[SlotDoCaso(3)]) tracejado = tracejado || p.traco == TTraco::tracejado;
-        if (p.cor == cores[corElementos]) EXPECT_EQ(p.traco, TTraco::continuo); // o eixo
+        if (p.cor == cores[corElementos]) {
+            EXPECT_EQ(p.traco, TTraco::continuo); // o eixo
+        }
     }
     EXPECT_TRUE(tracejado);
     for (const TPrimitiva& p : d.esquerda.primitivas)
@@ -126,8 +128,10 @@ TEST(Anotacoes, NoEValorSobOPonto) {
     TPonto no40{};
     int no = m.noQuinaEsq; // os círculos do eixo, na ordem dos nós
     for (const TPrimitiva& p : d.base.primitivas)
-        if (p.tipo == TTipoPrimitiva::circulo && p.cor == CoresDeTeste()[corElementos] && no <= m.noQuinaDir)
+        if (p.tipo == TTipoPrimitiva::circulo && p.cor == CoresDeTeste()[corElementos] &&
+            no <= m.noQuinaDir) {
             if (no++ == 40) no40 = {(p.a.x + p.b.x) / 2, (p.a.y + p.b.y) / 2};
+        }
     EXPECT_EQ(NoSobPonto(m, t, 1, no40, TGrandeza::momento, {2, 3}, 40), 40);
     EXPECT_EQ(NoSobPonto(m, t, 1, {no40.x, no40.y + 30}, TGrandeza::momento, {2, 3}, 40), 40);
     EXPECT_EQ(NoSobPonto(m, t, 1, {no40.x, no40.y + 49}, TGrandeza::momento, {2, 3}, 40), 0);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "telas/ArquivosRecentes.h"
 #include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
+#include "telas/TFRelatorio.h"
 #include "telas/TFajuda.h"
 #include "telas/TFcalcular.h"
 #include "telas/TFgeometria.h"
@@ -326,6 +328,17 @@ class Conveniencias : public QObject {
         QEvent sair(QEvent::Leave);
         QCoreApplication::sendEvent(imb, &sair);
         QCOMPARE(p.statusBar()->currentMessage(), QString());
+    }
+
+    // A prévia do relatório abre maximizada, com a página na largura da janela.
+    void previaMaximizadaNaLarguraDaPagina() {
+        auto* relatorio = amb->achar<TFRelatorio>("TFRelatorio");
+        QVERIFY(relatorio);
+        relatorio->AjustarVisualizacao();
+        QVERIFY(relatorio->windowState() & Qt::WindowMaximized);
+        auto* previa = relatorio->findChild<QPrintPreviewWidget*>();
+        QVERIFY(previa);
+        QCOMPARE(previa->zoomMode(), QPrintPreviewWidget::FitToWidth);
     }
 
     // A imagem desabilitada é claramente mais apagada que a normal.
