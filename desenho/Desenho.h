@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "arquivos/Configuracoes.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "desenho/Cores.h"
 
 namespace tervo {
 
@@ -137,7 +137,7 @@ TDesenho DesenharLegenda(const TCores& cores, const std::vector<int>& casos, boo
 std::vector<int> CasosEmServico(const TModelo& m);
 std::vector<int> CasosIcamento();
 
-// Escalas documentadas, em pixels para a maior ordenada.
+// Escalas dos diagramas, em pixels para a maior ordenada.
 constexpr double escalaDeslocamentoPrincipal = 40, escalaEsforcoPrincipal = 40;
 constexpr double escalaDeslocamentoIcamento = 34, escalaEsforcoIcamento = 30;
 

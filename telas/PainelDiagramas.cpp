@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 
 #include "calculo/Numero.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 #include "telas/Imagem.h"
 
 namespace tervo {
