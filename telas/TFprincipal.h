@@ -33,6 +33,7 @@ class TFinstalacao;
 class TFobra;
 class TFprogramador;
 class TFprojetista;
+class TFMemoria;
 class TFRelatorio;
 class TFresultados;
 class TFsobre;
@@ -80,6 +81,8 @@ class TFprincipal : public QMainWindow {
     void TnorClick();
     void TcorClick();
     void TmomClick();
+    void TmemClick();
+    void RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens);
 
     QString TextoEstado() const;
     const QString& nomeArquivo() const { return nomeArquivo_; }
@@ -153,6 +156,7 @@ class TFprincipal : public QMainWindow {
     TFRelatorio* relatorio_ = nullptr;
     TFajuda* ajuda_ = nullptr;
     TArquivosRecentes* recentes_ = nullptr;
+    TFMemoria* memoria_ = nullptr;
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;
     TFprojetista* projetista_ = nullptr;
