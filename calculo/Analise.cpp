@@ -48,13 +48,13 @@ void TAnalise::DecodificarSobrecarga() {
     TModelo& m = modelo_;
     const bool interna = projeto_.aguaInterna, externa = projeto_.aguaExterna;
     if (!interna && !externa)
-        m.situacao = 1;
+        m.situacao = situacaoSemAgua;
     else if (interna && !externa)
-        m.situacao = 2;
+        m.situacao = situacaoAguaInterna;
     else if (interna && externa)
-        m.situacao = 3;
+        m.situacao = situacaoAguaInternaEExterna;
     else
-        m.situacao = 4;
+        m.situacao = situacaoAguaExterna;
     m.nCasos = interna ? 3 : 2;
     m.tipoSobrecarga = projeto_.tipoSobrecarga;
 }

@@ -190,7 +190,7 @@ void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
     const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
     const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
-    const bool aguaExterna = m.situacao == 3 || m.situacao == 4;
+    const bool aguaExterna = TemAguaExterna(m.situacao);
     for (int d = 1; d <= m.nGraus(); ++d) {
         const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
         const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];
