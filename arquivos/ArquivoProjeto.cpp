@@ -45,10 +45,6 @@ const char* CodigoComprimento(TComprimento c) {
     return "1";
 }
 
-bool TemVeiculo(const std::string& tipo) {
-    return tipo == "R30" || tipo == "R45" || tipo == "RET";
-}
-
 // Os campos de texto livre, com o nome que a mensagem de recusa mostra.
 struct TCampoTexto {
     const char* nome;
@@ -354,9 +350,9 @@ void LerSobrecarga(Leitor& r, TProjeto& p) {
     p.aguaInterna = r.Codigo("a água interna", {"S", "N"}) == "S";
     p.aguaExterna = r.Codigo("a água externa", {"S", "N"}) == "S";
     p.tipoSobrecarga = r.Codigo("o tipo de sobrecarga", {"NAO", "R30", "R45", "RET", "DIS"});
-    if (TemVeiculo(p.tipoSobrecarga))
+    if (p.tipoSobrecarga.veiculo())
         r.Numero(p.dv, "a distância dv do veículo ao canal em m", TCampoEntrada::dv);
-    else if (p.tipoSobrecarga == "DIS")
+    else if (p.tipoSobrecarga.distribuida())
         r.Numero(p.q, "a carga distribuída q em kN/m²", TCampoEntrada::q);
     r.Aplicar(ValidarSobrecarga(p));
     // Só agora se sabe o veículo: a classe 30 ou 45 não anda sobre aterro com mais de 5 de
@@ -492,10 +488,10 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     w.Linha("SOBRECARGA");
     w.Linha(p.aguaInterna ? "S" : "N");
     w.Linha(p.aguaExterna ? "S" : "N");
-    w.Linha(p.tipoSobrecarga);
-    if (TemVeiculo(p.tipoSobrecarga))
+    w.Linha(p.tipoSobrecarga.codigo());
+    if (p.tipoSobrecarga.veiculo())
         w.Linha(p.dv);
-    else if (p.tipoSobrecarga == "DIS")
+    else if (p.tipoSobrecarga.distribuida())
         w.Linha(p.q);
     w.Fim();
 

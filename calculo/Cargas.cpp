@@ -90,7 +90,7 @@ void TAnalise::MontarAguaExterna() {
 
 void TAnalise::MontarSobrecarga() {
     TModelo& m = modelo_;
-    if (m.tipoSobrecarga == "DIS") {
+    if (m.tipoSobrecarga.distribuida()) {
         const double fi = Valor(projeto_.fi) * grau;
         const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
         const double ka = coeficienteKa(fi, i);
@@ -100,7 +100,7 @@ void TAnalise::MontarSobrecarga() {
             m.cargaSobrecarga[GrauY(n)] = -ka * q * std::tan(i) * m.inflEsq[n] * 100;
         }
         Espelhar(m.cargaSobrecarga, true);
-    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga)) {
+    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
         MontarVeiculo(*v);
     }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calculo/Sobrecarga.h"
+
 namespace tervo {
 
 using Vint = std::vector<int>;
@@ -102,7 +104,7 @@ struct TModelo {
     // Estado do cálculo
     int nCasos = 0, casoAtual = 0, nIteracoes = 0;
     TSituacao situacao = situacaoIndefinida;
-    std::string tipoSobrecarga;
+    TTipoSobrecarga tipoSobrecarga{std::string()}; // o do projeto, copiado ao decodificar
     int an1 = 0, an2 = 0, an3 = 0, an4 = 0, an5 = 0;
     bool processamentoInterrompido = false;
 
