@@ -53,7 +53,7 @@ void TFadicionaterreno::showEvent(QShowEvent* e) {
 
 bool TFadicionaterreno::Recusar(const QString& mensagem, QLineEdit* campo) {
     ctx_.interacao.informar(this, mensagem);
-    confirmado = 0;
+    confirmado = semConfirmar;
     campo->setFocus(Qt::OtherFocusReason);
     return false;
 }
