@@ -1,5 +1,6 @@
 #include "calculo/Numero.h"
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,9 @@ class NumericoC {
     }
     NumericoC(const NumericoC&) = delete;
     NumericoC& operator=(const NumericoC&) = delete;
+
+    // O "C" numérico para as conversões _l, sem trocar o locale da thread.
+    static locale_t Locale() { return c_; }
 
   private:
     static inline const locale_t c_ = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
@@ -74,28 +78,49 @@ Digitos DigitosExatos(double absoluto, int casas) {
 }
 
 // Inteiro k = |valor|·10^casas arredondado (metade para longe do zero), quando isso pode
-// ser decidido com segurança em aritmética de double; senão -1.
+// ser decidido com segurança em aritmética de double; -2 perto de um empate; -1 fora do
+// alcance (casas > 12 ou produto grande demais). O produto y está a meio ulp do valor
+// exato e, abaixo de 2^52, 0,5 é múltiplo do ulp: uma fração calculada diferente de 0,5
+// está do mesmo lado de 0,5 que a exata.
 long long InteiroRapido(double absoluto, int casas) {
     if (casas < 0 || casas > 12) return -1;
     double y = absoluto * potencias10[casas];
     if (!(y < 4.0e15)) return -1;
-    double piso = std::floor(y);
+    // 0 <= y < 2^53: truncar é o piso.
+    double piso = static_cast<double>(static_cast<long long>(y));
     double f = y - piso;
     // Perto de um empate o produto pode ter errado de lado: caminho exato.
-    if (std::fabs(f - 0.5) < 1e-6) return -1;
+    if (std::fabs(f - 0.5) < 1e-6) return -2;
     return static_cast<long long>(f > 0.5 ? piso + 1.0 : piso);
 }
 
-Digitos DigitosArredondados(double absoluto, int casas) {
-    long long k = InteiroRapido(absoluto, casas);
-    if (k < 0) return DigitosExatos(absoluto, casas);
-    std::string todos = std::to_string(k);
-    if (todos.size() <= static_cast<size_t>(casas))
-        todos.insert(todos.begin(), static_cast<size_t>(casas) + 1 - todos.size(), '0');
-    Digitos r;
-    r.inteira = todos.substr(0, todos.size() - static_cast<size_t>(casas));
-    r.fracao = todos.substr(todos.size() - static_cast<size_t>(casas));
-    return r;
+constexpr unsigned long long potencias5[] = {1ull,       5ull,        25ull,       125ull,    625ull,
+                                             3125ull,    15625ull,    78125ull,    390625ull, 1953125ull,
+                                             9765625ull, 48828125ull, 244140625ull};
+
+// O mesmo k em aritmética inteira exata, para os casos perto do empate que InteiroRapido
+// recusa (casas 0..12, produto abaixo de 4e15): |valor| = M·2^e, então
+// |valor|·10^casas = M·5^casas·2^(e+casas), com M·5^casas < 2^81.
+long long InteiroExato(double absoluto, int casas) {
+    const auto bits = std::bit_cast<unsigned long long>(absoluto);
+    const int expoente = static_cast<int>((bits >> 52) & 0x7ff);
+    const unsigned long long fracao = bits & ((1ull << 52) - 1);
+    const unsigned long long mantissa = expoente == 0 ? fracao : fracao | (1ull << 52);
+    const int e = expoente == 0 ? -1074 : expoente - 1075;
+    const unsigned __int128 n = static_cast<unsigned __int128>(mantissa) * potencias5[casas];
+    const int deslocamento = -(e + casas);
+    if (deslocamento <= 0) return static_cast<long long>(n << -deslocamento); // inteiro
+    if (deslocamento >= 128) return 0;                                        // abaixo de 2^-46
+    const unsigned __int128 q = n >> deslocamento;
+    const unsigned __int128 resto = n - (q << deslocamento);
+    const unsigned __int128 metade = static_cast<unsigned __int128>(1) << (deslocamento - 1);
+    return static_cast<long long>(q) + (resto >= metade ? 1 : 0);
+}
+
+// k exato, ou -1 fora do alcance das duas contas.
+long long InteiroArredondado(double absoluto, int casas) {
+    const long long k = InteiroRapido(absoluto, casas);
+    return k == -2 ? InteiroExato(absoluto, casas) : k;
 }
 
 bool SoZeros(const Digitos& d) {
@@ -111,15 +136,35 @@ bool SoZeros(const Digitos& d) {
 std::string FormatarNumero(double valor, int casas) {
     if (std::isnan(valor)) return "NaN";
     if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
-    Digitos d = DigitosArredondados(std::fabs(valor), casas);
-    std::string s;
-    if (valor < 0 && !SoZeros(d)) s += '-';
-    s += d.inteira;
-    if (casas > 0) {
-        s += ',';
-        s += d.fracao;
+    const long long k = InteiroArredondado(std::fabs(valor), casas);
+    if (k < 0) {
+        Digitos d = DigitosExatos(std::fabs(valor), casas);
+        std::string s;
+        if (valor < 0 && !SoZeros(d)) s += '-';
+        s += d.inteira;
+        if (casas > 0) {
+            s += ',';
+            s += d.fracao;
+        }
+        return s;
     }
-    return s;
+    // Algarismos de k de trás para a frente: as `casas` últimas depois da vírgula e ao
+    // menos um na parte inteira.
+    char buf[40];
+    char* const fim = buf + sizeof buf;
+    char* p = fim;
+    auto resto = static_cast<unsigned long long>(k);
+    for (int i = 0; i < casas; ++i) {
+        *--p = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    }
+    if (casas > 0) *--p = ',';
+    do {
+        *--p = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (valor < 0 && k != 0) *--p = '-';
+    return std::string(p, static_cast<size_t>(fim - p));
 }
 
 std::string FormatarFixo(double valor, int largura, int casas) {
@@ -154,9 +199,9 @@ std::optional<double> LerNumero(std::string_view texto) {
     if (!temDigito) return std::nullopt;
     // strtod com "C" numérico: o separador já foi trocado por ponto e não há expoente.
     errno = 0;
-    const NumericoC c;
     char* fim = nullptr;
-    double v = std::strtod(s.c_str(), &fim);
+    const locale_t c = NumericoC::Locale();
+    double v = c ? strtod_l(s.c_str(), &fim, c) : std::strtod(s.c_str(), &fim);
     if (fim != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -186,7 +231,7 @@ std::optional<long long> LerInteiro(std::string_view texto) {
 
 double Arredondar(double valor, int casas) {
     if (!std::isfinite(valor)) return valor;
-    long long k = InteiroRapido(std::fabs(valor), casas);
+    long long k = InteiroArredondado(std::fabs(valor), casas);
     if (k >= 0) {
         if (k == 0) return 0.0;
         // k/10^casas por divisão IEEE é o double mais próximo do texto decimal, o mesmo

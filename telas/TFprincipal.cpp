@@ -693,8 +693,10 @@ void TFprincipal::TcalClick() {
 
     TCalculo calculo(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, *calcular_);
     bool sucesso = false;
+    bool executado = false;
     try {
         sucesso = calculo.Executar(normal);
+        executado = true;
     } catch (const std::exception& erro) {
         // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a
         // janela principal desabilitada.
@@ -702,7 +704,8 @@ void TFprincipal::TcalClick() {
         ctx_.modelo.processamentoInterrompido = true;
         sucesso = false;
     }
-    ctx_.diagnostico = calculo.diagnostico;
+    // Uma falha inesperada deixa a janela do programador vazia.
+    ctx_.diagnostico = executado && programador_ ? MontarDiagnostico(ctx_.modelo) : TDiagnostico{};
     if (programador_) programador_->Preencher(ctx_.diagnostico);
 
     if (sucesso) {
@@ -864,7 +867,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     ctx_.modelo = std::move(modelo);
     ctx_.dim = dim;
     ctx_.escolhas = std::move(escolhas);
-    ctx_.diagnostico = calculo.diagnostico;
+    ctx_.diagnostico = programador_ ? MontarDiagnostico(ctx_.modelo) : TDiagnostico{};
     if (programador_) programador_->Preencher(ctx_.diagnostico);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
