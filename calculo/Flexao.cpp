@@ -116,9 +116,10 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
     double xiA = 0.0001, xiB = 0.99999, xi = xiA;
     double residuo = 100.0;
     int iteracoes = 0;
+    // F é função só de ξ: os valores nas pontas vêm das avaliações que as puseram lá.
+    double Fa = F(xiA);
+    double Fb = F(xiB);
     while (std::fabs(residuo) > tolerancia) {
-        const double Fa = F(xiA);
-        const double Fb = F(xiB);
         if (!std::isfinite(Fa) || !std::isfinite(Fb)) {
             // Critérios que dão divisão por zero: não há o que procurar.
             r.mensagens = {"Solução nao encontrada"};
@@ -132,13 +133,17 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
         if (std::fabs(Fa) > tolerancia && std::fabs(Fb) > tolerancia) {
             xi = (xiA + xiB) / 2.0;
             residuo = F(xi);
-            if (MesmoSinal(residuo, Fa) && residuo != 0)
+            if (MesmoSinal(residuo, Fa) && residuo != 0) {
                 xiA = xi;
-            else
+                Fa = residuo;
+            } else {
                 xiB = xi;
+                Fb = residuo;
+            }
         } else {
-            xi = std::fabs(Fa) < tolerancia ? xiA : xiB;
-            residuo = F(xi);
+            const bool pontaA = std::fabs(Fa) < tolerancia;
+            xi = pontaA ? xiA : xiB;
+            residuo = pontaA ? Fa : Fb;
         }
         // A contagem é testada antes da condição do laço: uma busca tem 1000 iterações.
         if (++iteracoes > maxIteracoes) {

@@ -72,6 +72,99 @@ Vetor6 Aplicar(const Matriz6& a, const Vetor6& v) {
     return r;
 }
 
+// Termos que podem ser não nulos: os de RigidezLocal e os de Rotacao; os demais são zeros
+// literais.
+using Padrao6 = std::array<std::array<bool, 6>, 6>;
+
+constexpr Padrao6 padraoRigidez = {{{1, 0, 0, 1, 0, 0},
+                                    {0, 1, 1, 0, 1, 1},
+                                    {0, 1, 1, 0, 1, 1},
+                                    {1, 0, 0, 1, 0, 0},
+                                    {0, 1, 1, 0, 1, 1},
+                                    {0, 1, 1, 0, 1, 1}}};
+constexpr Padrao6 padraoRotacao = {{{1, 1, 0, 0, 0, 0},
+                                    {1, 1, 0, 0, 0, 0},
+                                    {0, 0, 1, 0, 0, 0},
+                                    {0, 0, 0, 1, 1, 0},
+                                    {0, 0, 0, 1, 1, 0},
+                                    {0, 0, 0, 0, 0, 1}}};
+
+constexpr Padrao6 TranspostaPadrao(const Padrao6& a) {
+    Padrao6 r{};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            r[i][j] = a[j][i];
+    return r;
+}
+
+constexpr Padrao6 ProdutoPadrao(const Padrao6& a, const Padrao6& b) {
+    Padrao6 r{};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            for (int k = 0; k < 6; ++k)
+                r[i][j] = r[i][j] || (a[i][k] && b[k][j]);
+    return r;
+}
+
+constexpr Padrao6 padraoRotacaoT = TranspostaPadrao(padraoRotacao);
+constexpr Padrao6 padraoKR = ProdutoPadrao(padraoRigidez, padraoRotacao);
+
+// Todos os termos finitos: só então um termo a·b com a ou b zero literal vale ±0 e some da
+// soma (que começa em +0 e por isso nunca é -0), e pular esses termos dá os mesmos bits.
+bool Finita(const Matriz6& a) {
+    double zero = 0;
+    for (const auto& linha : a)
+        for (double v : linha)
+            zero += v * 0.0; // NaN quando algum termo é infinito ou NaN
+    return zero == 0;
+}
+bool Finito(const Vetor6& v) {
+    double zero = 0;
+    for (double x : v)
+        zero += x * 0.0;
+    return zero == 0;
+}
+
+// Produto e aplicação que fazem só os termos que os padrões permitem, na ordem de
+// Produto e Aplicar; chame-os só com operandos finitos.
+template <const Padrao6& pa, const Padrao6& pb> Matriz6 ProdutoEsparso(const Matriz6& a, const Matriz6& b) {
+    // Desenrolados, os padrões viram constantes e só os termos permitidos ficam no código.
+    Matriz6 r{};
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i)
+#pragma GCC unroll 6
+        for (int j = 0; j < 6; ++j) {
+            double s = 0;
+#pragma GCC unroll 6
+            for (int k = 0; k < 6; ++k)
+                if (pa[i][k] && pb[k][j]) s += a[i][k] * b[k][j];
+            r[i][j] = s;
+        }
+    return r;
+}
+
+template <const Padrao6& pa> Vetor6 AplicarEsparso(const Matriz6& a, const Vetor6& v) {
+    Vetor6 r{};
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        double s = 0;
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k)
+            if (pa[i][k]) s += a[i][k] * v[k];
+        r[i] = s;
+    }
+    return r;
+}
+
+// R^T·(k·R), como Produto(Transposta(R), Produto(k, R)).
+Matriz6 RigidezGlobal(const Matriz6& k, const Matriz6& R) {
+    if (Finita(k) && Finita(R)) {
+        const Matriz6 kR = ProdutoEsparso<padraoRigidez, padraoRotacao>(k, R);
+        if (Finita(kR)) return ProdutoEsparso<padraoRotacaoT, padraoKR>(Transposta(R), kR);
+    }
+    return Produto(Transposta(R), Produto(k, R));
+}
+
 // Graus globais das seis entradas locais do elemento que liga i a j.
 std::array<int, 6> Graus(int i, int j) {
     return {3 * i - 2, 3 * i - 1, 3 * i, 3 * j - 2, 3 * j - 1, 3 * j};
@@ -93,13 +186,21 @@ const char* DescreverFalha(TEstadoSolucao e) {
 
 } // namespace
 
+TAnalise::TRigidezElemento TAnalise::RigidezElemento(int e) const {
+    const TModelo& m = modelo_;
+    TRigidezElemento r;
+    r.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+    r.global = RigidezGlobal(r.local, Rotacao(m.cos[e], m.sen[e]));
+    return r;
+}
+
 void TAnalise::MontarRigidez() {
     TModelo& m = modelo_;
     m.K.Zerar();
+    const bool guardadas = rigidezes_.size() == static_cast<size_t>(m.nElementos) + 1;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kLocal = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
-        const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
-        const Matriz6 kGlobal = Produto(Transposta(R), Produto(kLocal, R));
+        const Matriz6 kGlobal =
+            guardadas ? rigidezes_[static_cast<size_t>(e)].global : RigidezElemento(e).global;
         const auto g = Graus(m.noI[e], m.noJ[e]);
         for (int a = 0; a < 6; ++a)
             for (int b = 0; b < 6; ++b)
@@ -156,21 +257,28 @@ void TAnalise::CalcularEsforcos() {
     for (int d = 1; d <= graus; ++d)
         m.forcaNodal[d][c] = 0;
 
+    const bool guardadas = rigidezes_.size() == static_cast<size_t>(m.nElementos) + 1;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kLocal = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+        const Matriz6 kLocal = guardadas ? rigidezes_[static_cast<size_t>(e)].local
+                                         : RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
         Vetor6 dGlobal;
         for (int a = 0; a < 6; ++a)
             dGlobal[a] = m.desloc[g[a]][c];
-        const Vetor6 f = Aplicar(kLocal, Aplicar(R, dGlobal));
+        // Os mesmos termos de Aplicar(kLocal, Aplicar(R, dGlobal)) e Aplicar(Transposta(R), f).
+        const bool finitos = Finita(kLocal) && Finita(R) && Finito(dGlobal);
+        const Vetor6 dLocal = finitos ? AplicarEsparso<padraoRotacao>(R, dGlobal) : Aplicar(R, dGlobal);
+        const Vetor6 f = finitos && Finito(dLocal) ? AplicarEsparso<padraoRigidez>(kLocal, dLocal)
+                                                   : Aplicar(kLocal, dLocal);
         m.NorI[e][c] = -f[0];
         m.CorI[e][c] = -f[1];
         m.MomI[e][c] = -f[2];
         m.NorJ[e][c] = f[3];
         m.CorJ[e][c] = f[4];
         m.MomJ[e][c] = f[5];
-        const Vetor6 fGlobal = Aplicar(Transposta(R), f);
+        const Matriz6 RT = Transposta(R);
+        const Vetor6 fGlobal = finitos && Finito(f) ? AplicarEsparso<padraoRotacaoT>(RT, f) : Aplicar(RT, f);
         for (int a = 0; a < 6; ++a)
             m.forcaNodal[g[a]][c] += fGlobal[a];
     }
@@ -225,6 +333,14 @@ void TAnalise::CalcularExtremos() {
 bool TAnalise::ResolverCasos() {
     TModelo& m = modelo_;
     falha.clear();
+    // As rigidezes dos elementos valem para todas as soluções desta chamada.
+    rigidezes_.resize(static_cast<size_t>(m.nElementos) + 1);
+    for (int e = 1; e <= m.nElementos; ++e)
+        rigidezes_[static_cast<size_t>(e)] = RigidezElemento(e);
+    struct Descartar {
+        std::vector<TRigidezElemento>& r;
+        ~Descartar() { r.clear(); }
+    } descartar{rigidezes_};
 
     m.casoAtual = casoIcamento;
     MontarRigidez();
