@@ -95,7 +95,7 @@ class TAnalise {
         TMatriz6 local, global;
     };
     TRigidezElemento RigidezElemento(int e) const;
-    std::vector<TRigidezElemento> rigidezes_;
+    const std::vector<TRigidezElemento>* rigidezes_ = nullptr; // só durante ResolverCasos
 
     const TProjeto& projeto_;
     TModelo& modelo_;

@@ -197,10 +197,10 @@ TAnalise::TRigidezElemento TAnalise::RigidezElemento(int e) const {
 void TAnalise::MontarRigidez() {
     TModelo& m = modelo_;
     m.K.Zerar();
-    const bool guardadas = rigidezes_.size() == static_cast<size_t>(m.nElementos) + 1;
+    const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
     for (int e = 1; e <= m.nElementos; ++e) {
         const Matriz6 kGlobal =
-            guardadas ? rigidezes_[static_cast<size_t>(e)].global : RigidezElemento(e).global;
+            guardadas ? (*rigidezes_)[static_cast<size_t>(e)].global : RigidezElemento(e).global;
         const auto g = Graus(m.noI[e], m.noJ[e]);
         for (int a = 0; a < 6; ++a)
             for (int b = 0; b < 6; ++b)
@@ -257,9 +257,9 @@ void TAnalise::CalcularEsforcos() {
     for (int d = 1; d <= graus; ++d)
         m.forcaNodal[d][c] = 0;
 
-    const bool guardadas = rigidezes_.size() == static_cast<size_t>(m.nElementos) + 1;
+    const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kLocal = guardadas ? rigidezes_[static_cast<size_t>(e)].local
+        const Matriz6 kLocal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].local
                                          : RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
@@ -334,12 +334,13 @@ bool TAnalise::ResolverCasos() {
     TModelo& m = modelo_;
     falha.clear();
     // As rigidezes dos elementos valem para todas as soluções desta chamada.
-    rigidezes_.resize(static_cast<size_t>(m.nElementos) + 1);
+    std::vector<TRigidezElemento> rigidezes(static_cast<size_t>(m.nElementos) + 1);
     for (int e = 1; e <= m.nElementos; ++e)
-        rigidezes_[static_cast<size_t>(e)] = RigidezElemento(e);
+        rigidezes[static_cast<size_t>(e)] = RigidezElemento(e);
+    rigidezes_ = &rigidezes;
     struct Descartar {
-        std::vector<TRigidezElemento>& r;
-        ~Descartar() { r.clear(); }
+        const std::vector<TRigidezElemento>*& r;
+        ~Descartar() { r = nullptr; }
     } descartar{rigidezes_};
 
     m.casoAtual = casoIcamento;
