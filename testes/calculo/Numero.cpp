@@ -89,7 +89,10 @@ std::string FormatarPorExpansaoExata(double valor, int casas) {
     const bool zero = todos.find_first_not_of('0') == std::string::npos;
     std::string r = valor < 0 && !zero ? "-" : "";
     r += todos.substr(0, todos.size() - static_cast<size_t>(casas));
-    if (casas > 0) r += "," + todos.substr(todos.size() - static_cast<size_t>(casas));
+    if (casas > 0) {
+        r += ',';
+        r += todos.substr(todos.size() - static_cast<size_t>(casas));
+    }
     return r;
 }
 
