@@ -29,7 +29,7 @@ double TDimensionador::AreaMinima(double t, const TMateriais& mat) {
 }
 
 double TDimensionador::AreaMinima(double t) const {
-    return AreaMinima(t, TMateriais::De(projeto_));
+    return AreaMinima(t, Materiais());
 }
 
 void TDimensionador::CalcularAreaMinima() {
@@ -168,7 +168,7 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
 }
 
 double TDimensionador::DimensionarSecao(double t, double c, double N, double M, double Acomp, double Atrac) {
-    const TResultadoSecao r = DimensionarSecao(TMateriais::De(projeto_), t, c, N, M, Acomp, Atrac);
+    const TResultadoSecao r = DimensionarSecao(Materiais(), t, c, N, M, Acomp, Atrac);
     if (!r.ok()) {
         for (const std::string& m : r.mensagens)
             progresso_.mensagem(m);
@@ -189,6 +189,7 @@ void TDimensionador::DimensionarFlexao() {
     const std::array<int, 6> no = {0, m.an1, m.an2, m.an3, m.an4, m.an5};
     const std::array<double, 6> t = {0, g.hp, g.hp, EspessuraQuina(g.mh, g.mv, g.hp, g.hb), g.hb, g.hb};
     const std::array<double, 6> c = {0, g.c, g.c, g.c + 0.5, g.c, g.c};
+    sequencia_.passo = 0;
     dim_.telaSecao = {{{0, 0}, {aFE, aFI}, {aFE + aBE, aFI}, {aFE + aBE, 0}, {aFE + aBE, aBI}, {aBE, aBI}}};
     for (auto& s : dim_.asSecao)
         s = {0, 0};
@@ -220,6 +221,7 @@ void TDimensionador::DimensionarFlexao() {
     dim_.telaGrupo = {0, aFE, aFI, aFE + aBE, 0, aBE, aBI};
     for (int gr = 1; gr <= nGrupos; ++gr)
         dim_.totalGrupo[gr] = dim_.telaGrupo[gr] + dim_.asGrupo[gr];
+    GuardarSequencia(1);
 }
 
 } // namespace tervo

@@ -198,13 +198,16 @@ void TAnalise::MontarRigidez() {
     TModelo& m = modelo_;
     m.K.Zerar();
     const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
+    TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kGlobal =
-            guardadas ? (*rigidezes_)[static_cast<size_t>(e)].global : RigidezElemento(e).global;
+        if (!guardadas) calculada = RigidezElemento(e);
+        const Matriz6& kGlobal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].global : calculada.global;
         const auto g = Graus(m.noI[e], m.noJ[e]);
-        for (int a = 0; a < 6; ++a)
+        for (int a = 0; a < 6; ++a) {
+            double* linha = m.K.Linha(g[a]);
             for (int b = 0; b < 6; ++b)
-                m.K(g[a], g[b]) += kGlobal[a][b];
+                linha[g[b]] += kGlobal[a][b];
+        }
     }
 }
 
@@ -258,9 +261,10 @@ void TAnalise::CalcularEsforcos() {
         m.forcaNodal[d][c] = 0;
 
     const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
+    TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kLocal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].local
-                                         : RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+        if (!guardadas) calculada.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+        const Matriz6& kLocal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].local : calculada.local;
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
         Vetor6 dGlobal;
