@@ -34,6 +34,10 @@ class NumericoC {
 };
 
 constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+// 10^0 a 10^22: todas exatas em double.
+constexpr double potencias10Exatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Dígitos de |valor| arredondado a `casas` decimais, sem separador: devolve a parte
 // inteira e a fracionária como texto. Empates vão para longe do zero.
@@ -180,8 +184,37 @@ std::optional<double> LerNumero(std::string_view texto) {
         ++a;
     while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t'))
         --b;
-    std::string s(texto.substr(a, b - a));
-    if (s.empty()) return std::nullopt;
+    const std::string_view t = texto.substr(a, b - a);
+    if (t.empty()) return std::nullopt;
+    // Caminho curto: até 15 algarismos significativos e até 22 casas. Mantissa e 10^casas
+    // são exatas em double e a divisão IEEE arredonda corretamente, como o strtod.
+    {
+        size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+        unsigned long long mantissa = 0;
+        int significativos = 0, casas = 0, separadores = 0;
+        bool temDigito = false, valido = true;
+        for (; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9') {
+                temDigito = true;
+                if (mantissa != 0 || c != '0') ++significativos;
+                mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+                if (separadores) ++casas;
+                if (significativos > 15) break;
+            } else if ((c == ',' || c == '.') && separadores == 0) {
+                ++separadores;
+            } else {
+                valido = false;
+                break;
+            }
+        }
+        if (valido && temDigito && i == t.size() && casas <= 22) {
+            double v = static_cast<double>(mantissa);
+            if (casas > 0) v /= potencias10Exatas[casas];
+            return t[0] == '-' ? -v : v;
+        }
+    }
+    std::string s(t);
     bool temDigito = false;
     int separadores = 0;
     for (size_t i = 0; i < s.size(); ++i) {

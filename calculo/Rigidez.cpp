@@ -1,5 +1,6 @@
 // Rigidez, apoios, solução, esforços nos elementos e reações.
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "calculo/Analise.h"
@@ -111,18 +112,22 @@ constexpr Padrao6 padraoKR = ProdutoPadrao(padraoRigidez, padraoRotacao);
 
 // Todos os termos finitos: só então um termo a·b com a ou b zero literal vale ±0 e some da
 // soma (que começa em +0 e por isso nunca é -0), e pular esses termos dá os mesmos bits.
-bool Finita(const Matriz6& a) {
-    double zero = 0;
-    for (const auto& linha : a)
-        for (double v : linha)
-            zero += v * 0.0; // NaN quando algum termo é infinito ou NaN
-    return zero == 0;
+// Pelo expoente, sem cadeia de somas: os testes de termos diferentes são independentes.
+bool Finito(double v) {
+    constexpr unsigned long long expoente = 0x7ff0000000000000ull;
+    return (std::bit_cast<unsigned long long>(v) & expoente) != expoente;
 }
-bool Finito(const Vetor6& v) {
-    double zero = 0;
+template <size_t n> bool Finitos(const std::array<double, n>& v) {
+    bool ok = true;
     for (double x : v)
-        zero += x * 0.0;
-    return zero == 0;
+        ok &= Finito(x);
+    return ok;
+}
+bool Finita(const Matriz6& a) {
+    bool ok = true;
+    for (const auto& linha : a)
+        ok &= Finitos(linha);
+    return ok;
 }
 
 // Produto e aplicação que fazem só os termos que os padrões permitem, na ordem de
@@ -271,10 +276,10 @@ void TAnalise::CalcularEsforcos() {
         for (int a = 0; a < 6; ++a)
             dGlobal[a] = m.desloc[g[a]][c];
         // Os mesmos termos de Aplicar(kLocal, Aplicar(R, dGlobal)) e Aplicar(Transposta(R), f).
-        const bool finitos = Finita(kLocal) && Finita(R) && Finito(dGlobal);
+        const bool finitos = Finita(kLocal) && Finita(R) && Finitos(dGlobal);
         const Vetor6 dLocal = finitos ? AplicarEsparso<padraoRotacao>(R, dGlobal) : Aplicar(R, dGlobal);
-        const Vetor6 f = finitos && Finito(dLocal) ? AplicarEsparso<padraoRigidez>(kLocal, dLocal)
-                                                   : Aplicar(kLocal, dLocal);
+        const Vetor6 f = finitos && Finitos(dLocal) ? AplicarEsparso<padraoRigidez>(kLocal, dLocal)
+                                                    : Aplicar(kLocal, dLocal);
         m.NorI[e][c] = -f[0];
         m.CorI[e][c] = -f[1];
         m.MomI[e][c] = -f[2];
@@ -282,7 +287,7 @@ void TAnalise::CalcularEsforcos() {
         m.CorJ[e][c] = f[4];
         m.MomJ[e][c] = f[5];
         const Matriz6 RT = Transposta(R);
-        const Vetor6 fGlobal = finitos && Finito(f) ? AplicarEsparso<padraoRotacaoT>(RT, f) : Aplicar(RT, f);
+        const Vetor6 fGlobal = finitos && Finitos(f) ? AplicarEsparso<padraoRotacaoT>(RT, f) : Aplicar(RT, f);
         for (int a = 0; a < 6; ++a)
             m.forcaNodal[g[a]][c] += fGlobal[a];
     }

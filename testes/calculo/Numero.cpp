@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -152,4 +153,35 @@ TEST(FormatarNumero, EmpatesIguaisAExpansaoExata) {
             ADD_FAILURE() << "Arredondar " << v << " " << c << ": " << arredondado << " != " << lido;
     }
     EXPECT_EQ(diferentes, 0) << "de " << valores.size() << " valores";
+}
+
+// A leitura curta (mantissa inteira dividida por 10^casas) tem de dar os bits do strtod em
+// todo texto: poucos e muitos algarismos, zeros à esquerda, muitas casas, sinais.
+TEST(LerNumero, MesmosBitsQueOStrtod) {
+    std::mt19937_64 gerador(181226);
+    std::uniform_int_distribution<int> algarismo(0, 9), quantos(0, 19), sinal(0, 3);
+    int diferentes = 0;
+    for (int k = 0; k < 100000; ++k) {
+        std::string inteira, fracao;
+        for (int i = quantos(gerador); i > 0; --i)
+            inteira += static_cast<char>('0' + algarismo(gerador));
+        const int casas = k % 3 == 0 ? 0 : quantos(gerador) + (k % 7 == 0 ? 8 : 0);
+        for (int i = 0; i < casas; ++i)
+            fracao += static_cast<char>('0' + (k % 5 == 0 && i < casas - 1 ? 0 : algarismo(gerador)));
+        if (inteira.empty() && fracao.empty()) inteira.push_back('0');
+        const int s = sinal(gerador);
+        const std::string prefixo = s == 0 ? "-" : s == 1 ? "+" : "";
+        std::string ponto = prefixo;
+        ponto += inteira;
+        if (casas > 0 || k % 11 == 0) ponto += '.';
+        ponto += fracao;
+        std::string virgula = ponto;
+        std::replace(virgula.begin(), virgula.end(), '.', ',');
+        const double esperado = std::strtod(ponto.c_str(), nullptr);
+        const auto lido = LerNumero(virgula);
+        if ((!lido || std::bit_cast<uint64_t>(*lido) != std::bit_cast<uint64_t>(esperado)) &&
+            ++diferentes <= 10)
+            ADD_FAILURE() << virgula;
+    }
+    EXPECT_EQ(diferentes, 0);
 }
