@@ -93,6 +93,7 @@ class TAnalise {
     using TMatriz6 = std::array<std::array<double, 6>, 6>;
     struct TRigidezElemento {
         TMatriz6 local, global;
+        bool localFinita = false;
     };
     TRigidezElemento RigidezElemento(int e) const;
     const std::vector<TRigidezElemento>* rigidezes_ = nullptr; // só durante ResolverCasos

@@ -161,6 +161,20 @@ template <const Padrao6& pa> Vetor6 AplicarEsparso(const Matriz6& a, const Vetor
     return r;
 }
 
+// Aplicar(Transposta(a), v) sem montar a transposta: os mesmos termos, na mesma ordem.
+template <const Padrao6& pa> Vetor6 AplicarTranspostaEsparso(const Matriz6& a, const Vetor6& v) {
+    Vetor6 r{};
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        double s = 0;
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k)
+            if (pa[k][i]) s += a[k][i] * v[k];
+        r[i] = s;
+    }
+    return r;
+}
+
 // R^T·(k·R), como Produto(Transposta(R), Produto(k, R)).
 Matriz6 RigidezGlobal(const Matriz6& k, const Matriz6& R) {
     if (Finita(k) && Finita(R)) {
@@ -195,6 +209,7 @@ TAnalise::TRigidezElemento TAnalise::RigidezElemento(int e) const {
     const TModelo& m = modelo_;
     TRigidezElemento r;
     r.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+    r.localFinita = Finita(r.local);
     r.global = RigidezGlobal(r.local, Rotacao(m.cos[e], m.sen[e]));
     return r;
 }
@@ -269,14 +284,16 @@ void TAnalise::CalcularEsforcos() {
     TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
         if (!guardadas) calculada.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
-        const Matriz6& kLocal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].local : calculada.local;
+        if (!guardadas) calculada.localFinita = Finita(calculada.local);
+        const TRigidezElemento& k = guardadas ? (*rigidezes_)[static_cast<size_t>(e)] : calculada;
+        const Matriz6& kLocal = k.local;
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
         Vetor6 dGlobal;
         for (int a = 0; a < 6; ++a)
             dGlobal[a] = m.desloc[g[a]][c];
         // Os mesmos termos de Aplicar(kLocal, Aplicar(R, dGlobal)) e Aplicar(Transposta(R), f).
-        const bool finitos = Finita(kLocal) && Finita(R) && Finitos(dGlobal);
+        const bool finitos = k.localFinita && Finito(m.cos[e]) && Finito(m.sen[e]) && Finitos(dGlobal);
         const Vetor6 dLocal = finitos ? AplicarEsparso<padraoRotacao>(R, dGlobal) : Aplicar(R, dGlobal);
         const Vetor6 f = finitos && Finitos(dLocal) ? AplicarEsparso<padraoRigidez>(kLocal, dLocal)
                                                     : Aplicar(kLocal, dLocal);
@@ -286,8 +303,8 @@ void TAnalise::CalcularEsforcos() {
         m.NorJ[e][c] = f[3];
         m.CorJ[e][c] = f[4];
         m.MomJ[e][c] = f[5];
-        const Matriz6 RT = Transposta(R);
-        const Vetor6 fGlobal = finitos && Finitos(f) ? AplicarEsparso<padraoRotacaoT>(RT, f) : Aplicar(RT, f);
+        const Vetor6 fGlobal =
+            finitos && Finitos(f) ? AplicarTranspostaEsparso<padraoRotacao>(R, f) : Aplicar(Transposta(R), f);
         for (int a = 0; a < 6; ++a)
             m.forcaNodal[g[a]][c] += fGlobal[a];
     }
