@@ -95,7 +95,7 @@ class TAnalise {
         TMatriz6 local, global;
         bool localFinita = false;
     };
-    TRigidezElemento RigidezElemento(int e) const;
+    void RigidezElemento(int e, TRigidezElemento& r) const;
     const std::vector<TRigidezElemento>* rigidezes_ = nullptr; // só durante ResolverCasos
 
     const TProjeto& projeto_;

@@ -33,7 +33,8 @@ class NumericoC {
     locale_t anterior_;
 };
 
-constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+using numero::InteiroRapido;
+using numero::potencias10;
 // 10^0 a 10^22: todas exatas em double.
 constexpr double potencias10Exatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -79,23 +80,6 @@ Digitos DigitosExatos(double absoluto, int casas) {
     r.inteira = todos.substr(0, todos.size() - static_cast<size_t>(casas));
     r.fracao = todos.substr(todos.size() - static_cast<size_t>(casas));
     return r;
-}
-
-// Inteiro k = |valor|·10^casas arredondado (metade para longe do zero), quando isso pode
-// ser decidido com segurança em aritmética de double; -2 perto de um empate; -1 fora do
-// alcance (casas > 12 ou produto grande demais). O produto y está a meio ulp do valor
-// exato e, abaixo de 2^52, 0,5 é múltiplo do ulp: uma fração calculada diferente de 0,5
-// está do mesmo lado de 0,5 que a exata.
-long long InteiroRapido(double absoluto, int casas) {
-    if (casas < 0 || casas > 12) return -1;
-    double y = absoluto * potencias10[casas];
-    if (!(y < 4.0e15)) return -1;
-    // 0 <= y < 2^53: truncar é o piso.
-    double piso = static_cast<double>(static_cast<long long>(y));
-    double f = y - piso;
-    // Perto de um empate o produto pode ter errado de lado: caminho exato.
-    if (std::fabs(f - 0.5) < 1e-6) return -2;
-    return static_cast<long long>(f > 0.5 ? piso + 1.0 : piso);
 }
 
 constexpr unsigned long long potencias5[] = {1ull,       5ull,        25ull,       125ull,    625ull,
@@ -262,8 +246,7 @@ std::optional<long long> LerInteiro(std::string_view texto) {
     return negativo ? -v : v;
 }
 
-double Arredondar(double valor, int casas) {
-    if (!std::isfinite(valor)) return valor;
+double numero::ArredondarDevagar(double valor, int casas) {
     long long k = InteiroArredondado(std::fabs(valor), casas);
     if (k >= 0) {
         if (k == 0) return 0.0;

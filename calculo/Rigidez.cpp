@@ -205,13 +205,11 @@ const char* DescreverFalha(TEstadoSolucao e) {
 
 } // namespace
 
-TAnalise::TRigidezElemento TAnalise::RigidezElemento(int e) const {
+void TAnalise::RigidezElemento(int e, TRigidezElemento& r) const {
     const TModelo& m = modelo_;
-    TRigidezElemento r;
     r.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
     r.localFinita = Finita(r.local);
     r.global = RigidezGlobal(r.local, Rotacao(m.cos[e], m.sen[e]));
-    return r;
 }
 
 void TAnalise::MontarRigidez() {
@@ -220,7 +218,7 @@ void TAnalise::MontarRigidez() {
     const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
     TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        if (!guardadas) calculada = RigidezElemento(e);
+        if (!guardadas) RigidezElemento(e, calculada);
         const Matriz6& kGlobal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].global : calculada.global;
         const auto g = Graus(m.noI[e], m.noJ[e]);
         for (int a = 0; a < 6; ++a) {
@@ -362,7 +360,7 @@ bool TAnalise::ResolverCasos() {
     // As rigidezes dos elementos valem para todas as soluções desta chamada.
     std::vector<TRigidezElemento> rigidezes(static_cast<size_t>(m.nElementos) + 1);
     for (int e = 1; e <= m.nElementos; ++e)
-        rigidezes[static_cast<size_t>(e)] = RigidezElemento(e);
+        RigidezElemento(e, rigidezes[static_cast<size_t>(e)]);
     rigidezes_ = &rigidezes;
     struct Descartar {
         const std::vector<TRigidezElemento>*& r;
