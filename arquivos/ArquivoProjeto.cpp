@@ -403,8 +403,8 @@ void LerCriterio(Leitor& r, TProjeto& p) {
     r.Numero(p.ancoragem, "o comprimento de ancoragem em cm", C::ancoragem);
     r.Numero(p.wmax, "a abertura máxima de fissura em mm", C::wmax);
     p.compMaxElemento = static_cast<int>(r.Inteiro("o comprimento máximo do elemento em cm", 5, 30));
-    // Com o cálculo automático o Ec guardado prevalece, como na abertura original: é
-    // conferido como se tivesse sido digitado.
+    // Com o cálculo automático o Ec guardado prevalece na abertura (o arquivo é o que o
+    // usuário gravou): é conferido como se tivesse sido digitado.
     TProjeto conferido = p;
     conferido.EcAutomatico = false;
     r.Aplicar(ValidarCriterio(conferido));
@@ -447,42 +447,6 @@ void LerCusto(Leitor& r, TProjeto& p) {
 }
 
 } // namespace
-
-TPosicoesEscolhas PosicoesDe(const TEscolhas& e) {
-    return {e.CTelFE.selecionado, e.CTelFI.selecionado, e.CTelBE.selecionado, e.CTelBI.selecionado,
-            e.CBarFE.selecionado, e.CBarFI.selecionado, e.CBarBE.selecionado, e.CBarBI.selecionado,
-            e.CBarQE.selecionado, e.CBarQI.selecionado};
-}
-
-void AplicarPosicoesTelas(const TPosicoesEscolhas& pos, TEscolhas& e) {
-    e.CTelFE.selecionado = pos[0];
-    e.CTelFI.selecionado = pos[1];
-    e.CTelBE.selecionado = pos[2];
-    e.CTelBI.selecionado = pos[3];
-}
-
-std::string AplicarPosicoesBarras(const TPosicoesEscolhas& pos, TEscolhas& e) {
-    struct Alvo {
-        const char* nome;
-        TListaBarras* lista;
-        int posicao;
-    };
-    const Alvo alvos[] = {{"CBarFE", &e.CBarFE, pos[4]}, {"CBarFI", &e.CBarFI, pos[5]},
-                          {"CBarBE", &e.CBarBE, pos[6]}, {"CBarBI", &e.CBarBI, pos[7]},
-                          {"CBarQE", &e.CBarQE, pos[8]}, {"CBarQI", &e.CBarQI, pos[9]}};
-    for (const Alvo& a : alvos) {
-        const int n = static_cast<int>(a.lista->opcoes.size());
-        if (a.posicao < -1 || a.posicao >= n)
-            return "A posição " + std::to_string(a.posicao) + " guardada no arquivo para a lista de barras " +
-                   a.nome +
-                   (n == 1 ? " está fora da única opção calculada"
-                           : " está fora das " + std::to_string(n) + " opções calculadas") +
-                   "; a escolha automática foi mantida.";
-    }
-    for (const Alvo& a : alvos)
-        a.lista->selecionado = a.posicao;
-    return {};
-}
 
 std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     Escritor w;

@@ -49,8 +49,9 @@ double ArredondarDevagar(double valor, int casas);
 
 } // namespace numero
 
-// "Formatar com N casas e ler de volta": o arredondamento documentado dos resultados. O
-// caminho rápido fica no cabeçalho: os laços da análise o chamam milhares de vezes.
+// "Formatar com N casas e ler de volta": o arredondamento que os resultados recebem antes de
+// seguir para a etapa seguinte. O caminho rápido fica no cabeçalho: os laços da análise o
+// chamam milhares de vezes.
 inline double Arredondar(double valor, int casas) {
     if (!std::isfinite(valor)) return valor;
     const long long k = numero::InteiroRapido(std::fabs(valor), casas);

@@ -1,5 +1,5 @@
 #include "telas/TFprincipal.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +19,11 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
 #include "calculo/Calculo.h"
-#include "calculo/Custo.h"
-#include "calculo/Dimensionador.h"
-#include "calculo/Malha.h"
+#include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
+#include "telas/ExportarDxf.h"
 #include "telas/Imagem.h"
+#include "telas/Logotipo.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFRelatorio.h"
 #include "telas/TFarmadura.h"
@@ -114,6 +114,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tabr", "Abrir1", "Abrir", "Abrir", 0, 0, true},
     {"Tsav", "Tsav1", "Salvar", "Salvar", 0, 0, false},
     {"", "TSavc1", "Salvar como...", "Salvar como...", 0, 0, false},
+    {"", "Tdxf1", "Exportar DXF...", "Exportar DXF...", 0, 0, false},
     {"Tsai", "Sair1", "Sair", "Sair", 0, 0, true},
     {"Tcalculadora", "Calculadora1", "Calculadora", "Calculadora", 1, 1, true},
     {"Tcores", "Cores1", "Cores", "Cores", 1, 1, true},
@@ -143,7 +144,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tdxf1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -268,6 +269,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tabr", [this] { TabrClick(); });
     ligar("Tsav", [this] { TsavClick(); });
     ligar("TSavc1", [this] { TSavc1Click(); });
+    ligar("Tdxf1", [this] { ExportarDxf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tsai", [this] { TsaiClick(); });
     ligar("Tcalculadora", [this] { TcalculadoraClick(); });
     ligar("Tcores", [this] { AbrirDialogo(cores_); });
@@ -518,7 +520,7 @@ void TFprincipal::DesenharSecao() {
 }
 
 void TFprincipal::Remalhar() {
-    GerarMalha(ctx_.modelo, ctx_.projeto.secao, ctx_.projeto.compMaxElemento);
+    ctx_.sessao.Remalhar();
     DesenharSecao();
     HabilitarEntradas();
     InvalidarResultados();
@@ -568,6 +570,14 @@ void TFprincipal::CarregarConfiguracoes() {
     for (const std::string& m : tervo::CarregarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         ctx_.interacao.informar(this, QString::fromStdString(m));
 
+    // Sem a pasta das figuras os diálogos e o relatório saem sem elas; avisa-se como um
+    // arquivo de configuração ausente, e a partida continua.
+    if (PastaFiguras(ctx_.pastaInicial).isEmpty())
+        ctx_.interacao.informar(
+            this,
+            QStringLiteral("A pasta \"figuras\" não foi encontrada em \"%1\"; os diálogos e o relatório "
+                           "ficam sem as suas figuras.")
+                .arg(QDir::toNativeSeparators(QString::fromStdString(ctx_.pastaInicial))));
     if (geometria_) geometria_->CarregarFigura();
     if (sobre_) sobre_->CarregarFiguras();
     const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
@@ -593,9 +603,8 @@ void TFprincipal::GravarConfiguracoes() {
             pasta.mkpath(QStringLiteral("figuras"));
             caminho = pasta.filePath(QStringLiteral("figuras/logf.bmp"));
         }
-        if (!ctx_.logoFabricante.save(caminho, "BMP"))
-            falhas
-                << QStringLiteral("Não foi possível gravar o logotipo do fabricante em \"%1\".").arg(caminho);
+        if (const std::string erro = GravarLogotipo(ctx_.logoFabricante, caminho); !erro.empty())
+            falhas << QString::fromStdString(erro);
     }
     for (const std::string& m : tervo::GravarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         falhas << QString::fromStdString(m);
@@ -691,22 +700,11 @@ void TFprincipal::TcalClick() {
         calcular_->LimparMensagens();
     }
 
-    TCalculo calculo(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, *calcular_);
-    bool sucesso = false;
-    bool executado = false;
-    try {
-        sucesso = calculo.Executar(normal);
-        executado = true;
-    } catch (const std::exception& erro) {
-        // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a
-        // janela principal desabilitada.
-        calcular_->mensagem(erro.what());
-        ctx_.modelo.processamentoInterrompido = true;
-        sucesso = false;
-    }
-    // Uma falha inesperada deixa a janela do programador vazia.
-    ctx_.diagnostico = executado && programador_ ? MontarDiagnostico(ctx_.modelo) : TDiagnostico{};
-    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a janela
+    // principal desabilitada.
+    const bool sucesso =
+        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso).sucesso();
+    if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
 
     if (sucesso) {
         Pmeio_->MostrarDeslocamentos();
@@ -776,13 +774,13 @@ void TFprincipal::SalvarComo() {
                                              filtroTvo, QStringLiteral("tvo"));
         if (escolhido.isEmpty()) return;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".tvo");
-        nomeArquivo_ = escolhido;
         if (QFileInfo::exists(escolhido) && !ConfirmarSubstituicao(escolhido)) {
             nome = QFileInfo(escolhido).fileName();
             pasta = QFileInfo(escolhido).absolutePath();
             continue;
         }
-        GravarProjeto(escolhido);
+        // Só um arquivo gravado vira o atual: numa falha o próximo Salvar vai para o de antes.
+        if (GravarProjeto(escolhido)) nomeArquivo_ = escolhido;
         return;
     }
 }
@@ -806,69 +804,36 @@ void TFprincipal::TabrClick() {
     if (!caminho.isEmpty()) LerProjeto(caminho);
 }
 
-// Lê o arquivo e refaz tudo numa cópia do estado; só um arquivo bom, cujas escolhas
-// guardadas cabem nas listas refeitas, substitui o projeto atual. Num arquivo danificado
-// nada do projeto, dos diálogos, dos desenhos ou dos resultados muda.
+// Lê o arquivo e o abre numa sessão nova; só um arquivo bom, cujas escolhas guardadas cabem
+// nas listas refeitas, substitui o projeto atual. Num arquivo danificado nada do projeto,
+// dos diálogos, dos desenhos ou dos resultados muda.
 void TFprincipal::LerProjeto(const QString& caminho) {
     TLeituraProjeto leitura = tervo::LerProjeto(caminho.toStdString(), ctx_.projeto, ctx_.cfg.solos);
     if (!leitura.ok) {
         ctx_.interacao.informar(this, QString::fromStdString(leitura.mensagem));
         return;
     }
-    TProjeto projeto = leitura.projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas = ctx_.escolhas;
-    GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
-
     ctx_.focoPermitido = 0;
     ctx_.mostrarProgresso = 0;
     calcular_->LimparMensagens();
-    TCalculo calculo(projeto, modelo, dim, escolhas, *calcular_);
-    bool sucesso = false;
+    TResultadoSessao aberto;
     {
         // O cálculo silencioso leva as pausas de todas as etapas (vários segundos) sem
         // janela de progresso: o cursor de espera mostra que o programa está trabalhando.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            sucesso = calculo.Executar(false);
-        } catch (const std::exception& erro) {
-            calcular_->mensagem(erro.what());
-            sucesso = false;
-        }
+        aberto = ctx_.sessao.Abrir(leitura.projeto, leitura.posicoes, *calcular_);
         QGuiApplication::restoreOverrideCursor();
     }
     ctx_.mostrarProgresso = 1;
     ctx_.focoPermitido = 1;
-
-    // As telas guardadas substituem a pré-seleção; flexão, mínimo e barras refeitos com elas.
-    AplicarPosicoesTelas(leitura.posicoes, escolhas);
-    if (sucesso) {
-        TDimensionador d(projeto, modelo, dim, escolhas, *calcular_);
-        // Como todo chamador da flexão: mínimo e barras rodam logo depois, mesmo que a
-        // flexão tenha parado (as listas de barras ficam coerentes com as áreas guardadas).
-        d.DimensionarFlexao();
-        d.VerificarAreaMinima();
-        d.EscolherBarras();
-        sucesso = !modelo.processamentoInterrompido;
-        if (sucesso) {
-            const std::string erro = AplicarPosicoesBarras(leitura.posicoes, escolhas);
-            if (!erro.empty()) {
-                ctx_.interacao.informar(this, QString::fromStdString(erro));
-                return;
-            }
-            d.AreasExistentes();
-            CalcularCusto(projeto, escolhas);
-        }
+    if (aberto.desfecho == TDesfecho::recusado) {
+        ctx_.interacao.informar(this, QString::fromStdString(aberto.mensagens.front()));
+        return;
     }
+    const bool sucesso = aberto.sucesso();
 
-    // Tudo conferido: o arquivo passa a ser o projeto atual.
-    ctx_.projeto = std::move(projeto);
-    ctx_.modelo = std::move(modelo);
-    ctx_.dim = dim;
-    ctx_.escolhas = std::move(escolhas);
-    ctx_.diagnostico = programador_ ? MontarDiagnostico(ctx_.modelo) : TDiagnostico{};
-    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    // Tudo conferido: o arquivo passou a ser o projeto atual.
+    if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
     setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +

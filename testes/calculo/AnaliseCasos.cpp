@@ -38,15 +38,13 @@ void Comparar(const std::string& nome, const json::Valor& esperado, int n, F obt
 class CasoExemplo : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
-    const char* pasta = std::getenv("TERVO_CASOS");
-    ASSERT_NE(pasta, nullptr);
     const json::Valor j = teste::LerExemplo(GetParam());
 
     TProjeto p = teste::ProjetoDoExemplo(GetParam());
     ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
     teste::Execucao e(p);
     const TModelo& m = e.modelo;
-    const TCalculo& calculo = e.calculo;
+    const auto& calculo = e.calculo;
 
     EXPECT_EQ(m.nNos, j["nNos"].inteiro());
     EXPECT_EQ(m.nCasos, j["nCasos"].inteiro());

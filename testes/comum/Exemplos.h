@@ -1,7 +1,6 @@
 #pragma once
 // Os três projetos de exemplo da pasta dos casos, com os resultados calculados à parte
 // (casos/<nome>.json), para os testes que os comparam com o cálculo.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +11,10 @@
 #include "calculo/Modelo.h"
 #include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
+#include "calculo/Sessao.h"
 #include "comum/JsonSimples.h"
 #include "comum/Malhar.h"
+#include "comum/Pastas.h"
 
 namespace tervo::teste {
 
@@ -21,8 +22,7 @@ inline const char* const nomesExemplos[] = {"exemplo_veiculo_agua", "exemplo_sec
                                             "exemplo_falha_cortante"};
 
 inline std::filesystem::path PastaExemplos() {
-    const char* pasta = std::getenv("TERVO_CASOS");
-    return pasta ? std::filesystem::path(pasta) : std::filesystem::path("/work/shared/casos");
+    return PastaCasos();
 }
 
 // O projeto de cada .tvo de exemplo, campo a campo (o que não aparece é o valor inicial;
@@ -61,19 +61,31 @@ inline std::vector<std::string> Textos(const json::Valor& v) {
     return r;
 }
 
-// Malha e cálculo completo (modo normal) de um projeto, sem janela de progresso.
+// Malha e cálculo completo (modo normal) de um projeto, sem janela de progresso, pela
+// sessão; `calculo` resume o resultado com os nomes que os testes do cálculo conferem.
 struct Execucao {
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
+    TSessao sessao;
+    TProjeto& projeto = sessao.projeto;
+    TModelo& modelo = sessao.modelo;
+    TDimensionamento& dim = sessao.dim;
+    TEscolhas& escolhas = sessao.escolhas;
     ProgressoMudo mudo;
-    TCalculo calculo{projeto, modelo, dim, escolhas, mudo};
+    struct {
+        bool sucesso = false;
+        std::string status;
+        std::vector<std::string> mensagens;
+        TDiagnostico diagnostico;
+    } calculo;
 
-    explicit Execucao(const TProjeto& p) : projeto(p) {
-        GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
-        calculo.Executar(true);
+    explicit Execucao(const TProjeto& p) : sessao(p) {
+        const TResultadoSessao r = sessao.Calcular(mudo);
+        calculo.sucesso = r.sucesso();
+        calculo.status = r.status();
+        calculo.mensagens = r.mensagens;
+        calculo.diagnostico = sessao.Diagnostico();
     }
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
 };
 
 } // namespace tervo::teste

@@ -10,14 +10,10 @@
 
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
-#include "calculo/Calculo.h"
-#include "calculo/Malha.h"
+#include "calculo/Sessao.h"
+#include "comum/Pastas.h"
 
 namespace tervo {
-
-inline QString Variavel(const char* nome) {
-    return QString::fromLocal8Bit(std::getenv(nome) ? std::getenv(nome) : "");
-}
 
 // Um exemplo de /casos lido, malhado e calculado como o comando Calcular faz.
 struct ExemploCalculado {
@@ -29,14 +25,16 @@ struct ExemploCalculado {
     bool ok = false;
 
     explicit ExemploCalculado(const QString& nome) {
-        const std::string caminho = (Variavel("TERVO_CASOS") + "/" + nome).toStdString();
+        const std::string caminho = (teste::PastaCasos() / nome.toStdString()).string();
         const TLeituraProjeto l = LerProjeto(caminho, TProjeto{}, TConfiguracoes::SolosPadrao());
         if (!l.ok) return;
-        projeto = l.projeto;
-        GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
+        TSessao sessao(l.projeto);
         ProgressoMudo mudo;
-        TCalculo calculo(projeto, modelo, dim, escolhas, mudo);
-        ok = calculo.Executar(true);
+        ok = sessao.Calcular(mudo).sucesso();
+        projeto = std::move(sessao.projeto);
+        modelo = std::move(sessao.modelo);
+        dim = sessao.dim;
+        escolhas = std::move(sessao.escolhas);
     }
 };
 
