@@ -13,15 +13,15 @@
 #include <set>
 #include <sstream>
 
+#include "arquivos/ArquivoProjeto.h"
+#include "arquivos/Configuracoes.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
+#include "calculo/Sessao.h"
 #include "comum/Exemplos.h"
 #include "comum/Malhar.h"
 #include "desenho/Armacao.h"
 #include "desenho/Dxf.h"
-#include "arquivos/ArquivoProjeto.h"
-#include "arquivos/Configuracoes.h"
-#include "calculo/Sessao.h"
 
 using namespace tervo;
 
