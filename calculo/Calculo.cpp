@@ -111,6 +111,11 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     TDimensionador d(projeto_, m, dim_, escolhas_, p);
 
     m.processamentoInterrompido = false;
+    // Os registros das etapas valem só para esta execução.
+    dim_.flexao.clear();
+    dim_.cortante.clear();
+    dim_.fissuracaoTelas.clear();
+    dim_.fissuracaoBarras.clear();
     if (mostrarProgresso) {
         p.atualizar();
         p.pausar(pausaMensagem);

@@ -21,6 +21,12 @@ std::string Rotulo(const char* prefixo, size_t n) {
 TDiagnostico MontarDiagnostico(const TModelo& m) {
     TDiagnostico g;
     g.nIteracoes = std::to_string(m.nIteracoes);
+    for (int c = 1; c < static_cast<int>(m.residuo.size()); ++c) {
+        if (c > 1) g.residuo += "  ";
+        g.residuo += std::to_string(c);
+        g.residuo += ": ";
+        g.residuo += FormatarCientifico(m.residuo[c], 2);
+    }
     const int an[] = {0, m.an1, m.an2, m.an3, m.an4, m.an5};
     for (int k = 1; k <= 5; ++k)
         g.an[static_cast<size_t>(k)] = std::to_string(an[k]);

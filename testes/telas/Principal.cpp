@@ -461,6 +461,11 @@ class Principal : public QObject {
         const TModelo& m = amb->ctx.modelo;
         const int caso = m.nCasos >= 3 ? 3 : m.nCasos;
         QCOMPARE(nos->item(1, 2)->text(), QString::fromStdString(FormatarFixo(m.desloc[2][caso], 8, 4)));
+        // O resíduo de equilíbrio de cada caso, como o núcleo o calculou.
+        const QString residuo = prog->findChild<QLineEdit*>("Eresiduo")->text();
+        QVERIFY(residuo.startsWith("1: "));
+        QVERIFY(residuo.contains("  2: "));
+        QVERIFY(residuo.contains(QString::fromStdString(FormatarCientifico(amb->ctx.modelo.residuo[2], 2))));
         prog->close();
     }
 
