@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -530,6 +531,13 @@ void TFprincipal::CriarJanela(int passo) {
     AplicarDicas(this);
     DefinirMnemonicosBotoes(this);
     if (calcular_) DefinirMnemonicosBotoes(calcular_.get());
+    // F1 também de dentro das janelas de diálogo: o atalho do menu não chega a elas.
+    for (QDialog* d : findChildren<QDialog*>()) {
+        if (d == ajuda_ || d->findChild<QShortcut*>(QStringLiteral("atalhoAjuda"))) continue;
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), d);
+        f1->setObjectName(QStringLiteral("atalhoAjuda"));
+        connect(f1, &QShortcut::activated, this, &TFprincipal::AbrirAjuda);
+    }
 }
 
 void TFprincipal::CriarJanelas() {
@@ -1014,6 +1022,14 @@ void TFprincipal::AbrirAjuda() {
         ctx_.interacao.informar(this, QStringLiteral("O manual do usuário não foi encontrado em \"%1\".")
                                           .arg(QDir::toNativeSeparators(caminho)));
         return;
+    }
+    // Pedido de dentro de um diálogo modal (F1 ou o botão do Sobre), o manual abre modal
+    // também; senão fica atrás do diálogo, sem receber o teclado nem o mouse.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modo = modal && modal != ajuda_ ? Qt::ApplicationModal : Qt::NonModal;
+    if (ajuda_->windowModality() != modo) {
+        ajuda_->hide();
+        ajuda_->setWindowModality(modo);
     }
     ajuda_->show();
     ajuda_->raise();

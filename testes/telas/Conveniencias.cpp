@@ -238,6 +238,23 @@ class Conveniencias : public QObject {
         auto* sobre = amb->achar<QDialog>("Fsobre");
         QTest::mouseClick(sobre->findChild<QPushButton*>("BManual"), Qt::LeftButton);
         QVERIFY(ajuda->isVisible());
+        // Aberto de dentro de um diálogo modal, o manual é modal também (senão fica atrás dele).
+        QCOMPARE(ajuda->windowModality(), Qt::ApplicationModal);
+        ajuda->close();
+        sobre->close();
+        // F1 dentro de um diálogo de dados abre o manual; do menu, sem diálogo, não é modal.
+        amb->botao("Tgeo")->click();
+        auto* geometria = amb->achar<QDialog>("Fgeometria");
+        QVERIFY(geometria->isVisible());
+        QApplication::setActiveWindow(geometria);
+        QTest::keyClick(geometria, Qt::Key_F1);
+        QVERIFY(ajuda->isVisible());
+        QCOMPARE(ajuda->windowModality(), Qt::ApplicationModal);
+        ajuda->close();
+        geometria->close();
+        amb->item("Ajuda1")->trigger();
+        QVERIFY(ajuda->isVisible());
+        QCOMPARE(ajuda->windowModality(), Qt::NonModal);
     }
 
     void ajudaSemManualAvisa() {
