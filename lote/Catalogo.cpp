@@ -20,6 +20,7 @@
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "calculo/VerificacaoNormativa.h"
 #include "lote/Lote.h"
 
 namespace tervo {
@@ -86,10 +87,19 @@ std::string Juntar(const std::vector<std::string>& v) {
     return r;
 }
 
+// As verificações da NBR 6118 que não atendem, sem a nota do veículo; vazio quando atendem.
+std::string MotivoNorma(const TVerificacaoNormativa& v) {
+    std::vector<std::string> motivo;
+    for (const TLinhaNorma& l : v.linhas)
+        if (!l.atende && l.item != "veiculo")
+            motivo.push_back("NBR 6118:2014 " + l.itemNorma + ": " + l.local);
+    return Juntar(motivo);
+}
+
 } // namespace
 
 TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& solos, double bl, double hl,
-                               const std::vector<double>& espessuras) {
+                               const std::vector<double>& espessuras, bool norma) {
     (void)solos; // o solo já está no projeto-base (peso e ângulo lidos da lista ao abrir)
     TLinhaCatalogo linha;
     linha.bl = bl;
@@ -122,6 +132,12 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
                 if (!MensagensDeEtapa().count(m)) motivo.push_back(m);
             linha.mensagem = motivo.empty() ? std::string(textoInterrompido) : Juntar(motivo);
             continue;
+        }
+        if (norma) {
+            if (std::string m = MotivoNorma(VerificarNormaNBR6118(p, modelo, dim, escolhas)); !m.empty()) {
+                linha.mensagem = m;
+                continue;
+            }
         }
         linha.sucesso = true;
         linha.mensagem.clear();
@@ -213,8 +229,9 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
                 if (parar.load() || proximo >= total) return;
                 k = proximo++;
             }
-            TLinhaCatalogo l = ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
-                                               tamanhos[static_cast<size_t>(k)].second, espessuras);
+            TLinhaCatalogo l =
+                ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
+                                tamanhos[static_cast<size_t>(k)].second, espessuras, opcoes.norma);
             std::lock_guard<std::mutex> g(trava);
             aguardando.emplace(k, std::move(l));
             ++feitos;
@@ -251,12 +268,14 @@ std::string Duracao(double s) {
 void AjudaCatalogo() {
     std::cout << "Uso: tervo-lote catalogo BASE.tvo --larguras INI:FIM:PASSO --alturas INI:FIM:PASSO\n"
                  "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv]\n"
+                 "                         [--norma]\n"
                  "\n"
                  "Para cada largura livre x altura livre (m), parte dos demais dados do projeto-base,\n"
                  "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
                  "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
                  "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
-                 "(padrão: todos os núcleos). Ctrl+C para com as linhas já gravadas.\n";
+                 "(padrão: todos os núcleos). --norma: a espessura serve só se também atende à\n"
+                 "verificação complementar pela NBR 6118:2014. Ctrl+C para com as linhas já gravadas.\n";
 }
 
 } // namespace
@@ -290,6 +309,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
                 erro = "--linhas deve ser um inteiro de 1 a 1024.";
             else
                 opcoes.linhasExecucao = static_cast<int>(*n);
+        } else if (a == "--norma") {
+            opcoes.norma = true;
         } else if (a == "-o") {
             saida = valor();
         } else if (arquivo.empty() && !a.empty() && a[0] != '-') {
@@ -318,6 +339,10 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         std::cerr << lido.mensagem << "\n";
         return 2;
     }
+
+    if (opcoes.norma && lido.projeto.tipoSobrecarga != "NAO" && lido.projeto.tipoSobrecarga != "DIS")
+        std::cerr << "Aviso: com veículo, a carga distribuída de 5 kN/m² da NBR 7188 em volta dele não é "
+                     "considerada em nenhuma espessura; --norma verifica o resto.\n";
 
     std::ofstream arquivoSaida;
     std::ostream* destino = &std::cout;

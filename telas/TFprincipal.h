@@ -28,6 +28,7 @@ class TFcusto;
 class TFfabricante;
 class TFgeometria;
 class TFinstalacao;
+class TFnorma;
 class TFobra;
 class TFprogramador;
 class TFprojetista;
@@ -80,6 +81,8 @@ class TFprincipal : public QMainWindow {
     void TmomClick();
 
     QString TextoEstado() const;
+    // A linha da verificação NBR 6118:2014 na barra de estado (vazia sem resultados).
+    QString TextoStatusNorma() const;
     const QString& nomeArquivo() const { return nomeArquivo_; }
 
   protected:
@@ -141,6 +144,8 @@ class TFprincipal : public QMainWindow {
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;
     TFprojetista* projetista_ = nullptr;
+    TFnorma* norma_ = nullptr; // criada na primeira abertura
+    QLabel* statusNorma_ = nullptr;
 };
 
 } // namespace tervo
