@@ -46,7 +46,7 @@ QString TFnorma::TextoStatus(const TContexto& ctx) {
 TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fnorma"));
     setWindowTitle(QStringLiteral("Verificação NBR 6118:2014"));
-    resize(980, 520);
+    resize(1080, 540);
 
     auto* layout = new QVBoxLayout(this);
     auto* nota = new QLabel(
@@ -65,6 +65,7 @@ TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->verticalHeader()->setVisible(false);
+    grade_->setWordWrap(false);
     QStringList titulos;
     for (const char* c : cabecalhos)
         titulos << QString::fromUtf8(c);
@@ -122,6 +123,13 @@ void TFnorma::Atualizar() {
         ++r;
     }
     grade_->resizeColumnsToContents();
+    grade_->resizeRowsToContents();
+    // A primeira que não atende fica à vista.
+    for (int k = 0; k < grade_->rowCount(); ++k)
+        if (!verificacao_.linhas[static_cast<size_t>(k)].atende) {
+            grade_->scrollToItem(grade_->item(k, 0));
+            break;
+        }
     grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     resumo_->setText(QString::fromStdString(TextoStatusNorma(verificacao_)));
 }
