@@ -42,6 +42,12 @@ class NormaJanela : public QObject {
         QVERIFY(item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: todas as verificações atendem"));
 
+        // Telas trocadas no resumo valem quando ele fecha: L113 na parede fica abaixo da mínima.
+        amb->ctx.escolhas.CTelFE.selecionado = 0;
+        amb->achar<QDialog>("Fresultados")->done(QDialog::Accepted);
+        QVERIFY(amb->principal->TextoStatusNorma().endsWith("não atende") ||
+                amb->principal->TextoStatusNorma().endsWith("não atendem"));
+
         // Uma entrada confirmada com mudança invalida os resultados e apaga a linha.
         amb->principal->Remalhar();
         QVERIFY(!item->isEnabled());
