@@ -16,7 +16,13 @@ namespace tervo {
 namespace nbr6118 {
 
 double TConcreto::fctm() const {
-    return 0.3 * std::cbrt(fck * fck);
+    return fck <= 50 ? 0.3 * std::cbrt(fck * fck) : 2.12 * std::log(1.0 + 0.11 * fck);
+}
+double TConcreto::alfaC() const {
+    return fck <= 50 ? 0.85 : 0.85 * (1.0 - (fck - 50.0) / 200.0);
+}
+double TConcreto::xiLimite() const {
+    return fck <= 50 ? 0.45 : 0.35;
 }
 double TConcreto::fctkInf() const {
     return 0.7 * fctm();
@@ -38,12 +44,12 @@ double ResistenciaCortante(const TConcreto& c, double h, double d, double As, do
 }
 
 double ArmaduraFlexaoSimples(const TConcreto& c, double d, double fyd, double Md) {
-    // Md = 0,85·fcd·b·y·(d − y/2), com y = 0,8·x a altura do bloco retangular.
+    // Md = αc·fcd·b·y·(d − y/2), com y a altura do bloco retangular (λ·x; a área não depende de λ).
     const double b = 1.0;
-    const double r = 1.0 - 2.0 * Md / (0.85 * c.fcd() * b * d * d);
+    const double r = 1.0 - 2.0 * Md / (c.alfaC() * c.fcd() * b * d * d);
     if (!(r >= 0)) return std::numeric_limits<double>::quiet_NaN();
     const double y = d * (1.0 - std::sqrt(r));
-    return 0.85 * c.fcd() * b * y / fyd;
+    return c.alfaC() * c.fcd() * b * y / fyd;
 }
 
 double ArmaduraMinima(const TConcreto& c, double h, double d, double fyd) {
@@ -259,8 +265,8 @@ void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
             l.local =
                 std::string(lugares[s].nome) + ", " + NomeFace(lado) + ", " + nomesCasos[casoMaior[lado]];
             l.solicitante = maior[lado];
-            l.resistente = xiLimite;
-            l.atende = maior[lado] <= xiLimite;
+            l.resistente = concreto_.xiLimite();
+            l.atende = maior[lado] <= l.resistente;
             l.itemNorma = "14.6.4.3";
             r.push_back(l);
         }

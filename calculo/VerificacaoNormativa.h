@@ -53,16 +53,18 @@ namespace nbr6118 {
 
 struct TConcreto {
     double fck = 0, gamac = 1;
-    double fctm() const;    // 0,3·fck^(2/3)
+    double fctm() const;    // 0,3·fck^(2/3); acima de 50 MPa, 2,12·ln(1 + 0,11·fck)
     double fctkInf() const; // 0,7·fctm
     double fctkSup() const; // 1,3·fctm
     double fctd() const;    // fctk,inf/γc
     double fcd() const { return fck / gamac; }
+    // Tensão do bloco retangular (αc·fcd) e limite de x/d: 0,85 e 0,45 até 50 MPa.
+    double alfaC() const;
+    double xiLimite() const;
 };
 
 constexpr double Es = 210000.0; // MPa
 constexpr double alfaE = 15.0;
-constexpr double xiLimite = 0.45;
 constexpr double taxaMinimaAbsoluta = 0.0015;
 
 // VRd1 (MN/m) de uma faixa de espessura h com d e armadura tracionada As (m²/m) e a força
@@ -70,7 +72,7 @@ constexpr double taxaMinimaAbsoluta = 0.0015;
 double ResistenciaCortante(const TConcreto& c, double h, double d, double As, double NSd);
 
 // Armadura mínima (m²/m) de uma face: max(0,15 %·b·h, a que resiste a Md,mín =
-// 0,8·W0·fctk,sup, W0 = b·h²/6), com d e fyd da face (bloco retangular 0,8·x de 0,85·fcd).
+// 0,8·W0·fctk,sup, W0 = b·h²/6), com d e fyd da face (bloco retangular).
 double ArmaduraMinima(const TConcreto& c, double h, double d, double fyd);
 // A armadura (m²/m) que resiste a Md (MN·m/m) com o bloco retangular; NaN sem solução.
 double ArmaduraFlexaoSimples(const TConcreto& c, double d, double fyd, double Md);

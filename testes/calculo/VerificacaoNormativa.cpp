@@ -42,6 +42,12 @@ TEST(NormaFormulas, ResistenciasDoConcreto) {
     EXPECT_NEAR(c30.fctkInf(), 0.7 * c30.fctm(), 1e-12);
     EXPECT_NEAR(c30.fctkSup(), 1.3 * c30.fctm(), 1e-12);
     EXPECT_NEAR(c30.fctd(), 1.4482, 5e-5);
+    EXPECT_EQ(c30.xiLimite(), 0.45);
+    // Acima de 50 MPa: fctm = 2,12·ln(1 + 0,11·fck), x/d ≤ 0,35 e o bloco de 0,8075·fcd (60 MPa).
+    const TConcreto c60{60.0, 1.4};
+    EXPECT_NEAR(c60.fctm(), 2.12 * std::log(7.6), 1e-12);
+    EXPECT_EQ(c60.xiLimite(), 0.35);
+    EXPECT_NEAR(c60.alfaC(), 0.8075, 1e-15);
 }
 
 // A base de 15 cm com c = 3 cm e As = 2,46 cm²/m: d = 0,12 m, k = 1,48, ρ1 = 0,00205.
