@@ -39,8 +39,7 @@ QString TFnorma::NomeItem(const std::string& item) {
 }
 
 QString TFnorma::TextoStatus(const TContexto& ctx) {
-    return QString::fromStdString(
-        TextoStatusNorma(VerificarNormaNBR6118(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas)));
+    return QString::fromStdString(TextoStatusNorma(ctx.sessao.VerificacaoNormativa()));
 }
 
 TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
@@ -93,7 +92,7 @@ void TFnorma::showEvent(QShowEvent* e) {
 }
 
 void TFnorma::Atualizar() {
-    verificacao_ = VerificarNormaNBR6118(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas);
+    verificacao_ = ctx_.sessao.VerificacaoNormativa();
     grade_->setRowCount(0);
     if (!verificacao_.executada) {
         resumo_->setText(QString::fromStdString(verificacao_.falha));

@@ -224,7 +224,7 @@ TEST(NormaProjetos, SoLeitura) {
         const TModelo antes = e.modelo;
         const TDimensionamento dimAntes = e.dim;
         const TEscolhas escolhasAntes = e.escolhas;
-        const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+        const TVerificacaoNormativa v = e.sessao.VerificacaoNormativa();
         EXPECT_EQ(v.executada, e.calculo.sucesso);
         EXPECT_EQ(e.escolhas, escolhasAntes);
         EXPECT_EQ(e.dim.asSecao, dimAntes.asSecao);
