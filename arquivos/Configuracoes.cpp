@@ -326,8 +326,14 @@ std::vector<std::string> CarregarConfiguracoes(const std::string& pastaInicial, 
         std::error_code ec;
         if (std::filesystem::is_regular_file(caminho, ec)) {
             const std::string copia = caminho + ".danificado";
-            std::filesystem::copy_file(caminho, copia, std::filesystem::copy_options::overwrite_existing, ec);
-            if (!ec) aviso += " Uma cópia do arquivo danificado foi guardada em \"" + copia + "\".";
+            // A cópia também passa pela gravação atômica: uma falha não deixa meia cópia.
+            std::string bytes;
+            std::string falha = LerBytes(caminho, bytes);
+            if (falha.empty()) falha = GravarAtomico(copia, bytes);
+            if (falha.empty())
+                aviso += " Uma cópia do arquivo danificado foi guardada em \"" + copia + "\".";
+            else
+                aviso += " " + falha;
         }
         avisos.push_back(aviso);
     };

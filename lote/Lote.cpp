@@ -492,8 +492,12 @@ std::string AjudaLote() {
            "  0  cálculo finalizado com sucesso (e --help)\n"
            "  1  processamento interrompido (as mensagens dizem por quê) ou, com\n"
            "     --estrito, alguma verificação complementar que não atende\n"
-           "  2  arquivo que não pôde ser lido (a mensagem do leitor vai para a saída de\n"
-           "     erros) ou uso incorreto da linha de comando\n";
+           "  2  arquivo que não pôde ser lido ou gravado (a mensagem, com a causa, vai para\n"
+           "     a saída de erros), saída que seria um dos arquivos lidos, ou uso incorreto\n"
+           "     da linha de comando\n"
+           "\n"
+           "Toda saída em arquivo é gravada num temporário da mesma pasta e só então troca o\n"
+           "arquivo anterior: numa falha o anterior fica inteiro.\n";
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
 #include "telas/Imagem.h"
+#include "telas/Logotipo.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFRelatorio.h"
 #include "telas/TFarmadura.h"
@@ -590,6 +591,14 @@ void TFprincipal::CarregarConfiguracoes() {
     for (const std::string& m : tervo::CarregarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         ctx_.interacao.informar(this, QString::fromStdString(m));
 
+    // Sem a pasta das figuras os diálogos e o relatório saem sem elas; avisa-se como um
+    // arquivo de configuração ausente, e a partida continua.
+    if (PastaFiguras(ctx_.pastaInicial).isEmpty())
+        ctx_.interacao.informar(
+            this,
+            QStringLiteral("A pasta \"figuras\" não foi encontrada em \"%1\"; os diálogos e o relatório "
+                           "ficam sem as suas figuras.")
+                .arg(QDir::toNativeSeparators(QString::fromStdString(ctx_.pastaInicial))));
     if (geometria_) geometria_->CarregarFigura();
     if (sobre_) sobre_->CarregarFiguras();
     const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
@@ -615,9 +624,8 @@ void TFprincipal::GravarConfiguracoes() {
             pasta.mkpath(QStringLiteral("figuras"));
             caminho = pasta.filePath(QStringLiteral("figuras/logf.bmp"));
         }
-        if (!ctx_.logoFabricante.save(caminho, "BMP"))
-            falhas
-                << QStringLiteral("Não foi possível gravar o logotipo do fabricante em \"%1\".").arg(caminho);
+        if (const std::string erro = GravarLogotipo(ctx_.logoFabricante, caminho); !erro.empty())
+            falhas << QString::fromStdString(erro);
     }
     for (const std::string& m : tervo::GravarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         falhas << QString::fromStdString(m);
@@ -787,13 +795,13 @@ void TFprincipal::SalvarComo() {
                                              filtroTvo, QStringLiteral("tvo"));
         if (escolhido.isEmpty()) return;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".tvo");
-        nomeArquivo_ = escolhido;
         if (QFileInfo::exists(escolhido) && !ConfirmarSubstituicao(escolhido)) {
             nome = QFileInfo(escolhido).fileName();
             pasta = QFileInfo(escolhido).absolutePath();
             continue;
         }
-        GravarProjeto(escolhido);
+        // Só um arquivo gravado vira o atual: numa falha o próximo Salvar vai para o de antes.
+        if (GravarProjeto(escolhido)) nomeArquivo_ = escolhido;
         return;
     }
 }

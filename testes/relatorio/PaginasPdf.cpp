@@ -233,7 +233,9 @@ class TestePaginas : public QObject {
         const QString ruim = r.pasta.filePath("nao/existe/r.pdf");
         const std::string erro = GravarRelatorioPdf(ruim, r.conteudo, TImagensRelatorio{});
         QCOMPARE(QString::fromStdString(erro),
-                 QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim));
+                 QString("Não foi possível gravar o relatório em \"%1\": a pasta \"%2\" não existe. "
+                         "Nenhum arquivo foi criado.")
+                     .arg(ruim, r.pasta.filePath("nao/existe")));
         QCOMPARE(QFileInfo(r.pdf).size(), tamanho);
     }
 

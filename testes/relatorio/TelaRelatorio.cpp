@@ -93,7 +93,9 @@ class TesteTelaRelatorio : public QObject {
         a.interacao.arquivos = {ruim};
         a.salvar()->trigger();
         QCOMPARE(a.interacao.mensagens,
-                 QStringList{QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim)});
+                 QStringList{QString("Não foi possível gravar o relatório em \"%1\": a pasta \"%2\" não "
+                                     "existe. Nenhum arquivo foi criado.")
+                                 .arg(ruim, a.pasta.filePath("nao/existe"))});
     }
 
     void previaComSeisPaginas() {

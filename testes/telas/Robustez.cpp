@@ -417,8 +417,10 @@ class Robustez : public QObject {
         AmbientePrincipal a(false);
         a.principal->resize(1000, 700);
         a.principal->CarregarConfiguracoes();
-        QCOMPARE(a.interacao.mensagens.size(), 4);
-        for (const char* nome : {"Cores.ini", "Fabricante.ini", "Projetista.ini", "Terreno.ini"})
+        // os quatro arquivos e a pasta das figuras, que também falta
+        QCOMPARE(a.interacao.mensagens.size(), 5);
+        for (const char* nome :
+             {"Cores.ini", "Fabricante.ini", "Projetista.ini", "Terreno.ini", "\"figuras\""})
             QVERIFY2(a.interacao.mensagens.join('\n').contains(nome, Qt::CaseInsensitive), nome);
         QVERIFY(a.ctx.cfg.solos == TConfiguracoes::SolosPadrao());
         QVERIFY(a.ctx.cfg.cores == CoresPadrao());
