@@ -11,6 +11,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
 #include "calculo/Sessao.h"
+#include "lote/ComandoDxf.h"
 
 namespace tervo {
 
@@ -483,6 +484,11 @@ std::string AjudaLote() {
            "  tervo-lote relatorio ARQ.tvo -o ARQ.pdf\n"
            "      Relatório de cálculo em PDF, quando o cálculo completo termina com sucesso,\n"
            "      com as telas e barras gravadas no projeto (sem argumentos, mostra o uso).\n"
+           "  tervo-lote dxf ARQ.tvo -o ARQ.dxf [--cotas-associativas]\n"
+           "      Desenho de fôrma e armação da seção em escala, com o quadro de aço, em DXF\n"
+           "      (cm), com as telas e barras gravadas no projeto, quando o cálculo completo\n"
+           "      termina com sucesso. Com --cotas-associativas as cotas saem como entidades\n"
+           "      DIMENSION em vez de linhas e textos.\n"
            "  tervo-lote catalogo BASE.tvo ...\n"
            "      Catálogo de uma linha de produtos (sem argumentos, mostra o uso).\n"
            "  tervo-lote --help\n"
@@ -554,6 +560,9 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
     if (comando == "calcular")
         return ExecutarCalcular(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta,
                                 saida, erros);
+    if (comando == "dxf")
+        return ExecutarDxf(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
+                           erros);
     if (comando == "relatorio" || comando == "catalogo") {
         tratado = false;
         return saidaSucesso;

@@ -22,6 +22,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
+#include "telas/ExportarDxf.h"
 #include "telas/Imagem.h"
 #include "telas/Logotipo.h"
 #include "telas/PainelDiagramas.h"
@@ -115,6 +116,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tabr", "Abrir1", "Abrir", "Abrir", 0, 0, true},
     {"Tsav", "Tsav1", "Salvar", "Salvar", 0, 0, false},
     {"", "TSavc1", "Salvar como...", "Salvar como...", 0, 0, false},
+    {"", "Tdxf1", "Exportar DXF...", "Exportar DXF...", 0, 0, false},
     {"Tsai", "Sair1", "Sair", "Sair", 0, 0, true},
     {"Tcalculadora", "Calculadora1", "Calculadora", "Calculadora", 1, 1, true},
     {"Tcores", "Cores1", "Cores", "Cores", 1, 1, true},
@@ -145,7 +147,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tnbr1"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tdxf1", "Tnbr1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -275,6 +277,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tabr", [this] { TabrClick(); });
     ligar("Tsav", [this] { TsavClick(); });
     ligar("TSavc1", [this] { TSavc1Click(); });
+    ligar("Tdxf1", [this] { ExportarDxf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tsai", [this] { TsaiClick(); });
     ligar("Tcalculadora", [this] { TcalculadoraClick(); });
     ligar("Tcores", [this] { AbrirDialogo(cores_); });
