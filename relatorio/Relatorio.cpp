@@ -18,7 +18,7 @@
 #include <filesystem>
 
 #include "arquivos/ArquivoTexto.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 namespace tervo {
 

@@ -1,5 +1,5 @@
 #include "telas/TFprincipal.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "comum/Pastas.h"
 
 using namespace tervo;
 namespace fs = std::filesystem;
@@ -29,8 +30,7 @@ std::string LerTudo(const fs::path& p) {
 }
 
 fs::path PastaCasos() {
-    const char* c = std::getenv("TERVO_CASOS");
-    return c ? fs::path(c) : fs::path("/work/shared/casos");
+    return teste::PastaCasos();
 }
 
 // Pasta temporária apagada no fim do teste.

@@ -13,13 +13,15 @@
 #include <set>
 #include <sstream>
 
+#include "arquivos/ArquivoProjeto.h"
+#include "arquivos/Configuracoes.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
+#include "calculo/Sessao.h"
 #include "comum/Exemplos.h"
 #include "comum/Malhar.h"
 #include "desenho/Armacao.h"
 #include "desenho/Dxf.h"
-#include "lote/Lote.h"
 
 using namespace tervo;
 
@@ -329,9 +331,14 @@ TEST(Armacao, ChamadasELinhasDoQuadro) {
 TEST(Armacao, TotaisDoQuadroIguaisAoCustoNosExemplos) {
     for (const char* nome : teste::nomesExemplos) {
         SCOPED_TRACE(nome);
-        const TExecucaoLote e =
-            AbrirArquivo((teste::PastaExemplos() / (std::string(nome) + ".tvo")).string(), ".");
-        ASSERT_TRUE(e.lido) << e.erroLeitura;
+        // Aberto como o comando Abrir: com as telas e barras gravadas no arquivo.
+        const TLeituraProjeto leitura =
+            LerProjeto((teste::PastaExemplos() / (std::string(nome) + ".tvo")).string(), TProjeto{},
+                       TConfiguracoes::SolosPadrao());
+        ASSERT_TRUE(leitura.ok) << leitura.mensagem;
+        TSessao e;
+        ProgressoMudo mudo;
+        ASSERT_NE(e.Abrir(leitura.projeto, leitura.posicoes, mudo).desfecho, TDesfecho::recusado);
         TProjeto p = e.projeto;
         const TResultadoCusto custo = CalcularCusto(p, e.escolhas);
         ASSERT_TRUE(custo.ok) << custo.mensagem;

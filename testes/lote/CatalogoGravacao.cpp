@@ -20,6 +20,7 @@
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
 #include "calculo/Numero.h"
+#include "comum/Pastas.h"
 #include "comum/Tmpfs.h"
 #include "lote/Catalogo.h"
 
@@ -47,8 +48,7 @@ std::string LerTudo(const fs::path& p) {
 }
 
 std::string Programa() {
-    const char* r = std::getenv("TERVO_RECURSOS");
-    return r ? (fs::path(r) / ".." / "lote" / "tervo-lote").string() : std::string();
+    return teste::ProgramaLote().string();
 }
 
 // Uma execução do tervo-lote na pasta dada; saída e erros em arquivos dessa pasta (ou a

@@ -5,7 +5,7 @@
 
 #include "comum/Exemplos.h"
 #include "desenho/Armacao.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 using namespace tervo;
 

@@ -44,8 +44,9 @@ struct Relatorio {
         TDadosRelatorio d{exemplo.projeto, exemplo.modelo, exemplo.escolhas,
                           exemplo.cfg,     "18/12/2026",   "09:05"};
         conteudo = PrepararConteudo(d);
-        const TImagensRelatorio im = PrepararImagens(conteudo, exemplo.modelo, exemplo.cfg.cores, QImage(),
-                                                     Variavel("TERVO_RECURSOS") + "/figuras");
+        const TImagensRelatorio im =
+            PrepararImagens(conteudo, exemplo.modelo, exemplo.cfg.cores, QImage(),
+                            QString::fromStdString((teste::PastaRecursos() / "figuras").string()));
         return GravarRelatorioPdf(pdf, conteudo, im).empty();
     }
     QString Pagina(int n) const { return PalavrasPagina(pdf, n); }

@@ -14,6 +14,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "comum/AmbientePrincipal.h"
+#include "comum/Pastas.h"
 #include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFgeometria.h"
@@ -29,8 +30,7 @@ const char* const comandos[] = {"Novo1", "Abrir1", "Tsav1", "TSavc1", "Tgeo1", "
                                 "Tcor1", "Tmom1",  "Tres1", "Tcus1",  "Trel1"};
 
 QString Casos() {
-    const QString c = qEnvironmentVariable("TERVO_CASOS");
-    return c.isEmpty() ? QStringLiteral("/work/shared/casos") : c;
+    return QString::fromStdString(teste::PastaCasos().string());
 }
 
 std::string LerCaso(const char* nome) {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "Pdf.h"
 #include "comum/Tmpfs.h"
+#include "relatorio/Pdf.h"
 #include "telas/InteracaoTeste.h"
 #include "telas/TFRelatorio.h"
 
@@ -26,10 +26,10 @@ struct TLote {
 };
 
 TLote RodarRelatorio(const QStringList& argumentos, const QString& pastaTrabalho = {}) {
-    const QString recursos = Variavel("TERVO_RECURSOS");
+    const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
     QProcess p;
     p.setWorkingDirectory(pastaTrabalho.isEmpty() ? recursos : pastaTrabalho);
-    p.start(QDir(recursos).filePath("../lote/tervo-lote"), QStringList{"relatorio"} + argumentos);
+    p.start(QString::fromStdString(teste::ProgramaLote().string()), QStringList{"relatorio"} + argumentos);
     TLote r;
     if (!p.waitForFinished(60000)) return r;
     r.codigo = p.exitCode();
@@ -47,7 +47,7 @@ class GravacaoRelatorio : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        if (!QFileInfo::exists(QDir(Variavel("TERVO_RECURSOS")).filePath("../lote/tervo-lote")))
+        if (!QFileInfo::exists(QString::fromStdString(teste::ProgramaLote().string())))
             QSKIP("tervo-lote ainda não foi compilado");
     }
 
@@ -55,7 +55,8 @@ class GravacaoRelatorio : public QObject {
     void saidaSobreOProjetoRecusada() {
         QTemporaryDir pasta;
         const QString projeto = pasta.filePath("P.tvo");
-        QVERIFY(QFile::copy(Variavel("TERVO_CASOS") + "/exemplo_veiculo_agua.tvo", projeto));
+        QVERIFY(QFile::copy(
+            QString::fromStdString(teste::PastaCasos().string()) + "/exemplo_veiculo_agua.tvo", projeto));
         const QByteArray antes = Conteudo(projeto);
         QVERIFY(QFile::link(projeto, pasta.filePath("link.pdf")));
         QVERIFY(::link(projeto.toLocal8Bit().constData(),
@@ -68,7 +69,7 @@ class GravacaoRelatorio : public QObject {
         }
         // Também uma figura lida da pasta de trabalho (aqui uma cópia dos recursos).
         for (const char* sub : {"config", "figuras"}) {
-            const QDir origem(Variavel("TERVO_RECURSOS") + "/" + sub);
+            const QDir origem(QString::fromStdString(teste::PastaRecursos().string()) + "/" + sub);
             QDir().mkpath(pasta.filePath(sub));
             for (const QString& nome : origem.entryList(QDir::Files))
                 QFile::copy(origem.filePath(nome), pasta.filePath(QString(sub) + "/" + nome));
@@ -85,7 +86,8 @@ class GravacaoRelatorio : public QObject {
         TTmpfs disco(256);
         if (!disco.montado) QSKIP(disco.motivo.c_str());
         const QString pdf = QString::fromStdString(disco.pasta) + "/r.pdf";
-        const QString projeto = Variavel("TERVO_CASOS") + "/exemplo_veiculo_agua.tvo";
+        const QString projeto =
+            QString::fromStdString(teste::PastaCasos().string()) + "/exemplo_veiculo_agua.tvo";
         TLote r = RodarRelatorio({projeto, "-o", pdf});
         QCOMPARE(r.codigo, 0);
         const QByteArray bom = Conteudo(pdf);
@@ -113,7 +115,7 @@ class GravacaoRelatorio : public QObject {
         ctx.modelo = e.modelo;
         ctx.dim = e.dim;
         ctx.escolhas = e.escolhas;
-        ctx.pastaInicial = Variavel("TERVO_RECURSOS").toStdString();
+        ctx.pastaInicial = teste::PastaRecursos().string();
         ctx.calculoExecutado = 1;
         TFRelatorio dlg(ctx);
         QAction* salvar = dlg.findChild<QAction*>("SalvarPdf");
@@ -143,7 +145,8 @@ class GravacaoRelatorio : public QObject {
             f.write("não mexa");
         }
         QVERIFY(QFile::link(vitima, pdf + ".tmp"));
-        const TLote r = RodarRelatorio({Variavel("TERVO_CASOS") + "/exemplo_veiculo_agua.tvo", "-o", pdf});
+        const TLote r = RodarRelatorio(
+            {QString::fromStdString(teste::PastaCasos().string()) + "/exemplo_veiculo_agua.tvo", "-o", pdf});
         QCOMPARE(r.codigo, 0);
         QCOMPARE(Conteudo(vitima), QByteArray("não mexa"));
         QVERIFY(QFileInfo(pdf + ".tmp").isSymLink());
