@@ -32,6 +32,7 @@ class TFnorma;
 class TFobra;
 class TFprogramador;
 class TFprojetista;
+class TFMemoria;
 class TFRelatorio;
 class TFresultados;
 class TFsobre;
@@ -79,6 +80,8 @@ class TFprincipal : public QMainWindow {
     void TnorClick();
     void TcorClick();
     void TmomClick();
+    void TmemClick();
+    void RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens);
 
     QString TextoEstado() const;
     // A linha da verificação NBR 6118:2014 na barra de estado (vazia sem resultados).
@@ -141,6 +144,7 @@ class TFprincipal : public QMainWindow {
     TFinstalacao* instalacao_ = nullptr;
     TFresultados* resultados_ = nullptr;
     TFRelatorio* relatorio_ = nullptr;
+    TFMemoria* memoria_ = nullptr;
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;
     TFprojetista* projetista_ = nullptr;
