@@ -200,8 +200,6 @@ void TAnalise::VerificarDados() {
         falha = "Tipo de sobrecarga desconhecido: \"" + p.tipoSobrecarga + "\".";
         return;
     }
-    if (p.icamentoInclinado && alfa > 90)
-        return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
     if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
         return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
 

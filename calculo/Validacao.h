@@ -85,8 +85,13 @@ TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ = true);
 // Içamento: alfa (inclinado), fcj, coefImpacto.
 TValidacao ValidarIcamento(const TProjeto& p);
 
-// Critérios de projeto; Ec só sem o cálculo automático, kr só com o módulo do usuário.
+// Critérios de projeto; Ec só sem o cálculo automático, kr só com o módulo do usuário; por
+// fim o cobrimento contra as espessuras da geometria do projeto.
 TValidacao ValidarCriterio(const TProjeto& p);
+
+// O cobrimento das duas faces contra a espessura mais fina da seção; `campo` é o campo que
+// recebe o foco (o cobrimento nos critérios, a espessura na geometria).
+TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo);
 
 // Todos os grupos, na ordem dos comandos: geometria, solo, sobrecarga, içamento, critérios.
 TValidacao ValidarEntradas(const TProjeto& p);

@@ -95,8 +95,9 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     RadioButton1->setChecked(true);
     auto* rotuloKr = new QLabel(QStringLiteral("k<sub>r</sub> ="), g2);
     rotuloKr->setTextFormat(Qt::RichText);
-    rotuloKr->setGeometry(168, 62, 28, 19);
-    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(196, 60, 56, 21));
+    rotuloKr->setGeometry(158, 62, 28, 19);
+    // Largura de "15,0000" inteiro.
+    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(186, 60, 66, 21));
     FiltrarTeclaDecimal(EapoB);
     auto* unidadeKr = new QLabel(QStringLiteral("MPa/m"), g2);
     unidadeKr->setGeometry(255, 62, unidadeKr->sizeHint().width(), 17);
@@ -108,20 +109,21 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     // Os dois rótulos longos ocupam duas linhas e a fórmula fica na linha de baixo da caixa
     // de marcar: na largura da coluna nenhum deles cabe inteiro numa linha só.
     auto* g3 = Grupo(this, QStringLiteral("Dados dos Materiais"), 8, 206, 300, 182);
-    EgamaC = Campo(g3, 10, 20, 186, QStringLiteral("Peso específico do concreto"), "EgamaC",
-                   QStringLiteral("kN/m³"), 60);
-    Efck = Campo(g3, 10, 50, 186, QStringLiteral("Resistência característica do concreto"), "Efck",
-                 QStringLiteral("MPa"), 60);
-    Eela = Campo(g3, 10, 84, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
-                 QStringLiteral("MPa"), 60);
+    // Os campos têm a largura do maior valor que mostram ("26071,59").
+    EgamaC = Campo(g3, 10, 20, 176, QStringLiteral("Peso específico do concreto"), "EgamaC",
+                   QStringLiteral("kN/m³"), 70);
+    Efck = Campo(g3, 10, 50, 176, QStringLiteral("Resistência característica do concreto"), "Efck",
+                 QStringLiteral("MPa"), 70);
+    Eela = Campo(g3, 10, 84, 176, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
+                 QStringLiteral("MPa"), 70);
     CheckBox1 =
         Criar<QCheckBox>(g3, "CheckBox1", QRect(10, 112, 180, 19), QStringLiteral("Calculo automatico  ->"));
     CheckBox1->setChecked(true);
     auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
     formula->setGeometry(30, 131, 200, 17);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFcriterio::CheckBox1Click);
-    EgamaY = Campo(g3, 10, 154, 186, QStringLiteral("Peso específico do aço"), "EgamaY",
-                   QStringLiteral("kN/m³"), 60);
+    EgamaY = Campo(g3, 10, 154, 176, QStringLiteral("Peso específico do aço"), "EgamaY",
+                   QStringLiteral("kN/m³"), 70);
 
     auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 394, 300, 52);
     Edabliu =
@@ -133,9 +135,9 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     Epp = Campo(g4, 10, 42, 92, QStringLiteral("Peso Próprio ="), "Epp", {}, 52);
     ELUso = Campo(g4, 10, 70, 92, QStringLiteral("Solo ="), "ELUso", {}, 52);
     auto* variaveis = new QLabel(QStringLiteral("Ações variáveis"), g4);
-    variaveis->setGeometry(160, 20, 140, 17);
-    ELUcm = Campo(g4, 160, 42, 92, QStringLiteral("Carga Móvel ="), "ELUcm", {}, 52);
-    ELUag = Campo(g4, 160, 70, 92, QStringLiteral("Água ="), "ELUag", {}, 52);
+    variaveis->setGeometry(156, 20, 140, 17);
+    ELUcm = Campo(g4, 156, 42, 96, QStringLiteral("Carga Móvel ="), "ELUcm", {}, 52);
+    ELUag = Campo(g4, 156, 70, 96, QStringLiteral("Água ="), "ELUag", {}, 52);
 
     auto* g5 = Grupo(this, QStringLiteral("Coeficiente de Ponderação dos Materiais"), 316, 126, 309, 56);
     EcoefC = Campo(g5, 10, 24, 70, QStringLiteral("Concreto"), "EcoefC");

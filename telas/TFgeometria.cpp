@@ -29,10 +29,12 @@ QLineEdit* Campo(QWidget* grupo, int y, const QString& rotulo, const char* nomeC
                  QLabel*& saidaRotulo) {
     saidaRotulo = new QLabel(rotulo, grupo);
     saidaRotulo->setObjectName(QLatin1String(nomeRotulo));
-    saidaRotulo->setGeometry(12, y + 2, 250, 17);
+    // O rótulo mais longo ("Espessura da parede (cm)") termina perto de x = 262: os campos
+    // começam com folga depois dele.
+    saidaRotulo->setGeometry(12, y + 2, 258, 17);
     auto* e = new QLineEdit(grupo);
     e->setObjectName(QLatin1String(nomeCampo));
-    e->setGeometry(266, y, 64, 21);
+    e->setGeometry(276, y, 56, 21);
     return e;
 }
 
@@ -181,7 +183,9 @@ bool TFgeometria::Validar() {
     p.mv = Texto(Emv);
     p.hb = Texto(Eeb);
     p.l = Texto(Elargcan);
-    const TValidacao v = ValidarGeometria(p);
+    TValidacao v = ValidarGeometria(p);
+    // O cobrimento dos critérios precisa caber na espessura nova.
+    if (v.ok) v = ValidarCobrimento(p, TCampoEntrada::h);
     if (!v.ok) {
         QLineEdit* foco = v.campo == TCampoEntrada::hl   ? Ehl
                           : v.campo == TCampoEntrada::m  ? Emh

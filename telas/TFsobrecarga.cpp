@@ -65,17 +65,18 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
                               QStringLiteral("Rodoviário eixo triplo"),
                               QStringLiteral("Nula ou Desprezível")};
     // As linhas dos veículos batem com as posições de Ldv/Edv (39, 62 e 86).
-    const int topos[] = {0, 16, 39, 62, 86, 110};
+    // A primeira linha desce para baixo do título do grupo, sem encostar na moldura.
+    const int topos[] = {0, 20, 39, 62, 86, 110};
     Radio[0] = nullptr;
     for (int k = 1; k <= 5; ++k) {
         Radio[k] = new QRadioButton(textos[k], gSobre);
         Radio[k]->setObjectName(QStringLiteral("Radio%1").arg(k));
         // Só as linhas dos veículos dividem espaço com Ldv/Edv; a da força distribuída usa a
         // largura do grupo para o texto caber inteiro.
-        Radio[k]->setGeometry(12, topos[k], k == 1 ? 310 : 190, 21);
+        Radio[k]->setGeometry(12, topos[k], k == 1 ? 310 : 190, k == 1 ? 19 : 21);
         connect(Radio[k], &QRadioButton::clicked, this, [this, k] { OpcaoClick(k); });
     }
-    Ldv = Criar<QLabel>(gSobre, "Ldv", QRect(206, 43, 54, 17), QStringLiteral("dv (m) ="));
+    Ldv = Criar<QLabel>(gSobre, "Ldv", QRect(202, 43, 56, 17), QStringLiteral("dv (m) ="));
     Edv = Criar<QLineEdit>(gSobre, "Edv", QRect(262, 39, 56, 21));
     FiltrarTeclaDecimal(Edv);
 

@@ -236,7 +236,7 @@ TEST(VerificarDados, ValoresNosLimitesDosDialogosSaoAceitos) {
     p.tipoSobrecarga = "RET";
     p.dv = "0,30";
     p.icamentoInclinado = true;
-    p.alfa = "90";
+    p.alfa = "179"; // linga aberta: o diálogo aceita até 179
     p.comprimentoOpcao = TComprimento::usuario;
     p.l = "1,50";
     TModelo m = Malhar(p);

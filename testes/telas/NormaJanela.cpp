@@ -34,7 +34,7 @@ class NormaJanela : public QObject {
     void itemDoMenuEStatus() {
         QAction* item = amb->item("Tnbr1");
         QVERIFY(item);
-        QCOMPARE(item->text(), QString("Verificação NBR 6118:2014"));
+        QCOMPARE(item->text().remove('&'), QString("Verificação NBR 6118:2014")); // sem a letra de atalho
         QVERIFY(!item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString());
 

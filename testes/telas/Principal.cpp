@@ -85,18 +85,21 @@ class Principal : public QObject {
 
     void menusEBarra() {
         QStringList titulos;
-        for (QAction* a : amb->principal->menuBar()->actions())
-            titulos << a->text();
+        for (QAction* a : amb->principal->menuBar()->actions()) {
+            // Cada título tem a sua letra de atalho (Alt + letra).
+            QVERIFY2(a->text().count('&') == 1, qPrintable(a->text()));
+            titulos << a->text().remove('&');
+        }
         QCOMPARE(titulos, (QStringList{"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados",
                                        "Sobre"}));
-        QCOMPARE(amb->item("Tcri1")->text(), QString("Criterio de Projeto"));
+        QCOMPARE(amb->item("Tcri1")->text().remove('&'), QString("Criterio de Projeto"));
         QCOMPARE(amb->botao("Tcri")->toolTip(), QString("Critério de Projeto"));
-        QCOMPARE(amb->item("Tres1")->text(), QString("Resumo do Dimensionamento"));
+        QCOMPARE(amb->item("Tres1")->text().remove('&'), QString("Resumo do Dimensionamento"));
         QCOMPARE(amb->botao("Tcus")->toolTip(), QString("Custo da(s) peça(s)"));
         for (const auto& [b, i] : todos)
             if (*b) QVERIFY2(!amb->botao(b)->icon().isNull(), b);
         QVERIFY(amb->botao("ToolButton27") && !amb->botao("ToolButton27")->isVisibleTo(amb->principal.get()));
-        QCOMPARE(amb->principal->windowTitle(),
+        QCOMPARE(amb->principal->windowTitle().remove("[*]"),
                  QString("Programa para cálculo de esforços e dimensionamento de canais"));
     }
 
@@ -325,7 +328,7 @@ class Principal : public QObject {
         esperado.precoCA60 = "7,00";
         esperado.secao = p.secao; // a seção em cm só muda na próxima geometria
         QVERIFY(p == esperado);
-        QCOMPARE(amb->principal->windowTitle(),
+        QCOMPARE(amb->principal->windowTitle().remove("[*]"),
                  QString("Programa para cálculo de esforços e dimensionamento de canais"));
         QVERIFY(amb->achar<TImagem>("Image1")->limpa());
     }
