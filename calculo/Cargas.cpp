@@ -92,7 +92,7 @@ void TAnalise::MontarAguaExterna() {
 
 void TAnalise::MontarSobrecarga() {
     TModelo& m = modelo_;
-    if (m.tipoSobrecarga == "DIS") {
+    if (m.tipoSobrecarga.distribuida()) {
         const double fi = Valor(projeto_.fi) * grau;
         const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
         const double ka = coeficienteKa(fi, i);
@@ -102,7 +102,7 @@ void TAnalise::MontarSobrecarga() {
             m.cargaSobrecarga[GrauY(n)] = -ka * q * std::tan(i) * m.inflEsq[n] * 100;
         }
         Espelhar(m.cargaSobrecarga, true);
-    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga)) {
+    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
         MontarVeiculo(*v);
     }
 }
@@ -197,7 +197,7 @@ void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
     const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
     const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
-    const bool aguaExterna = m.situacao == 3 || m.situacao == 4;
+    const bool aguaExterna = TemAguaExterna(m.situacao);
     for (int d = 1; d <= m.nGraus(); ++d) {
         const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
         const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];

@@ -34,14 +34,6 @@ TValidacao Conferir(const std::vector<TRegra>& regras) {
     return {};
 }
 
-bool EhClasse30ou45(std::string_view tipo) {
-    return tipo == "R30" || tipo == "R45";
-}
-
-bool EhVeiculo(std::string_view tipo) {
-    return EhClasse30ou45(tipo) || tipo == "RET";
-}
-
 // Centímetros com duas casas no texto das mensagens ("200", "152,5").
 std::string Cm(double v) {
     return FormatarCurto(v);
@@ -131,7 +123,7 @@ TValidacao ValidarGeometria(const TProjeto& p) {
     return {};
 }
 
-TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
+TValidacao ValidarAterro(const TProjeto& p, const TTipoSobrecarga& tipoSobrecarga) {
     if (!p.terraplenagemInclinada) return {};
     const auto i = LerCampo(p.i);
     if (!i) return TValidacao::Falha("Entre com um valor para a inclinação da terraplenagem.", C::i);
@@ -139,7 +131,7 @@ TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
         return TValidacao::Falha("Para angulo de terraplenagem igual a zero, escolha a opção horizontal.",
                                  C::i);
     // A inclinação em graus é comparada com 5; o eixo triplo não tem essa restrição.
-    if (EhClasse30ou45(tipoSobrecarga) && *i > 5)
+    if (tipoSobrecarga.classe30ou45() && *i > 5)
         return TValidacao::Falha("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
                                  "terraplenagem maiores que 5%.",
                                  C::i);
@@ -152,13 +144,13 @@ TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
 }
 
 TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
-    if (p.tipoSobrecarga == "DIS" && conferirQ) {
+    if (p.tipoSobrecarga.distribuida() && conferirQ) {
         const auto q = LerCampo(p.q);
         if (!q) return TValidacao::Falha("Entre com um valor para a Força uniformemente distribuida.", C::q);
         if (*q <= 0)
             return TValidacao::Falha("A força uniformemente distribuida deverá ser maior que zero.", C::q);
     }
-    if (EhVeiculo(p.tipoSobrecarga)) {
+    if (p.tipoSobrecarga.veiculo()) {
         const auto dv = LerCampo(p.dv);
         if (!dv)
             return TValidacao::Falha("Entre com um valor para a distância do veículo até o canal.", C::dv);

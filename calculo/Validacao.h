@@ -76,7 +76,7 @@ TValidacao ValidarGeometria(const TProjeto& p);
 // Aterro inclinado: i, com a regra dos veículos de classe 30 e 45 (`tipoSobrecarga` é a
 // opção do diálogo de sobrecarga) e o teto do ângulo de atrito `p.fi` do solo escolhido.
 // Aterro horizontal não tem o que conferir.
-TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga);
+TValidacao ValidarAterro(const TProjeto& p, const TTipoSobrecarga& tipoSobrecarga);
 
 // Sobrecarga: q com a carga distribuída, dv com um veículo. `conferirQ` falso deixa q de
 // fora (o diálogo não volta a conferir um q que não mudou).

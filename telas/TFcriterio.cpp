@@ -116,12 +116,12 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
                  QStringLiteral("MPa"), 70);
     Eela = Campo(g3, 10, 84, 176, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
                  QStringLiteral("MPa"), 70);
-    CheckBox1 =
+    EcAutomatico_ =
         Criar<QCheckBox>(g3, "CheckBox1", QRect(10, 112, 180, 19), QStringLiteral("Calculo automatico  ->"));
-    CheckBox1->setChecked(true);
+    EcAutomatico_->setChecked(true);
     auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
     formula->setGeometry(30, 131, 200, 17);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TFcriterio::CheckBox1Click);
+    connect(EcAutomatico_, &QCheckBox::clicked, this, &TFcriterio::AlternarEcAutomatico);
     EgamaY = Campo(g3, 10, 154, 176, QStringLiteral("Peso específico do aço"), "EgamaY",
                    QStringLiteral("kN/m³"), 70);
 
@@ -145,7 +145,8 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
 
     auto* g6 = Grupo(this, QStringLiteral("Dados da Armadura"), 316, 188, 309, 82);
     Ecbr = Campo(g6, 10, 22, 178, QStringLiteral("Cobrimento"), "Ecbr", QStringLiteral("cm"));
-    Edit1 = Campo(g6, 10, 50, 178, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
+    Eancoragem_ =
+        Campo(g6, 10, 50, 178, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
 
     auto* g7 = Grupo(this, QStringLiteral("Variação para cálculo das barras:"), 316, 276, 309, 56);
     Eab = Campo(g7, 10, 24, 50, QStringLiteral("Abaixo:"), "Eab", QStringLiteral("%"));
@@ -177,8 +178,8 @@ void TFcriterio::OpcaoModuloClick(TModuloReacao opcao) {
     EapoB->setText(Q(TextoModuloReacao(opcao)));
 }
 
-void TFcriterio::CheckBox1Click() {
-    if (CheckBox1->isChecked()) {
+void TFcriterio::AlternarEcAutomatico() {
+    if (EcAutomatico_->isChecked()) {
         const auto fck = ValorCampo(Efck);
         if (!fck) {
             // A caixa fica marcada e Ec mantém o texto; a confirmação volta a cobrar o fck.
@@ -227,7 +228,7 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     EapoB->setEnabled(p.krOpcao == TModuloReacao::usuario);
     EgamaC->setText(Q(p.gamaC));
     Efck->setText(Q(p.fck));
-    CheckBox1->setChecked(p.EcAutomatico);
+    EcAutomatico_->setChecked(p.EcAutomatico);
     Eela->setText(Q(p.Ec));
     Eela->setEnabled(!p.EcAutomatico);
     EgamaY->setText(Q(p.gamaAco));
@@ -238,7 +239,7 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     EcoefC->setText(Q(p.gamac));
     EcoefA->setText(Q(p.gamas));
     Ecbr->setText(Q(p.cobrimento));
-    Edit1->setText(Q(p.ancoragem));
+    Eancoragem_->setText(Q(p.ancoragem));
     Eab->setText(Q(p.varAbaixo));
     Eac->setText(Q(p.varAcima));
     Edabliu->setText(Q(p.wmax));
@@ -267,11 +268,11 @@ bool TFcriterio::Validar() {
         {&TProjeto::gCarga, TCampoEntrada::gCarga, ELUcm},
         {&TProjeto::gAgua, TCampoEntrada::gAgua, ELUag},
         {&TProjeto::cobrimento, TCampoEntrada::cobrimento, Ecbr},
-        {&TProjeto::ancoragem, TCampoEntrada::ancoragem, Edit1},
+        {&TProjeto::ancoragem, TCampoEntrada::ancoragem, Eancoragem_},
         {&TProjeto::wmax, TCampoEntrada::wmax, Edabliu},
     };
     TProjeto p = projeto_;
-    p.EcAutomatico = CheckBox1->isChecked();
+    p.EcAutomatico = EcAutomatico_->isChecked();
     p.krOpcao = OpcaoModulo();
     for (const TLigacao& l : ligacoes)
         p.*l.texto = l.caixa->text().trimmed().toStdString();
@@ -296,7 +297,7 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.fck = FormatarNumero(fck, 2);
     p.gamaC = com2(EgamaC);
     p.gamaAco = com2(EgamaY);
-    p.EcAutomatico = CheckBox1->isChecked();
+    p.EcAutomatico = EcAutomatico_->isChecked();
     // O Ec automático segue sempre o fck confirmado.
     p.Ec = p.EcAutomatico ? EcAutomaticoTexto(fck) : com2(Eela);
     p.varAbaixo = com2(Eab);
@@ -308,7 +309,7 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.gCarga = com2(ELUcm);
     p.gAgua = com2(ELUag);
     p.cobrimento = com2(Ecbr);
-    p.ancoragem = com2(Edit1);
+    p.ancoragem = com2(Eancoragem_);
     p.wmax = S(Edabliu);
 }
 

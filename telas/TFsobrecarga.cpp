@@ -25,7 +25,7 @@ bool EhVeiculo(int opcao) {
     return opcao >= 2 && opcao <= 4;
 }
 bool EhVeiculo(const std::string& tipo) {
-    return tipo == "R30" || tipo == "R45" || tipo == "RET";
+    return TTipoSobrecarga(tipo).veiculo();
 }
 
 int OpcaoDoTipo(const std::string& tipo) {
@@ -240,14 +240,14 @@ void TFsobrecarga::GravarCampos(TProjeto& p) {
     const auto dv = ValorCampo(Edv);
     p.dv = dv && *dv >= 0.30 ? FormatarNumero(*dv, 2) : aoAbrir_.dv;
     // A inclinação de 5 aceita na pergunta só fica com classe 30 ou 45.
-    p.i = (tipo == "R30" || tipo == "R45") ? iTrabalho_ : aoAbrir_.i;
+    p.i = TTipoSobrecarga(tipo).classe30ou45() ? iTrabalho_ : aoAbrir_.i;
 }
 
 bool TFsobrecarga::Alterou(const TProjeto& antes, const TProjeto& depois) const {
     if (antes.aguaInterna != depois.aguaInterna || antes.aguaExterna != depois.aguaExterna) return true;
     if (antes.tipoSobrecarga != depois.tipoSobrecarga) return true;
-    if (depois.tipoSobrecarga == "DIS" && antes.q != depois.q) return true;
-    if (EhVeiculo(depois.tipoSobrecarga) && antes.dv != depois.dv) return true;
+    if (depois.tipoSobrecarga.distribuida() && antes.q != depois.q) return true;
+    if (depois.tipoSobrecarga.veiculo() && antes.dv != depois.dv) return true;
     // A inclinação do aterro também é dado do cálculo.
     return antes.i != depois.i;
 }
