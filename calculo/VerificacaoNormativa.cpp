@@ -386,7 +386,7 @@ void TVerificador::Fissuracao(const TModelo& servico, std::vector<TLinhaNorma>& 
 }
 
 bool ComVeiculo(const TModelo& m) {
-    return VeiculoTipo(m.tipoSobrecarga) != nullptr;
+    return m.tipoSobrecarga.veiculo();
 }
 
 } // namespace

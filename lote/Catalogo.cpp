@@ -446,7 +446,7 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         return 2;
     }
 
-    if (opcoes.norma && lido.projeto.tipoSobrecarga != "NAO" && lido.projeto.tipoSobrecarga != "DIS")
+    if (opcoes.norma && lido.projeto.tipoSobrecarga.veiculo())
         std::cerr << "Aviso: com veículo, a carga distribuída de 5 kN/m² da NBR 7188 em volta dele não é "
                      "considerada em nenhuma espessura; --norma verifica o resto.\n";
 
