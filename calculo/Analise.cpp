@@ -205,10 +205,7 @@ void TAnalise::VerificarDados() {
 
     // As regras dos diálogos, as mesmas que o leitor de projetos aplica. O Ec automático e
     // o kr das opções fixas também chegam às fórmulas: conferidos como se digitados.
-    TProjeto conferido = p;
-    conferido.EcAutomatico = false;
-    conferido.krOpcao = TModuloReacao::usuario;
-    if (const TValidacao v = ValidarEntradas(conferido); !v.ok) falha = v.mensagem;
+    if (const TValidacao v = ValidarEntradasComEcEKr(p); !v.ok) falha = v.mensagem;
 }
 
 bool TAnalise::Analisar() {

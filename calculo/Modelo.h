@@ -3,6 +3,7 @@
 // partir do índice 1 (a entrada 0 não guarda nada); matrizes de dois índices são
 // [grau de liberdade, nó ou elemento][caso de carga].
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ class TMatrizBanda {
     double operator()(int i, int j) const {
         return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)];
     }
+    // Linha i vista por coluna: Linha(i)[j] é o termo (i, j), |i - j| <= semibanda.
+    double* Linha(int i) { return dados_.data() + static_cast<ptrdiff_t>(i) * (largura - 1) + semibanda; }
 
   private:
     static constexpr int largura = 2 * semibanda + 1;

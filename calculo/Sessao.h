@@ -66,7 +66,11 @@ class TSessao {
     TModelo modelo;
     TDimensionamento dim;
     TEscolhas escolhas;
-    TDiagnostico diagnostico; // o da última execução do cálculo
+
+    // As grades da janela do programador da última execução do cálculo, montadas do modelo
+    // só quando pedidas (o lote e o catálogo não as leem); vazias depois de uma exceção
+    // numa etapa.
+    TDiagnostico Diagnostico() const;
 
     // A malha da seção atual; os resultados anteriores deixam de valer.
     void Remalhar();
@@ -104,6 +108,9 @@ class TSessao {
 
     // A verificação complementar pela NBR 6118:2014 dos resultados atuais; só lê a sessão.
     TVerificacaoNormativa VerificacaoNormativa() const;
+
+  private:
+    bool calculoConcluido_ = false; // o último Calcular terminou sem exceção
 };
 
 } // namespace tervo

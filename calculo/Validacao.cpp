@@ -186,9 +186,8 @@ TValidacao ValidarIcamento(const TProjeto& p) {
     return {};
 }
 
-TValidacao ValidarCriterio(const TProjeto& p) {
-    const bool EcManual = !p.EcAutomatico;
-    const bool krManual = p.krOpcao == TModuloReacao::usuario;
+namespace {
+TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual) {
     const TValidacao v = Conferir({
         {true, p.fck, C::fck, "Entre com um valor para a resistência característica do concreto.", 15, true,
          "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
@@ -226,6 +225,11 @@ TValidacao ValidarCriterio(const TProjeto& p) {
     if (!v.ok) return v;
     return ValidarCobrimento(p, C::cobrimento);
 }
+} // namespace
+
+TValidacao ValidarCriterio(const TProjeto& p) {
+    return ValidarCriterio(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario);
+}
 
 TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo) {
     // As duas faces levam armadura: com o cobrimento na metade da espessura mais fina as
@@ -258,6 +262,14 @@ TValidacao ValidarEntradas(const TProjeto& p) {
     if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
     if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
     return ValidarCriterio(p);
+}
+
+TValidacao ValidarEntradasComEcEKr(const TProjeto& p) {
+    if (TValidacao v = ValidarGeometria(p); !v.ok) return v;
+    if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
+    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
+    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
+    return ValidarCriterio(p, true, true);
 }
 
 std::string NormalizarModuloReacao(double kr) {

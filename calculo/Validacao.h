@@ -95,6 +95,9 @@ TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo);
 
 // Todos os grupos, na ordem dos comandos: geometria, solo, sobrecarga, içamento, critérios.
 TValidacao ValidarEntradas(const TProjeto& p);
+// O mesmo com Ec e kr sempre conferidos, como se digitados (também o Ec automático e o kr
+// das opções fixas), sem copiar o projeto.
+TValidacao ValidarEntradasComEcEKr(const TProjeto& p);
 
 // O menor módulo de reação gravado: um módulo nulo deixaria a base sem apoio.
 inline constexpr double krMinimo = 0.0001;

@@ -841,7 +841,7 @@ void TFprincipal::TcalClick() {
         calculo = ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
     }
     const bool sucesso = calculo.sucesso();
-    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     RegistrarCalculo(normal, sucesso, calculo.mensagens);
 
     if (sucesso) {
@@ -980,7 +980,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     const bool sucesso = aberto.sucesso();
 
     // Tudo conferido: o arquivo passou a ser o projeto atual.
-    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     RegistrarCalculo(false, sucesso, aberto.mensagens);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;

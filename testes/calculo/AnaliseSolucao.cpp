@@ -26,7 +26,8 @@ struct TVariante {
 
 const TVariante variantes[] = {
     {"padrao", [](TProjeto&) {}},
-    {"sem_misula", [](TProjeto& p) { p.m = "0"; }},
+    // std::string: a atribuição de um const char* aqui dispara um falso -Wrestrict do GCC 12.
+    {"sem_misula", [](TProjeto& p) { p.m = std::string("0"); }},
     {"elementos_5cm", [](TProjeto& p) { p.compMaxElemento = 5; }},
     {"elementos_30cm", [](TProjeto& p) { p.compMaxElemento = 30; }},
     {"variavel_inclinado_agua_externa",

@@ -459,6 +459,11 @@ class Principal : public QObject {
         QCOMPARE(nos->rowCount(), 400);
         QCOMPARE(nos->item(1, 0)->text(), QString("Nó 1"));
         QCOMPARE(nos->item(0, 1)->text(), QString("     d(x)"));
+        // As grades são montadas do modelo do cálculo ao preencher a janela: os valores do
+        // caso mostrado, não só os cabeçalhos.
+        const TModelo& m = amb->ctx.modelo;
+        const int caso = m.nCasos >= 3 ? 3 : m.nCasos;
+        QCOMPARE(nos->item(1, 2)->text(), QString::fromStdString(FormatarFixo(m.desloc[2][caso], 8, 4)));
         // O resíduo de equilíbrio de cada caso, como o núcleo o calculou.
         const QString residuo = prog->findChild<QLineEdit*>("Eresiduo")->text();
         QVERIFY(residuo.startsWith("1: "));
