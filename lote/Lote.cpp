@@ -507,7 +507,8 @@ std::string AjudaLote() {
            "     da linha de comando\n"
            "\n"
            "Toda saída em arquivo é gravada num temporário da mesma pasta e só então troca o\n"
-           "arquivo anterior: numa falha o anterior fica inteiro.\n";
+           "arquivo anterior: numa falha o anterior fica inteiro. Com -o - a saída vai para a\n"
+           "saída padrão.\n";
 }
 
 namespace {

@@ -250,4 +250,7 @@ TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {
     const TExecucaoLote recusado = AbrirArquivo(arquivo.string(), pasta.caminho.string());
     EXPECT_FALSE(recusado.lido);
     EXPECT_NE(recusado.erroLeitura.find("CBarFE"), std::string::npos) << recusado.erroLeitura;
+    // A mensagem diz o que houve: o arquivo não foi aberto (nenhuma escolha "mantida").
+    EXPECT_NE(recusado.erroLeitura.find("; o arquivo foi recusado."), std::string::npos)
+        << recusado.erroLeitura;
 }

@@ -11,6 +11,7 @@
 #include "Pdf.h"
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
+#include "desenho/Armacao.h"
 #include "relatorio/Memoria.h"
 
 using namespace tervo;
@@ -138,6 +139,10 @@ class TesteMemoria : public QObject {
             QCOMPARE(grupos->linhas[g][5], FormatarNumero(std::max(esperado["asGrupo"][g].numero(), 0.0), 2));
         }
 
+        // O veículo pelo nome do relatório, não pelo código do arquivo ("R45").
+        if (caso == "exemplo_veiculo_agua")
+            QVERIFY(Texto(*Secao(c, "Dados")).contains("Sobrecarga |  | Rodoviário classe 45 |"));
+
         // Resíduo de equilíbrio de cada caso, no núcleo e na seção da solução.
         const QString solucao = Texto(*Secao(c, "Solução por caso"));
         for (int k = 1; k <= m.nCasos; ++k) {
@@ -166,6 +171,24 @@ class TesteMemoria : public QObject {
                 QVERIFY2(l[5].rfind("ATENDE", 0) == 0, qPrintable(QString::fromStdString(l[0] + " " + l[1])));
             QVERIFY(Texto(*Secao(c, "Levantamento de materiais e custo"))
                         .contains(QString::fromStdString(esperado["custo"]["custo"].texto())));
+            // Cada linha do levantamento leva a posição N do quadro de aço do desenho, com o
+            // mesmo comprimento e o mesmo peso.
+            const TTabelaMemoria* levantamento =
+                Tabela(*Secao(c, "Levantamento de materiais e custo"), "Posição");
+            QVERIFY(levantamento);
+            const TQuadroAco quadro = MontarQuadroAco(mem.exemplo.projeto, mem.exemplo.escolhas);
+            size_t noCusto = 0;
+            for (const TLinhaQuadro& q : quadro.linhas) {
+                if (!q.noCusto) continue;
+                ++noCusto;
+                const auto linha =
+                    std::find_if(levantamento->linhas.begin(), levantamento->linhas.end(),
+                                 [&](const auto& l) { return l[0].rfind(q.posicao + " – ", 0) == 0; });
+                QVERIFY2(linha != levantamento->linhas.end(), q.posicao.c_str());
+                QCOMPARE((*linha)[2], FormatarNumero(q.comprimentoUnitario, 0));
+                QCOMPARE((*linha)[4], FormatarNumero(q.peso, 2));
+            }
+            QCOMPARE(levantamento->linhas.size(), noCusto);
         }
     }
 
@@ -261,8 +284,21 @@ class TesteMemoria : public QObject {
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo"}), 2);
         QCOMPARE(rodar({"-o", ok}), 2);
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-x", "-o", ok}), 2);
+        QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-o", ok, "-o", antigo.fileName()}), 2);
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("antigo"));
+
+        // "-o -" é a saída padrão (como no catálogo), não um arquivo chamado "-".
+        {
+            QProcess p;
+            p.setWorkingDirectory(pasta.path());
+            p.start(programa, {"memoria", casos + "/exemplo_veiculo_agua.tvo", "-o", "-"});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+            const QByteArray pdf = p.readAllStandardOutput();
+            QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+            QVERIFY(!QFileInfo::exists(pasta.filePath("-")));
+        }
 
         // A saída nunca é o próprio projeto.
         const QString projeto = pasta.filePath("p.tvo");
