@@ -12,6 +12,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Sessao.h"
 #include "relatorio/Memoria.h"
+#include "relatorio/MemoriaNorma.h"
 
 namespace tervo {
 
@@ -897,7 +898,12 @@ TConteudoMemoria TPreparacao::Executar() {
 } // namespace
 
 TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
-    return TPreparacao(dados).Executar();
+    TConteudoMemoria c = TPreparacao(dados).Executar();
+    // A verificação complementar só lê o estado; vale também para armaduras abertas de arquivo.
+    if (dados.sucesso)
+        AcrescentarVerificacaoNormativa(
+            c, dados.projeto, VerificarNormaNBR6118(dados.projeto, dados.modelo, dados.dim, dados.escolhas));
+    return c;
 }
 
 TEstadoCalculo CalcularCompleto(const TProjeto& projeto) {

@@ -70,7 +70,8 @@ const char* const titulosCompletos[] = {"Dados",
                                         "Flexão composta",
                                         "Força cortante",
                                         "Fissuração",
-                                        "Levantamento de materiais e custo"};
+                                        "Levantamento de materiais e custo",
+                                        "Verificação complementar pela NBR 6118:2014"};
 
 } // namespace
 
@@ -80,8 +81,8 @@ class TesteMemoria : public QObject {
     void ConteudoDosExemplos_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<int>("secoes");
-        QTest::newRow("veiculo_agua") << "exemplo_veiculo_agua" << 9;
-        QTest::newRow("secao_variavel") << "exemplo_secao_variavel" << 9;
+        QTest::newRow("veiculo_agua") << "exemplo_veiculo_agua" << 10;
+        QTest::newRow("secao_variavel") << "exemplo_secao_variavel" << 10;
         QTest::newRow("falha_cortante") << "exemplo_falha_cortante" << 7;
     }
 
@@ -217,8 +218,9 @@ class TesteMemoria : public QObject {
         const QString pdf = pasta.filePath("m.pdf");
         QCOMPARE(GravarMemoriaPdf(pdf.toStdString(), mem.conteudo), std::string());
         const QString capa = PalavrasPagina(pdf, 1);
-        QVERIFY(capa.contains("10. Verificação complementar"));
-        QVERIFY(capa.contains("11. Resumo das verificações"));
+        QVERIFY(capa.contains("10. Verificação complementar pela NBR 6118:2014"));
+        QVERIFY(capa.contains("11. Verificação complementar"));
+        QVERIFY(capa.contains("12. Resumo das verificações"));
     }
 
     // O PDF: cada página com o nome do projeto, a data, o projetista e "Página n de N"; texto

@@ -53,7 +53,8 @@ class MemoriaJanela : public QObject {
         TFMemoria memoria(amb->ctx);
         const TConteudoMemoria c = memoria.Preparar();
         QVERIFY(!c.interrompido);
-        QCOMPARE(c.secoes.size(), size_t{9});
+        QCOMPARE(c.secoes.size(), size_t{10}); // a décima: a verificação complementar pela NBR 6118:2014
+        QCOMPARE(c.secoes.back().titulo, std::string("Verificação complementar pela NBR 6118:2014"));
         QVERIFY(!Contem(c, "Verificação não registrada"));
 
         // "Salvar PDF" sobre um PDF que já existe pergunta antes; o "Não" o deixa como estava.
