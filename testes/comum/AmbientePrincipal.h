@@ -20,7 +20,10 @@ namespace tervo {
 inline void CopiarPasta(const QString& origem, const QString& destino) {
     QDir().mkpath(destino);
     for (const QString& nome : QDir(origem).entryList(QDir::Files))
-        QFile::copy(QDir(origem).filePath(nome), QDir(destino).filePath(nome));
+        // A lista de arquivos recentes é do usuário que rodou o programa em build/executar
+        // (make run), não um recurso: cada teste começa sem ela.
+        if (nome != QLatin1String("Recentes.txt"))
+            QFile::copy(QDir(origem).filePath(nome), QDir(destino).filePath(nome));
 }
 
 struct AmbientePrincipal {
