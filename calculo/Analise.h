@@ -94,6 +94,7 @@ class TAnalise {
     // casos e iterações; fora dele MontarRigidez e CalcularEsforcos as calculam na hora.
     using TMatriz6 = std::array<std::array<double, 6>, 6>;
     struct TRigidezElemento {
+        TRigidezElemento() {} // as matrizes são escritas por inteiro antes de lidas: sem zerar
         TMatriz6 local, global;
         bool localFinita = false;
     };

@@ -184,6 +184,10 @@ Matriz6 RigidezGlobal(const Matriz6& k, const Matriz6& R) {
     return Produto(Transposta(R), Produto(k, R));
 }
 
+bool MesmosBits(double a, double b) {
+    return std::bit_cast<unsigned long long>(a) == std::bit_cast<unsigned long long>(b);
+}
+
 // Graus globais das seis entradas locais do elemento que liga i a j.
 std::array<int, 6> Graus(int i, int j) {
     return {3 * i - 2, 3 * i - 1, 3 * i, 3 * j - 2, 3 * j - 1, 3 * j};
@@ -391,17 +395,29 @@ bool TAnalise::ResolverCasos() {
     TModelo& m = modelo_;
     falha.clear();
     // As rigidezes dos elementos valem para todas as soluções desta chamada.
+    // Um elemento com as mesmas propriedades e direção do anterior (bit a bit) tem as mesmas
+    // matrizes: copiadas, sem refazer as contas.
     std::vector<TRigidezElemento> rigidezes(static_cast<size_t>(m.nElementos) + 1);
-    for (int e = 1; e <= m.nElementos; ++e)
-        RigidezElemento(e, rigidezes[static_cast<size_t>(e)]);
+    for (int e = 1; e <= m.nElementos; ++e) {
+        const auto i = static_cast<size_t>(e);
+        if (e > 1 && MesmosBits(m.ela[i], m.ela[i - 1]) && MesmosBits(m.are[i], m.are[i - 1]) &&
+            MesmosBits(m.ine[i], m.ine[i - 1]) && MesmosBits(m.compr[i], m.compr[i - 1]) &&
+            MesmosBits(m.cos[i], m.cos[i - 1]) && MesmosBits(m.sen[i], m.sen[i - 1]))
+            rigidezes[i] = rigidezes[i - 1];
+        else
+            RigidezElemento(e, rigidezes[i]);
+    }
     rigidezes_ = &rigidezes;
     struct Descartar {
         const std::vector<TRigidezElemento>*& r;
         ~Descartar() { r = nullptr; }
     } descartar{rigidezes_};
 
+    // A soma das rigidezes dos elementos é a mesma em toda solução: montada uma vez e
+    // copiada antes dos apoios de cada uma.
     m.casoAtual = casoIcamento;
     MontarRigidez();
+    const TMatrizBanda montada = m.K;
     AplicarApoiosIcamento();
     ResolverSistema();
     if (!falha.empty()) return false;
@@ -414,7 +430,7 @@ bool TAnalise::ResolverCasos() {
         m.nIteracoes = -1;
         do {
             ++m.nIteracoes;
-            MontarRigidez();
+            m.K = montada;
             AplicarApoioElastico();
             ResolverSistema();
             if (!falha.empty()) return false;

@@ -56,12 +56,34 @@ TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
     if (n < 1) return {};
     if (auto r = ConferirPivo(K(n, n), n); !r.ok()) return r;
     d[n] = d[n] / K(n, n);
-    for (int i = n - 1; i >= 1; --i) {
-        const int fim = std::min(n, i + w);
+    int i = n - 1;
+    for (; i >= 1 && i + w > n; --i) {
         double soma = 0.0;
-        for (int j = i + 1; j <= fim; ++j)
-            soma += K(i, j) * d[j];
-        d[i] = (d[i] - soma) / K(i, i);
+        for (int j = i + 1; j <= n; ++j)
+            soma += K(i, j) * dd[j];
+        dd[i] = (dd[i] - soma) / K(i, i);
+    }
+    // Banda inteira: os cinco deslocamentos seguintes ficam em registradores (sem reler da
+    // memória o que acabou de ser gravado) e a soma tem os mesmos termos na mesma ordem.
+    if (i >= 1) {
+        double d1 = dd[i + 1], d2 = dd[i + 2], d3 = dd[i + 3], d4 = dd[i + 4], d5 = dd[i + 5];
+        static_assert(w == 5, "a janela abaixo tem a largura da semibanda");
+        for (; i >= 1; --i) {
+            const double* l = K.Linha(i);
+            double soma = 0.0;
+            soma += l[i + 1] * d1;
+            soma += l[i + 2] * d2;
+            soma += l[i + 3] * d3;
+            soma += l[i + 4] * d4;
+            soma += l[i + 5] * d5;
+            const double di = (dd[i] - soma) / l[i];
+            dd[i] = di;
+            d5 = d4;
+            d4 = d3;
+            d3 = d2;
+            d2 = d1;
+            d1 = di;
+        }
     }
     return ConferirDeslocamentos(d, n);
 }
