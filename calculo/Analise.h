@@ -101,6 +101,15 @@ class TAnalise {
     void RigidezElemento(int e, TRigidezElemento& r) const;
     const std::vector<TRigidezElemento>* rigidezes_ = nullptr; // só durante ResolverCasos
 
+    // Uma solução sobre a base elástica depois de outra (com `frente_` e `ativas_` dela e o
+    // fator em modelo_.K): só as linhas a partir do primeiro nó cuja mola mudou são
+    // montadas e eliminadas de novo; as anteriores do fator servem como estão. `mesmaCarga`:
+    // o mesmo caso, e a carga eliminada anterior também serve nessas linhas.
+    void ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga);
+    void GuardarMolas();
+    Vrea frente_; // a carga eliminada (antes da retrossubstituição) da última solução
+    Vint ativas_; // as molas da última solução, por nó da base
+
     const TProjeto& projeto_;
     TModelo& modelo_;
     TMetodoSolucao metodo_;

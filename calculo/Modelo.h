@@ -2,6 +2,7 @@
 // O modelo de pórtico plano da seção e seus resultados. Todos os vetores são usados a
 // partir do índice 1 (a entrada 0 não guarda nada); matrizes de dois índices são
 // [grau de liberdade, nó ou elemento][caso de carga].
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -79,6 +80,15 @@ class TMatrizBanda {
     }
     // Linha i vista por coluna: Linha(i)[j] é o termo (i, j), |i - j| <= semibanda.
     double* Linha(int i) { return dados_.data() + static_cast<ptrdiff_t>(i) * (largura - 1) + semibanda; }
+    const double* Linha(int i) const {
+        return dados_.data() + static_cast<ptrdiff_t>(i) * (largura - 1) + semibanda;
+    }
+    // Copia de `outra` (da mesma ordem) as linhas primeira..n inteiras.
+    void CopiarLinhas(const TMatrizBanda& outra, int primeira) {
+        const auto inicio = static_cast<ptrdiff_t>(primeira) * largura;
+        if (inicio < static_cast<ptrdiff_t>(dados_.size()))
+            std::copy(outra.dados_.begin() + inicio, outra.dados_.end(), dados_.begin() + inicio);
+    }
 
   private:
     static constexpr int largura = 2 * semibanda + 1;

@@ -261,10 +261,50 @@ void TAnalise::ResolverSistema() {
         d[i] = m.carga[i][c];
     TResultadoSolucao r;
     if (metodo_ == TMetodoSolucao::banda) {
-        r = ResolverBanda(m.K, d);
+        // ResolverBanda, guardando a carga eliminada para as soluções seguintes.
+        r = ResolverBanda(m.K, d, &frente_);
     } else {
         Mrea densa = ExpandirBanda(m.K);
         r = ResolverDenso(densa, d);
+    }
+    for (int i = 1; i <= n; ++i)
+        m.desloc[i][c] = d[i];
+    if (!r.ok())
+        falha = std::string("Falha numérica na solução do sistema (") + DescreverFalha(r.estado) +
+                " no grau de liberdade " + std::to_string(r.grau) + ", caso " + std::to_string(c) + ").";
+}
+
+void TAnalise::GuardarMolas() {
+    const TModelo& m = modelo_;
+    ativas_.assign(static_cast<size_t>(m.nNos) + 1, 0);
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+        ativas_[static_cast<size_t>(n)] = m.apoioAtivo[n][m.casoAtual];
+}
+
+void TAnalise::ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga) {
+    TModelo& m = modelo_;
+    const int n = m.nGraus(), c = m.casoAtual;
+    int no = m.noQuinaEsq;
+    while (no <= m.noQuinaDir && m.apoioAtivo[no][c] == ativas_[static_cast<size_t>(no)])
+        ++no;
+    const int primeira = no <= m.noQuinaDir ? 3 * no - 2 : n + 1;
+    // As linhas novas, como m.K = montada e AplicarApoioElastico as deixariam.
+    m.K.CopiarLinhas(montada, primeira);
+    for (int k = no; k <= m.noQuinaDir; ++k) {
+        if (m.apoioAtivo[k][c] != 1) continue;
+        const double mola = m.kMola * m.inflBas[k];
+        m.K(3 * k - 2, 3 * k - 2) += mola;
+        m.K(3 * k - 1, 3 * k - 1) += mola;
+    }
+    Vrea d(static_cast<size_t>(n) + 1, 0.0);
+    if (mesmaCarga) std::copy(frente_.begin(), frente_.begin() + std::min(primeira, n + 1), d.begin());
+    for (int i = mesmaCarga ? primeira : 1; i <= n; ++i)
+        d[i] = m.carga[i][c];
+    if (!mesmaCarga) EliminarCarga(m.K, d, primeira);
+    TResultadoSolucao r = EliminarBanda(m.K, d, primeira);
+    if (r.ok()) {
+        frente_ = d;
+        r = RetrosubstituirBanda(m.K, d);
     }
     for (int i = 1; i <= n; ++i)
         m.desloc[i][c] = d[i];
@@ -415,6 +455,7 @@ bool TAnalise::ResolverCasos() {
 
     // A soma das rigidezes dos elementos é a mesma em toda solução: montada uma vez e
     // copiada antes dos apoios de cada uma.
+    ativas_.clear();
     m.casoAtual = casoIcamento;
     MontarRigidez();
     const TMatrizBanda montada = m.K;
@@ -430,10 +471,15 @@ bool TAnalise::ResolverCasos() {
         m.nIteracoes = -1;
         do {
             ++m.nIteracoes;
-            m.K = montada;
-            AplicarApoioElastico();
-            ResolverSistema();
+            if (metodo_ == TMetodoSolucao::banda && !ativas_.empty()) {
+                ResolverMolasDesde(montada, m.nIteracoes > 0);
+            } else {
+                m.K = montada;
+                AplicarApoioElastico();
+                ResolverSistema();
+            }
             if (!falha.empty()) return false;
+            if (metodo_ == TMetodoSolucao::banda) GuardarMolas();
             CalcularEsforcos();
             RetirarReacoesNegativas();
         } while (m.apoioAlterado != 0 && m.nApoiosAtivos > 3);

@@ -24,11 +24,27 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
 // sem troca de linhas não cria termos fora dela: abaixo da banda o fator é exatamente
 // zero, e à esquerda do pivô ficam só resíduos que nenhuma etapa seguinte lê. Por isso
 // basta percorrer a banda, na mesma ordem da eliminação densa.
-TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
+TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
     constexpr int w = TMatrizBanda::semibanda;
     const int n = K.n();
     double* const dd = d.data();
-    for (int k = 1; k < n; ++k) {
+    primeira = std::max(primeira, 1);
+    // As etapas anteriores à primeira linha nova, só nas linhas novas: cada termo recebe as
+    // mesmas parcelas, na mesma ordem, que a eliminação inteira daria.
+    for (int k = std::max(1, primeira - w); k < primeira && k < n; ++k) {
+        const double pivo = K(k, k);
+        const double* __restrict lk = K.Linha(k);
+        const double dk = dd[k];
+        const int ultima = std::min(k + w, n);
+        for (int i = primeira; i <= ultima; ++i) {
+            double* __restrict li = K.Linha(i);
+            const double f = li[k] / pivo;
+            for (int j = k + 1; j <= ultima; ++j)
+                li[j] -= f * lk[j];
+            dd[i] -= f * dk;
+        }
+    }
+    for (int k = primeira; k < n; ++k) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
         const double* __restrict lk = K.Linha(k);
@@ -53,6 +69,25 @@ TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
             }
         }
     }
+    return {};
+}
+
+void EliminarCarga(const TMatrizBanda& K, Vrea& d, int primeira) {
+    constexpr int w = TMatrizBanda::semibanda;
+    double* const dd = d.data();
+    for (int k = 1; k + 1 < primeira; ++k) {
+        const double pivo = K(k, k);
+        const double dk = dd[k];
+        const int ultima = std::min(k + w, primeira - 1);
+        for (int i = k + 1; i <= ultima; ++i)
+            dd[i] -= K(i, k) / pivo * dk;
+    }
+}
+
+TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
+    constexpr int w = TMatrizBanda::semibanda;
+    const int n = K.n();
+    double* const dd = d.data();
     if (n < 1) return {};
     if (auto r = ConferirPivo(K(n, n), n); !r.ok()) return r;
     d[n] = d[n] / K(n, n);
@@ -86,6 +121,39 @@ TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
         }
     }
     return ConferirDeslocamentos(d, n);
+}
+
+TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d, Vrea* frente) {
+    constexpr int w = TMatrizBanda::semibanda;
+    const int n = K.n();
+    double* const dd = d.data();
+    for (int k = 1; k < n; ++k) {
+        const double pivo = K(k, k);
+        if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
+        const double* __restrict lk = K.Linha(k);
+        const double dk = dd[k];
+        if (k + w <= n) {
+            // Banda inteira: largura fixa, que o compilador desenrola. As linhas i e k não se
+            // sobrepõem nas colunas k+1..k+w.
+            for (int i = k + 1; i <= k + w; ++i) {
+                double* __restrict li = K.Linha(i);
+                const double f = li[k] / pivo;
+                for (int j = k + 1; j <= k + w; ++j)
+                    li[j] -= f * lk[j];
+                dd[i] -= f * dk;
+            }
+        } else {
+            for (int i = k + 1; i <= n; ++i) {
+                double* __restrict li = K.Linha(i);
+                const double f = li[k] / pivo;
+                for (int j = k + 1; j <= n; ++j)
+                    li[j] -= f * lk[j];
+                dd[i] -= f * dk;
+            }
+        }
+    }
+    if (frente) *frente = d;
+    return RetrosubstituirBanda(K, d);
 }
 
 TResultadoSolucao ResolverDenso(Mrea& K, Vrea& d) {

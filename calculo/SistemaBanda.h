@@ -17,7 +17,20 @@ struct TResultadoSolucao {
 // Resolve K·d = d: `d` (1..n) chega com a carga e sai com os deslocamentos. K é
 // consumida (fica com a matriz eliminada). Um pivô nulo ou não finito interrompe a
 // eliminação; um deslocamento não finito é apontado depois da retrossubstituição.
-TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d);
+// `frente`, se dada, recebe d eliminada (antes da retrossubstituição).
+TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d, Vrea* frente = nullptr);
+
+// ResolverBanda em duas partes, para refazer só o fim da eliminação quando só as linhas
+// primeira..n da matriz mudaram: EliminarBanda recebe as linhas 1..primeira-1 (de K e de d)
+// já eliminadas por uma solução anterior cujas linhas 1..primeira-1 eram as mesmas, e as
+// demais originais, e termina a eliminação (primeira = 1: a eliminação inteira). Os pivôs
+// das linhas anteriores, já conferidos, não são conferidos de novo.
+TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira);
+// Elimina só d[1..primeira-1] (a carga original) com o fator de K nessas linhas; d[primeira..n]
+// fica para EliminarBanda.
+void EliminarCarga(const TMatrizBanda& K, Vrea& d, int primeira);
+// A retrossubstituição sobre K eliminada.
+TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d);
 
 // A mesma eliminação sobre a matriz densa, em todas as colunas de cada linha.
 TResultadoSolucao ResolverDenso(Mrea& K, Vrea& d);

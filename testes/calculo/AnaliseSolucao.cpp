@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "calculo/Analise.h"
@@ -72,6 +75,64 @@ TEST(SolucaoBanda, DaOsMesmosDeslocamentosQueAEliminacaoDensa) {
             for (int d = 1; d <= banda.nGraus(); ++d)
                 if (banda.desloc[d][c] != densa.desloc[d][c]) ++diferentes;
         EXPECT_EQ(diferentes, 0);
+    }
+}
+
+// Recomeçar a eliminação na primeira linha que mudou (com o fator e a carga eliminada de
+// uma solução anterior nas linhas de cima) dá os mesmos bits da eliminação inteira: em K,
+// na carga eliminada e nos deslocamentos, para toda linha de recomeço e com a carga
+// anterior ou outra.
+TEST(SolucaoBanda, RecomecarNaPrimeiraLinhaMudadaDaOsMesmosBits) {
+    constexpr int n = 40, w = TMatrizBanda::semibanda;
+    std::mt19937_64 gerador(16);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    TMatrizBanda antes, depois;
+    antes.Dimensionar(n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = std::max(1, i - w); j <= std::min(n, i + w); ++j)
+            antes(i, j) = i == j ? 20.0 + u(gerador) : u(gerador);
+    Vrea cargaA(n + 1), cargaB(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        cargaA[i] = u(gerador);
+        cargaB[i] = u(gerador);
+    }
+    auto iguais = [](const Vrea& a, const Vrea& b) {
+        return std::equal(a.begin() + 1, a.end(), b.begin() + 1, [](double x, double y) {
+            return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+        });
+    };
+    for (int primeira = 1; primeira <= n + 1; ++primeira) {
+        depois = antes;
+        for (int i = primeira; i <= n; i += 3)
+            depois(i, i) += 7.0 + u(gerador);
+        TMatrizBanda fatorAntes = antes, fatorDepois = depois;
+        Vrea frenteA, d = cargaA;
+        ASSERT_TRUE(ResolverBanda(fatorAntes, d, &frenteA).ok());
+        for (const bool mesmaCarga : {true, false}) {
+            SCOPED_TRACE(primeira * 10 + mesmaCarga);
+            const Vrea& carga = mesmaCarga ? cargaA : cargaB;
+            TMatrizBanda inteira = depois;
+            Vrea dInteira = carga, frenteInteira;
+            ASSERT_TRUE(ResolverBanda(inteira, dInteira, &frenteInteira).ok());
+
+            TMatrizBanda recomeco = fatorAntes;
+            recomeco.CopiarLinhas(depois, primeira);
+            Vrea dRecomeco = carga;
+            if (mesmaCarga)
+                std::copy(frenteA.begin(), frenteA.begin() + primeira, dRecomeco.begin());
+            else
+                EliminarCarga(recomeco, dRecomeco, primeira);
+            ASSERT_TRUE(EliminarBanda(recomeco, dRecomeco, primeira).ok());
+            EXPECT_TRUE(iguais(dRecomeco, frenteInteira));
+            ASSERT_TRUE(RetrosubstituirBanda(recomeco, dRecomeco).ok());
+            EXPECT_TRUE(iguais(dRecomeco, dInteira));
+            int diferentes = 0;
+            for (int i = 1; i <= n; ++i)
+                for (int j = std::max(1, i - w); j <= std::min(n, i + w); ++j)
+                    diferentes +=
+                        std::bit_cast<uint64_t>(recomeco(i, j)) != std::bit_cast<uint64_t>(inteira(i, j));
+            EXPECT_EQ(diferentes, 0);
+        }
     }
 }
 
