@@ -200,7 +200,7 @@ TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(
 }
 
 TFprincipal::~TFprincipal() {
-    if (ctx_.progresso == calcular_.get()) ctx_.progresso = nullptr;
+    if (ctx_.progresso == calcular_) ctx_.progresso = nullptr;
 }
 
 const char* TFprincipal::MensagemCarga(int passo) {
@@ -374,12 +374,10 @@ void TFprincipal::CriarJanela(int passo) {
         connect(cliente_, &TFcliente::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
         break;
     case 10:
-        calcular_ = std::make_unique<TFcalcular>(ctx_);
-        ctx_.progresso = calcular_.get();
-        connect(calcular_.get(), &TFcalcular::fechada, this, [this] {
-            setEnabled(true);
-            activateWindow();
-        });
+        calcular_ = new TFcalcular(ctx_, this);
+        calcular_->setWindowModality(Qt::WindowModal);
+        ctx_.progresso = calcular_;
+        connect(calcular_, &TFcalcular::fechada, this, [this] { activateWindow(); });
         break;
     case 11:
         armadura_ = new TFarmadura(ctx_, this);
@@ -682,7 +680,7 @@ void TFprincipal::TcalClick() {
     const bool normal = ctx_.mostrarProgresso == 1;
     ctx_.calculoExecutado = 1;
     if (normal) {
-        setEnabled(false);
+        // A janela de progresso, modal, bloqueia a principal até "Voltar".
         calcular_->Iniciar();
         calcular_->show();
         calcular_->raise();
