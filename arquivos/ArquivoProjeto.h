@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "calculo/Armaduras.h"
+#include "calculo/PosicoesEscolhas.h"
 #include "calculo/Projeto.h"
 
 namespace tervo {
-
-// As dez posições da seção RESULTADOS, na ordem do arquivo: CTelFE, CTelFI, CTelBE,
-// CTelBI, CBarFE, CBarFI, CBarBE, CBarBI, CBarQE, CBarQI (-1 sem seleção).
-using TPosicoesEscolhas = std::array<int, 10>;
-TPosicoesEscolhas PosicoesDe(const TEscolhas& e);
 
 struct TLeituraProjeto {
     bool ok = false;
@@ -21,12 +17,6 @@ struct TLeituraProjeto {
     TProjeto projeto;             // projeto lido (só válido quando ok)
     TPosicoesEscolhas posicoes{}; // escolhas guardadas
 };
-
-// As telas guardadas vão para as listas antes de refazer a flexão; as barras, depois de
-// EscolherBarras ter refeito as opções. Uma posição de barras fora das opções (ou menor
-// que -1) não é aplicada: devolve-se a mensagem e nenhuma das seis listas muda.
-void AplicarPosicoesTelas(const TPosicoesEscolhas& posicoes, TEscolhas& e);
-std::string AplicarPosicoesBarras(const TPosicoesEscolhas& posicoes, TEscolhas& e);
 
 // "" quando todos os campos de texto cabem no arquivo, ou a mensagem que nomeia o
 // primeiro campo com um caractere sem lugar em Windows-1252 ou uma quebra de linha

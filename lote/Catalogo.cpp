@@ -10,15 +10,14 @@
 #include <iostream>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
-#include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "calculo/Sessao.h"
 #include "calculo/Validacao.h"
 #include "lote/Lote.h"
 
@@ -64,19 +63,6 @@ std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro) {
 
 namespace {
 
-// Guarda as mensagens do cálculo, sem mostrar nem esperar.
-struct ProgressoColetor : Progresso {
-    std::vector<std::string> mensagens;
-    void mensagem(std::string_view t) override { mensagens.emplace_back(t); }
-    void pausar(int) override {}
-};
-
-// As mensagens de etapa, para separar delas o motivo de uma parada.
-const std::set<std::string>& MensagensDeEtapa() {
-    static const std::set<std::string> etapas(MensagensDasEtapas().begin(), MensagensDasEtapas().end());
-    return etapas;
-}
-
 std::string Juntar(const std::vector<std::string>& v) {
     std::string r;
     for (const auto& s : v) {
@@ -109,22 +95,17 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             continue;
         }
         CalcularGeometriaCm(p, p.secao);
-        TModelo modelo;
-        GerarMalha(modelo, p.secao, p.compMaxElemento);
-        TDimensionamento dim;
-        TEscolhas escolhas;
-        ProgressoColetor coletor;
-        TCalculo calculo(p, modelo, dim, escolhas, coletor);
+        TSessao sessao(std::move(p));
+        ProgressoMudo mudo;
         ++linha.calculos;
-        if (!calculo.Executar(true)) {
-            std::vector<std::string> motivo;
-            for (const auto& m : calculo.mensagens)
-                if (!MensagensDeEtapa().count(m)) motivo.push_back(m);
+        if (const TResultadoSessao r = sessao.Calcular(mudo); !r.sucesso()) {
+            const std::vector<std::string> motivo = r.Motivos();
             linha.mensagem = motivo.empty() ? std::string(textoInterrompido) : Juntar(motivo);
             continue;
         }
         linha.sucesso = true;
         linha.mensagem.clear();
+        const TEscolhas& escolhas = sessao.escolhas;
         const TListaTela* telas[4] = {&escolhas.CTelFE, &escolhas.CTelFI, &escolhas.CTelBE, &escolhas.CTelBI};
         for (int k = 0; k < 4; ++k) {
             const int i = telas[k]->selecionado;
@@ -132,8 +113,7 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
         }
         for (int g = 1; g <= nGrupos; ++g)
             linha.barras[g - 1] = escolhas.barras(g).texto();
-        TResultadoCusto custo = CalcularCusto(p, escolhas);
-        if (custo.ok) {
+        if (const TResultadoCusto custo = sessao.Custo(); custo.ok) {
             linha.concreto = custo.concreto;
             linha.aco = custo.aco;
             linha.taxa = custo.taxa;

@@ -8,10 +8,9 @@
 
 #include "arquivos/Configuracoes.h"
 #include "calculo/Custo.h"
-#include "calculo/Dimensionador.h"
-#include "calculo/Malha.h"
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
+#include "calculo/Sessao.h"
 
 namespace tervo {
 
@@ -25,82 +24,59 @@ std::vector<TSolo> SolosDaPasta(const std::string& pasta, std::vector<std::strin
     return solos;
 }
 
-TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta) {
-    TExecucaoLote e;
-    const std::vector<TSolo> solos = SolosDaPasta(pasta, e.avisos);
-    const TProjeto inicial; // os campos que o arquivo não guarda ficam com os valores da partida
-    TLeituraProjeto leitura = LerProjeto(caminho, inicial, solos);
-    if (!leitura.ok) {
-        e.erroLeitura = "Não foi possível ler o projeto \"" + caminho + "\". " + leitura.mensagem;
-        return e;
-    }
-    e.lido = true;
-    e.projeto = std::move(leitura.projeto);
-    e.posicoes = leitura.posicoes;
-
-    GerarMalha(e.modelo, e.projeto.secao, e.projeto.compMaxElemento);
-    ProgressoMudo mudo;
-    TCalculo calculo(e.projeto, e.modelo, e.dim, e.escolhas, mudo);
-    calculo.Executar(true);
-    e.sucesso = calculo.sucesso;
-    e.status = calculo.status;
-    e.mensagens = calculo.mensagens;
-    return e;
-}
-
 namespace {
 
-// Guarda as mensagens das etapas rodadas fora do cálculo, sem mostrar nem esperar.
-struct ProgressoGuardado : Progresso {
-    std::vector<std::string> mensagens;
-    void mensagem(std::string_view texto) override { mensagens.emplace_back(texto); }
-    void pausar(int) override {}
-};
+// Lê o projeto com os solos de `pasta`; os campos que o arquivo não guarda ficam com os
+// valores da partida.
+TLeituraProjeto LerDaPasta(const std::string& caminho, const std::string& pasta, TExecucaoLote& e) {
+    const std::vector<TSolo> solos = SolosDaPasta(pasta, e.avisos);
+    TLeituraProjeto leitura = LerProjeto(caminho, TProjeto{}, solos);
+    if (!leitura.ok) {
+        e.erroLeitura = "Não foi possível ler o projeto \"" + caminho + "\". " + leitura.mensagem;
+        return leitura;
+    }
+    e.lido = true;
+    e.posicoes = leitura.posicoes;
+    return leitura;
+}
+
+void GuardarResultado(TExecucaoLote& e, TSessao& s, TResultadoSessao r) {
+    e.projeto = std::move(s.projeto);
+    e.modelo = std::move(s.modelo);
+    e.dim = s.dim;
+    e.escolhas = std::move(s.escolhas);
+    e.sucesso = r.sucesso();
+    e.status = r.status();
+    e.mensagens = std::move(r.mensagens);
+}
 
 } // namespace
 
+TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta) {
+    TExecucaoLote e;
+    TLeituraProjeto leitura = LerDaPasta(caminho, pasta, e);
+    if (!leitura.ok) return e;
+    TSessao s(std::move(leitura.projeto));
+    ProgressoMudo mudo;
+    TResultadoSessao r = s.Calcular(mudo);
+    GuardarResultado(e, s, std::move(r));
+    return e;
+}
+
 TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta) {
     TExecucaoLote e;
-    const std::vector<TSolo> solos = SolosDaPasta(pasta, e.avisos);
-    const TProjeto inicial;
-    TLeituraProjeto leitura = LerProjeto(caminho, inicial, solos);
-    if (!leitura.ok) {
-        e.erroLeitura = "Não foi possível ler o projeto \"" + caminho + "\". " + leitura.mensagem;
+    const TLeituraProjeto leitura = LerDaPasta(caminho, pasta, e);
+    if (!leitura.ok) return e;
+    TSessao s;
+    ProgressoMudo mudo;
+    TResultadoSessao r = s.Abrir(leitura.projeto, leitura.posicoes, mudo);
+    if (r.desfecho == TDesfecho::recusado) {
+        e.lido = false;
+        e.erroLeitura = "Não foi possível abrir o projeto \"" + caminho + "\". " + r.mensagens.front();
+        e.projeto = leitura.projeto;
         return e;
     }
-    e.lido = true;
-    e.projeto = std::move(leitura.projeto);
-    e.posicoes = leitura.posicoes;
-
-    GerarMalha(e.modelo, e.projeto.secao, e.projeto.compMaxElemento);
-    ProgressoGuardado registro;
-    TCalculo calculo(e.projeto, e.modelo, e.dim, e.escolhas, registro);
-    calculo.Executar(false);
-    e.sucesso = calculo.sucesso;
-    e.mensagens = calculo.mensagens;
-
-    // As telas guardadas substituem a pré-seleção da área mínima.
-    AplicarPosicoesTelas(e.posicoes, e.escolhas);
-    if (e.sucesso) {
-        const size_t antes = registro.mensagens.size();
-        TDimensionador d(e.projeto, e.modelo, e.dim, e.escolhas, registro);
-        d.DimensionarFlexao();
-        d.VerificarAreaMinima();
-        d.EscolherBarras();
-        e.mensagens.insert(e.mensagens.end(), registro.mensagens.begin() + static_cast<long>(antes),
-                           registro.mensagens.end());
-        e.sucesso = !e.modelo.processamentoInterrompido;
-    }
-    if (e.sucesso) {
-        if (const std::string erro = AplicarPosicoesBarras(e.posicoes, e.escolhas); !erro.empty()) {
-            e.lido = false;
-            e.sucesso = false;
-            e.erroLeitura = "Não foi possível abrir o projeto \"" + caminho + "\". " + erro;
-            return e;
-        }
-        TDimensionador(e.projeto, e.modelo, e.dim, e.escolhas, registro).AreasExistentes();
-    }
-    e.status = e.sucesso ? textoSucesso : textoInterrompido;
+    GuardarResultado(e, s, std::move(r));
     return e;
 }
 

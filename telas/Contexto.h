@@ -1,7 +1,7 @@
 #pragma once
-// O estado que a janela principal possui e que todas as janelas compartilham: o projeto
-// atual, o modelo, o dimensionamento, as escolhas de armadura, as configurações e os
-// sinalizadores da janela principal.
+// O estado que a janela principal possui e que todas as janelas compartilham: a sessão
+// (projeto atual, modelo, dimensionamento, escolhas de armadura e as transações que os
+// refazem), as configurações e os sinalizadores da janela principal.
 #include <QImage>
 #include <QString>
 #include <string>
@@ -12,19 +12,25 @@
 #include "calculo/Modelo.h"
 #include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
+#include "calculo/Sessao.h"
 #include "telas/Interacao.h"
 
 namespace tervo {
 
 struct TContexto {
     explicit TContexto(Interacao& i) : interacao(i) {}
+    TContexto(const TContexto&) = delete;
+    TContexto& operator=(const TContexto&) = delete;
 
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
+    // Os cálculos passam pelas transações da sessão; os diálogos leem e editam o estado
+    // dela pelos nomes curtos abaixo.
+    TSessao sessao;
+    TProjeto& projeto = sessao.projeto;
+    TModelo& modelo = sessao.modelo;
+    TDimensionamento& dim = sessao.dim;
+    TEscolhas& escolhas = sessao.escolhas;
+    TDiagnostico& diagnostico = sessao.diagnostico;
     TConfiguracoes cfg;
-    TDiagnostico diagnostico;
     Interacao& interacao;
     // Lista de mensagens da janela de progresso (posta pela janela principal); as etapas
     // de dimensionamento rodadas pelo resumo relatam nela.

@@ -19,9 +19,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
 #include "calculo/Calculo.h"
-#include "calculo/Custo.h"
-#include "calculo/Dimensionador.h"
-#include "calculo/Malha.h"
+#include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
 #include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
@@ -516,7 +514,7 @@ void TFprincipal::DesenharSecao() {
 }
 
 void TFprincipal::Remalhar() {
-    GerarMalha(ctx_.modelo, ctx_.projeto.secao, ctx_.projeto.compMaxElemento);
+    ctx_.sessao.Remalhar();
     DesenharSecao();
     HabilitarEntradas();
     InvalidarResultados();
@@ -689,18 +687,10 @@ void TFprincipal::TcalClick() {
         calcular_->LimparMensagens();
     }
 
-    TCalculo calculo(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, *calcular_);
-    bool sucesso = false;
-    try {
-        sucesso = calculo.Executar(normal);
-    } catch (const std::exception& erro) {
-        // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a
-        // janela principal desabilitada.
-        calcular_->mensagem(erro.what());
-        ctx_.modelo.processamentoInterrompido = true;
-        sucesso = false;
-    }
-    ctx_.diagnostico = calculo.diagnostico;
+    // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a janela
+    // principal desabilitada.
+    const bool sucesso =
+        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso).sucesso();
     if (programador_) programador_->Preencher(ctx_.diagnostico);
 
     if (sucesso) {
@@ -801,68 +791,35 @@ void TFprincipal::TabrClick() {
     if (!caminho.isEmpty()) LerProjeto(caminho);
 }
 
-// Lê o arquivo e refaz tudo numa cópia do estado; só um arquivo bom, cujas escolhas
-// guardadas cabem nas listas refeitas, substitui o projeto atual. Num arquivo danificado
-// nada do projeto, dos diálogos, dos desenhos ou dos resultados muda.
+// Lê o arquivo e o abre numa sessão nova; só um arquivo bom, cujas escolhas guardadas cabem
+// nas listas refeitas, substitui o projeto atual. Num arquivo danificado nada do projeto,
+// dos diálogos, dos desenhos ou dos resultados muda.
 void TFprincipal::LerProjeto(const QString& caminho) {
     TLeituraProjeto leitura = tervo::LerProjeto(caminho.toStdString(), ctx_.projeto, ctx_.cfg.solos);
     if (!leitura.ok) {
         ctx_.interacao.informar(this, QString::fromStdString(leitura.mensagem));
         return;
     }
-    TProjeto projeto = leitura.projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas = ctx_.escolhas;
-    GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
-
     ctx_.focoPermitido = 0;
     ctx_.mostrarProgresso = 0;
     calcular_->LimparMensagens();
-    TCalculo calculo(projeto, modelo, dim, escolhas, *calcular_);
-    bool sucesso = false;
+    TResultadoSessao aberto;
     {
         // O cálculo silencioso leva as pausas de todas as etapas (vários segundos) sem
         // janela de progresso: o cursor de espera mostra que o programa está trabalhando.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            sucesso = calculo.Executar(false);
-        } catch (const std::exception& erro) {
-            calcular_->mensagem(erro.what());
-            sucesso = false;
-        }
+        aberto = ctx_.sessao.Abrir(leitura.projeto, leitura.posicoes, *calcular_);
         QGuiApplication::restoreOverrideCursor();
     }
     ctx_.mostrarProgresso = 1;
     ctx_.focoPermitido = 1;
-
-    // As telas guardadas substituem a pré-seleção; flexão, mínimo e barras refeitos com elas.
-    AplicarPosicoesTelas(leitura.posicoes, escolhas);
-    if (sucesso) {
-        TDimensionador d(projeto, modelo, dim, escolhas, *calcular_);
-        // Como todo chamador da flexão: mínimo e barras rodam logo depois, mesmo que a
-        // flexão tenha parado (as listas de barras ficam coerentes com as áreas guardadas).
-        d.DimensionarFlexao();
-        d.VerificarAreaMinima();
-        d.EscolherBarras();
-        sucesso = !modelo.processamentoInterrompido;
-        if (sucesso) {
-            const std::string erro = AplicarPosicoesBarras(leitura.posicoes, escolhas);
-            if (!erro.empty()) {
-                ctx_.interacao.informar(this, QString::fromStdString(erro));
-                return;
-            }
-            d.AreasExistentes();
-            CalcularCusto(projeto, escolhas);
-        }
+    if (aberto.desfecho == TDesfecho::recusado) {
+        ctx_.interacao.informar(this, QString::fromStdString(aberto.mensagens.front()));
+        return;
     }
+    const bool sucesso = aberto.sucesso();
 
-    // Tudo conferido: o arquivo passa a ser o projeto atual.
-    ctx_.projeto = std::move(projeto);
-    ctx_.modelo = std::move(modelo);
-    ctx_.dim = dim;
-    ctx_.escolhas = std::move(escolhas);
-    ctx_.diagnostico = calculo.diagnostico;
+    // Tudo conferido: o arquivo passou a ser o projeto atual.
     if (programador_) programador_->Preencher(ctx_.diagnostico);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;

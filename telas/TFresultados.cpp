@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "calculo/Dimensionador.h"
+#include "calculo/Sessao.h"
 
 namespace tervo {
 
@@ -207,14 +207,7 @@ void TFresultados::SincronizarBarras() {
 void TFresultados::Redimensionar() {
     // As mensagens de uma falha vão para a lista da janela de progresso, quando há uma.
     ProgressoMudo mudo;
-    Progresso& progresso = ctx_.progresso ? *ctx_.progresso : mudo;
-    TDimensionador d(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, progresso);
-    // Cada redimensionamento parte do zero, como um cálculo: uma falha numa troca anterior
-    // não pode congelar as listas nas trocas seguintes nem na restauração do Cancela.
-    ctx_.modelo.processamentoInterrompido = false;
-    d.DimensionarFlexao();
-    d.VerificarAreaMinima();
-    d.EscolherBarras();
+    ctx_.sessao.Redimensionar(ctx_.progresso ? *ctx_.progresso : mudo);
     PreencherBarras();
 }
 
@@ -230,12 +223,11 @@ void TFresultados::TelaAlterada(int qual, int indice) {
 void TFresultados::BarraAlterada(int grupo, int indice) {
     ctx_.escolhas.barras(grupo).selecionado = indice;
     ProgressoMudo mudo;
-    Progresso& progresso = ctx_.progresso ? *ctx_.progresso : mudo;
-    TDimensionador d(ctx_.projeto, ctx_.modelo, ctx_.dim, ctx_.escolhas, progresso);
-    const std::string falha = d.ReverificarFissuracaoBarras(barrasAceitas_);
+    const TResultadoSessao r =
+        ctx_.sessao.ReverificarBarras(barrasAceitas_, ctx_.progresso ? *ctx_.progresso : mudo);
     // Numa falha a verificação já devolveu a lista à seleção aceita; as caixas acompanham.
     SincronizarBarras();
-    if (!falha.empty()) ctx_.interacao.informar(this, QString::fromStdString(falha));
+    if (!r.sucesso()) ctx_.interacao.informar(this, QString::fromStdString(r.mensagens.front()));
 }
 
 void TFresultados::aoMostrar() {

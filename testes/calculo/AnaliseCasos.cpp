@@ -46,7 +46,7 @@ TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
     ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
     teste::Execucao e(p);
     const TModelo& m = e.modelo;
-    const TCalculo& calculo = e.calculo;
+    const auto& calculo = e.calculo;
 
     EXPECT_EQ(m.nNos, j["nNos"].inteiro());
     EXPECT_EQ(m.nCasos, j["nCasos"].inteiro());

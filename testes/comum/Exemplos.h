@@ -12,6 +12,7 @@
 #include "calculo/Modelo.h"
 #include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
+#include "calculo/Sessao.h"
 #include "comum/JsonSimples.h"
 #include "comum/Malhar.h"
 
@@ -61,19 +62,31 @@ inline std::vector<std::string> Textos(const json::Valor& v) {
     return r;
 }
 
-// Malha e cálculo completo (modo normal) de um projeto, sem janela de progresso.
+// Malha e cálculo completo (modo normal) de um projeto, sem janela de progresso, pela
+// sessão; `calculo` resume o resultado com os nomes que os testes do cálculo conferem.
 struct Execucao {
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
+    TSessao sessao;
+    TProjeto& projeto = sessao.projeto;
+    TModelo& modelo = sessao.modelo;
+    TDimensionamento& dim = sessao.dim;
+    TEscolhas& escolhas = sessao.escolhas;
     ProgressoMudo mudo;
-    TCalculo calculo{projeto, modelo, dim, escolhas, mudo};
+    struct {
+        bool sucesso = false;
+        std::string status;
+        std::vector<std::string> mensagens;
+        TDiagnostico diagnostico;
+    } calculo;
 
-    explicit Execucao(const TProjeto& p) : projeto(p) {
-        GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
-        calculo.Executar(true);
+    explicit Execucao(const TProjeto& p) : sessao(p) {
+        const TResultadoSessao r = sessao.Calcular(mudo);
+        calculo.sucesso = r.sucesso();
+        calculo.status = r.status();
+        calculo.mensagens = r.mensagens;
+        calculo.diagnostico = sessao.diagnostico;
     }
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
 };
 
 } // namespace tervo::teste

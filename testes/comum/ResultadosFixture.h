@@ -1,5 +1,5 @@
 #pragma once
-// Um contexto com um cálculo completo de verdade (malha + TCalculo::Executar com todas as
+// Um contexto com um cálculo completo de verdade (malha e o Calcular da sessão com todas as
 // etapas), como o resumo e o custo o encontram depois de Calcular.
 //
 // Seção padrão (bl 3,00, hl 2,00, mísulas e espessuras de 15 cm, l = 1,00 m), telas L246.
@@ -8,8 +8,7 @@
 // - carregado (carga distribuída de 30 kN/m², água interna, wmax = 0,10 mm): CBarQE, CBarQI
 //   e CBarBE têm barras; em CBarQI, 10 d6,3 e 6 d8,0 passam na fissuração e 4 d10,0 não
 //   ("Problema na fissuração do flanco.").
-#include "calculo/Calculo.h"
-#include "calculo/Malha.h"
+#include "calculo/Sessao.h"
 #include "telas/Contexto.h"
 #include "testes/telas/InteracaoTeste.h"
 
@@ -29,10 +28,9 @@ struct ResultadosFixture {
             ctx.projeto.aguaInterna = true;
             ctx.projeto.wmax = "0,10";
         }
-        GerarMalha(ctx.modelo, ctx.projeto.secao, ctx.projeto.compMaxElemento);
+        ctx.sessao.Remalhar();
         ProgressoMudo mudo;
-        TCalculo calculo(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, mudo);
-        calculou = calculo.Executar(true);
+        calculou = ctx.sessao.Calcular(mudo).sucesso();
         ctx.projetoIniciado = 1;
         ctx.calculoExecutado = calculou ? 1 : 0;
     }

@@ -10,8 +10,7 @@
 
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
-#include "calculo/Calculo.h"
-#include "calculo/Malha.h"
+#include "calculo/Sessao.h"
 
 namespace tervo {
 
@@ -32,11 +31,13 @@ struct ExemploCalculado {
         const std::string caminho = (Variavel("TERVO_CASOS") + "/" + nome).toStdString();
         const TLeituraProjeto l = LerProjeto(caminho, TProjeto{}, TConfiguracoes::SolosPadrao());
         if (!l.ok) return;
-        projeto = l.projeto;
-        GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
+        TSessao sessao(l.projeto);
         ProgressoMudo mudo;
-        TCalculo calculo(projeto, modelo, dim, escolhas, mudo);
-        ok = calculo.Executar(true);
+        ok = sessao.Calcular(mudo).sucesso();
+        projeto = std::move(sessao.projeto);
+        modelo = std::move(sessao.modelo);
+        dim = sessao.dim;
+        escolhas = std::move(sessao.escolhas);
     }
 };
 

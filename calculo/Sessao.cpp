@@ -1,0 +1,128 @@
+#include "calculo/Sessao.h"
+
+#include <exception>
+#include <set>
+#include <utility>
+
+#include "calculo/Dimensionador.h"
+#include "calculo/Malha.h"
+
+namespace tervo {
+
+namespace {
+
+bool EhMensagemDeEtapa(const std::string& m) {
+    static const std::set<std::string> etapas(MensagensDasEtapas().begin(), MensagensDasEtapas().end());
+    return etapas.count(m) > 0;
+}
+
+// A mensagem de etapa em curso quando o cálculo parou: a última antes do primeiro motivo.
+std::string PassoDaParada(const std::vector<std::string>& mensagens) {
+    std::string passo;
+    for (const std::string& m : mensagens) {
+        if (!EhMensagemDeEtapa(m)) break;
+        passo = m;
+    }
+    return passo;
+}
+
+TResultadoSessao Parada(TDesfecho desfecho, TEtapaSessao etapa, std::vector<std::string> mensagens) {
+    TResultadoSessao r;
+    r.desfecho = desfecho;
+    r.etapa = etapa;
+    r.mensagens = std::move(mensagens);
+    return r;
+}
+
+} // namespace
+
+std::vector<std::string> TResultadoSessao::Motivos() const {
+    std::vector<std::string> motivos;
+    for (const std::string& m : mensagens)
+        if (!EhMensagemDeEtapa(m)) motivos.push_back(m);
+    return motivos;
+}
+
+TSessao::TSessao(TProjeto p) : projeto(std::move(p)) {
+    Remalhar();
+}
+
+void TSessao::Remalhar() {
+    GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
+}
+
+TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
+    // Todas as mensagens passam por aqui, também a de uma exceção, que o cálculo não chega
+    // a registrar.
+    ProgressoRegistrado registro(progresso);
+    TCalculo calculo(projeto, modelo, dim, escolhas, registro);
+    bool sucesso = false;
+    try {
+        sucesso = calculo.Executar(modo == TModoCalculo::normal);
+    } catch (const std::exception& erro) {
+        // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca como
+        // sucesso nem com a exceção saindo para quem chamou.
+        registro.mensagem(erro.what());
+        modelo.processamentoInterrompido = true;
+        sucesso = false;
+    }
+    diagnostico = calculo.diagnostico;
+    if (sucesso) return Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
+    TResultadoSessao r =
+        Parada(TDesfecho::interrompido, TEtapaSessao::calculo, std::move(registro.mensagens));
+    r.passo = PassoDaParada(r.mensagens);
+    return r;
+}
+
+TResultadoSessao TSessao::Redimensionar(Progresso& progresso) {
+    ProgressoRegistrado registro(progresso);
+    TDimensionador d(projeto, modelo, dim, escolhas, registro);
+    modelo.processamentoInterrompido = false;
+    // Mínimo e barras rodam mesmo depois de uma flexão que parou: as listas de barras
+    // ficam coerentes com as áreas dos grupos, que a flexão interrompida não mexe.
+    d.DimensionarFlexao();
+    d.VerificarAreaMinima();
+    d.EscolherBarras();
+    return modelo.processamentoInterrompido
+               ? Parada(TDesfecho::interrompido, TEtapaSessao::dimensionamento, std::move(registro.mensagens))
+               : Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
+}
+
+TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& posicoes,
+                                Progresso& progresso) {
+    TSessao nova(lido);
+    nova.escolhas = escolhas;
+    TResultadoSessao r = nova.Calcular(progresso, TModoCalculo::silencioso);
+
+    // As telas guardadas substituem a pré-seleção da área mínima; flexão, mínimo e barras
+    // são refeitos com elas e só então as barras guardadas cabem nas listas.
+    AplicarPosicoesTelas(posicoes, nova.escolhas);
+    if (r.sucesso()) {
+        TResultadoSessao d = nova.Redimensionar(progresso);
+        r.mensagens.insert(r.mensagens.end(), d.mensagens.begin(), d.mensagens.end());
+        if (!d.sucesso()) {
+            r.desfecho = d.desfecho;
+            r.etapa = d.etapa;
+        } else {
+            if (std::string erro = AplicarPosicoesBarras(posicoes, nova.escolhas); !erro.empty())
+                return Parada(TDesfecho::recusado, TEtapaSessao::posicoesBarras, {std::move(erro)});
+            TDimensionador(nova.projeto, nova.modelo, nova.dim, nova.escolhas, progresso).AreasExistentes();
+            nova.Custo();
+        }
+    }
+    *this = std::move(nova);
+    return r;
+}
+
+TResultadoSessao TSessao::ReverificarBarras(std::array<int, 7>& barrasAceitas, Progresso& progresso) {
+    TDimensionador d(projeto, modelo, dim, escolhas, progresso);
+    std::string falha = d.ReverificarFissuracaoBarras(barrasAceitas);
+    if (falha.empty()) return {};
+    return Parada(TDesfecho::recusado, TEtapaSessao::fissuracao, {std::move(falha)});
+}
+
+TResultadoCusto TSessao::Custo() {
+    return CalcularCusto(projeto, escolhas);
+}
+
+} // namespace tervo

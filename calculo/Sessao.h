@@ -1,0 +1,105 @@
+#pragma once
+// A sessão de trabalho: o projeto atual com o modelo, o dimensionamento e as escolhas de
+// armadura que saíram dele, e as transações que os refazem. As janelas, o tervo-lote, o
+// catálogo e os testes só chamam estas transações; cada sequência de etapas existe aqui uma
+// vez só.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calculo/Armaduras.h"
+#include "calculo/Calculo.h"
+#include "calculo/Custo.h"
+#include "calculo/Modelo.h"
+#include "calculo/PosicoesEscolhas.h"
+#include "calculo/Progresso.h"
+#include "calculo/Projeto.h"
+
+namespace tervo {
+
+// Como uma transação terminou.
+enum class TDesfecho {
+    sucesso,      // todas as etapas passaram
+    interrompido, // uma etapa parou; o que fica na sessão é dito em cada transação
+    recusado,     // a sessão não mudou; o motivo é a única mensagem
+};
+
+// A etapa que parou a transação.
+enum class TEtapaSessao {
+    nenhuma,         // sucesso
+    calculo,         // o cálculo parou (análise, área mínima, dimensionamento ou verificações)
+    dimensionamento, // flexão, mínimo e barras refeitos com as telas escolhidas
+    posicoesBarras,  // uma posição de barras guardada não cabe nas listas refeitas
+    fissuracao,      // a barra trocada no resumo não passa na fissuração
+};
+
+enum class TModoCalculo {
+    normal,     // todas as etapas (comando Calcular)
+    silencioso, // análise e área mínima (abertura de projeto)
+};
+
+// O resultado de toda transação.
+struct TResultadoSessao {
+    TDesfecho desfecho = TDesfecho::sucesso;
+    TEtapaSessao etapa = TEtapaSessao::nenhuma;
+    // No cálculo interrompido: a mensagem de etapa em curso quando ele parou ("" quando
+    // parou antes da primeira).
+    std::string passo;
+    // As mensagens da transação, na ordem: as de etapa e as que dizem por que parou.
+    std::vector<std::string> mensagens;
+
+    bool sucesso() const { return desfecho == TDesfecho::sucesso; }
+    // "***** CÁLCULOS FINALIZADOS COM SUCESSO *****" ou "***** PROCESSAMENTO INTERROMPIDO *****".
+    const char* status() const { return sucesso() ? textoSucesso : textoInterrompido; }
+    // As mensagens que não são de etapa: o motivo da parada.
+    std::vector<std::string> Motivos() const;
+};
+
+class TSessao {
+  public:
+    TSessao() = default;
+    // Uma sessão com este projeto e a malha dele.
+    explicit TSessao(TProjeto projeto);
+
+    TProjeto projeto;
+    TModelo modelo;
+    TDimensionamento dim;
+    TEscolhas escolhas;
+    TDiagnostico diagnostico; // o da última execução do cálculo
+
+    // A malha da seção atual; os resultados anteriores deixam de valer.
+    void Remalhar();
+
+    // Comando Calcular sobre a malha atual. O resultado fica na sessão com sucesso ou sem:
+    // o modelo de um cálculo interrompido é o que a janela do programador e o JSON do
+    // tervo-lote mostram (até onde o cálculo chegou), e a janela principal não oferece
+    // resultados dele. Uma exceção numa etapa termina como cálculo interrompido.
+    TResultadoSessao Calcular(Progresso& progresso, TModoCalculo modo = TModoCalculo::normal);
+
+    // Abre um projeto lido, com as escolhas guardadas: malha, cálculo silencioso, as telas
+    // guardadas, flexão, mínimo e barras refeitos com elas, as barras guardadas, as áreas
+    // existentes e o custo. Tudo numa sessão nova, que só então substitui esta:
+    // - posição de barras que não cabe nas listas refeitas: recusado, nada muda;
+    // - cálculo silencioso ou dimensionamento interrompido: o projeto é aberto assim mesmo
+    //   (o usuário corrige as entradas e calcula de novo), com o desfecho interrompido;
+    // - sucesso: o projeto aberto com os resultados.
+    // As escolhas de partida são as desta sessão, como numa troca de projeto na janela.
+    TResultadoSessao Abrir(const TProjeto& lido, const TPosicoesEscolhas& posicoes, Progresso& progresso);
+
+    // Troca de tela no resumo: flexão, mínimo e barras refeitos com as telas atuais, sobre
+    // esta sessão. Parte do zero como um cálculo (uma falha de uma troca anterior não pesa);
+    // interrompido, as listas ficam como as etapas as deixaram, como depois de um cálculo
+    // interrompido, porque elas acompanham a tela que o usuário escolheu.
+    TResultadoSessao Redimensionar(Progresso& progresso);
+
+    // Troca de barra no resumo: a fissuração com as barras atuais. Passando, as seis
+    // seleções passam a ser as aceitas; falhando, a lista volta à aceita e a mensagem da
+    // verificação é a única do resultado. barrasAceitas[g], g = 1..6.
+    TResultadoSessao ReverificarBarras(std::array<int, 7>& barrasAceitas, Progresso& progresso);
+
+    // Custo das peças com as escolhas atuais; valida e reescreve os textos do custo do
+    // projeto com duas casas, como o botão Calcular do diálogo de custo.
+    TResultadoCusto Custo();
+};
+
+} // namespace tervo

@@ -1,0 +1,130 @@
+// As transações da sessão: o que cada uma deixa na sessão quando passa, quando para e
+// quando é recusada.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculo/Sessao.h"
+#include "comum/Exemplos.h"
+
+namespace tervo {
+namespace {
+
+// Registra sem esperar.
+struct ProgressoAnotado : Progresso {
+    std::vector<std::string> mensagens;
+    void mensagem(std::string_view t) override { mensagens.emplace_back(t); }
+    void pausar(int) override {}
+};
+
+// Uma sessão com um projeto aberto com sucesso: a das telas da área mínima e a primeira
+// opção de cada lista de barras.
+TSessao Aberta(const TProjeto& p, TPosicoesEscolhas& posicoes) {
+    TSessao s;
+    ProgressoMudo mudo;
+    TSessao calculada(p);
+    EXPECT_TRUE(calculada.Calcular(mudo).sucesso());
+    posicoes = PosicoesDe(calculada.escolhas);
+    EXPECT_TRUE(s.Abrir(p, posicoes, mudo).sucesso());
+    return s;
+}
+
+} // namespace
+
+// A falha na cortante do exemplo: o resultado diz onde parou e por quê, com as mesmas
+// mensagens que o progresso recebeu; o modelo interrompido fica na sessão (é o que o JSON
+// do tervo-lote e a janela do programador mostram).
+TEST(Sessao, CalculoInterrompidoDizEtapaEMotivo) {
+    const json::Valor j = teste::LerExemplo("exemplo_falha_cortante");
+    TSessao s(teste::ProjetoDoExemplo("exemplo_falha_cortante"));
+    ProgressoAnotado progresso;
+    const TResultadoSessao r = s.Calcular(progresso);
+    EXPECT_EQ(r.desfecho, TDesfecho::interrompido);
+    EXPECT_EQ(r.etapa, TEtapaSessao::calculo);
+    EXPECT_EQ(r.passo, "Verificando força cortante");
+    EXPECT_EQ(r.mensagens, teste::Textos(j["mensagens"]));
+    EXPECT_EQ(r.mensagens, progresso.mensagens);
+    EXPECT_EQ(r.Motivos(), (std::vector<std::string>{"Problema com a força cortante no flanco",
+                                                     "Aumente a espessura e recalcule"}));
+    EXPECT_STREQ(r.status(), textoInterrompido);
+    EXPECT_TRUE(s.modelo.processamentoInterrompido);
+    EXPECT_GT(s.modelo.nCasos, 0);
+    EXPECT_EQ(s.diagnostico.nIteracoes, std::to_string(s.modelo.nIteracoes));
+}
+
+// Uma posição de barras que não cabe nas listas refeitas recusa a abertura inteira: a
+// sessão fica como estava, também as escolhas e o modelo.
+TEST(Sessao, AberturaRecusadaNaoMudaNada) {
+    TPosicoesEscolhas posicoes{};
+    TSessao s = Aberta(TProjeto{}, posicoes);
+    const TProjeto projetoAntes = s.projeto;
+    const TEscolhas escolhasAntes = s.escolhas;
+    const int nosAntes = s.modelo.nNos;
+
+    TProjeto outro = teste::ProjetoDoExemplo("exemplo_veiculo_agua");
+    TPosicoesEscolhas ruins = posicoes;
+    ruins[4] = 999; // CBarFE
+    ProgressoMudo mudo;
+    const TResultadoSessao r = s.Abrir(outro, ruins, mudo);
+    EXPECT_EQ(r.desfecho, TDesfecho::recusado);
+    EXPECT_EQ(r.etapa, TEtapaSessao::posicoesBarras);
+    ASSERT_EQ(r.mensagens.size(), 1u);
+    EXPECT_NE(r.mensagens[0].find("CBarFE"), std::string::npos) << r.mensagens[0];
+    EXPECT_EQ(s.projeto.bl, projetoAntes.bl);
+    EXPECT_EQ(s.projeto.tipoSobrecarga, projetoAntes.tipoSobrecarga);
+    EXPECT_TRUE(s.escolhas == escolhasAntes);
+    EXPECT_EQ(s.modelo.nNos, nosAntes);
+}
+
+// Um projeto cujo cálculo silencioso para é aberto assim mesmo (o usuário corrige e
+// calcula de novo): o projeto, a malha nova e as telas guardadas ficam na sessão.
+TEST(Sessao, AberturaComCalculoInterrompidoAbreOProjeto) {
+    TPosicoesEscolhas posicoes{};
+    TSessao s = Aberta(TProjeto{}, posicoes);
+    TProjeto p = teste::ProjetoDoExemplo("exemplo_veiculo_agua");
+    p.tipoSobrecarga = "XYZ"; // a conferência antes das cargas o recusa
+    TPosicoesEscolhas guardadas{3, 4, 5, 6, 0, 0, 0, 0, 0, 0};
+    ProgressoAnotado progresso;
+    const TResultadoSessao r = s.Abrir(p, guardadas, progresso);
+    EXPECT_EQ(r.desfecho, TDesfecho::interrompido);
+    EXPECT_EQ(r.etapa, TEtapaSessao::calculo);
+    EXPECT_EQ(r.passo, "Montando vetor de carregamento nodal");
+    EXPECT_EQ(r.mensagens, progresso.mensagens);
+    EXPECT_EQ(s.projeto.tipoSobrecarga, "XYZ");
+    EXPECT_EQ(s.projeto.bl, "2,50");
+    EXPECT_EQ(s.escolhas.CTelFE.selecionado, 3);
+    EXPECT_EQ(s.escolhas.CTelBI.selecionado, 6);
+    EXPECT_TRUE(s.modelo.processamentoInterrompido);
+}
+
+// Abrir um projeto com as escolhas que o cálculo faria dá as mesmas listas e o custo do
+// cálculo completo, com os textos do custo reescritos com duas casas.
+TEST(Sessao, AberturaRefazListasECusto) {
+    TProjeto p = teste::ProjetoDoExemplo("exemplo_secao_variavel");
+    p.precoCA60 = "5";
+    TPosicoesEscolhas posicoes{};
+    TSessao s = Aberta(p, posicoes);
+    EXPECT_EQ(PosicoesDe(s.escolhas), posicoes);
+    EXPECT_EQ(s.projeto.precoCA60, "5,00");
+    teste::Execucao calculada(teste::ProjetoDoExemplo("exemplo_secao_variavel"));
+    for (int g = 1; g <= nGrupos; ++g)
+        EXPECT_EQ(s.escolhas.barras(g).opcoes, calculada.escolhas.barras(g).opcoes) << g;
+}
+
+// A troca de tela parte do zero como um cálculo: uma parada anterior não congela as listas.
+TEST(Sessao, RedimensionarParteDoZero) {
+    TPosicoesEscolhas posicoes{};
+    TProjeto carregado;
+    carregado.tipoSobrecarga = "DIS", carregado.q = "30,00", carregado.aguaInterna = true;
+    TSessao s = Aberta(carregado, posicoes);
+    ASSERT_NE(s.escolhas.CBarBE.texto(), textoSemBarras);
+    s.modelo.processamentoInterrompido = true;
+    s.escolhas.CTelBE.selecionado = 10; // a tela mais pesada cobre a base
+    ProgressoMudo mudo;
+    const TResultadoSessao r = s.Redimensionar(mudo);
+    EXPECT_TRUE(r.sucesso()) << (r.mensagens.empty() ? "" : r.mensagens.back());
+    EXPECT_FALSE(s.modelo.processamentoInterrompido);
+    EXPECT_EQ(s.escolhas.CBarBE.opcoes, std::vector<std::string>{textoSemBarras});
+}
+
+} // namespace tervo
