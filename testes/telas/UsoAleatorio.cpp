@@ -17,8 +17,9 @@
 // dentro do laço aninhado.
 //
 // Variáveis de ambiente: TERVO_ALEATORIO_SEMENTE (primeira semente, 1),
-// TERVO_ALEATORIO_SEMENTES (quantas, 2), TERVO_ALEATORIO_PASSOS (eventos por semente, 300),
-// TERVO_ALEATORIO_REPETIR (arquivo com uma lista de eventos a repetir).
+// TERVO_ALEATORIO_SEMENTES (quantas, 3), TERVO_ALEATORIO_PASSOS (eventos por semente, 800),
+// TERVO_ALEATORIO_REPETIR (arquivo com uma lista de eventos a repetir) e, com ela,
+// TERVO_ALEATORIO_REDUZIR (reduz a lista de uma quebra, repetindo-a em processos filhos).
 // Uma semente que falha imprime a semente e a lista reduzida de eventos que reproduz a
 // falha, e a grava em uso-aleatorio-SEMENTE.txt (repetível com TERVO_ALEATORIO_REPETIR).
 #include <QAbstractButton>
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <random>
@@ -103,9 +106,11 @@ struct Evento {
 std::string g_cabecalho;
 std::vector<std::string> g_linhas;
 
-void EscreverTudo(const char* s, size_t n) {
+std::string g_arquivoQuebra; // onde a lista vai também, para repetir e reduzir
+
+void EscreverTudo(int fd, const char* s, size_t n) {
     while (n > 0) {
-        const ssize_t k = ::write(2, s, n);
+        const ssize_t k = ::write(fd, s, n);
         if (k <= 0) return;
         s += k;
         n -= static_cast<size_t>(k);
@@ -113,11 +118,20 @@ void EscreverTudo(const char* s, size_t n) {
 }
 
 void ImprimirAoQuebrar() {
-    EscreverTudo(g_cabecalho.data(), g_cabecalho.size());
+    const int arquivo = ::open(g_arquivoQuebra.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EscreverTudo(2, g_cabecalho.data(), g_cabecalho.size());
     for (const std::string& l : g_linhas) {
-        EscreverTudo(l.data(), l.size());
-        EscreverTudo("\n", 1);
+        EscreverTudo(2, l.data(), l.size());
+        EscreverTudo(2, "\n", 1);
+        if (arquivo >= 0) {
+            EscreverTudo(arquivo, l.data(), l.size());
+            EscreverTudo(arquivo, "\n", 1);
+        }
     }
+    if (arquivo >= 0) ::close(arquivo);
+    const std::string fim = "Lista gravada em " + g_arquivoQuebra +
+                            "; para reduzi-la: TERVO_ALEATORIO_REPETIR=<arquivo> TERVO_ALEATORIO_REDUZIR=1\n";
+    EscreverTudo(2, fim.data(), fim.size());
 }
 
 extern "C" void AoSinal(int sinal) {
@@ -137,8 +151,11 @@ void InstalarTratadoresDeQuebra() {
     g_tratadorAnterior = qInstallMessageHandler(FiltrarMensagens);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(ImprimirAoQuebrar);
+    // Um teste parado pelo tempo limite (travado) também conta até onde chegou.
+    for (int s : {SIGTERM, SIGINT})
+        std::signal(s, AoSinal);
 #else
-    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT})
         std::signal(s, AoSinal);
 #endif
 }
@@ -228,20 +245,23 @@ class InteracaoAleatoria : public InteracaoTeste {
 // Textos digitados: números bons e ruins, vírgulas, sinais, letras, acentos, longos.
 QString TextoAleatorio(std::mt19937& rng) {
     auto s = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    static const char* const prontos[] = {"0",   "1",     "2,50", "15",    "3,3", "-1",   "0,00", ",",
-                                          "1e5", "99999", "4,5",  "30",    "18",  "abc",  "ç",    "ãé",
-                                          "25",  "10",    "1,1",  "-0,5",  "+2",  "0,01", "100",  " ",
-                                          "45",  "2",     "5",    "20,00", "9,9", "1000", "12,5", "0,2"};
+    static const char* const prontos[] = {"0",   "1",   "2,50", "15",    "3,3", "-1",   "0,00", ",",
+                                          "1e5", "999", "4,5",  "30",    "18",  "abc",  "ç",    "ãé",
+                                          "25",  "10",  "1,1",  "-0,5",  "+2",  "0,01", "100",  " ",
+                                          "45",  "2",   "5",    "20,00", "9,9", "1000", "12,5", "0,2"};
     switch (s(4)) {
     case 0: {
         QString t;
         const QString alfabeto = QStringLiteral("0123456789,,,--+.aeZçãé ");
-        for (int k = s(6) + 1; k > 0; --k)
+        for (int k = s(3) + 1; k > 0; --k)
             t += alfabeto[s(static_cast<int>(alfabeto.size()))];
         return t;
     }
     case 1:
-        if (s(8) == 0) return QString(200 + s(400), QChar(u'0' + s(10)));
+        // Números de poucos dígitos e textos longos sem dígitos: as regras não limitam a
+        // espessura, e uma de milhões de centímetros ("15" seguido de "99999") faz uma malha
+        // de dezenas de milhares de nós, com um cálculo de minutos.
+        if (s(8) == 0) return QString(200 + s(400), QStringLiteral("aç,é")[s(4)]);
         [[fallthrough]];
     default:
         return QString::fromUtf8(prontos[s(static_cast<int>(std::size(prontos)))]);
@@ -307,7 +327,9 @@ bool Interativo(const QWidget* w) {
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
            qobject_cast<const QTabBar*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w);
+           qobject_cast<const QTextEdit*>(w) ||
+           // Quadros que se clicam (as cores): a mão como cursor.
+           (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
 }
 
 bool Digitavel(const QWidget* w) {
@@ -378,6 +400,9 @@ class Macaco : public QObject {
                           .arg(semente)
                           .toStdString();
         g_linhas.clear();
+        g_arquivoQuebra = QDir::current()
+                              .absoluteFilePath(QStringLiteral("uso-aleatorio-quebra-%1.txt").arg(semente))
+                              .toStdString();
 
         pasta_ = std::make_unique<QTemporaryDir>();
         const QString recursos = qEnvironmentVariable("TERVO_RECURSOS");
@@ -912,6 +937,44 @@ class UsoAleatorio : public QObject {
                                     .arg(falhaCurta, QFileInfo(arquivo).absoluteFilePath(), texto);
     }
 
+    // Uma quebra (sanitizer, sinal, travamento) derruba o processo: cada tentativa da redução
+    // roda num processo filho, este mesmo teste repetindo a lista candidata.
+    void ReduzirQuebra(const QString& arquivo, const std::vector<Evento>& eventos) {
+        QTemporaryDir d;
+        auto quebra = [&](const std::vector<Evento>& ev) {
+            const QString candidata = d.filePath(QStringLiteral("candidata.txt"));
+            if (QFile f(candidata); f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                for (const Evento& e : ev)
+                    f.write((e.Linha() + '\n').toUtf8());
+            QProcess p;
+            QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+            amb.remove(QStringLiteral("TERVO_ALEATORIO_REDUZIR"));
+            amb.insert(QStringLiteral("TERVO_ALEATORIO_REPETIR"), candidata);
+            p.setProcessEnvironment(amb);
+            p.setWorkingDirectory(d.path());
+            p.setStandardOutputFile(QProcess::nullDevice());
+            p.setStandardErrorFile(QProcess::nullDevice());
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("sementes")});
+            p.waitForFinished(600'000);
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished();
+                return true; // travou
+            }
+            return p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+        };
+        if (!quebra(eventos)) QSKIP("a lista não falha mais");
+        const std::vector<Evento> curta = Reduzir(eventos, quebra, 200);
+        QString texto;
+        for (const Evento& e : curta)
+            texto += e.Linha() + '\n';
+        const QString saida = arquivo + QStringLiteral(".reduzida");
+        if (QFile f(saida); f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(texto.toUtf8());
+        QFAIL(qPrintable(QStringLiteral("a lista falha; reduzida a %1 eventos em %2:\n%3")
+                             .arg(curta.size())
+                             .arg(saida, texto)));
+    }
+
   private slots:
     void initTestCase() { InstalarTratadoresDeQuebra(); }
 
@@ -923,14 +986,15 @@ class UsoAleatorio : public QObject {
             std::vector<Evento> ev;
             for (const QString& l : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts))
                 if (auto e = Evento::DeLinha(l)) ev.push_back(*e);
+            if (qEnvironmentVariableIsSet("TERVO_ALEATORIO_REDUZIR")) return ReduzirQuebra(repetir, ev);
             Macaco m;
             const Macaco::Resultado r = m.Executar(0, 0, &ev);
             QVERIFY2(r.falha.isEmpty(), qPrintable(r.falha));
             return;
         }
         const auto primeira = static_cast<quint32>(Ambiente("TERVO_ALEATORIO_SEMENTE", 1));
-        const int quantas = Ambiente("TERVO_ALEATORIO_SEMENTES", 2);
-        const int passos = Ambiente("TERVO_ALEATORIO_PASSOS", 300);
+        const int quantas = Ambiente("TERVO_ALEATORIO_SEMENTES", 3);
+        const int passos = Ambiente("TERVO_ALEATORIO_PASSOS", 800);
         QSet<QString> janelas;
         qint64 eventos = 0;
         for (int k = 0; k < quantas; ++k) {
