@@ -1,9 +1,10 @@
 # Início rápido: "make run" (instala o que falta, compila e abre o Tervo) e "make test".
 BUILD ?= build
 BUILD_ASAN ?= build-asan
+BUILD_NOGUI ?= build-nogui
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-asan monkey fuzz bench clean
+.PHONY: all deps configure build run test test-nogui formato test-asan monkey fuzz bench clean
 
 all: build
 
@@ -21,6 +22,20 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# O núcleo sem Qt (-DTERVO_GUI=OFF): tervo-lote sem o comando relatorio e todos os testes
+# que não abrem janela, numa pasta de build própria (sem benchmarks).
+test-nogui: deps
+	@cmake -S . -B $(BUILD_NOGUI) -DCMAKE_BUILD_TYPE=Release -DTERVO_GUI=OFF \
+		-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+	@cmake --build $(BUILD_NOGUI) -j $(JOBS)
+	cd $(BUILD_NOGUI) && ctest --output-on-failure -j $(JOBS)
+
+# A árvore inteira segue o .clang-format do projeto (só confere; "clang-format -i" corrige).
+formato: deps
+	@if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then git ls-files -z '*.cpp' '*.h'; \
+	else find . \( -name 'build*' -o -name .git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0; fi \
+		| xargs -0 clang-format --dry-run -Werror
 
 # AddressSanitizer + UndefinedBehaviorSanitizer (e LeakSanitizer) sobre todos os testes,
 # inclusive os das janelas, em modo offscreen. Sem benchmarks: o build fica enxuto.
@@ -40,7 +55,6 @@ monkey: deps
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DTERVO_SANITIZERS=ON >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS) --target teste_telas_UsoAleatorio pasta_execucao
 	cd $(BUILD_ASAN)/testes && $(SANITIZERS_AMBIENTE) QT_QPA_PLATFORM=offscreen \
-		TERVO_CASOS=$(CURDIR)/testes/casos TERVO_RECURSOS=$(CURDIR)/$(BUILD_ASAN)/executar \
 		TERVO_ALEATORIO_SEMENTE=$(SEMENTE) TERVO_ALEATORIO_SEMENTES=$(SEMENTES) \
 		TERVO_ALEATORIO_PASSOS=$(PASSOS) ./teste_telas_UsoAleatorio
 
@@ -55,4 +69,4 @@ bench: build
 	@for b in $(BUILD)/benchmarks/*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_NOGUI) build-fuzz

@@ -403,8 +403,8 @@ void LerCriterio(Leitor& r, TProjeto& p) {
     r.Numero(p.ancoragem, "o comprimento de ancoragem em cm", C::ancoragem);
     r.Numero(p.wmax, "a abertura máxima de fissura em mm", C::wmax);
     p.compMaxElemento = static_cast<int>(r.Inteiro("o comprimento máximo do elemento em cm", 5, 30));
-    // Com o cálculo automático o Ec guardado prevalece, como na abertura original: é
-    // conferido como se tivesse sido digitado.
+    // Com o cálculo automático o Ec guardado prevalece na abertura (o arquivo é o que o
+    // usuário gravou): é conferido como se tivesse sido digitado.
     TProjeto conferido = p;
     conferido.EcAutomatico = false;
     r.Aplicar(ValidarCriterio(conferido));

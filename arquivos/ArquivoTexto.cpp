@@ -1,5 +1,7 @@
 #include "arquivos/ArquivoTexto.h"
 
+#include "arquivos/Gravacao.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,51 +88,7 @@ std::string LerBytes(const std::string& caminho, std::string& bytes) {
 }
 
 std::string GravarAtomico(const std::string& caminho, const std::string& bytes) {
-    const fs::path destino(caminho);
-    const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-    std::string oculto(".");
-    oculto += destino.filename().string();
-    oculto += ".XXXXXX";
-    std::string modelo = (pasta / oculto).string();
-    auto falha = [&](int erro) {
-        return "Não foi possível gravar \"" + caminho + "\": " + DescreverErro(erro) +
-               ". O arquivo anterior não foi alterado.";
-    };
-
-    const int fd = ::mkstemp(modelo.data());
-    if (fd < 0) return falha(errno);
-    const std::string temporario = modelo;
-    auto desistir = [&](int erro) {
-        ::close(fd);
-        ::unlink(temporario.c_str());
-        return falha(erro);
-    };
-
-    size_t feito = 0;
-    while (feito < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return desistir(errno);
-        }
-        feito += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) return desistir(errno);
-    // mkstemp cria com 0600; fica a permissão do arquivo substituído, ou a de um documento
-    // comum quando ele ainda não existe.
-    struct stat antigo {};
-    ::fchmod(fd, ::stat(caminho.c_str(), &antigo) == 0 ? (antigo.st_mode & 07777) : 0644);
-    if (::close(fd) != 0) {
-        const int erro = errno;
-        ::unlink(temporario.c_str());
-        return falha(erro);
-    }
-    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        const int erro = errno;
-        ::unlink(temporario.c_str());
-        return falha(erro);
-    }
-    return {};
+    return GravarAtomico(caminho, bytes, SistemaReal());
 }
 
 std::vector<std::string> DividirLinhas(const std::string& bytes) {

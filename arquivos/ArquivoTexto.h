@@ -11,9 +11,9 @@ namespace tervo {
 // Lê o arquivo inteiro em `bytes`; "" no sucesso ou a mensagem em português.
 std::string LerBytes(const std::string& caminho, std::string& bytes);
 
-// Grava `bytes` num temporário da mesma pasta e o renomeia sobre `caminho`; "" no sucesso
-// ou a mensagem em português. Numa falha o arquivo antigo fica inteiro e o temporário
-// é apagado.
+// Grava `bytes` num temporário exclusivo da mesma pasta e o renomeia sobre `caminho` (ver
+// arquivos/Gravacao.h, o caminho único de gravação); "" no sucesso ou a mensagem em
+// português com a causa. Numa falha o arquivo antigo fica inteiro e o temporário é apagado.
 std::string GravarAtomico(const std::string& caminho, const std::string& bytes);
 
 // Linhas do texto: cada uma termina em LF (o CR antes dele sai junto). O que vem depois

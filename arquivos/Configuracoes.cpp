@@ -10,33 +10,6 @@
 
 namespace tervo {
 
-TCores CoresPadrao() {
-    TCores c{};
-    c[corFundo] = CorRGB(254, 254, 254);
-    c[corSecao] = CorRGB(255, 0, 0);
-    c[corCombinacao1] = CorRGB(0, 128, 128);
-    c[corElementos] = CorRGB(0, 0, 128);
-    c[corApoio] = CorRGB(0, 255, 0);
-    c[corIcamento] = CorRGB(255, 0, 255);
-    c[corTextos] = CorRGB(1, 1, 1);
-    c[corSombra] = CorRGB(192, 192, 192);
-    c[corSolo] = CorRGB(128, 128, 0);
-    c[corAgua] = CorRGB(0, 255, 255);
-    c[corCombinacao2] = CorRGB(0, 0, 255);
-    return c;
-}
-
-int SlotDoCaso(int caso) {
-    switch (caso) {
-    case 1:
-        return corIcamento;
-    case 2:
-        return corCombinacao1;
-    default:
-        return corCombinacao2;
-    }
-}
-
 const std::array<int, 11> ordemLinhasCores = {corFundo,    corSecao,       corElementos,  corApoio,
                                               corTextos,   corSombra,      corSolo,       corAgua,
                                               corIcamento, corCombinacao1, corCombinacao2};
@@ -207,7 +180,8 @@ std::string LerFabricante(const std::string& caminho, bool& imprimir, TContato& 
     if (!l) return Danificado(caminho, 1, "a opção de imprimir os dados do fabricante (1 ou 0)", nullptr);
     TContato c;
     if (std::string m = LerContato(caminho, 2, false, c, a); !m.empty()) return m;
-    // Como o programa original: só "1" marca a impressão; qualquer outro texto a desmarca.
+    // Só "1" marca a impressão; qualquer outro texto a desmarca (arquivos escritos à mão
+    // continuam abrindo).
     imprimir = *l == "1";
     c.observacao = fabricante.observacao; // o fabricante não tem observação no arquivo
     fabricante = c;
@@ -326,8 +300,14 @@ std::vector<std::string> CarregarConfiguracoes(const std::string& pastaInicial, 
         std::error_code ec;
         if (std::filesystem::is_regular_file(caminho, ec)) {
             const std::string copia = caminho + ".danificado";
-            std::filesystem::copy_file(caminho, copia, std::filesystem::copy_options::overwrite_existing, ec);
-            if (!ec) aviso += " Uma cópia do arquivo danificado foi guardada em \"" + copia + "\".";
+            // A cópia também passa pela gravação atômica: uma falha não deixa meia cópia.
+            std::string bytes;
+            std::string falha = LerBytes(caminho, bytes);
+            if (falha.empty()) falha = GravarAtomico(copia, bytes);
+            if (falha.empty())
+                aviso += " Uma cópia do arquivo danificado foi guardada em \"" + copia + "\".";
+            else
+                aviso += " " + falha;
         }
         avisos.push_back(aviso);
     };

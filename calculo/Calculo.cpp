@@ -191,7 +191,7 @@ std::string Fixo(double v, int largura, int casas) {
 
 } // namespace
 
-// Despejo para a janela do programador. O despejo documentado lê o caso 3; sem água
+// Despejo para a janela do programador. O despejo lê o caso 3; sem água
 // interna só há dois casos e mostra-se o caso 2.
 void TCalculo::PreencherDiagnostico() {
     TModelo& m = modelo_;

@@ -35,10 +35,14 @@ bool Vazio(const std::string& s) {
 
 // Peso da tela por cm² de área.
 double PesoTela(int indice) {
-    if (indice < 0 || indice >= static_cast<int>(catalogoTelas.size())) return 0.0;
-    return catalogoTelas[static_cast<size_t>(indice)].pesoPorArea * 1e-4;
+    return PesoTelaPorArea(indice) * 1e-4;
 }
 } // namespace
+
+double PesoTelaPorArea(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(catalogoTelas.size())) return 0.0;
+    return catalogoTelas[static_cast<size_t>(indice)].pesoPorArea;
+}
 
 TComprimentosTelas ComprimentosTelas(const TProjeto& projeto) {
     const TGeometriaCm& s = projeto.secao;
@@ -59,6 +63,29 @@ double PesoBarras(const std::string& opcao, double comprimentoPeca, double gamaA
     // Barras da peça vezes o volume de uma barra em mm²·cm; γ do aço em centenas de kg/m³.
     return std::numbers::pi * d * d / 4.0 * lida->comprimentoCm * lida->quantidade *
            (comprimentoPeca / 100.0) * gamaAco / 1e6;
+}
+
+TLevantamentoAco LevantarAco(const TProjeto& projeto, const TEscolhas& escolhas) {
+    TLevantamentoAco r;
+    const double l = ComprimentoPecaCm(projeto);
+    const double gamaAco = Valor(projeto.gamaAco);
+    r.comprimentoPeca = l;
+    r.comprimentos = ComprimentosTelas(projeto);
+    const TComprimentosTelas& ct = r.comprimentos;
+    auto tela = [&](const TListaTela& lista, int comprimento) {
+        return PesoTela(lista.selecionado) * comprimento * l;
+    };
+    r.telaFE = tela(escolhas.CTelFE, ct.FE);
+    r.telaFI = tela(escolhas.CTelFI, ct.FI);
+    r.telaBE = tela(escolhas.CTelBE, ct.BE);
+    r.telaBI = tela(escolhas.CTelBI, ct.BI);
+    for (int g = 1; g <= nGrupos; ++g)
+        r.barras[static_cast<size_t>(g)] = PesoBarras(escolhas.barras(g).texto(), l, gamaAco);
+    // As telas das paredes e as barras de paredes e quinas contam duas vezes (dois lados).
+    r.Wt = 2 * r.telaFE + 2 * r.telaFI + r.telaBE + r.telaBI;
+    auto b = [&](int g) { return r.barras[static_cast<size_t>(g)]; };
+    r.Wb = 2 * (b(grupoFE) + b(grupoFI) + b(grupoQE) + b(grupoQI)) + b(grupoBE) + b(grupoBI);
+    return r;
 }
 
 TResultadoCusto ValidarCusto(TProjeto& projeto) {
@@ -101,18 +128,8 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     const double precoConcreto = Valor(projeto.precoConcreto), quantidade = Valor(projeto.quantidadePecas);
     const TGeometriaCm& s = projeto.secao;
     const double l = ComprimentoPecaCm(projeto);
-    const double gamaAco = Valor(projeto.gamaAco);
-
-    // As telas das paredes e as barras de paredes e quinas contam duas vezes (dois lados).
-    const TComprimentosTelas ct = ComprimentosTelas(projeto);
-    auto tela = [&](const TListaTela& lista, int comprimento) {
-        return PesoTela(lista.selecionado) * comprimento * l;
-    };
-    const double Wt = 2 * tela(escolhas.CTelFE, ct.FE) + 2 * tela(escolhas.CTelFI, ct.FI) +
-                      tela(escolhas.CTelBE, ct.BE) + tela(escolhas.CTelBI, ct.BI);
-    auto barras = [&](int g) { return PesoBarras(escolhas.barras(g).texto(), l, gamaAco); };
-    const double Wb = 2 * (barras(grupoFE) + barras(grupoFI) + barras(grupoQE) + barras(grupoQI)) +
-                      barras(grupoBE) + barras(grupoBI);
+    const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
+    const double Wt = aco.Wt, Wb = aco.Wb;
     const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * l / 1e6;
     const double CT = quantidade * (precoCA50 * Wb + precoCA60 * Wt + precoConcreto * V);
 

@@ -35,6 +35,22 @@ TResultadoCusto ValidarCusto(TProjeto& projeto);
 // Valida como acima e, sem falha, calcula volume, pesos e custo das peças.
 TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas);
 
+// Levantamento de aço de uma peça como o custo o soma: as telas (kg/m² do catálogo vezes
+// comprimento vezes ℓ) e as barras de cada grupo, por parede ou face; Wt e Wb já com as
+// paredes e quinas contadas duas vezes. O quadro de aço do desenho lê estes mesmos valores.
+struct TLevantamentoAco {
+    double comprimentoPeca = 0; // ℓ, cm
+    TComprimentosTelas comprimentos;
+    double telaFE = 0, telaFI = 0, telaBE = 0, telaBI = 0; // kg, uma tela de cada
+    std::array<double, 7> barras{};                        // kg, [grupo 1..6], um lado
+    double Wt = 0, Wb = 0;                                 // kg por peça: CA60 e CA50
+};
+
+TLevantamentoAco LevantarAco(const TProjeto& projeto, const TEscolhas& escolhas);
+
+// Peso da tela do índice em kg/m² (0 para uma lista sem seleção).
+double PesoTelaPorArea(int indice);
+
 // Peso em kg das barras de uma opção numa peça de comprimento `comprimentoPeca` (cm);
 // 0 para o texto de hífens.
 double PesoBarras(const std::string& opcao, double comprimentoPeca, double gamaAco);

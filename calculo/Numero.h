@@ -22,7 +22,8 @@ std::optional<double> LerNumero(std::string_view texto);
 // Lê um inteiro decimal (brancos nas pontas tolerados); nullopt se não for um inteiro.
 std::optional<long long> LerInteiro(std::string_view texto);
 
-// "Formatar com N casas e ler de volta": o arredondamento documentado dos resultados.
+// "Formatar com N casas e ler de volta": o arredondamento que os resultados recebem antes de
+// seguir para a etapa seguinte.
 double Arredondar(double valor, int casas);
 
 // Forma decimal mais curta (até 15 algarismos significativos), vírgula decimal:

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "arquivos/Configuracoes.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "desenho/Cores.h"
 
 namespace tervo {
 
@@ -117,7 +117,7 @@ TDesenhosSecao DesenharSecao(const TModelo& m, const TGeometriaCm& secao, int co
 std::vector<int> CasosEmServico(const TModelo& m);
 std::vector<int> CasosIcamento();
 
-// Escalas documentadas, em pixels para a maior ordenada.
+// Escalas dos diagramas, em pixels para a maior ordenada.
 constexpr double escalaDeslocamentoPrincipal = 40, escalaEsforcoPrincipal = 40;
 constexpr double escalaDeslocamentoIcamento = 34, escalaEsforcoIcamento = 30;
 

@@ -1,19 +1,25 @@
 #include "lote/Catalogo.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "arquivos/ArquivoProjeto.h"
+#include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Gravacao.h"
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
@@ -29,12 +35,15 @@ std::vector<double> TFaixa::Valores() const {
     // Os valores são montados por contagem (não por soma repetida) e arredondados a 2 casas,
     // para que 0,50 + 0,50 + ... dê exatamente os textos esperados.
     const int n = static_cast<int>(std::floor((fim - inicio) / passo + 1e-9));
-    for (int k = 0; k <= n; ++k)
-        v.push_back(Arredondar(inicio + k * passo, 2));
+    for (int k = 0; k <= n; ++k) {
+        const double x = Arredondar(inicio + k * passo, 2);
+        if (v.empty() || x != v.back()) v.push_back(x);
+    }
     return v;
 }
 
-std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro) {
+std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro, double passoMinimo,
+                               const std::string& unidade) {
     std::vector<std::string> partes;
     size_t a = 0;
     for (size_t b; (b = texto.find(':', a)) != std::string::npos; a = b + 1)
@@ -52,6 +61,12 @@ std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro) {
     if (*p <= 0 || *f < *i) {
         erro = "Faixa \"" + texto +
                "\" inválida: o passo deve ser maior que zero e o fim não pode ser menor que o início.";
+        return std::nullopt;
+    }
+    if (*p < passoMinimo - 1e-9) {
+        erro = "Faixa \"" + texto + "\" inválida: o passo deve ser de pelo menos " +
+               FormatarNumero(passoMinimo, passoMinimo < 1 ? 2 : 0) + " " + unidade +
+               " (as medidas são arredondadas a centímetros).";
         return std::nullopt;
     }
     if ((*f - *i) / *p > 10000) {
@@ -195,6 +210,7 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
             }
             TLinhaCatalogo l = ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
                                                tamanhos[static_cast<size_t>(k)].second, espessuras);
+            l.csv = LinhaCsv(l); // fora da trava: as outras linhas de execução não esperam por isto
             std::lock_guard<std::mutex> g(trava);
             aguardando.emplace(k, std::move(l));
             ++feitos;
@@ -221,6 +237,27 @@ extern "C" void AoInterromper(int) {
     pedidoParada.store(true);
 }
 
+// Ctrl+C e SIGTERM só pedem a parada: as linhas prontas são gravadas e o arquivo fecha
+// inteiro. Os tratadores anteriores voltam no fim (o comando também roda dentro de testes).
+class TSinaisParada {
+  public:
+    TSinaisParada() {
+        struct sigaction acao {};
+        acao.sa_handler = AoInterromper;
+        sigemptyset(&acao.sa_mask);
+        sigaction(SIGINT, &acao, &int_);
+        sigaction(SIGTERM, &acao, &term_);
+    }
+    ~TSinaisParada() {
+        sigaction(SIGINT, &int_, nullptr);
+        sigaction(SIGTERM, &term_, nullptr);
+    }
+
+  private:
+    struct sigaction int_ {
+    }, term_{};
+};
+
 std::string Duracao(double s) {
     const int t = static_cast<int>(std::lround(s));
     char b[32];
@@ -230,14 +267,82 @@ std::string Duracao(double s) {
 
 void AjudaCatalogo() {
     std::cout << "Uso: tervo-lote catalogo BASE.tvo --larguras INI:FIM:PASSO --alturas INI:FIM:PASSO\n"
-                 "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv]\n"
+                 "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv|-]\n"
                  "\n"
                  "Para cada largura livre x altura livre (m), parte dos demais dados do projeto-base,\n"
                  "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
                  "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
                  "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
-                 "(padrão: todos os núcleos). Ctrl+C para com as linhas já gravadas.\n";
+                 "(padrão: todos os núcleos). Sem -o, ou com -o -, o CSV sai na saída padrão.\n"
+                 "Passo mínimo: 0,01 m nas larguras e alturas, 1 cm nas espessuras; a grade tem no\n"
+                 "máximo "
+              << maximoTamanhosCatalogo
+              << " tamanhos (larguras x alturas).\n"
+                 "O arquivo só substitui o anterior quando termina inteiro. Ctrl+C (ou SIGTERM) para\n"
+                 "e grava as linhas já prontas.\n";
 }
+
+// O destino do CSV: um arquivo (pelo temporário, trocado no fim) ou a saída padrão. As
+// linhas se acumulam num buffer gravado no máximo quatro vezes por segundo e no fim.
+class TDestinoCsv {
+  public:
+    explicit TDestinoCsv(const std::string& arquivo) : arquivo_(arquivo) {
+        if (!arquivo.empty()) saida_ = std::make_unique<TSaidaAtomica>(arquivo);
+    }
+    std::string Abrir() { return saida_ ? saida_->Abrir() : std::string(); }
+    // Acrescenta uma linha; grava o buffer quando passou o intervalo. Falso depois de uma falha.
+    bool Acrescentar(const std::string& linha, bool final) {
+        if (!erro_.empty()) return false;
+        buffer_ += linha;
+        buffer_ += '\n';
+        ++noBuffer_;
+        const auto agora = std::chrono::steady_clock::now();
+        if (final || buffer_.size() > (1u << 20) || agora - ultima_ >= std::chrono::milliseconds(250)) {
+            ultima_ = agora;
+            return Descarregar();
+        }
+        return true;
+    }
+    bool Descarregar() {
+        if (!erro_.empty()) return false;
+        if (buffer_.empty()) return true;
+        if (saida_) {
+            erro_ = saida_->Escrever(buffer_);
+        } else {
+            for (size_t feito = 0; feito < buffer_.size();) {
+                const ssize_t n = ::write(STDOUT_FILENO, buffer_.data() + feito, buffer_.size() - feito);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    erro_ = "Não foi possível escrever na saída padrão: " +
+                            DescreverErroGravacao(n < 0 ? errno : EIO, ".") + ".";
+                    break;
+                }
+                feito += static_cast<size_t>(n);
+            }
+        }
+        if (!erro_.empty()) return false;
+        gravadas_ += noBuffer_;
+        noBuffer_ = 0;
+        buffer_.clear();
+        return true;
+    }
+    std::string Concluir() {
+        if (!Descarregar()) return erro_;
+        if (saida_) erro_ = saida_->Concluir();
+        return erro_;
+    }
+    const std::string& erro() const { return erro_; }
+    bool arquivo() const { return saida_ != nullptr; }
+    // Linhas (cabeçalho incluído) que já saíram do buffer.
+    long long gravadas() const { return gravadas_; }
+
+  private:
+    std::string arquivo_;
+    std::unique_ptr<TSaidaAtomica> saida_;
+    std::string buffer_, erro_;
+    long long noBuffer_ = 0, gravadas_ = 0;
+    std::chrono::steady_clock::time_point ultima_ = std::chrono::steady_clock::now();
+};
 
 } // namespace
 
@@ -258,11 +363,11 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
             AjudaCatalogo();
             return 0;
         } else if (a == "--larguras") {
-            larguras = LerFaixa(valor(), erro);
+            larguras = LerFaixa(valor(), erro, passoMinimoMedida, "m");
         } else if (a == "--alturas") {
-            alturas = LerFaixa(valor(), erro);
+            alturas = LerFaixa(valor(), erro, passoMinimoMedida, "m");
         } else if (a == "--espessuras") {
-            auto e = LerFaixa(valor(), erro);
+            auto e = LerFaixa(valor(), erro, passoMinimoEspessura, "cm");
             if (e) opcoes.espessuras = *e;
         } else if (a == "--linhas") {
             auto n = LerInteiro(valor());
@@ -272,6 +377,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
                 opcoes.linhasExecucao = static_cast<int>(*n);
         } else if (a == "-o") {
             saida = valor();
+            if (erro.empty() && saida.empty())
+                erro = "Informe o arquivo de saída depois de -o (ou - para a saída padrão).";
         } else if (arquivo.empty() && !a.empty() && a[0] != '-') {
             arquivo = a;
         } else {
@@ -281,6 +388,13 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
     }
     if (erro.empty() && arquivo.empty()) erro = "Informe o projeto-base (.tvo).";
     if (erro.empty() && (!larguras || !alturas)) erro = "Informe --larguras e --alturas.";
+    if (erro.empty()) {
+        const long long n = static_cast<long long>(larguras->Valores().size()) *
+                            static_cast<long long>(alturas->Valores().size());
+        if (n > maximoTamanhosCatalogo)
+            erro = "A grade tem " + std::to_string(n) + " tamanhos (larguras x alturas); o máximo é " +
+                   std::to_string(maximoTamanhosCatalogo) + ". Aumente os passos ou estreite as faixas.";
+    }
     if (!erro.empty()) {
         std::cerr << erro << "\n";
         AjudaCatalogo();
@@ -288,30 +402,37 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
     }
     opcoes.larguras = *larguras;
     opcoes.alturas = *alturas;
+    if (saida == "-") saida.clear();
 
     std::vector<std::string> avisos;
     const std::vector<TSolo> solos = SolosDaPasta(".", avisos);
     for (const std::string& a : avisos)
         std::cerr << "Aviso: " << a << "\n";
+    if (!saida.empty()) {
+        // O CSV nunca toma o lugar do projeto-base nem de uma configuração lida.
+        std::vector<std::string> entradas{arquivo};
+        for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(".", "config")))
+            entradas.push_back(f);
+        if (const std::string e = ConferirSaidaDistinta(saida, entradas); !e.empty()) {
+            std::cerr << e << "\n";
+            return 2;
+        }
+    }
     TLeituraProjeto lido = LerProjeto(arquivo, TProjeto{}, solos);
     if (!lido.ok) {
         std::cerr << lido.mensagem << "\n";
         return 2;
     }
 
-    std::ofstream arquivoSaida;
-    std::ostream* destino = &std::cout;
-    if (!saida.empty()) {
-        arquivoSaida.open(saida, std::ios::binary | std::ios::trunc);
-        if (!arquivoSaida) {
-            std::cerr << "Não foi possível criar \"" << saida << "\".\n";
-            return 2;
-        }
-        destino = &arquivoSaida;
+    TDestinoCsv destino(saida);
+    if (const std::string e = destino.Abrir(); !e.empty()) {
+        std::cerr << e << "\n";
+        return 2;
     }
-    *destino << CabecalhoCsv() << "\n" << std::flush;
+    destino.Acrescentar(CabecalhoCsv(), false);
 
-    std::signal(SIGINT, AoInterromper);
+    pedidoParada.store(false);
+    TSinaisParada sinais;
     const auto inicio = std::chrono::steady_clock::now();
     double ultimaAtualizacao = -1;
     auto andamento = [&](int feitos, int total) {
@@ -326,20 +447,32 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
                   << "  decorrido " << Duracao(s) << "  restante " << Duracao(resta) << std::flush;
     };
     int semServir = 0;
-    const int gravadas = ExecutarCatalogo(
+    const int entregues = ExecutarCatalogo(
         lido.projeto, solos, opcoes,
         [&](const TLinhaCatalogo& l) {
-            *destino << LinhaCsv(l) << "\n" << std::flush;
+            // Uma falha de gravação para tudo: calcular o resto não teria onde ficar.
+            if (!destino.Acrescentar(l.csv.empty() ? LinhaCsv(l) : l.csv, false)) pedidoParada.store(true);
             if (!l.sucesso) ++semServir;
         },
         andamento, pedidoParada);
     std::cerr << "\n";
     const int total = static_cast<int>(opcoes.larguras.Valores().size() * opcoes.alturas.Valores().size());
+    const std::string falha = destino.erro().empty() ? destino.Concluir() : destino.erro();
+    if (!falha.empty()) {
+        std::cerr << falha << "\n";
+        if (destino.arquivo())
+            std::cerr << "Parado em " << entregues << " de " << total
+                      << " tamanhos calculados; nenhuma linha foi gravada em \"" << saida << "\".\n";
+        else
+            std::cerr << "Parado: " << std::max(0LL, destino.gravadas() - 1) << " de " << total
+                      << " tamanhos gravados na saída padrão.\n";
+        return 2;
+    }
     if (pedidoParada.load()) {
-        std::cerr << "Interrompido: " << gravadas << " de " << total << " tamanhos gravados.\n";
+        std::cerr << "Interrompido: " << entregues << " de " << total << " tamanhos gravados.\n";
         return 1;
     }
-    std::cerr << gravadas << " tamanhos; " << semServir << " sem espessura que sirva.\n";
+    std::cerr << entregues << " tamanhos; " << semServir << " sem espessura que sirva.\n";
     return 0;
 }
 

@@ -14,9 +14,19 @@ namespace tervo {
 // Faixa "inicio:fim:passo" com vírgula decimal ("1,00:4,50:0,50").
 struct TFaixa {
     double inicio = 0, fim = 0, passo = 0;
+    // Os valores arredondados a 2 casas, sem repetições.
     std::vector<double> Valores() const;
 };
-std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro);
+// `passoMinimo` recusa passos menores (a mensagem o dá em `unidade`): as medidas são
+// arredondadas a centímetros, e um passo menor calcularia o mesmo tamanho várias vezes.
+std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro, double passoMinimo = 0,
+                               const std::string& unidade = "");
+
+// Passos mínimos das faixas: larguras e alturas em m, espessuras em cm.
+constexpr double passoMinimoMedida = 0.01, passoMinimoEspessura = 1;
+// Maior grade (larguras × alturas) que o comando aceita: cada tamanho guarda a sua linha
+// até ser gravado na ordem, e a grade inteira é montada antes do primeiro cálculo.
+constexpr long long maximoTamanhosCatalogo = 1000000;
 
 struct TLinhaCatalogo {
     double bl = 0, hl = 0; // m
@@ -27,6 +37,7 @@ struct TLinhaCatalogo {
     std::string concreto, aco, taxa, custo;
     std::string mensagem; // o que parou a espessura mais grossa, quando nenhuma serve
     int calculos = 0;     // cálculos completos executados para este tamanho
+    std::string csv;      // a linha do CSV, formatada por quem calculou o tamanho (fora da trava)
 };
 
 struct TOpcoesCatalogo {
@@ -44,7 +55,8 @@ std::string CabecalhoCsv();
 std::string LinhaCsv(const TLinhaCatalogo& l);
 
 // Percorre todos os tamanhos num conjunto de linhas de execução. `gravar` recebe cada linha
-// na ordem dos tamanhos, assim que ela e as anteriores estão prontas; `andamento` recebe
+// (com `csv` preenchido) na ordem dos tamanhos, assim que ela e as anteriores estão
+// prontas; `andamento` recebe
 // (feitos, total). `parar` interrompe: os tamanhos já entregues ficam entregues.
 // Devolve o número de linhas entregues.
 int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, const TOpcoesCatalogo& opcoes,

@@ -10,8 +10,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Gravacao.h"
 #include "lote/Lote.h"
 #include "relatorio/Relatorio.h"
 
@@ -54,6 +57,17 @@ int ExecutarRelatorio(int argc, char** argv) {
     std::error_code ec;
     const std::filesystem::path atual = std::filesystem::current_path(ec);
     const std::string pasta = ec ? std::string(".") : atual.string();
+
+    // O PDF nunca toma o lugar de algo que o comando lê: o projeto, as configurações e as
+    // figuras da pasta de trabalho.
+    std::vector<std::string> entradas{arquivo};
+    for (const char* sub : {"config", "figuras"})
+        for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, sub)))
+            entradas.push_back(f);
+    if (const std::string erro = ConferirSaidaDistinta(pdf, entradas); !erro.empty()) {
+        std::cerr << "tervo-lote: " << erro << "\n";
+        return saidaArquivo;
+    }
 
     // O cálculo completo dá o veredito (cortante e fissuração incluídas); o conteúdo é o do
     // projeto como o Abrir o deixa, com as telas e barras gravadas nele.

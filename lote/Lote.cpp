@@ -11,6 +11,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
 #include "calculo/Sessao.h"
+#include "lote/ComandoDxf.h"
 
 namespace tervo {
 
@@ -463,6 +464,11 @@ std::string AjudaLote() {
            "  tervo-lote relatorio ARQ.tvo -o ARQ.pdf\n"
            "      Relatório de cálculo em PDF, quando o cálculo completo termina com sucesso,\n"
            "      com as telas e barras gravadas no projeto (sem argumentos, mostra o uso).\n"
+           "  tervo-lote dxf ARQ.tvo -o ARQ.dxf [--cotas-associativas]\n"
+           "      Desenho de fôrma e armação da seção em escala, com o quadro de aço, em DXF\n"
+           "      (cm), com as telas e barras gravadas no projeto, quando o cálculo completo\n"
+           "      termina com sucesso. Com --cotas-associativas as cotas saem como entidades\n"
+           "      DIMENSION em vez de linhas e textos.\n"
            "  tervo-lote catalogo BASE.tvo ...\n"
            "      Catálogo de uma linha de produtos (sem argumentos, mostra o uso).\n"
            "  tervo-lote --help\n"
@@ -471,8 +477,12 @@ std::string AjudaLote() {
            "Códigos de saída:\n"
            "  0  cálculo finalizado com sucesso (e --help)\n"
            "  1  processamento interrompido (as mensagens dizem por quê)\n"
-           "  2  arquivo que não pôde ser lido (a mensagem do leitor vai para a saída de\n"
-           "     erros) ou uso incorreto da linha de comando\n";
+           "  2  arquivo que não pôde ser lido ou gravado (a mensagem, com a causa, vai para\n"
+           "     a saída de erros), saída que seria um dos arquivos lidos, ou uso incorreto\n"
+           "     da linha de comando\n"
+           "\n"
+           "Toda saída em arquivo é gravada num temporário da mesma pasta e só então troca o\n"
+           "arquivo anterior: numa falha o anterior fica inteiro.\n";
 }
 
 namespace {
@@ -526,6 +536,9 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
     if (comando == "calcular")
         return ExecutarCalcular(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta,
                                 saida, erros);
+    if (comando == "dxf")
+        return ExecutarDxf(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
+                           erros);
     if (comando == "relatorio" || comando == "catalogo") {
         tratado = false;
         return saidaSucesso;

@@ -3,6 +3,7 @@
 // dispositivo, de modo que a mesma rotina serve à visualização, à impressora e ao PDF.
 #include "relatorio/Relatorio.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "relatorio/Renderizador.h"
+#include "arquivos/ArquivoTexto.h"
+#include "pintura/Renderizador.h"
 
 namespace tervo {
 
@@ -397,27 +399,27 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
 
 std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
                                const TImagensRelatorio& im) {
-    // Grava num temporário e só então troca: um PDF antigo não se perde numa falha.
-    const QString temporario = caminho + QStringLiteral(".tmp");
+    const std::string nome = caminho.toStdString();
+    const std::string prefixo = "Não foi possível gravar o relatório em \"" + nome + "\"";
+    // O PDF sai na memória e só vai ao disco inteiro, pelo caminho único de gravação:
+    // QPdfWriter sobre um arquivo esconde as falhas de escrita.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(temporario);
+        QBuffer memoria(&bytes);
+        if (!memoria.open(QIODevice::WriteOnly)) return prefixo + ": sem memória para montar o PDF.";
+        QPdfWriter pdf(&memoria);
         pdf.setResolution(300); // antes de qualquer escala
         pdf.setTitle(QStringLiteral("Relatório de Resultados"));
         pdf.setCreator(QStringLiteral("Tervo"));
-        if (!PintarRelatorio(pdf, c, im)) {
-            QFile::remove(temporario);
-            return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
-        }
+        if (!PintarRelatorio(pdf, c, im)) return prefixo + ": o PDF não pôde ser montado.";
     }
-    if (!QFileInfo::exists(temporario))
-        return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
-    std::error_code ec;
-    std::filesystem::rename(temporario.toStdString(), caminho.toStdString(), ec);
-    if (ec) {
-        QFile::remove(temporario);
-        return "Não foi possível gravar o relatório em \"" + caminho.toStdString() + "\".";
-    }
-    return "";
+    if (!bytes.startsWith("%PDF") || !bytes.trimmed().endsWith("%%EOF"))
+        return prefixo + ": o PDF montado ficou incompleto.";
+    std::string erro = GravarAtomico(nome, bytes.toStdString());
+    // A causa vem da gravação; a mensagem diz que era o relatório.
+    const std::string comum = "Não foi possível gravar \"" + nome + "\"";
+    if (erro.rfind(comum, 0) == 0) erro = prefixo + erro.substr(comum.size());
+    return erro;
 }
 
 } // namespace tervo

@@ -2,7 +2,8 @@
 # Instala os pacotes Debian que faltam para compilar, executar e testar o Tervo.
 set -euo pipefail
 pacotes=(g++ cmake make qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
-         fonts-dejavu-core poppler-utils clang libclang-rt-14-dev)
+         fonts-dejavu-core poppler-utils clang libclang-rt-14-dev clang-format
+         libdxflib-dev pkg-config python3-ezdxf)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

@@ -22,7 +22,7 @@ inline std::optional<double> ValorCampo(const QLineEdit* e) {
     return LerCampo(e->text().trimmed().toStdString());
 }
 
-// Cria um controle filho com o nome de objeto documentado e a posição dada; `args` são os
+// Cria um controle filho com o nome de objeto (o que os testes procuram) e a posição dada; `args` são os
 // argumentos do construtor antes do pai (o texto de um botão, por exemplo).
 template <class W, class... A> W* Criar(QWidget* pai, const char* nome, const QRect& posicao, A&&... args) {
     auto* w = new W(std::forward<A>(args)..., pai);

@@ -68,7 +68,7 @@ class DialogoEntrada : public DialogoConfirmavel {
   protected:
     // Campos a partir de um projeto (na abertura e para restaurar).
     virtual void CarregarCampos(const TProjeto& p) = 0;
-    // Valida na ordem documentada; numa falha chama Recusar e devolve false.
+    // Valida na ordem dos campos do diálogo; numa falha chama Recusar e devolve false.
     virtual bool Validar() = 0;
     // Normaliza os textos e grava os campos em `p` (só após validar).
     virtual void GravarCampos(TProjeto& p) = 0;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 namespace tervo {
 

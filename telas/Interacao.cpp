@@ -24,7 +24,7 @@ bool InteracaoQt::perguntar(QWidget* pai, const QString& texto) {
 }
 
 void InteracaoQt::pausar(int ms) {
-    // A pausa bloqueia a interface, como especificado; os eventos de pintura pendentes
+    // A pausa bloqueia a interface de propósito (a mensagem fica à vista); os eventos de pintura pendentes
     // são atendidos antes para que a janela mostre a última mensagem.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(static_cast<unsigned long>(ms));

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 #include "telas/Imagem.h"
 
 namespace tervo {

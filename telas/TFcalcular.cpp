@@ -1,5 +1,5 @@
 #include "telas/TFcalcular.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

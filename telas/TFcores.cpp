@@ -1,5 +1,5 @@
 #include "telas/TFcores.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "telas/TFprincipal.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +21,9 @@
 #include "calculo/Calculo.h"
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
+#include "telas/ExportarDxf.h"
 #include "telas/Imagem.h"
+#include "telas/Logotipo.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFRelatorio.h"
 #include "telas/TFarmadura.h"
@@ -112,6 +114,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tabr", "Abrir1", "Abrir", "Abrir", 0, 0, true},
     {"Tsav", "Tsav1", "Salvar", "Salvar", 0, 0, false},
     {"", "TSavc1", "Salvar como...", "Salvar como...", 0, 0, false},
+    {"", "Tdxf1", "Exportar DXF...", "Exportar DXF...", 0, 0, false},
     {"Tsai", "Sair1", "Sair", "Sair", 0, 0, true},
     {"Tcalculadora", "Calculadora1", "Calculadora", "Calculadora", 1, 1, true},
     {"Tcores", "Cores1", "Cores", "Cores", 1, 1, true},
@@ -141,7 +144,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tdxf1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -266,6 +269,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tabr", [this] { TabrClick(); });
     ligar("Tsav", [this] { TsavClick(); });
     ligar("TSavc1", [this] { TSavc1Click(); });
+    ligar("Tdxf1", [this] { ExportarDxf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tsai", [this] { TsaiClick(); });
     ligar("Tcalculadora", [this] { TcalculadoraClick(); });
     ligar("Tcores", [this] { AbrirDialogo(cores_); });
@@ -564,6 +568,14 @@ void TFprincipal::CarregarConfiguracoes() {
     for (const std::string& m : tervo::CarregarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         ctx_.interacao.informar(this, QString::fromStdString(m));
 
+    // Sem a pasta das figuras os diálogos e o relatório saem sem elas; avisa-se como um
+    // arquivo de configuração ausente, e a partida continua.
+    if (PastaFiguras(ctx_.pastaInicial).isEmpty())
+        ctx_.interacao.informar(
+            this,
+            QStringLiteral("A pasta \"figuras\" não foi encontrada em \"%1\"; os diálogos e o relatório "
+                           "ficam sem as suas figuras.")
+                .arg(QDir::toNativeSeparators(QString::fromStdString(ctx_.pastaInicial))));
     if (geometria_) geometria_->CarregarFigura();
     if (sobre_) sobre_->CarregarFiguras();
     const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
@@ -589,9 +601,8 @@ void TFprincipal::GravarConfiguracoes() {
             pasta.mkpath(QStringLiteral("figuras"));
             caminho = pasta.filePath(QStringLiteral("figuras/logf.bmp"));
         }
-        if (!ctx_.logoFabricante.save(caminho, "BMP"))
-            falhas
-                << QStringLiteral("Não foi possível gravar o logotipo do fabricante em \"%1\".").arg(caminho);
+        if (const std::string erro = GravarLogotipo(ctx_.logoFabricante, caminho); !erro.empty())
+            falhas << QString::fromStdString(erro);
     }
     for (const std::string& m : tervo::GravarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         falhas << QString::fromStdString(m);
@@ -761,13 +772,13 @@ void TFprincipal::SalvarComo() {
                                              filtroTvo, QStringLiteral("tvo"));
         if (escolhido.isEmpty()) return;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".tvo");
-        nomeArquivo_ = escolhido;
         if (QFileInfo::exists(escolhido) && !ConfirmarSubstituicao(escolhido)) {
             nome = QFileInfo(escolhido).fileName();
             pasta = QFileInfo(escolhido).absolutePath();
             continue;
         }
-        GravarProjeto(escolhido);
+        // Só um arquivo gravado vira o atual: numa falha o próximo Salvar vai para o de antes.
+        if (GravarProjeto(escolhido)) nomeArquivo_ = escolhido;
         return;
     }
 }

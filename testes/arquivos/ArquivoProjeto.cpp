@@ -13,6 +13,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "comum/Pastas.h"
 
 using namespace tervo;
 namespace fs = std::filesystem;
@@ -29,8 +30,7 @@ std::string LerTudo(const fs::path& p) {
 }
 
 fs::path PastaCasos() {
-    const char* c = std::getenv("TERVO_CASOS");
-    return c ? fs::path(c) : fs::path("/work/shared/casos");
+    return teste::PastaCasos();
 }
 
 // Pasta temporária apagada no fim do teste.
@@ -484,7 +484,8 @@ TEST(ArquivoProjeto, GravarEmPastaInexistenteOuAbrirAusente) {
     PastaTemporaria pasta;
     const std::string m =
         GravarProjeto((pasta.caminho / "nao" / "existe.tvo").string(), TProjeto{}, TEscolhas{});
-    EXPECT_NE(m.find("arquivo ou pasta inexistente"), std::string::npos) << m;
+    EXPECT_NE(m.find(": a pasta \"" + (pasta.caminho / "nao").string() + "\" não existe."), std::string::npos)
+        << m;
     const TLeituraProjeto r = LerProjeto((pasta.caminho / "ausente.tvo").string(), TProjeto{}, solos);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.mensagem.find("ausente.tvo"), std::string::npos) << r.mensagem;

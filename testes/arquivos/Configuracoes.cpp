@@ -9,6 +9,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "comum/Pastas.h"
 
 using namespace tervo;
 namespace fs = std::filesystem;
@@ -39,8 +40,7 @@ void Escrever(const fs::path& p, const std::string& bytes) {
 }
 
 fs::path ConfigPadrao() {
-    const char* f = std::getenv("TERVO_FONTES");
-    return fs::path(f ? f : "/work/main") / "recursos" / "config";
+    return teste::PastaFontes() / "recursos" / "config";
 }
 
 TContato ContatoCheio() {

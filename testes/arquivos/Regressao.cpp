@@ -16,6 +16,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "comum/Pastas.h"
 #include "fuzz/Propriedades.h"
 
 using namespace tervo;
@@ -24,13 +25,11 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Fontes() {
-    const char* f = std::getenv("TERVO_FONTES");
-    return f ? fs::path(f) : fs::path("/work/main");
+    return teste::PastaFontes();
 }
 
 fs::path Casos() {
-    const char* c = std::getenv("TERVO_CASOS");
-    return c ? fs::path(c) : fs::path("/work/shared/casos");
+    return teste::PastaCasos();
 }
 
 std::vector<fs::path> Arquivos(const fs::path& pasta) {

@@ -38,8 +38,6 @@ void Comparar(const std::string& nome, const json::Valor& esperado, int n, F obt
 class CasoExemplo : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
-    const char* pasta = std::getenv("TERVO_CASOS");
-    ASSERT_NE(pasta, nullptr);
     const json::Valor j = teste::LerExemplo(GetParam());
 
     TProjeto p = teste::ProjetoDoExemplo(GetParam());

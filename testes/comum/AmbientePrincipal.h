@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "comum/Pastas.h"
 #include "telas/Contexto.h"
 #include "telas/TFprincipal.h"
 #include "testes/telas/InteracaoTeste.h"
@@ -31,7 +32,7 @@ struct AmbientePrincipal {
     // comRecursos = false: pasta de trabalho vazia (sem config/ nem figuras/).
     explicit AmbientePrincipal(bool comRecursos = true) {
         if (comRecursos) {
-            const QString recursos = qEnvironmentVariable("TERVO_RECURSOS");
+            const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
             CopiarPasta(recursos + "/config", pasta.filePath("config"));
             CopiarPasta(recursos + "/figuras", pasta.filePath("figuras"));
         }

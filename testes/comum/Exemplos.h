@@ -1,7 +1,6 @@
 #pragma once
 // Os três projetos de exemplo da pasta dos casos, com os resultados calculados à parte
 // (casos/<nome>.json), para os testes que os comparam com o cálculo.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "calculo/Sessao.h"
 #include "comum/JsonSimples.h"
 #include "comum/Malhar.h"
+#include "comum/Pastas.h"
 
 namespace tervo::teste {
 
@@ -22,8 +22,7 @@ inline const char* const nomesExemplos[] = {"exemplo_veiculo_agua", "exemplo_sec
                                             "exemplo_falha_cortante"};
 
 inline std::filesystem::path PastaExemplos() {
-    const char* pasta = std::getenv("TERVO_CASOS");
-    return pasta ? std::filesystem::path(pasta) : std::filesystem::path("/work/shared/casos");
+    return PastaCasos();
 }
 
 // O projeto de cada .tvo de exemplo, campo a campo (o que não aparece é o valor inicial;

@@ -144,7 +144,7 @@ TEST(Lote, SolosDaPastaDeTrabalho) {
 }
 
 // O JSON de um modelo montado à mão (sem rodar o cálculo): um leitor estrito o aceita,
-// as chaves são as documentadas, os vetores começam na entrada 1 e os textos vêm
+// as chaves são as do JSON da ferramenta, os vetores começam na entrada 1 e os textos vêm
 // escapados.
 TEST(Lote, JsonValidoComChavesEEscapes) {
     TExecucaoLote e;

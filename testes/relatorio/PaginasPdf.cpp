@@ -44,8 +44,9 @@ struct Relatorio {
         TDadosRelatorio d{exemplo.projeto, exemplo.modelo, exemplo.escolhas,
                           exemplo.cfg,     "18/12/2026",   "09:05"};
         conteudo = PrepararConteudo(d);
-        const TImagensRelatorio im = PrepararImagens(conteudo, exemplo.modelo, exemplo.cfg.cores, QImage(),
-                                                     Variavel("TERVO_RECURSOS") + "/figuras");
+        const TImagensRelatorio im =
+            PrepararImagens(conteudo, exemplo.modelo, exemplo.cfg.cores, QImage(),
+                            QString::fromStdString((teste::PastaRecursos() / "figuras").string()));
         return GravarRelatorioPdf(pdf, conteudo, im).empty();
     }
     QString Pagina(int n) const { return PalavrasPagina(pdf, n); }
@@ -233,7 +234,9 @@ class TestePaginas : public QObject {
         const QString ruim = r.pasta.filePath("nao/existe/r.pdf");
         const std::string erro = GravarRelatorioPdf(ruim, r.conteudo, TImagensRelatorio{});
         QCOMPARE(QString::fromStdString(erro),
-                 QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim));
+                 QString("Não foi possível gravar o relatório em \"%1\": a pasta \"%2\" não existe. "
+                         "Nenhum arquivo foi criado.")
+                     .arg(ruim, r.pasta.filePath("nao/existe")));
         QCOMPARE(QFileInfo(r.pdf).size(), tamanho);
     }
 

@@ -11,12 +11,9 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
 #include "calculo/Sessao.h"
+#include "comum/Pastas.h"
 
 namespace tervo {
-
-inline QString Variavel(const char* nome) {
-    return QString::fromLocal8Bit(std::getenv(nome) ? std::getenv(nome) : "");
-}
 
 // Um exemplo de /casos lido, malhado e calculado como o comando Calcular faz.
 struct ExemploCalculado {
@@ -28,7 +25,7 @@ struct ExemploCalculado {
     bool ok = false;
 
     explicit ExemploCalculado(const QString& nome) {
-        const std::string caminho = (Variavel("TERVO_CASOS") + "/" + nome).toStdString();
+        const std::string caminho = (teste::PastaCasos() / nome.toStdString()).string();
         const TLeituraProjeto l = LerProjeto(caminho, TProjeto{}, TConfiguracoes::SolosPadrao());
         if (!l.ok) return;
         TSessao sessao(l.projeto);

@@ -30,7 +30,8 @@ class CursorEspera : public QObject {
     void abrirMostraEsperaDuranteAsPausas_data() {
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<bool>("abre");
-        QTest::newRow("projeto bom") << qEnvironmentVariable("TERVO_CASOS") + "/exemplo_veiculo_agua.tvo"
+        QTest::newRow("projeto bom") << QString::fromStdString(teste::PastaCasos().string()) +
+                                            "/exemplo_veiculo_agua.tvo"
                                      << true;
         QTest::newRow("arquivo inexistente") << QString("/nao/existe.tvo") << false;
     }
@@ -38,7 +39,7 @@ class CursorEspera : public QObject {
         QFETCH(QString, arquivo);
         QFETCH(bool, abre);
         QTemporaryDir pasta;
-        const QString recursos = qEnvironmentVariable("TERVO_RECURSOS");
+        const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
         CopiarPasta(recursos + "/config", pasta.filePath("config"));
         CopiarPasta(recursos + "/figuras", pasta.filePath("figuras"));
         InteracaoCursor interacao;

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "calculo/Projeto.h"
+#include "comum/Pastas.h"
 #include "telas/Contexto.h"
 #include "telas/Imagem.h"
 #include "telas/InteracaoTeste.h"
@@ -22,7 +23,7 @@ class DesenhoJanela : public QObject {
 void DesenhoJanela::projetoPadraoCalculado() {
     InteracaoTeste interacao;
     TContexto ctx(interacao);
-    ctx.pastaInicial = qEnvironmentVariable("TERVO_RECURSOS").toStdString();
+    ctx.pastaInicial = teste::PastaRecursos().string();
     ctx.avisoMostrado = 1; // sem o aviso de partida modal
     TFprincipal janela(ctx);
     janela.CriarJanelas();

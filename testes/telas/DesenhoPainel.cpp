@@ -6,7 +6,7 @@
 
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 #include "telas/Contexto.h"
 #include "telas/Imagem.h"
 #include "telas/InteracaoTeste.h"

@@ -438,11 +438,12 @@ class Principal : public QObject {
     }
 
     void configuracoesNaPartidaENoFechamento() {
-        // Pasta sem config/: cada arquivo ausente é avisado uma vez e a janela segue com o padrão.
+        // Pasta sem config/ nem figuras/: cada arquivo ausente e a pasta das figuras são
+        // avisados uma vez e a janela segue com o padrão.
         amb = std::make_unique<AmbientePrincipal>(false);
         amb->principal->show();
         const QStringList avisos = amb->interacao.mensagens;
-        QCOMPARE(avisos.size(), 4);
+        QCOMPARE(avisos.size(), 5);
         QCOMPARE(amb->ctx.cfg.solos.size(), size_t(1));
         QCOMPARE(amb->ctx.projeto.nomeSolo, std::string("Solo Padrão"));
         amb->principal->hide();

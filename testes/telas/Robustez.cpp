@@ -14,6 +14,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "comum/AmbientePrincipal.h"
+#include "comum/Pastas.h"
 #include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFgeometria.h"
@@ -29,8 +30,7 @@ const char* const comandos[] = {"Novo1", "Abrir1", "Tsav1", "TSavc1", "Tgeo1", "
                                 "Tcor1", "Tmom1",  "Tres1", "Tcus1",  "Trel1"};
 
 QString Casos() {
-    const QString c = qEnvironmentVariable("TERVO_CASOS");
-    return c.isEmpty() ? QStringLiteral("/work/shared/casos") : c;
+    return QString::fromStdString(teste::PastaCasos().string());
 }
 
 std::string LerCaso(const char* nome) {
@@ -417,8 +417,10 @@ class Robustez : public QObject {
         AmbientePrincipal a(false);
         a.principal->resize(1000, 700);
         a.principal->CarregarConfiguracoes();
-        QCOMPARE(a.interacao.mensagens.size(), 4);
-        for (const char* nome : {"Cores.ini", "Fabricante.ini", "Projetista.ini", "Terreno.ini"})
+        // os quatro arquivos e a pasta das figuras, que também falta
+        QCOMPARE(a.interacao.mensagens.size(), 5);
+        for (const char* nome :
+             {"Cores.ini", "Fabricante.ini", "Projetista.ini", "Terreno.ini", "\"figuras\""})
             QVERIFY2(a.interacao.mensagens.join('\n').contains(nome, Qt::CaseInsensitive), nome);
         QVERIFY(a.ctx.cfg.solos == TConfiguracoes::SolosPadrao());
         QVERIFY(a.ctx.cfg.cores == CoresPadrao());

@@ -405,10 +405,10 @@ class Macaco : public QObject {
                               .toStdString();
 
         pasta_ = std::make_unique<QTemporaryDir>();
-        const QString recursos = qEnvironmentVariable("TERVO_RECURSOS");
+        const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
         CopiarPasta(recursos + "/config", pasta_->filePath("config"));
         CopiarPasta(recursos + "/figuras", pasta_->filePath("figuras"));
-        const QString casos = qEnvironmentVariable("TERVO_CASOS");
+        const QString casos = QString::fromStdString(teste::PastaCasos().string());
         QDir().mkpath(pasta_->filePath("Arquivos"));
         for (const QString& n : QDir(casos).entryList({"*.tvo"}, QDir::Files))
             QFile::copy(QDir(casos).filePath(n), pasta_->filePath("Arquivos/" + n));

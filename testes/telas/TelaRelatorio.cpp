@@ -6,7 +6,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "Pdf.h"
+#include "relatorio/Pdf.h"
 #include "telas/InteracaoTeste.h"
 #include "telas/TFRelatorio.h"
 
@@ -28,8 +28,9 @@ struct Ambiente {
         ctx.modelo = e.modelo;
         ctx.dim = e.dim;
         ctx.escolhas = e.escolhas;
-        ctx.pastaInicial = Variavel("TERVO_RECURSOS").toStdString();
-        ctx.logoFabricante = QImage(Variavel("TERVO_RECURSOS") + "/figuras/logf.bmp");
+        ctx.pastaInicial = teste::PastaRecursos().string();
+        ctx.logoFabricante =
+            QImage(QString::fromStdString((teste::PastaRecursos() / "figuras" / "logf.bmp").string()));
         ctx.cfg.imprimirFabricante = true;
         ctx.cfg.fabricante.nome = "   Fábrica Modelo";
         ctx.calculoExecutado = 1;
@@ -93,7 +94,9 @@ class TesteTelaRelatorio : public QObject {
         a.interacao.arquivos = {ruim};
         a.salvar()->trigger();
         QCOMPARE(a.interacao.mensagens,
-                 QStringList{QString("Não foi possível gravar o relatório em \"%1\".").arg(ruim)});
+                 QStringList{QString("Não foi possível gravar o relatório em \"%1\": a pasta \"%2\" não "
+                                     "existe. Nenhum arquivo foi criado.")
+                                 .arg(ruim, a.pasta.filePath("nao/existe"))});
     }
 
     void previaComSeisPaginas() {
@@ -111,7 +114,7 @@ class TesteTelaRelatorio : public QObject {
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<bool>("gravado");
-        const QString casos = Variavel("TERVO_CASOS");
+        const QString casos = QString::fromStdString(teste::PastaCasos().string());
         QTest::newRow("calculado") << QStringList{casos + "/exemplo_veiculo_agua.tvo", "-o", "@/r.pdf"} << 0
                                    << true;
         QTest::newRow("interrompido")
@@ -126,8 +129,8 @@ class TesteTelaRelatorio : public QObject {
         QFETCH(QStringList, argumentos);
         QFETCH(int, codigo);
         QFETCH(bool, gravado);
-        const QString recursos = Variavel("TERVO_RECURSOS");
-        const QString programa = QDir(recursos).filePath("../lote/tervo-lote");
+        const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
+        const QString programa = QString::fromStdString(teste::ProgramaLote().string());
         if (!QFileInfo::exists(programa)) QSKIP("tervo-lote ainda não foi compilado");
         QTemporaryDir saida;
         for (QString& a : argumentos)

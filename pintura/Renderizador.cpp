@@ -1,4 +1,4 @@
-#include "relatorio/Renderizador.h"
+#include "pintura/Renderizador.h"
 
 #include <QPen>
 #include <QPolygon>

@@ -1,0 +1,261 @@
+#include "arquivos/Gravacao.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "arquivos/ArquivoTexto.h"
+
+namespace tervo {
+
+int TSistemaArquivos::CriarTemporario(std::string& modelo) {
+    return ::mkostemp(modelo.data(), O_CLOEXEC);
+}
+
+ssize_t TSistemaArquivos::Escrever(int fd, const char* dados, size_t n) {
+    return ::write(fd, dados, n);
+}
+
+int TSistemaArquivos::Sincronizar(int fd) {
+    return ::fsync(fd);
+}
+
+int TSistemaArquivos::Fechar(int fd) {
+    return ::close(fd);
+}
+
+int TSistemaArquivos::Renomear(const std::string& de, const std::string& para) {
+    return std::rename(de.c_str(), para.c_str());
+}
+
+int TSistemaArquivos::SincronizarPasta(const std::string& pasta) {
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int r = ::fsync(fd);
+    // Alguns sistemas de arquivos não sincronizam pastas; ali o rename já é o que há.
+    if (r != 0 && errno == EINVAL) r = 0;
+    const int erro = errno;
+    ::close(fd);
+    errno = erro;
+    return r;
+}
+
+TSistemaArquivos& SistemaReal() {
+    static TSistemaArquivos real;
+    return real;
+}
+
+namespace {
+
+std::string NomeDe(const std::string& caminho) {
+    const size_t barra = caminho.rfind('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+std::string PastaDe(const std::string& caminho) {
+    const size_t barra = caminho.rfind('/');
+    if (barra == std::string::npos) return ".";
+    if (barra == 0) return "/";
+    return caminho.substr(0, barra);
+}
+
+std::string Juntar(const std::string& pasta, const std::string& nome) {
+    return pasta == "/" ? "/" + nome : pasta + "/" + nome;
+}
+
+// Um link simbólico como destino continua link: grava-se o arquivo para onde ele aponta.
+std::string ResolverLink(const std::string& caminho) {
+    struct stat info {};
+    if (::lstat(caminho.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return caminho;
+    char* real = ::realpath(caminho.c_str(), nullptr);
+    if (!real) return caminho; // link quebrado: o link é trocado pelo arquivo
+    std::string r(real);
+    std::free(real);
+    return r;
+}
+
+// Temporários com menos idade que isto podem ser de uma gravação que acabou de criá-los e
+// ainda não os travou; ficam para a próxima limpeza.
+constexpr time_t idadeMinimaAbandonado = 5;
+
+bool EhModeloDe(const std::string& nome, const std::string& prefixo) {
+    return nome.size() == prefixo.size() + 6 && nome.compare(0, prefixo.size(), prefixo) == 0;
+}
+
+// Apaga os temporários do mesmo destino deixados por gravações que não terminaram (o
+// programa morto no meio). Um temporário em uso tem a trava de quem o grava e fica.
+void LimparAbandonados(const std::string& pasta, const std::string& nomeDestino) {
+    const std::string prefixo = PrefixoTemporario(nomeDestino);
+    const std::string antigo = "." + nomeDestino + "."; // nome usado por versões anteriores
+    DIR* d = ::opendir(pasta.c_str());
+    if (!d) return;
+    const time_t agora = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nome = e->d_name;
+        if (!EhModeloDe(nome, prefixo) && !EhModeloDe(nome, antigo)) continue;
+        const std::string caminho = Juntar(pasta, nome);
+        const int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            agora - info.st_mtime >= idadeMinimaAbandonado && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(caminho.c_str());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+} // namespace
+
+std::string PrefixoTemporario(const std::string& nomeDestino) {
+    // FNV-1a de 32 bits: só distingue os destinos de uma pasta.
+    unsigned h = 2166136261u;
+    for (unsigned char c : nomeDestino) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    char b[32];
+    std::snprintf(b, sizeof b, ".tervo-%08x-", h);
+    return b;
+}
+
+std::string DescreverErroGravacao(int erro, const std::string& pasta) {
+    switch (erro) {
+    case ENOSPC:
+        return "não há espaço no disco";
+    case EDQUOT:
+        return "a cota de disco foi excedida";
+    case EROFS:
+        return "o disco está protegido contra gravação";
+    case ENOENT:
+        return "a pasta \"" + pasta + "\" não existe";
+    case EACCES:
+    case EPERM:
+        return "sem permissão para gravar na pasta \"" + pasta + "\"";
+    default:
+        return DescreverErro(erro);
+    }
+}
+
+TSaidaAtomica::TSaidaAtomica(std::string destino, TSistemaArquivos& sistema)
+    : pedido_(std::move(destino)), destino_(ResolverLink(pedido_)), pasta_(PastaDe(destino_)),
+      sistema_(sistema) {}
+
+TSaidaAtomica::~TSaidaAtomica() {
+    Descartar();
+}
+
+std::string TSaidaAtomica::Falha(int erro) {
+    Descartar();
+    struct stat info {};
+    const bool havia = ::stat(destino_.c_str(), &info) == 0;
+    return "Não foi possível gravar \"" + pedido_ + "\": " + DescreverErroGravacao(erro, pasta_) +
+           (havia ? ". O arquivo anterior não foi alterado." : ". Nenhum arquivo foi criado.");
+}
+
+void TSaidaAtomica::Descartar() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporario_.empty()) {
+        ::unlink(temporario_.c_str());
+        temporario_.clear();
+    }
+}
+
+std::string TSaidaAtomica::Abrir() {
+    Descartar();
+    const std::string nome = NomeDe(destino_);
+    if (nome.empty() || nome == "." || nome == "..") return Falha(EISDIR);
+    if (nome.size() > NAME_MAX) return Falha(ENAMETOOLONG);
+    struct stat info {};
+    if (::stat(destino_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Falha(EISDIR);
+
+    std::string modelo = Juntar(pasta_, PrefixoTemporario(nome) + "XXXXXX");
+    const int fd = sistema_.CriarTemporario(modelo);
+    if (fd < 0) return Falha(errno);
+    fd_ = fd;
+    temporario_ = modelo;
+    // A trava diz à limpeza de outra gravação que este temporário está vivo; ela cai
+    // sozinha quando o processo morre.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    return {};
+}
+
+std::string TSaidaAtomica::Escrever(std::string_view bytes) {
+    if (fd_ < 0) return Falha(EBADF);
+    size_t feito = 0;
+    while (feito < bytes.size()) {
+        const ssize_t n = sistema_.Escrever(fd_, bytes.data() + feito, bytes.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Falha(errno);
+        if (n == 0) return Falha(EIO);
+        feito += static_cast<size_t>(n);
+    }
+    return {};
+}
+
+std::string TSaidaAtomica::Concluir() {
+    if (fd_ < 0) return Falha(EBADF);
+    if (sistema_.Sincronizar(fd_) != 0) return Falha(errno);
+    // mkostemp cria com 0600; fica a permissão do arquivo substituído, ou a de um documento
+    // comum quando ele ainda não existe.
+    struct stat antigo {};
+    ::fchmod(fd_, ::stat(destino_.c_str(), &antigo) == 0 ? (antigo.st_mode & 07777) : 0644);
+    const int fd = fd_;
+    fd_ = -1;
+    if (sistema_.Fechar(fd) != 0) return Falha(errno);
+    if (sistema_.Renomear(temporario_, destino_) != 0) return Falha(errno);
+    temporario_.clear();
+    if (sistema_.SincronizarPasta(pasta_) != 0)
+        return "O arquivo \"" + pedido_ + "\" foi gravado, mas a pasta não pôde ser sincronizada: " +
+               DescreverErroGravacao(errno, pasta_) + ".";
+    LimparAbandonados(pasta_, NomeDe(destino_));
+    return {};
+}
+
+std::string GravarAtomico(const std::string& caminho, const std::string& bytes, TSistemaArquivos& sistema) {
+    TSaidaAtomica saida(caminho, sistema);
+    if (std::string erro = saida.Abrir(); !erro.empty()) return erro;
+    if (std::string erro = saida.Escrever(bytes); !erro.empty()) return erro;
+    return saida.Concluir();
+}
+
+bool MesmoArquivo(const std::string& a, const std::string& b) {
+    struct stat x {
+    }, y{};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+std::string ConferirSaidaDistinta(const std::string& saida, const std::vector<std::string>& entradas) {
+    for (const std::string& e : entradas)
+        if (MesmoArquivo(saida, e))
+            return "A saída \"" + saida + "\" é o mesmo arquivo que a entrada \"" + e +
+                   "\"; escolha outro nome para a saída. Nada foi gravado.";
+    return {};
+}
+
+std::vector<std::string> ArquivosDaPasta(const std::string& pasta) {
+    std::vector<std::string> r;
+    DIR* d = ::opendir(pasta.c_str());
+    if (!d) return r;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string caminho = Juntar(pasta, e->d_name);
+        struct stat info {};
+        if (::stat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode)) r.push_back(caminho);
+    }
+    ::closedir(d);
+    return r;
+}
+
+} // namespace tervo

@@ -1,0 +1,106 @@
+// Arquivos > "Exportar DXF...": habilitado só com resultados, nome sugerido pelo projeto,
+// pergunta de substituição, gravação e falha que informa e deixa o arquivo antigo inteiro.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "comum/AmbientePrincipal.h"
+#include "desenho/Dxf.h"
+#include "telas/TFcalcular.h"
+#include "telas/TFgeometria.h"
+
+using namespace tervo;
+
+namespace {
+QByteArray Conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class ExportarDxfMenu : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbientePrincipal> amb;
+
+    QString arquivo(const QString& nome) { return amb->pasta.filePath("Arquivos/" + nome); }
+    void calcular() {
+        amb->botao("Tgeo")->click();
+        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        amb->botao("Tcal")->click();
+        auto* p = AmbientePrincipal::janela<TFcalcular>("Fcalcular");
+        QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+        QVERIFY(amb->botao("Tres")->isEnabled());
+    }
+
+  private slots:
+    void init() { amb = std::make_unique<AmbientePrincipal>(); }
+    void cleanup() { amb.reset(); }
+
+    void habilitadoSoComResultados() {
+        QAction* dxf = amb->item("Tdxf1");
+        QVERIFY(dxf);
+        QCOMPARE(dxf->text(), QString("Exportar DXF..."));
+        QVERIFY(!dxf->isEnabled());
+        calcular();
+        QVERIFY(dxf->isEnabled());
+        // Uma entrada confirmada com mudança invalida os resultados e o comando.
+        amb->botao("Tgeo")->click();
+        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
+        dlg->findChild<QLineEdit*>("Ebl")->setText("3,20");
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!dxf->isEnabled());
+    }
+
+    void gravaPerguntaAntesDeSubstituirEInformaFalha() {
+        calcular();
+        // Sem nome de projeto: "DimTervo1.dxf" na pasta Arquivos; sem sufixo, ".dxf" entra.
+        amb->interacao.arquivos = {arquivo("canal")};
+        amb->item("Tdxf1")->trigger();
+        QCOMPARE(amb->interacao.caminhosIniciais, QStringList{arquivo("DimTervo1.dxf")});
+        const QByteArray gravado = Conteudo(arquivo("canal.dxf"));
+        const TDesenhoArmacao d = DesenharArmacao(amb->ctx.projeto, amb->ctx.modelo, amb->ctx.escolhas);
+        QCOMPARE(gravado, QByteArray::fromStdString(GerarDxf(d)));
+        QVERIFY(gravado.contains("EST-ARMADURA"));
+        QCOMPARE(amb->interacao.perguntas, QStringList{});
+
+        // Já existe: "Não" volta ao diálogo, que é cancelado; o arquivo fica como estava.
+        QFile f(arquivo("canal.dxf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("antigo");
+        f.close();
+        amb->interacao.arquivos = {arquivo("canal.dxf"), ""};
+        amb->interacao.respostas = {false};
+        amb->item("Tdxf1")->trigger();
+        QCOMPARE(amb->interacao.perguntas.size(), 1);
+        QVERIFY(amb->interacao.perguntas[0].contains("já existe. Deseja substitui-lo?"));
+        QCOMPARE(Conteudo(arquivo("canal.dxf")), QByteArray("antigo"));
+
+        // Pasta inexistente: a mensagem diz por quê e nada é criado.
+        const QString ruim = amb->pasta.filePath("nao_existe/x.dxf");
+        amb->interacao.arquivos = {ruim};
+        amb->item("Tdxf1")->trigger();
+        QCOMPARE(amb->interacao.mensagens.size(), 1);
+        QVERIFY(!amb->interacao.mensagens[0].isEmpty());
+        QVERIFY(!QFile::exists(ruim));
+    }
+
+    void nuncaGravaPorCimaDoProjeto() {
+        calcular();
+        amb->interacao.arquivos = {arquivo("proj.tvo")};
+        amb->item("TSavc1")->trigger();
+        const QByteArray projeto = Conteudo(arquivo("proj.tvo"));
+        QVERIFY(!projeto.isEmpty());
+        amb->interacao.arquivos = {arquivo("proj.tvo"), ""};
+        amb->item("Tdxf1")->trigger();
+        QCOMPARE(amb->interacao.caminhosIniciais.last(), arquivo("proj.dxf"));
+        QCOMPARE(amb->interacao.mensagens.size(), 1);
+        QVERIFY(amb->interacao.mensagens[0].contains("é o mesmo arquivo que a entrada"));
+        QCOMPARE(Conteudo(arquivo("proj.tvo")), projeto);
+    }
+};
+
+QTEST_MAIN(ExportarDxfMenu)
+#include "ExportarDxfMenu.moc"
