@@ -152,7 +152,7 @@ void InstalarTratadoresDeQuebra() {
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(ImprimirAoQuebrar);
     // Um teste parado pelo tempo limite (travado) também conta até onde chegou.
-    for (int s : {SIGTERM, SIGINT})
+    for (int s : {SIGTERM, SIGINT, SIGABRT})
         std::signal(s, AoSinal);
 #else
     for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT})
@@ -917,22 +917,33 @@ class UsoAleatorio : public QObject {
 
     // Falha: imprime a semente e a lista reduzida, e a grava para repetir.
     void Relatar(quint32 semente, const Macaco::Resultado& r) {
+        // A lista inteira primeiro: a redução pode levar muito tempo sob os sanitizers.
+        auto gravar = [](const QString& arquivo, const std::vector<Evento>& ev) {
+            QString texto;
+            for (const Evento& e : ev)
+                texto += e.Linha() + '\n';
+            if (QFile f(arquivo); f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(texto.toUtf8());
+            return texto;
+        };
+        const QString inteira = QStringLiteral("uso-aleatorio-%1-inteira.txt").arg(semente);
+        gravar(inteira, r.eventos);
+        qWarning().noquote() << QStringLiteral(
+                                    "Semente %1 falhou depois de %2 eventos: %3 (lista inteira em %4); "
+                                    "reduzindo...")
+                                    .arg(semente)
+                                    .arg(r.eventos.size())
+                                    .arg(r.falha, QFileInfo(inteira).absoluteFilePath());
         Macaco m;
         const std::vector<Evento> curta = Reduzir(r.eventos, [&](const std::vector<Evento>& ev) {
             return !m.Executar(semente, 0, &ev).falha.isEmpty();
         });
         const QString falhaCurta = m.Executar(semente, 0, &curta).falha;
-        QString texto;
-        for (const Evento& e : curta)
-            texto += e.Linha() + '\n';
         const QString arquivo = QStringLiteral("uso-aleatorio-%1.txt").arg(semente);
-        if (QFile f(arquivo); f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(texto.toUtf8());
-        qWarning().noquote() << QStringLiteral("Semente %1 falhou depois de %2 eventos: %3\n"
-                                               "Sequência reduzida (%4 eventos; %5), gravada em %6 "
-                                               "(repetir com TERVO_ALEATORIO_REPETIR):\n%7")
+        const QString texto = gravar(arquivo, curta);
+        qWarning().noquote() << QStringLiteral(
+                                    "Semente %1: sequência reduzida (%2 eventos; %3), gravada em %4 "
+                                    "(repetir com TERVO_ALEATORIO_REPETIR):\n%5")
                                     .arg(semente)
-                                    .arg(r.eventos.size())
-                                    .arg(r.falha)
                                     .arg(curta.size())
                                     .arg(falhaCurta, QFileInfo(arquivo).absoluteFilePath(), texto);
     }
@@ -975,10 +986,31 @@ class UsoAleatorio : public QObject {
                              .arg(saida, texto)));
     }
 
+    QSet<QString> janelas_;
+    qint64 eventos_ = 0;
+    int sementesLimpas_ = 0;
+
   private slots:
     void initTestCase() { InstalarTratadoresDeQuebra(); }
 
+    // Uma linha por semente: cada uma tem o seu tempo limite do Qt Test e uma semente que
+    // falha não impede as seguintes.
+    void sementes_data() {
+        QTest::addColumn<quint32>("semente");
+        if (qEnvironmentVariableIsSet("TERVO_ALEATORIO_REPETIR")) {
+            QTest::newRow("repetir") << 0u;
+            return;
+        }
+        const auto primeira = static_cast<quint32>(Ambiente("TERVO_ALEATORIO_SEMENTE", 1));
+        const int quantas = Ambiente("TERVO_ALEATORIO_SEMENTES", 3);
+        for (int k = 0; k < quantas; ++k) {
+            const quint32 semente = primeira + static_cast<quint32>(k);
+            QTest::addRow("semente %u", semente) << semente;
+        }
+    }
+
     void sementes() {
+        QFETCH(quint32, semente);
         const QString repetir = qEnvironmentVariable("TERVO_ALEATORIO_REPETIR");
         if (!repetir.isEmpty()) {
             QFile f(repetir);
@@ -992,28 +1024,24 @@ class UsoAleatorio : public QObject {
             QVERIFY2(r.falha.isEmpty(), qPrintable(r.falha));
             return;
         }
-        const auto primeira = static_cast<quint32>(Ambiente("TERVO_ALEATORIO_SEMENTE", 1));
-        const int quantas = Ambiente("TERVO_ALEATORIO_SEMENTES", 3);
-        const int passos = Ambiente("TERVO_ALEATORIO_PASSOS", 800);
-        QSet<QString> janelas;
-        qint64 eventos = 0;
-        for (int k = 0; k < quantas; ++k) {
-            const quint32 semente = primeira + static_cast<quint32>(k);
-            qInfo("semente %u", semente);
-            Macaco m;
-            const Macaco::Resultado r = m.Executar(semente, passos, nullptr);
-            eventos += static_cast<qint64>(r.eventos.size());
-            janelas.unite(r.janelas);
-            if (!r.falha.isEmpty()) {
-                Relatar(semente, r);
-                QFAIL(qPrintable(QStringLiteral("semente %1: %2").arg(semente).arg(r.falha)));
-            }
+        Macaco m;
+        const Macaco::Resultado r = m.Executar(semente, Ambiente("TERVO_ALEATORIO_PASSOS", 800), nullptr);
+        eventos_ += static_cast<qint64>(r.eventos.size());
+        janelas_.unite(r.janelas);
+        if (!r.falha.isEmpty()) {
+            Relatar(semente, r);
+            QFAIL(qPrintable(QStringLiteral("semente %1: %2").arg(semente).arg(r.falha)));
         }
-        QStringList vistas(janelas.begin(), janelas.end());
+        ++sementesLimpas_;
+    }
+
+    void cleanupTestCase() {
+        if (eventos_ == 0) return;
+        QStringList vistas(janelas_.begin(), janelas_.end());
         vistas.sort();
-        qInfo().noquote() << QStringLiteral("%1 eventos em %2 sementes sem falha; janelas alcançadas: %3")
-                                 .arg(eventos)
-                                 .arg(quantas)
+        qInfo().noquote() << QStringLiteral("%1 eventos, %2 sementes sem falha; janelas alcançadas: %3")
+                                 .arg(eventos_)
+                                 .arg(sementesLimpas_)
                                  .arg(vistas.join(", "));
     }
 };
