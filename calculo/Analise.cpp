@@ -77,7 +77,11 @@ void TAnalise::AlocarModelo() {
     m.apoioAtivo.Dimensionar(m.nNos, m.nCasos);
     m.K.Dimensionar(graus);
     m.pontosVeiculo.clear();
+    m.passagens.clear();
+    m.residuo.assign(static_cast<size_t>(std::max(m.nCasos, 0)) + 1, 0.0);
     m.kMola = 0;
+    m.kaSolo = m.kaAguaExterna = m.fatorVeiculo = 0;
+    m.trechoIcamento = m.reacaoIcamento = m.horizontalIcamento = 0;
     m.nApoiosAtivos = 0;
     m.apoioAlterado = 0;
     m.nIteracoes = 0;

@@ -45,7 +45,9 @@ class TAnalise {
     void AplicarApoiosIcamento();
     // Resolve K·d = carga(casoAtual); um pivô nulo ou não finito preenche `falha`.
     void ResolverSistema();
+    // Esforços, reações e o resíduo de equilíbrio do caso atual.
     void CalcularEsforcos();
+    void CalcularResiduo();
     // Desliga as molas da base tracionadas (reação vertical negativa).
     void RetirarReacoesNegativas();
     void CalcularExtremos();

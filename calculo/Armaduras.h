@@ -69,6 +69,38 @@ struct TEscolhas {
     bool operator==(const TEscolhas&) const = default;
 };
 
+// Registros das etapas do dimensionamento, para a memória de cálculo: os valores que cada
+// etapa usou e obteve, guardados quando ela roda (nunca recalculados à parte).
+
+// Uma seção (1..5) num caso, com a face tracionada (0 externa, M > 0; 1 interna).
+// Momentos em kN·cm e normais em kN por faixa de 100 cm; áreas em cm²/m.
+struct TRegistroFlexao {
+    int secao = 0, caso = 0, face = 0;
+    double M = 0, N = 0, t = 0, c = 0, Acomp = 0, Atrac = 0;
+    double mu = 0, nu = 0, xi = 0, xi34 = 0, epsC = 0, epsS = 0, As = 0;
+    int dominio = 0; // 2, 3 ou 4 (0 sem solução)
+    std::vector<std::string> mensagens;
+};
+
+// Uma verificação da cortante junto à quina (VRd1, sem armadura transversal); kN/m, cm.
+struct TRegistroCortante {
+    int caso = 0, elemento = 0;
+    bool base = false;
+    double t = 0, d = 0, As = 0, V = 0;
+    double fctm = 0, tauRd = 0, k = 0, rho1 = 0, VRd1 = 0; // fctm e τRd em kN/cm²
+    bool atende = false;
+};
+
+// Uma verificação de abertura de fissuras: etapa 1 com o fio da tela, etapa 2 com as
+// barras escolhidas. σ em kN/cm², φ em cm, w em mm.
+struct TRegistroFissuracao {
+    int etapa = 0, caso = 0, elemento = 0, sinal = 0, grupo = 0;
+    bool parede = false;
+    double M = 0, N = 0, t = 0, As = 0, sigma = 0, fi = 0, rhoR = 0, w1 = 0, w2 = 0, w = 0, wlim = 0;
+    std::string armadura; // designação da tela ("L196", ou "L246 → L196" quando desceu) ou a opção
+    bool atende = false;
+};
+
 // Resultados do dimensionamento; reconstruídos a cada execução, nunca gravados.
 struct TDimensionamento {
     // [seção 1..5][0 externa, 1 interna]
@@ -79,6 +111,13 @@ struct TDimensionamento {
     std::array<std::vector<std::string>, 7> opcoesBarras{};
     // Áreas existentes (telas + barras escolhidas)
     double asQuinaFlancoExt = 0, asQuinaBaseExt = 0, asFlancoInt = 0, asBaseInt = 0, asBaseExt = 0;
+
+    // Registros da última execução de cada etapa. asFlexaoGrupo: a área de barras da
+    // flexão antes da mínima; areaMinimaGrupo: a mínima de cada grupo.
+    std::vector<TRegistroFlexao> flexao;
+    std::array<double, 7> asFlexaoGrupo{}, areaMinimaGrupo{};
+    std::vector<TRegistroCortante> cortante;
+    std::vector<TRegistroFissuracao> fissuracaoTelas, fissuracaoBarras;
 };
 
 // O que um texto de opção de barras diz: "7 d8,0 c=415cm  -  (3,5% abaixo)" tem 7 barras

@@ -37,6 +37,7 @@ void TDimensionador::VerificarAreaMinima() {
     const double base = AreaMinima(g.hb, mat);
     elevar(grupoBE, base);
     elevar(grupoBI, base);
+    dim_.areaMinimaGrupo = {0, parede, parede, quina, quina, base, base};
 }
 
 void TDimensionador::EscolherBarras() {

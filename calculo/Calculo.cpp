@@ -111,6 +111,11 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     TDimensionador d(projeto_, m, dim_, escolhas_, p);
 
     m.processamentoInterrompido = false;
+    // Os registros das etapas valem só para esta execução.
+    dim_.flexao.clear();
+    dim_.cortante.clear();
+    dim_.fissuracaoTelas.clear();
+    dim_.fissuracaoBarras.clear();
     if (mostrarProgresso) {
         p.atualizar();
         p.pausar(pausaMensagem);
@@ -198,6 +203,8 @@ void TCalculo::PreencherDiagnostico() {
     TDiagnostico& g = diagnostico;
     g = TDiagnostico{};
     g.nIteracoes = std::to_string(m.nIteracoes);
+    for (int c = 1; c < static_cast<int>(m.residuo.size()); ++c)
+        g.residuo += (c > 1 ? "  " : "") + std::to_string(c) + ": " + FormatarCientifico(m.residuo[c], 2);
     const int an[] = {0, m.an1, m.an2, m.an3, m.an4, m.an5};
     for (int k = 1; k <= 5; ++k)
         g.an[static_cast<size_t>(k)] = std::to_string(an[k]);

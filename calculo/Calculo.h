@@ -29,6 +29,7 @@ struct TDiagnostico {
     int casoMostrado = 0;
     TGrade nos, elementos, esforcos, reacoes, influencias, veiculo;
     std::string nIteracoes;
+    std::string residuo;             // resíduo de equilíbrio por caso, "1: 2,1e-16  2: …"
     std::array<std::string, 6> an{}; // an[1..5]
 };
 

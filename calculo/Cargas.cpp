@@ -55,6 +55,7 @@ void TAnalise::MontarEmpuxoSolo() {
     const double fi = Valor(projeto_.fi) * grau;
     const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
     const double ka = coeficienteKa(fi, i);
+    m.kaSolo = ka;
     const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         const double P = ka * gamaS * z[n] * m.inflEsq[n] * 100;
@@ -80,6 +81,7 @@ void TAnalise::MontarAguaExterna() {
     TModelo& m = modelo_;
     // O ka da água externa é sempre o do aterro horizontal.
     const double ka0 = coeficienteKa(Valor(projeto_.fi) * grau, 0.0);
+    m.kaAguaExterna = ka0;
     const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         m.cargaAguaExt[GrauX(n)] = (1 - ka0) * gamaAgua * z[n] * m.inflEsq[n] * 100;
@@ -148,6 +150,7 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
     };
 
     const double fator = fatorDistancia(dv);
+    m.fatorVeiculo = fator;
     const Vrea z = Profundidades();
     // O nó do topo (profundidade zero) não recebe nada.
     for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) {
@@ -175,8 +178,12 @@ void TAnalise::MontarIcamento() {
     const int nPar = PontosIcamento(projeto_.pontosIcamento) / 2;
     const double Lp = ellM / nPar;
     const double V = std::fabs(W) * Lp / 2;
+    m.trechoIcamento = Lp;
+    m.reacaoIcamento = V;
+    m.horizontalIcamento = 0;
     if (projeto_.icamentoInclinado) {
         const double H = V / std::tan(Valor(projeto_.alfa) * grau);
+        m.horizontalIcamento = H;
         m.carga[1][1] = H;
         m.carga[GrauX(m.nNos)][1] = -H;
     }

@@ -7,17 +7,26 @@
 
 namespace tervo {
 
-double TDimensionador::ResistenciaCortante(double fckMPa, double gamac, double t, double c, double As) {
-    const double fctm = 0.3 * std::exp((2.0 / 3.0) * std::log(fckMPa)) / 10.0;
-    const double tauRd = 0.25 * (0.8 * fctm) / gamac;
+TRegistroCortante TDimensionador::TermosCortante(double fckMPa, double gamac, double t, double c, double As) {
+    TRegistroCortante r;
+    r.fctm = 0.3 * std::exp((2.0 / 3.0) * std::log(fckMPa)) / 10.0;
+    r.tauRd = 0.25 * (0.8 * r.fctm) / gamac;
     const double bw = 100.0;
     double d = (t - c) / 100.0; // m, para o fator de escala
-    double k = std::fabs(1.6 - d);
-    if (k < 1) k = 1;
+    r.k = std::fabs(1.6 - d);
+    if (r.k < 1) r.k = 1;
     d *= 100.0;
-    double rho1 = As / (bw * d);
-    if (rho1 > 0.02) rho1 = 0.02;
-    return tauRd * k * (1.2 + 40.0 * rho1) * bw * d;
+    r.rho1 = As / (bw * d);
+    if (r.rho1 > 0.02) r.rho1 = 0.02;
+    r.t = t;
+    r.d = d;
+    r.As = As;
+    r.VRd1 = r.tauRd * r.k * (1.2 + 40.0 * r.rho1) * bw * d;
+    return r;
+}
+
+double TDimensionador::ResistenciaCortante(double fckMPa, double gamac, double t, double c, double As) {
+    return TermosCortante(fckMPa, gamac, t, c, As).VRd1;
 }
 
 void TDimensionador::VerificarCortante() {
@@ -30,9 +39,16 @@ void TDimensionador::VerificarCortante() {
     const char* const flanco = "Problema com a força cortante no flanco";
 
     // Passa quando |V| ≤ VRd1; um resultado não finito (critérios absurdos) não passa.
+    dim_.cortante.clear();
     auto resiste = [&](int elemento, int caso, double t, double As) {
-        const double V = std::fabs(m.CorI[elemento][caso]);
-        return V <= ResistenciaCortante(fck, gamac, t, g.c, As);
+        TRegistroCortante r = TermosCortante(fck, gamac, t, g.c, As);
+        r.caso = caso;
+        r.elemento = elemento;
+        r.base = elemento == m.an4 - 1;
+        r.V = std::fabs(m.CorI[elemento][caso]);
+        r.atende = r.V <= r.VRd1;
+        dim_.cortante.push_back(r);
+        return r.atende;
     };
 
     // Caso 1, içamento: sempre a armadura externa da quina do lado da base.

@@ -79,14 +79,19 @@ class TDimensionador {
     static double TensaoAco(char classeAco, double fyd, double eps);
     static double EspessuraQuina(double mh, double mv, double hp, double hb);
 
-    // Cortante resistente VRd1 (kN/m) de uma faixa de espessura t com armadura As.
+    // Cortante resistente VRd1 (kN/m) de uma faixa de espessura t com armadura As, e os
+    // termos da fórmula (o registro sai com caso, elemento, V e veredito em branco).
     static double ResistenciaCortante(double fckMPa, double gamac, double t, double c, double As);
+    static TRegistroCortante TermosCortante(double fckMPa, double gamac, double t, double c, double As);
 
     // Fissuração: tensão do aço (limitada a 27 kN/cm²), taxa da zona em volta de uma barra
     // de diâmetro φ (cm) e abertura em mm.
     static double TensaoFissuracao(double M, double N, double t, double c, double As);
     static double TaxaZonaFissuracao(double fi, double c);
     static double AberturaFissura(double fi, double sigmaS, double eta1, double Es, double rhoR, double fctm);
+    // As duas expressões da abertura (mm), cuja menor é a abertura.
+    static std::array<double, 2> TermosAbertura(double fi, double sigmaS, double eta1, double Es, double rhoR,
+                                                double fctm);
     static double Fctm(double fckMPa);
 
   private:
@@ -95,6 +100,8 @@ class TDimensionador {
     };
     TGeometria Geometria() const;
     void Falhar(std::initializer_list<const char*> mensagens);
+    void RegistrarFlexao(const TMateriais& mat, const TResultadoSecao& r, int secao, int caso, int face,
+                         double t, double c, double N, double M, double Acomp, double Atrac);
     double AreaTelaEscolhida(const TListaTela TEscolhas::*lista) const;
     // Primeira verificação de barras que falha (0 quando todas passam) e a mensagem dela.
     int VerificarBarras(bool noResumo, std::string& mensagem);

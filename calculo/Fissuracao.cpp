@@ -115,11 +115,17 @@ double TDimensionador::TaxaZonaFissuracao(double fi, double c) {
     return (std::numbers::pi * fi * fi / 4.0) / (bcr * hcr);
 }
 
-double TDimensionador::AberturaFissura(double fi, double sigmaS, double eta, double Es, double rhoR,
-                                       double fctm) {
+std::array<double, 2> TDimensionador::TermosAbertura(double fi, double sigmaS, double eta, double Es,
+                                                     double rhoR, double fctm) {
     const double w1 = fi * sigmaS * 3.0 * sigmaS / (12.5 * eta * Es * fctm);
     const double w2 = fi * sigmaS / (12.5 * eta * Es) * (4.0 / rhoR + 45.0);
-    return 10.0 * std::min(w1, w2);
+    return {10.0 * w1, 10.0 * w2};
+}
+
+double TDimensionador::AberturaFissura(double fi, double sigmaS, double eta, double Es, double rhoR,
+                                       double fctm) {
+    const auto w = TermosAbertura(fi, sigmaS, eta, Es, rhoR, fctm);
+    return std::min(w[0], w[1]);
 }
 
 void TDimensionador::VerificarFissuracao() {
@@ -129,18 +135,21 @@ void TDimensionador::VerificarFissuracao() {
     const double wlim = LerNumero(projeto_.wmax).value_or(0.0);
     const double fctm = Fctm(LerNumero(projeto_.fck).value_or(0.0));
 
+    dim_.fissuracaoTelas.clear();
     for (const TVerificacaoTela& v : verificacoesTela) {
         if (v.caso > m.nCasos) continue;
         const int e = Elemento(m, v.elemento);
         const double M = Arredondar(m.MomI[e][v.caso], 2);
         const double N = Arredondar(m.NorI[e][v.caso], 2);
         if (M * v.sinal <= 0) continue;
-        const double sigma = TensaoFissuracao(M, N, v.parede ? g.hp : g.hb, g.c, dim_.*v.area);
+        const double t = v.parede ? g.hp : g.hb;
+        const double sigma = TensaoFissuracao(M, N, t, g.c, dim_.*v.area);
 
         // Desce no catálogo a partir da tela escolhida até a abertura ficar abaixo do limite.
         // Uma lista sem seleção é verificada com o fio mais fino, sem escolhê-lo.
         TListaTela& lista = escolhas_.*v.tela;
-        int i = std::clamp(lista.selecionado, 0, static_cast<int>(catalogoTelas.size()) - 1);
+        const int inicial = std::clamp(lista.selecionado, 0, static_cast<int>(catalogoTelas.size()) - 1);
+        int i = inicial;
         double w = 0;
         for (;; --i) {
             const double fi = catalogoTelas[static_cast<size_t>(i)].diametroLongMm / 10.0;
@@ -148,6 +157,29 @@ void TDimensionador::VerificarFissuracao() {
                 AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 4);
             if (w < wlim || i == 0) break;
         }
+        TRegistroFissuracao& r = dim_.fissuracaoTelas.emplace_back();
+        r.etapa = 1;
+        r.caso = v.caso;
+        r.elemento = e;
+        r.sinal = v.sinal;
+        r.parede = v.parede;
+        r.M = M;
+        r.N = N;
+        r.t = t;
+        r.As = dim_.*v.area;
+        r.sigma = sigma;
+        r.fi = catalogoTelas[static_cast<size_t>(i)].diametroLongMm / 10.0;
+        r.rhoR = TaxaZonaFissuracao(r.fi, g.c);
+        const auto termos = TermosAbertura(r.fi, sigma, eta1, TMateriais::Es, r.rhoR, fctm);
+        r.w1 = termos[0];
+        r.w2 = termos[1];
+        r.w = w;
+        r.wlim = wlim;
+        r.armadura = catalogoTelas[static_cast<size_t>(i)].designacao;
+        if (i != inicial)
+            r.armadura =
+                std::string(catalogoTelas[static_cast<size_t>(inicial)].designacao) + " → " + r.armadura;
+        r.atende = w <= wlim;
         if (i < lista.selecionado) lista.selecionado = i;
         if (!(w <= wlim)) {
             Falhar({v.mensagem});
@@ -167,6 +199,7 @@ int TDimensionador::VerificarBarras(bool noResumo, std::string& mensagem) {
     const double wlim = LerNumero(projeto_.wmax).value_or(0.0);
     const double fctm = Fctm(LerNumero(projeto_.fck).value_or(0.0));
 
+    dim_.fissuracaoBarras.clear();
     for (const TVerificacaoBarra& v : verificacoesBarra) {
         if (v.caso > m.nCasos) continue;
         const std::string texto = escolhas_.barras(v.grupo).texto();
@@ -177,9 +210,13 @@ int TDimensionador::VerificarBarras(bool noResumo, std::string& mensagem) {
         const double N = Arredondar(m.NorI[e][v.caso], 2);
         if (M * v.sinal <= 0) continue;
         const double fi = DiametroDaOpcao(texto) / 10.0;
-        const double sigma = TensaoFissuracao(M, N, v.parede ? g.hp : g.hb, g.c, dim_.*v.area);
-        const double w = Arredondar(
-            AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 2);
+        const double t = v.parede ? g.hp : g.hb;
+        const double sigma = TensaoFissuracao(M, N, t, g.c, dim_.*v.area);
+        const double rhoR = TaxaZonaFissuracao(fi, g.c);
+        const double w = Arredondar(AberturaFissura(fi, sigma, eta1, TMateriais::Es, rhoR, fctm), 2);
+        const auto termos = TermosAbertura(fi, sigma, eta1, TMateriais::Es, rhoR, fctm);
+        dim_.fissuracaoBarras.push_back({2, v.caso, e, v.sinal, v.grupo, v.parede, M, N, t, dim_.*v.area,
+                                         sigma, fi, rhoR, termos[0], termos[1], w, wlim, texto, w <= wlim});
         if (!(w <= wlim)) {
             mensagem = mensagensBarra[v.lugar][noResumo ? 1 : 0];
             return v.grupo;

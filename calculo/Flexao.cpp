@@ -173,6 +173,32 @@ double TDimensionador::DimensionarSecao(double t, double c, double N, double M, 
     return r.As;
 }
 
+// O que a solução de uma seção usou e obteve, para a memória.
+void TDimensionador::RegistrarFlexao(const TMateriais& mat, const TResultadoSecao& r, int secao, int caso,
+                                     int face, double t, double c, double N, double M, double Acomp,
+                                     double Atrac) {
+    const TSecaoAdimensional a = Adimensionalizar(mat, t, c, N, M, Acomp, Atrac);
+    TRegistroFlexao& g = dim_.flexao.emplace_back();
+    g.secao = secao;
+    g.caso = caso;
+    g.face = face;
+    g.M = M;
+    g.N = N;
+    g.t = t;
+    g.c = c;
+    g.Acomp = Acomp;
+    g.Atrac = Atrac;
+    g.mu = a.mu;
+    g.nu = a.nu;
+    g.xi34 = a.xi34;
+    g.xi = r.xi;
+    g.epsC = r.estado.epsC;
+    g.epsS = r.estado.epsS;
+    g.As = r.As;
+    g.dominio = !r.ok() ? 0 : r.xi <= xiLimite23 ? 2 : r.xi <= a.xi34 ? 3 : 4;
+    g.mensagens = r.mensagens;
+}
+
 void TDimensionador::DimensionarFlexao() {
     TModelo& m = modelo_;
     const TGeometria g = Geometria();
@@ -187,6 +213,8 @@ void TDimensionador::DimensionarFlexao() {
     dim_.telaSecao = {{{0, 0}, {aFE, aFI}, {aFE + aBE, aFI}, {aFE + aBE, 0}, {aFE + aBE, aBI}, {aBE, aBI}}};
     for (auto& s : dim_.asSecao)
         s = {0, 0};
+    dim_.flexao.clear();
+    const TMateriais mat = TMateriais::De(projeto_);
 
     for (int k = 1; k <= m.nCasos; ++k) {
         for (int s = 1; s <= 5 && !m.processamentoInterrompido; ++s) {
@@ -194,12 +222,18 @@ void TDimensionador::DimensionarFlexao() {
             const double N = Arredondar(m.NorI[no[s]][k], 2);
             if (M == 0) continue;
             const double ext = dim_.telaSecao[s][0], inte = dim_.telaSecao[s][1];
-            if (M > 0) {
-                const double As = DimensionarSecao(t[s], c[s], N, M, inte, ext);
-                if (!m.processamentoInterrompido && As > dim_.asSecao[s][0]) dim_.asSecao[s][0] = As;
-            } else {
-                const double As = DimensionarSecao(t[s], c[s], N, -M, ext, inte);
-                if (!m.processamentoInterrompido && As > dim_.asSecao[s][1]) dim_.asSecao[s][1] = As;
+            const int face = M > 0 ? 0 : 1;
+            const double Mabs = M > 0 ? M : -M;
+            const double Acomp = M > 0 ? inte : ext, Atrac = M > 0 ? ext : inte;
+            const TResultadoSecao r = DimensionarSecao(mat, t[s], c[s], N, Mabs, Acomp, Atrac);
+            RegistrarFlexao(mat, r, s, k, face, t[s], c[s], N, Mabs, Acomp, Atrac);
+            if (!r.ok()) {
+                for (const std::string& msg : r.mensagens)
+                    progresso_.mensagem(msg);
+                progresso_.atualizar();
+                m.processamentoInterrompido = true;
+            } else if (r.As > dim_.asSecao[s][face]) {
+                dim_.asSecao[s][face] = r.As;
             }
         }
         if (m.processamentoInterrompido) return; // os grupos ficam como estavam
@@ -212,6 +246,7 @@ void TDimensionador::DimensionarFlexao() {
     dim_.asGrupo = {
         0,        as[1][0], std::max(as[1][1], as[2][1]), std::max({as[2][0], as[3][0], as[4][0]}),
         as[3][1], as[5][0], std::max(as[4][1], as[5][1])};
+    dim_.asFlexaoGrupo = dim_.asGrupo;
     dim_.telaGrupo = {0, aFE, aFI, aFE + aBE, 0, aBE, aBI};
     for (int gr = 1; gr <= nGrupos; ++gr)
         dim_.totalGrupo[gr] = dim_.telaGrupo[gr] + dim_.asGrupo[gr];

@@ -75,6 +75,13 @@ struct TPontoVeiculo {
     double carga = 0;
 };
 
+// Uma passagem da iteração das molas de um caso em serviço: as molas ativas na solução e
+// as que ela desligou (nós da base com reação vertical de tração).
+struct TPassagemMolas {
+    int caso = 0, passagem = 0, ativas = 0;
+    Vint desligadas;
+};
+
 struct TModelo {
     // Malha
     int nNos = 0, nElementos = 0, nPontosChave = 0;
@@ -101,6 +108,11 @@ struct TModelo {
     // Componentes de carga por grau de liberdade
     Vrea cargaPP, cargaSolo, cargaAguaInt, cargaAguaExt, cargaSobrecarga;
     std::vector<TPontoVeiculo> pontosVeiculo; // 1..36 quando há veículo
+    // Coeficientes que as cargas usaram: ka do aterro (com a inclinação), ka da água
+    // externa (aterro horizontal), fator de distância do veículo; içamento: trecho de peça
+    // por par de pontos (m), reação vertical de cada ponto e força horizontal (kN).
+    double kaSolo = 0, kaAguaExterna = 0, fatorVeiculo = 0;
+    double trechoIcamento = 0, reacaoIcamento = 0, horizontalIcamento = 0;
 
     // Por grau de liberdade e caso
     Mrea carga, cargaNodal, desloc, forcaNodal, reacao;
@@ -113,6 +125,10 @@ struct TModelo {
     double kMola = 0;
     int nApoiosAtivos = 0;
     int apoioAlterado = 0;
+    // Registro da solução: as passagens das molas (em ordem) e, por caso, o resíduo de
+    // equilíbrio ‖K·d − F‖ / ‖F‖ do último sistema resolvido (0 quando F é nula).
+    std::vector<TPassagemMolas> passagens;
+    Vrea residuo;
 
     // Esforços extremos
     double NmaxFlanco = 0, NminFlanco = 0, VmaxFlanco = 0, VminFlanco = 0, MmaxFlanco = 0, MminFlanco = 0;

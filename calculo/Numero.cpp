@@ -1,6 +1,7 @@
 #include "calculo/Numero.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +205,16 @@ std::string FormatarCurto(double valor) {
     const NumericoC c;
     std::snprintf(buf, sizeof buf, "%.15g", valor);
     std::string s(buf);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+std::string FormatarCientifico(double valor, int casas) {
+    if (!std::isfinite(valor)) return std::isnan(valor) ? "NaN" : (valor < 0 ? "-inf" : "inf");
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, casas);
+    std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == '.') c = ',';
     return s;

@@ -26,6 +26,10 @@ std::optional<long long> LerInteiro(std::string_view texto);
 // seguir para a etapa seguinte.
 double Arredondar(double valor, int casas);
 
+// Notação científica com vírgula decimal e `casas` casas na mantissa: 1.234e-16 com 2
+// casas -> "1,23e-16" (independente do locale).
+std::string FormatarCientifico(double valor, int casas);
+
 // Forma decimal mais curta (até 15 algarismos significativos), vírgula decimal:
 // 3.5 -> "3,5", 12.34 -> "12,34", 0 -> "0".
 std::string FormatarCurto(double valor);

@@ -177,6 +177,33 @@ void TAnalise::CalcularEsforcos() {
     for (int d = 1; d <= graus; ++d)
         m.reacao[d][c] = Arredondar(m.forcaNodal[d][c] - m.cargaNodal[d][c], 4);
     m.apoioAlterado = 0;
+    CalcularResiduo();
+}
+
+// K·d refeito elemento a elemento (as forças nodais acima, com as mesmas matrizes da
+// montagem) mais as molas ativas ou os apoios do içamento, contra a carga resolvida.
+void TAnalise::CalcularResiduo() {
+    TModelo& m = modelo_;
+    const int c = m.casoAtual;
+    if (c < 1 || static_cast<int>(m.residuo.size()) <= c) return;
+    const int ultimo = 3 * m.nNos - 1; // rolete do içamento
+    double r2 = 0, f2 = 0;
+    for (int n = 1; n <= m.nNos; ++n) {
+        const bool mola =
+            c != casoIcamento && n >= m.noQuinaEsq && n <= m.noQuinaDir && m.apoioAtivo[n][c] == 1;
+        for (int d = 3 * n - 2; d <= 3 * n; ++d) {
+            double kd = m.forcaNodal[d][c];
+            if (c == casoIcamento) {
+                if (d == 1 || d == 2 || d == ultimo) kd += penalidade * m.desloc[d][c];
+            } else if (mola && d < 3 * n) {
+                kd += m.kMola * m.inflBas[n] * m.desloc[d][c];
+            }
+            const double r = kd - m.carga[d][c];
+            r2 += r * r;
+            f2 += m.carga[d][c] * m.carga[d][c];
+        }
+    }
+    m.residuo[c] = f2 > 0 ? std::sqrt(r2 / f2) : std::sqrt(r2);
 }
 
 // O solo não puxa a base: a mola de um nó com reação vertical de tração é desligada
@@ -185,11 +212,17 @@ void TAnalise::CalcularEsforcos() {
 void TAnalise::RetirarReacoesNegativas() {
     TModelo& m = modelo_;
     const int c = m.casoAtual;
-    if (c < casoCombinacao1 || m.nApoiosAtivos <= 3) return;
+    if (c < casoCombinacao1) return;
+    TPassagemMolas& registro = m.passagens.emplace_back();
+    registro.caso = c;
+    registro.passagem = m.nIteracoes;
+    registro.ativas = m.nApoiosAtivos;
+    if (m.nApoiosAtivos <= 3) return;
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) {
         if (m.apoioAtivo[n][c] == 1 && m.reacao[3 * n - 1][c] < 0) {
             m.apoioAtivo[n][c] = 0;
             m.apoioAlterado = 1;
+            registro.desligadas.push_back(n);
         }
     }
 }

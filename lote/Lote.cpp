@@ -268,6 +268,7 @@ std::string JsonExecucao(const TExecucaoLote& e) {
         j.Inteiro(n);
     j.Fechar(']');
     CampoInteiro(j, "nIteracoes", m.nIteracoes);
+    Vetor(j, "residuo", m.residuo);
     Vetor(j, "xNo", m.xNo);
     Vetor(j, "yNo", m.yNo);
     Vetor(j, "esp", m.esp);
@@ -464,6 +465,9 @@ std::string AjudaLote() {
            "  tervo-lote relatorio ARQ.tvo -o ARQ.pdf\n"
            "      Relatório de cálculo em PDF, quando o cálculo completo termina com sucesso,\n"
            "      com as telas e barras gravadas no projeto (sem argumentos, mostra o uso).\n"
+           "  tervo-lote memoria ARQ.tvo -o ARQ.pdf\n"
+           "      Memória de cálculo em PDF: cada etapa com a fórmula, os valores e o\n"
+           "      resultado; num cálculo interrompido, até a etapa que parou (código 1).\n"
            "  tervo-lote dxf ARQ.tvo -o ARQ.dxf [--cotas-associativas]\n"
            "      Desenho de fôrma e armação da seção em escala, com o quadro de aço, em DXF\n"
            "      (cm), com as telas e barras gravadas no projeto, quando o cálculo completo\n"
@@ -539,7 +543,7 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
     if (comando == "dxf")
         return ExecutarDxf(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
                            erros);
-    if (comando == "relatorio" || comando == "catalogo") {
+    if (comando == "relatorio" || comando == "memoria" || comando == "catalogo") {
         tratado = false;
         return saidaSucesso;
     }

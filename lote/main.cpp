@@ -10,6 +10,7 @@
 #if defined(TERVO_LOTE_RELATORIO) && __has_include("lote/ComandoRelatorio.h")
 #include "lote/ComandoRelatorio.h"
 #define TERVO_TEM_RELATORIO 1
+#include "lote/ComandoMemoria.h"
 #endif
 #if __has_include("lote/Catalogo.h")
 #include "lote/Catalogo.h"
@@ -33,6 +34,15 @@ int main(int argc, char** argv) {
         return ExecutarRelatorio(argc, argv);
 #else
         std::cerr << "tervo-lote: o comando \"relatorio\" não está disponível nesta versão.\n";
+        return tervo::saidaArquivo;
+#endif
+    }
+    if (comando == "memoria") {
+#ifdef TERVO_TEM_RELATORIO
+        using namespace tervo;
+        return ExecutarMemoria(argc, argv);
+#else
+        std::cerr << "tervo-lote: o comando \"memoria\" não está disponível nesta versão.\n";
         return tervo::saidaArquivo;
 #endif
     }

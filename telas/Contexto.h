@@ -4,7 +4,9 @@
 // refazem), as configurações e os sinalizadores da janela principal.
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "arquivos/Configuracoes.h"
 #include "calculo/Armaduras.h"
@@ -46,6 +48,13 @@ struct TContexto {
     int focoPermitido = 1;
     int mostrarProgresso = 1;
     int calculoExecutado = 0;
+
+    // O último cálculo, para a memória de cálculo: completo (Calcular) ou silencioso (Abrir),
+    // o veredito, as mensagens e, num Calcular com sucesso, as armaduras que ele escolheu.
+    bool calculoCompleto = false;
+    bool sucessoCalculo = false;
+    std::vector<std::string> mensagensCalculo;
+    std::optional<TEscolhas> escolhasVerificadas;
 };
 
 // Caminho de uma figura em pastaInicial/figuras (nome comparado sem distinção de

@@ -25,6 +25,7 @@
 #include "telas/Imagem.h"
 #include "telas/Logotipo.h"
 #include "telas/PainelDiagramas.h"
+#include "telas/TFMemoria.h"
 #include "telas/TFRelatorio.h"
 #include "telas/TFarmadura.h"
 #include "telas/TFcadastro.h"
@@ -136,6 +137,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tres", "Tres1", "Resumo do dimensionamento", "Resumo do Dimensionamento", 5, 6, false},
     {"Tcus", "Tcus1", "Custo da(s) peça(s)", "Custo da(s) Peça(s)", 5, 6, false},
     {"Trel", "Trel1", "Relatório de resultados", "Relatório de Resultados", 5, 6, false},
+    {"Tmem", "Tmem1", "Memória de cálculo", "Memória de Cálculo", 5, 6, false},
     {"Tsob", "Autores1", "Autores e Responsáveis", "Autores e Responsáveis", 6, 7, true},
 };
 
@@ -144,7 +146,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tdxf1"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -168,7 +170,7 @@ QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
         {"Tdes", "δ", QColor(0, 128, 128)},         {"Tnor", "N", QColor(0, 128, 128)},
         {"Tcor", "V", QColor(0, 128, 128)},         {"Tmom", "M", QColor(0, 128, 128)},
         {"Tres", "As", QColor(0, 0, 200)},          {"Tcus", "$", QColor(0, 0, 200)},
-        {"Trel", "Rel", QColor(0, 0, 200)},
+        {"Trel", "Rel", QColor(0, 0, 200)},         {"Tmem", "Mem", QColor(0, 0, 200)},
     };
     for (const Simbolo& s : simbolos)
         if (nome == QLatin1String(s.nome)) return IconeDesenhado(QString::fromUtf8(s.simbolo), s.cor);
@@ -290,6 +292,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tmom", [this] { TmomClick(); });
     ligar("Tres", [this] { AbrirDialogo(resultados_); });
     ligar("Tcus", [this] { AbrirDialogo(custo_); });
+    ligar("Tmem", [this] { TmemClick(); });
     ligar("Trel", [this] {
         if (relatorio_) relatorio_->Visualizar();
     });
@@ -700,9 +703,11 @@ void TFprincipal::TcalClick() {
 
     // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a janela
     // principal desabilitada.
-    const bool sucesso =
-        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso).sucesso();
+    const TResultadoSessao calculo =
+        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
+    const bool sucesso = calculo.sucesso();
     if (programador_) programador_->Preencher(ctx_.diagnostico);
+    RegistrarCalculo(normal, sucesso, calculo.mensagens);
 
     if (sucesso) {
         Pmeio_->MostrarDeslocamentos();
@@ -714,6 +719,7 @@ void TFprincipal::TcalClick() {
         Pmeio_->DefinirTextoEstado(textoFalha);
         InvalidarResultados();
         Habilitar("Tcal", false);
+        Habilitar("Tmem", true); // a memória mostra até a etapa que parou
     }
 }
 
@@ -832,6 +838,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
 
     // Tudo conferido: o arquivo passou a ser o projeto atual.
     if (programador_) programador_->Preencher(ctx_.diagnostico);
+    RegistrarCalculo(false, sucesso, aberto.mensagens);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
     setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +
@@ -848,9 +855,24 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     } else {
         Pmeio_->DefinirTextoEstado(textoFalha);
         Habilitar("Tcal", false);
+        Habilitar("Tmem", true);
     }
     Habilitar("Tsav", false);
     nomeArquivo_ = caminho;
+}
+
+void TFprincipal::RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens) {
+    ctx_.calculoCompleto = completo;
+    ctx_.sucessoCalculo = sucesso;
+    ctx_.mensagensCalculo = mensagens;
+    ctx_.escolhasVerificadas.reset();
+    if (completo && sucesso) ctx_.escolhasVerificadas = ctx_.escolhas;
+}
+
+void TFprincipal::TmemClick() {
+    if (!memoria_) memoria_ = new TFMemoria(ctx_, this);
+    memoria_->DefinirNomeProjeto(nomeArquivo_.isEmpty() ? QString() : QFileInfo(nomeArquivo_).fileName());
+    memoria_->Visualizar();
 }
 
 } // namespace tervo

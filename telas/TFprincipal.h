@@ -31,6 +31,7 @@ class TFinstalacao;
 class TFobra;
 class TFprogramador;
 class TFprojetista;
+class TFMemoria;
 class TFRelatorio;
 class TFresultados;
 class TFsobre;
@@ -78,6 +79,8 @@ class TFprincipal : public QMainWindow {
     void TnorClick();
     void TcorClick();
     void TmomClick();
+    void TmemClick();
+    void RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens);
 
     QString TextoEstado() const;
     const QString& nomeArquivo() const { return nomeArquivo_; }
@@ -139,6 +142,7 @@ class TFprincipal : public QMainWindow {
     TFinstalacao* instalacao_ = nullptr;
     TFresultados* resultados_ = nullptr;
     TFRelatorio* relatorio_ = nullptr;
+    TFMemoria* memoria_ = nullptr;
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;
     TFprojetista* projetista_ = nullptr;

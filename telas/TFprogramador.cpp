@@ -79,6 +79,13 @@ TFprogramador::TFprogramador(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(
         Ean[k]->setReadOnly(true);
         rodape->addWidget(Ean[k], 1, k);
     }
+    rodape->addWidget(new QLabel(QStringLiteral("Resíduo de equilíbrio\n‖K·d − F‖ / ‖F‖ por caso"), this), 0,
+                      6);
+    Eresiduo = new QLineEdit(this);
+    Eresiduo->setObjectName(QStringLiteral("Eresiduo"));
+    Eresiduo->setReadOnly(true);
+    Eresiduo->setMinimumWidth(260);
+    rodape->addWidget(Eresiduo, 1, 6);
     layout->addLayout(rodape);
 }
 
@@ -90,6 +97,7 @@ void TFprogramador::Preencher(const TDiagnostico& d) {
     PreencherGrade(Ginfluencias, d.influencias);
     PreencherGrade(Gveiculo, d.veiculo);
     Eiteracoes->setText(QString::fromStdString(d.nIteracoes));
+    Eresiduo->setText(QString::fromStdString(d.residuo));
     for (int k = 1; k <= 5; ++k)
         Ean[k]->setText(QString::fromStdString(d.an[static_cast<size_t>(k)]));
 }

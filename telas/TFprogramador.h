@@ -22,6 +22,7 @@ class TFprogramador : public QDialog {
     TContexto& ctx_;
     QTableWidget *Gnos, *Gelementos, *Gesforcos, *Greacoes, *Ginfluencias, *Gveiculo;
     QLineEdit* Eiteracoes;
+    QLineEdit* Eresiduo;
     QLineEdit* Ean[6]{};
 };
 

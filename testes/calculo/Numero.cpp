@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calculo/Numero.h"
 
@@ -58,4 +59,15 @@ TEST(FormatarCurto, MenorFormaDecimal) {
     EXPECT_EQ(FormatarCurto(12.34), "12,34");
     EXPECT_EQ(FormatarCurto(0), "0");
     EXPECT_EQ(FormatarCurto(4.71), "4,71");
+}
+
+TEST(FormatarCientifico, VirgulaEmQualquerLocale) {
+    const std::pair<double, const char*> casos[] = {{1.2345e-16, "1,23e-16"},
+                                                    {7.361133714908461e-10, "7,36e-10"},
+                                                    {0.0, "0,00e+00"},
+                                                    {-2.5e3, "-2,50e+03"},
+                                                    {std::numeric_limits<double>::infinity(), "inf"},
+                                                    {std::nan(""), "NaN"}};
+    for (const auto& [v, esperado] : casos)
+        EXPECT_EQ(FormatarCientifico(v, 2), esperado) << v;
 }

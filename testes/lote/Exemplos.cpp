@@ -3,6 +3,7 @@
 // do README dos casos.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -34,6 +35,7 @@ Tolerancia ToleranciaDe(const std::string& chave) {
 class Comparador {
   public:
     std::vector<std::string> diferencas;
+    size_t extras = 0; // chaves a mais admitidas no objeto de fora (conferidas à parte)
 
     void Comparar(const Valor& obtido, const Valor& esperado, const std::string& caminho, Tolerancia t) {
         if (diferencas.size() > 25) return;
@@ -65,7 +67,8 @@ class Comparador {
                 Comparar(obtido[k], esperado[k], caminho + "[" + std::to_string(k) + "]", t);
             break;
         case Valor::Tipo::objeto:
-            if (obtido.tamanho() != esperado.tamanho()) Anotar(caminho + ": número de chaves diferente");
+            if (obtido.tamanho() != esperado.tamanho() + (caminho.empty() ? extras : 0))
+                Anotar(caminho + ": número de chaves diferente");
             for (const std::string& chave : esperado.chaves()) {
                 if (!obtido.contem(chave)) {
                     Anotar(caminho + "." + chave + ": ausente");
@@ -108,12 +111,22 @@ TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
     const auto obtido = json::TentarLer(texto, erro);
     ASSERT_TRUE(obtido) << erro;
 
-    // As mesmas chaves, na mesma ordem.
-    ASSERT_EQ(obtido->chaves().size(), esperado->chaves().size());
-    for (size_t k = 0; k < esperado->chaves().size(); ++k)
-        EXPECT_EQ(obtido->chaves()[k], esperado->chaves()[k]);
+    // As mesmas chaves, na mesma ordem, mais o resíduo de equilíbrio por caso depois de nIteracoes
+    // (os resultados calculados à parte não o trazem).
+    std::vector<std::string> chaves = esperado->chaves();
+    const auto it = std::find(chaves.begin(), chaves.end(), "nIteracoes");
+    ASSERT_NE(it, chaves.end());
+    chaves.insert(it + 1, "residuo");
+    EXPECT_EQ(obtido->chaves(), chaves);
+    const json::Valor& residuo = (*obtido)["residuo"];
+    ASSERT_EQ(residuo.tamanho(), static_cast<size_t>((*esperado)["nCasos"].inteiro()));
+    for (const json::Valor& r : residuo.itens()) {
+        EXPECT_GE(r.numero(), 0.0);
+        EXPECT_LT(r.numero(), 1e-8);
+    }
 
     Comparador c;
+    c.extras = 1; // o resíduo
     c.Comparar(*obtido, *esperado, "", {1e-9, 1e-12});
     std::string todas;
     for (const auto& d : c.diferencas)

@@ -173,7 +173,7 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
     // clang-format off
     const char* const chaves[] = {
         "sucesso", "mensagens", "status", "nNos", "nElementos", "nCasos", "situacao", "tipoSobrecarga",
-        "noInicioTrecho", "noTopoEsq", "noQuinaEsq", "noQuinaDir", "noTopoDir", "an", "nIteracoes", "xNo", "yNo",
+        "noInicioTrecho", "noTopoEsq", "noQuinaEsq", "noQuinaDir", "noTopoDir", "an", "nIteracoes", "residuo", "xNo", "yNo",
         "esp", "compr", "cos", "sen", "inflEsq", "inflBas", "inflDir", "cargaPP", "cargaSolo", "cargaAguaInt",
         "cargaAguaExt", "cargaSobrecarga", "carga", "desloc", "reacao", "NorI", "CorI", "MomI", "NorJ", "CorJ", "MomJ",
         "extremos", "asSecao", "telaGrupo", "asGrupo", "totalGrupo", "telas", "opcoesBarras", "barras",

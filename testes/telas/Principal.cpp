@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "calculo/Calculo.h"
+#include "calculo/Numero.h"
 #include "calculo/Projeto.h"
 #include "comum/AmbientePrincipal.h"
 #include "telas/Imagem.h"
@@ -484,6 +485,11 @@ class Principal : public QObject {
         QCOMPARE(nos->rowCount(), 400);
         QCOMPARE(nos->item(1, 0)->text(), QString("Nó 1"));
         QCOMPARE(nos->item(0, 1)->text(), QString("     d(x)"));
+        // O resíduo de equilíbrio de cada caso, como o núcleo o calculou.
+        const QString residuo = prog->findChild<QLineEdit*>("Eresiduo")->text();
+        QVERIFY(residuo.startsWith("1: "));
+        QVERIFY(residuo.contains("  2: "));
+        QVERIFY(residuo.contains(QString::fromStdString(FormatarCientifico(amb->ctx.modelo.residuo[2], 2))));
         prog->close();
     }
 

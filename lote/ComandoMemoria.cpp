@@ -1,0 +1,125 @@
+#ifdef TERVO_LOTE_RELATORIO
+#include "lote/ComandoMemoria.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arquivos/ArquivoTexto.h"
+#include "arquivos/Configuracoes.h"
+#include "arquivos/Gravacao.h"
+#include "lote/Lote.h"
+#include "relatorio/Memoria.h"
+
+namespace tervo {
+
+namespace {
+
+int Uso(const std::string& motivo) {
+    std::cerr << "tervo-lote: " << motivo << "\n"
+              << "Uso: tervo-lote memoria ARQ.tvo -o ARQ.pdf\n";
+    return saidaArquivo;
+}
+
+} // namespace
+
+int ExecutarMemoria(int argc, char** argv) {
+    std::string arquivo, pdf;
+    for (int k = 2; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (a == "-o") {
+            if (k + 1 >= argc) return Uso("falta o nome do PDF depois de -o.");
+            pdf = argv[++k];
+        } else if (a.size() > 1 && a[0] == '-') {
+            return Uso("opção desconhecida \"" + a + "\".");
+        } else if (arquivo.empty()) {
+            arquivo = a;
+        } else {
+            return Uso("informe um só arquivo de projeto.");
+        }
+    }
+    if (arquivo.empty()) return Uso("informe o arquivo de projeto (.tvo).");
+    if (pdf.empty()) return Uso("informe o PDF de saída com -o ARQ.pdf.");
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+
+    std::error_code ec;
+    const std::filesystem::path atual = std::filesystem::current_path(ec);
+    const std::string pasta = ec ? std::string(".") : atual.string();
+
+    // O PDF nunca toma o lugar de algo que o comando lê: o projeto e as configurações.
+    std::vector<std::string> entradas{arquivo};
+    for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, "config")))
+        entradas.push_back(f);
+    if (const std::string erro = ConferirSaidaDistinta(pdf, entradas); !erro.empty()) {
+        std::cerr << "tervo-lote: " << erro << "\n";
+        return saidaArquivo;
+    }
+
+    // O cálculo completo, como o Calcular: é ele que a memória documenta, até a etapa em que
+    // parar. As armaduras gravadas no arquivo (o estado do Abrir) só mudam isso quando
+    // diferem das que o cálculo escolhe: então a memória sai com elas, sem as verificações
+    // que o Abrir não roda.
+    const TExecucaoLote calculado = CalcularArquivo(arquivo, pasta);
+    for (const std::string& a : calculado.avisos)
+        std::cerr << "Aviso: " << a << "\n";
+    if (!calculado.lido) {
+        std::cerr << calculado.erroLeitura << "\n";
+        return saidaArquivo;
+    }
+    const TExecucaoLote* fonte = &calculado;
+    bool verificacoes = true;
+    TExecucaoLote aberto;
+    if (calculado.sucesso) {
+        aberto = AbrirArquivo(arquivo, pasta);
+        if (!aberto.lido) {
+            std::cerr << aberto.erroLeitura << "\n";
+            return saidaArquivo;
+        }
+        if (!(aberto.escolhas == calculado.escolhas)) {
+            std::cerr
+                << "Aviso: as armaduras gravadas no arquivo diferem das que o cálculo escolhe; a memória "
+                   "documenta as gravadas, sem as verificações de cortante e fissuração.\n";
+            fonte = &aberto;
+            verificacoes = false;
+        }
+    }
+
+    TConfiguracoes cfg;
+    for (const std::string& m : CarregarConfiguracoes(pasta, cfg))
+        std::cerr << "Aviso: " << m << "\n";
+
+    TDadosMemoria dados{fonte->projeto,
+                        fonte->modelo,
+                        fonte->dim,
+                        fonte->escolhas,
+                        cfg,
+                        fonte->sucesso,
+                        fonte->mensagens,
+                        verificacoes,
+                        QFileInfo(QString::fromStdString(arquivo)).fileName().toStdString(),
+                        {}};
+    const TConteudoMemoria conteudo = PrepararMemoria(dados);
+    if (const std::string erro = GravarMemoriaPdf(pdf, conteudo); !erro.empty()) {
+        std::cerr << erro << "\n";
+        return saidaArquivo;
+    }
+    if (!fonte->sucesso) {
+        std::cerr << "tervo-lote: " << fonte->status << "; a memória foi gravada até a etapa que parou.\n";
+        for (const std::string& m : fonte->mensagens)
+            std::cerr << "  " << m << "\n";
+        return saidaInterrompido;
+    }
+    return saidaSucesso;
+}
+
+} // namespace tervo
+#endif

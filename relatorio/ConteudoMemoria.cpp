@@ -1,0 +1,907 @@
+// Conteúdo da memória de cálculo: cada seção lê os resultados que o cálculo guardou no
+// modelo e no dimensionamento e os escreve com as fórmulas e os valores substituídos.
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calculo/Analise.h"
+#include "calculo/Calculo.h"
+#include "calculo/Custo.h"
+#include "calculo/Dimensionador.h"
+#include "calculo/Numero.h"
+#include "calculo/Sessao.h"
+#include "relatorio/Memoria.h"
+
+namespace tervo {
+
+void TSecaoMemoria::Paragrafo(std::string texto) {
+    blocos.push_back({TTipoBloco::paragrafo, std::move(texto), {}, false, {}});
+}
+void TSecaoMemoria::Subtitulo(std::string texto) {
+    blocos.push_back({TTipoBloco::subtitulo, std::move(texto), {}, false, {}});
+}
+void TSecaoMemoria::Calculo(std::string texto, std::string referencia, bool destaque) {
+    blocos.push_back({TTipoBloco::calculo, std::move(texto), std::move(referencia), destaque, {}});
+}
+void TSecaoMemoria::Aviso(std::string texto) {
+    blocos.push_back({TTipoBloco::aviso, std::move(texto), {}, true, {}});
+}
+void TSecaoMemoria::Tabela(TTabelaMemoria tabela) {
+    TBlocoMemoria b;
+    b.tipo = TTipoBloco::tabela;
+    b.tabela = std::move(tabela);
+    blocos.push_back(std::move(b));
+}
+
+void AcrescentarSecao(TConteudoMemoria& c, TSecaoMemoria secao) {
+    c.secoes.push_back(std::move(secao));
+}
+void AcrescentarResumo(TConteudoMemoria& c, const TLinhaResumo& linha) {
+    c.resumo.push_back(linha);
+}
+
+int EtapaDaParada(const std::vector<std::string>& mensagens, std::vector<std::string>& motivo) {
+    const std::vector<std::string>& etapas = MensagensDasEtapas();
+    motivo.clear();
+    int ultima = -1;
+    bool parou = false;
+    for (const std::string& m : mensagens) {
+        const auto it = std::find(etapas.begin(), etapas.end(), m);
+        if (it != etapas.end()) {
+            if (parou) break; // as etapas da análise seguem uma falha dos dados: a parada é a primeira
+            ultima = static_cast<int>(it - etapas.begin());
+        } else if (!m.empty()) {
+            parou = true;
+            motivo.push_back(m);
+        }
+    }
+    return parou ? ultima : -1;
+}
+
+namespace {
+
+constexpr const char* nbr6118 = "NBR 6118:2014";
+constexpr double toleranciaResiduo = 1e-6;
+constexpr int etapaCargas = 4, etapaIteracao = 9, etapaAreaMinima = 10, etapaDimensionando = 11,
+              etapaBarras = 13, etapaCortante = 14, etapaFissuracao = 15;
+
+std::string F(double v, int casas) {
+    return FormatarNumero(v, casas);
+}
+double Num(const std::string& texto) {
+    return LerNumero(texto).value_or(0.0);
+}
+std::string Ref(const char* item) {
+    return std::string("[") + nbr6118 + ", " + item + "]";
+}
+
+// 2,13 × 10⁻¹⁶
+std::string Cientifico(double v) {
+    if (v == 0) return "0";
+    const std::string s = FormatarCientifico(v, 2);
+    const size_t e = s.find('e');
+    if (e == std::string::npos) return s;
+    static const char* const sup[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string r = s.substr(0, e) + " × 10";
+    size_t k = e + 1;
+    if (k < s.size() && (s[k] == '-' || s[k] == '+')) {
+        if (s[k] == '-') r += "⁻";
+        ++k;
+    }
+    while (k < s.size() && s[k] == '0' && k + 1 < s.size())
+        ++k;
+    for (; k < s.size(); ++k)
+        if (s[k] >= '0' && s[k] <= '9') r += sup[s[k] - '0'];
+    return r;
+}
+
+std::string Veredito(bool atende) {
+    return atende ? "ATENDE" : "NÃO ATENDE";
+}
+
+const char* const nomesGrupos[] = {"",
+                                   "FE – parede, face externa",
+                                   "FI – parede, face interna",
+                                   "QE – quina, face externa",
+                                   "QI – quina, face interna",
+                                   "BE – base, face externa",
+                                   "BI – base, face interna"};
+
+const char* const nomesSecoes[] = {"",
+                                   "an1 – meio da parede",
+                                   "an2 – parede junto à mísula",
+                                   "an3 – quina",
+                                   "an4 – base junto à mísula",
+                                   "an5 – meio da base"};
+
+std::string NomeCaso(int c) {
+    switch (c) {
+    case casoIcamento:
+        return "Caso 1 – Içamento";
+    case casoCombinacao1:
+        return "Caso 2 – Combinação 1";
+    case casoCombinacao2:
+        return "Caso 3 – Combinação 2";
+    default:
+        return "Caso " + std::to_string(c);
+    }
+}
+
+std::string Sim(bool v) {
+    return v ? "Sim" : "Não";
+}
+
+// Uma tabela estreita dobrada em `vezes` blocos lado a lado (as linhas descem em cada bloco).
+TTabelaMemoria LadoALado(const TTabelaMemoria& t, size_t vezes) {
+    TTabelaMemoria r;
+    const size_t n = (t.linhas.size() + vezes - 1) / vezes;
+    for (size_t b = 0; b < vezes; ++b)
+        r.cabecalhos.insert(r.cabecalhos.end(), t.cabecalhos.begin(), t.cabecalhos.end());
+    for (size_t i = 0; i < n; ++i) {
+        std::vector<std::string> linha;
+        for (size_t b = 0; b < vezes; ++b) {
+            const size_t k = b * n + i;
+            if (k < t.linhas.size())
+                linha.insert(linha.end(), t.linhas[k].begin(), t.linhas[k].end());
+            else
+                linha.resize(linha.size() + t.cabecalhos.size());
+        }
+        r.linhas.push_back(std::move(linha));
+    }
+    return r;
+}
+
+TTabelaMemoria TabelaDados(std::vector<std::vector<std::string>> linhas) {
+    TTabelaMemoria t;
+    t.cabecalhos = {"Grandeza", "Símbolo", "Valor"};
+    t.larguras = {0.55, 0.15, 0.30};
+    t.esquerda = {true, true, false};
+    t.linhas = std::move(linhas);
+    return t;
+}
+
+class TPreparacao {
+  public:
+    explicit TPreparacao(const TDadosMemoria& d) : d_(d), p_(d.projeto), m_(d.modelo), dim_(d.dim) {
+        etapa_ = EtapaDaParada(d.mensagens, motivo_);
+        if (!d.sucesso && etapa_ < 0) etapa_ = 0; // parada sem mensagem própria: só os dados
+    }
+
+    TConteudoMemoria Executar();
+
+  private:
+    // A seção da etapa `etapa` existe quando o cálculo passou dela ou parou nela.
+    bool Alcancou(int etapa) const { return etapa_ < 0 || etapa_ >= etapa; }
+    bool ParouEm(int etapa) const { return etapa_ == etapa; }
+    void Parada(TSecaoMemoria& s) const;
+
+    TSecaoMemoria Dados();
+    TSecaoMemoria ModeloEstrutural();
+    TSecaoMemoria Cargas();
+    TSecaoMemoria Solucao();
+    TSecaoMemoria Esforcos();
+    TSecaoMemoria Flexao();
+    TSecaoMemoria Cortante();
+    TSecaoMemoria Fissuracao();
+    TSecaoMemoria Levantamento();
+
+    const TDadosMemoria& d_;
+    const TProjeto& p_;
+    const TModelo& m_;
+    const TDimensionamento& dim_;
+    int etapa_ = -1;
+    std::vector<std::string> motivo_;
+    TConteudoMemoria c_;
+};
+
+void TPreparacao::Parada(TSecaoMemoria& s) const {
+    std::string t = "CÁLCULO INTERROMPIDO NESTA ETAPA: ";
+    for (size_t k = 0; k < motivo_.size(); ++k)
+        t += (k ? " " : "") + motivo_[k] + (motivo_[k].empty() || motivo_[k].back() == '.' ? "" : ".");
+    t += " As etapas seguintes não foram calculadas.";
+    s.Aviso(t);
+}
+
+TSecaoMemoria TPreparacao::Dados() {
+    TSecaoMemoria s{"Dados", {}};
+    const TGeometriaCm& g = p_.secao;
+    s.Paragrafo(
+        "Canal pré-moldado de concreto armado em U, enterrado, calculado por metro de canal (faixa de "
+        "100 cm). Medidas da seção em cm; a peça tem " +
+        F(ComprimentoPecaCm(p_) / 100, 2) + " m de comprimento.");
+    s.Subtitulo("Geometria");
+    s.Tabela(TabelaDados({
+        {"Largura livre", "bl", F(g.bl, 2) + " cm"},
+        {"Altura livre", "hl", F(g.hl, 2) + " cm"},
+        {"Espessura da parede", "hp", F(g.hp, 2) + " cm"},
+        {"Espessura da base", "hb", F(g.hb, 2) + " cm"},
+        {"Mísula, perna horizontal", "mh", F(g.mh, 2) + " cm"},
+        {"Mísula, perna vertical", "mv", F(g.mv, 2) + " cm"},
+        {"Seção", "", p_.secaoConstante ? "constante" : "variável"},
+        {"Comprimento da peça", "ℓ", F(ComprimentoPecaCm(p_) / 100, 2) + " m"},
+    }));
+
+    s.Subtitulo("Materiais");
+    const double fck = Num(p_.fck), gc = Num(p_.gamac), gs = Num(p_.gamas);
+    s.Tabela(TabelaDados({
+        {"Resistência característica do concreto", "fck", F(fck, 2) + " MPa"},
+        {"Módulo de deformação longitudinal", "Ec", p_.Ec + " MPa"},
+        {"Coeficiente de ponderação do concreto", "γc", F(gc, 2)},
+        {"Coeficiente de ponderação do aço", "γs", F(gs, 2)},
+        {"Aço das telas soldadas", "", "CA-60, fyk = 600 MPa"},
+        {"Aço das barras", "", "CA-50, fyk = 500 MPa"},
+        {"Módulo de elasticidade do aço", "Es", F(TMateriais::Es * 10, 0) + " MPa"},
+        {"Cobrimento", "c", F(Num(p_.cobrimento), 2) + " cm"},
+        {"Comprimento de ancoragem", "", F(Num(p_.ancoragem), 2) + " cm"},
+        {"Peso específico do concreto", "γconc", F(Num(p_.gamaC), 2) + " kN/m³"},
+        {"Peso específico do aço", "γaço", F(Num(p_.gamaAco), 2) + " kN/m³"},
+        {"Resistência do concreto no içamento", "fcj", F(Num(p_.fcj), 2) + " MPa"},
+    }));
+    if (p_.EcAutomatico)
+        s.Calculo("Ec = 4760·√fck = 4760 × √" + F(fck, 2) + " = " + p_.Ec + " MPa", Ref("8.2.8"));
+    const TMateriais mat = TMateriais::De(p_);
+    s.Calculo("fcd = fck / γc = " + F(fck, 2) + " / " + F(gc, 2) + " = " + F(mat.fcd * 10, 2) + " MPa",
+              Ref("12.3.3"));
+    s.Calculo("fyd (CA-50) = fyk / γs = 500 / " + F(gs, 2) + " = " + F(mat.fyd50 * 10, 2) + " MPa",
+              Ref("12.5"));
+    s.Calculo("fyd (CA-60) = fyk / γs = 600 / " + F(gs, 2) + " = " + F(mat.fyd60 * 10, 2) + " MPa",
+              Ref("12.5"));
+
+    s.Subtitulo("Solo e água");
+    const double fi = Num(p_.fi);
+    const double i = p_.terraplenagemInclinada ? Num(p_.i) : 0.0;
+    s.Tabela(TabelaDados({
+        {"Solo", "", p_.nomeSolo},
+        {"Peso específico do solo", "γsolo", F(Num(p_.gamaS), 2) + " kN/m³"},
+        {"Ângulo de atrito", "φ", F(fi, 2) + "°"},
+        {"Terraplenagem inclinada", "i", p_.terraplenagemInclinada ? F(i, 2) + "°" : "Não"},
+        {"Pressão do solo", "", Sim(p_.pressaoSolo)},
+        {"Água interna", "", Sim(p_.aguaInterna)},
+        {"Água externa", "", Sim(p_.aguaExterna)},
+        {"Peso específico da água", "γw", "10,00 kN/m³"},
+    }));
+    s.Calculo("Ka = tg²(45° − φ/2) = tg²(45° − " + F(fi, 2) + "°/2) = " + p_.ka +
+              " (Rankine, aterro horizontal)");
+    s.Calculo("K0 = 1 − sen φ = 1 − sen " + F(fi, 2) + "° = " + p_.ko + " (Jaky)");
+    if (Alcancou(etapaIteracao)) {
+        s.Calculo("Ka,i = cos i·cos²φ / (√cos i + √(sen φ·sen(φ − i)))² = " + F(m_.kaSolo, 4) +
+                  " (i = " + F(i, 2) + "°; é o Ka aplicado ao empuxo)");
+        s.Paragrafo("O empuxo é o ativo (Ka,i): a parede pré-moldada se desloca o bastante para mobilizá-lo. "
+                    "Com i = 0 a fórmula de Coulomb coincide com a de Rankine.");
+    }
+
+    s.Subtitulo("Sobrecarga");
+    const std::string& sc = p_.tipoSobrecarga;
+    if (sc == "DIS") {
+        s.Tabela(TabelaDados({{"Sobrecarga", "", "distribuída sobre o aterro"},
+                              {"Intensidade", "q", F(Num(p_.q), 2) + " kN/m²"}}));
+    } else if (const TVeiculoTipo* v = VeiculoTipo(sc)) {
+        s.Tabela(TabelaDados({
+            {"Sobrecarga", "", std::string("veículo-tipo ") + v->codigo},
+            {"Carga por roda (6 rodas)", "P", F(v->cargaRoda, 2) + " kN"},
+            {"Peso do veículo", "Q", F(6 * v->cargaRoda, 2) + " kN"},
+            {"Distância entre eixos", "", F(v->distEixos, 2) + " cm"},
+            {"Distância entre rodas", "", F(v->distRodas, 2) + " cm"},
+            {"Contato da roda (ao longo × através)", "",
+             F(v->comprContato, 2) + " × " + F(v->largContato, 2) + " cm"},
+            {"Distância do veículo ao canal", "dv", F(Num(p_.dv), 2) + " m"},
+            {"Terraplenagem inclinada (pergunta do veículo)", "", Sim(p_.terraplenagemInclinada)},
+        }));
+    } else {
+        s.Paragrafo("Sem sobrecarga sobre o aterro.");
+    }
+
+    s.Subtitulo("Içamento e critérios");
+    s.Tabela(TabelaDados({
+        {"Pontos de içamento", "", std::to_string(PontosIcamento(p_.pontosIcamento))},
+        {"Cabos inclinados", "α", p_.icamentoInclinado ? F(Num(p_.alfa), 2) + "°" : "Não (verticais)"},
+        {"Coeficiente de impacto", "φi", F(Num(p_.coefImpacto), 2)},
+        {"Maior comprimento de elemento", "", std::to_string(p_.compMaxElemento) + " cm"},
+        {"Módulo de reação do solo", "kr", F(Num(p_.kr), 4) + " MPa/m"},
+        {"Abertura máxima de fissuras", "wk,lim", F(Num(p_.wmax), 2) + " mm"},
+        {"Variação para as barras (abaixo / acima)", "",
+         F(Num(p_.varAbaixo), 2) + " % / " + F(Num(p_.varAcima), 2) + " %"},
+    }));
+    s.Subtitulo("Coeficientes de ponderação das ações");
+    s.Tabela(TabelaDados({
+        {"Peso próprio", "γg", F(Num(p_.gPP), 2)},
+        {"Empuxo do solo", "γe", F(Num(p_.gSolo), 2)},
+        {"Carga móvel / sobrecarga", "γq", F(Num(p_.gCarga), 2)},
+        {"Água", "γw", F(Num(p_.gAgua), 2)},
+    }));
+    s.Subtitulo("Normas e convenções");
+    s.Paragrafo(std::string(nbr6118) +
+                " – Projeto de estruturas de concreto: resistências de cálculo (12), domínios de deformação "
+                "e diagramas tensão-deformação (8.2.10, 8.3.6, 17.2.2), força cortante em lajes sem armadura "
+                "transversal (19.4.1), abertura de fissuras (17.3.3.2). Veículos-tipo de 300 kN e 450 kN "
+                "(classes 30 e 45 da NBR 7188:1984). Sinais: N > 0 tração; M > 0 traciona a face externa.");
+    return s;
+}
+
+TSecaoMemoria TPreparacao::ModeloEstrutural() {
+    TSecaoMemoria s{"Modelo estrutural", {}};
+    s.Paragrafo(
+        "Pórtico plano aberto (U) pelo eixo das peças, a meia espessura, numa faixa de 100 cm de canal: " +
+        std::to_string(m_.nNos) + " nós e " + std::to_string(m_.nElementos) +
+        " elementos de barra (três graus de liberdade por nó). A base apoia-se em molas (Winkler) "
+        "horizontais e verticais em cada nó, que só resistem à compressão; no içamento a peça fica "
+        "sobre pino no topo da parede esquerda e rolete no topo da direita.");
+    TTabelaMemoria nos;
+    nos.cabecalhos = {"Nó", "x (cm)", "y (cm)"};
+    for (int n = 1; n <= m_.nNos; ++n)
+        nos.linhas.push_back({std::to_string(n), F(m_.xNo[n], 2), F(m_.yNo[n], 2)});
+    s.Subtitulo("Nós");
+    s.Tabela(LadoALado(nos, 3));
+
+    TTabelaMemoria el;
+    el.cabecalhos = {"Elemento", "Nós", "L (cm)", "t (cm)", "A (cm²)", "I (cm⁴)"};
+    const bool comPropriedades = static_cast<int>(m_.are.size()) > m_.nElementos;
+    for (int e = 1; e <= m_.nElementos; ++e) {
+        const double L = comPropriedades ? m_.compr[e] : 0;
+        el.linhas.push_back({std::to_string(e), std::to_string(m_.noI[e]) + "–" + std::to_string(m_.noJ[e]),
+                             F(L, 2), F(m_.esp[e], 2), comPropriedades ? F(m_.are[e], 2) : "",
+                             comPropriedades ? F(m_.ine[e], 2) : ""});
+    }
+    s.Subtitulo("Elementos");
+    s.Paragrafo("A = 100·t; I = 100·t³/12 (faixa de 100 cm); E = Ec.");
+    s.Tabela(std::move(el));
+
+    if (Alcancou(etapaIteracao) && m_.kMola > 0) {
+        s.Subtitulo("Molas da base");
+        s.Calculo("kmola = kr / 10 = " + F(Num(p_.kr), 4) + " / 10 = " + F(m_.kMola, 4) +
+                  " kN/cm por cm de influência");
+        s.Paragrafo("Cada nó da base recebe k = kmola · infl nas direções x e y; infl é o comprimento de "
+                    "influência do nó (nas quinas, mais meia espessura da parede).");
+        TTabelaMemoria t;
+        t.cabecalhos = {"Nó", "infl. (cm)", "k (kN/cm)"};
+        for (int n = m_.noQuinaEsq; n <= m_.noQuinaDir; ++n)
+            t.linhas.push_back({std::to_string(n), F(m_.inflBas[n], 2), F(m_.kMola * m_.inflBas[n], 4)});
+        s.Tabela(LadoALado(t, 3));
+    }
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Cargas() {
+    TSecaoMemoria s{"Cargas", {}};
+    const double gc = Num(p_.gamaC), gsolo = Num(p_.gamaS);
+    s.Paragrafo("Cargas nodais características em kN por metro de canal; z é a profundidade do nó a partir "
+                "do topo da parede e infl o seu comprimento de influência (cm).");
+    s.Calculo("Peso próprio: Fy = −γconc · t · infl · 100 = −" + F(gc, 2) + " kN/m³ · t · infl · 100 cm");
+    if (p_.pressaoSolo)
+        s.Calculo("Empuxo: σh = Ka,i · γsolo · z = " + F(m_.kaSolo, 4) + " × " + F(gsolo, 2) +
+                  " kN/m³ · z; Fx = σh · infl · 100 · cos i; Fy = −σh · infl · 100 · sen i");
+    if (p_.aguaInterna)
+        s.Calculo("Água interna: σ = γw · z nas paredes e γw · hl = 10,00 × " + F(p_.secao.hl / 100, 2) +
+                  " = " + F(p_.secao.hl / 10, 2) + " kN/m² no fundo");
+    if (p_.aguaExterna)
+        s.Calculo("Água externa: σ = (1 − Ka0) · γw · z, Ka0 = " + F(m_.kaAguaExterna, 4) +
+                  " (aterro horizontal)");
+    if (p_.tipoSobrecarga == "DIS")
+        s.Calculo("Sobrecarga: σh = Ka,i · q = " + F(m_.kaSolo, 4) + " × " + F(Num(p_.q), 2) + " = " +
+                  F(m_.kaSolo * Num(p_.q), 2) + " kN/m²; Fy = −σh · tg i · infl · 100");
+    if (const TVeiculoTipo* v = VeiculoTipo(p_.tipoSobrecarga)) {
+        s.Paragrafo("Veículo: cada roda é dividida em 6 cargas pontuais Q = P/6 = " + F(v->cargaRoda / 6, 4) +
+                    " kN (36 pontos). Pressão na parede (Boussinesq modificado, parede indeslocável), com "
+                    "H = hl + hb, m = x/H, n = z/H:");
+        s.Calculo("σ = 1,77 · Q · m² · n² / (H² · (m² + n²)³) para m > 0,4;  σ = 0,28 · Q · n² / (H² · (0,16 "
+                  "+ n²)³) "
+                  "para m ≤ 0,4");
+        s.Calculo(
+            "espalhamento ao longo da peça: σ · cos²(1,1 · θ), θ = atan(y/x), no meio e nas duas pontas: "
+            "Fx = (2·σ0 + σ1 + σ2) · infl · 25");
+        s.Calculo("fator de distância (dv = " + F(Num(p_.dv) * 100, 0) + " cm) = " + F(m_.fatorVeiculo, 2));
+        TTabelaMemoria t;
+        t.cabecalhos = {"Ponto", "x (cm)", "y (cm)", "Q (kN)", "Fx no nó 2 (kN)"};
+        for (size_t k = 1; k < m_.pontosVeiculo.size(); ++k) {
+            const TPontoVeiculo& pt = m_.pontosVeiculo[k];
+            t.linhas.push_back(
+                {"P" + std::to_string(k), F(pt.x, 2), F(pt.y, 2), F(pt.carga, 4), F(pt.contribuicao, 6)});
+        }
+        s.Subtitulo("Pontos de carga do veículo");
+        s.Tabela(std::move(t));
+    }
+
+    // Componentes por nó: só as colunas com algum valor.
+    struct TColuna {
+        const char* titulo;
+        const Vrea* v;
+        int k; // 2: x, 1: y
+    };
+    const TColuna colunas[] = {
+        {"PP Fy", &m_.cargaPP, 1},
+        {"Solo Fx", &m_.cargaSolo, 2},
+        {"Solo Fy", &m_.cargaSolo, 1},
+        {"Água int. Fx", &m_.cargaAguaInt, 2},
+        {"Água int. Fy", &m_.cargaAguaInt, 1},
+        {"Água ext. Fx", &m_.cargaAguaExt, 2},
+        {"Sobrec. Fx", &m_.cargaSobrecarga, 2},
+        {"Sobrec. Fy", &m_.cargaSobrecarga, 1},
+    };
+    std::vector<const TColuna*> usadas;
+    for (const TColuna& c : colunas) {
+        bool algum = false;
+        for (int n = 1; n <= m_.nNos && !algum; ++n)
+            algum = std::fabs((*c.v)[3 * n - c.k]) > 5e-5;
+        if (algum) usadas.push_back(&c);
+    }
+    TTabelaMemoria t;
+    t.cabecalhos = {"Nó"};
+    for (const TColuna* c : usadas)
+        t.cabecalhos.push_back(std::string(c->titulo) + " (kN)");
+    for (int n = 1; n <= m_.nNos; ++n) {
+        std::vector<std::string> linha = {std::to_string(n)};
+        for (const TColuna* c : usadas)
+            linha.push_back(F((*c->v)[3 * n - c->k], 4));
+        t.linhas.push_back(std::move(linha));
+    }
+    std::vector<std::string> total = {"Σ"};
+    for (const TColuna* c : usadas) {
+        double soma = 0;
+        for (int n = m_.noTopoEsq; n <= (c->k == 2 ? m_.noQuinaEsq : m_.nNos); ++n)
+            soma += (*c->v)[3 * n - c->k];
+        total.push_back(F(soma, 2));
+    }
+    t.linhas.push_back(std::move(total));
+    s.Subtitulo("Componentes de carga por nó");
+    s.Paragrafo(
+        "Na linha Σ, as componentes x somam só a parede esquerda (a direita é simétrica); as y, a seção "
+        "inteira.");
+    s.Tabela(std::move(t));
+
+    s.Subtitulo("Casos de carga");
+    const std::string gpp = F(Num(p_.gPP), 2), gso = F(Num(p_.gSolo), 2), gq = F(Num(p_.gCarga), 2),
+                      gw = F(Num(p_.gAgua), 2);
+    s.Calculo("Caso 1 (içamento): F = 1,1 · φi · Lp · PP = 1,1 × " + F(Num(p_.coefImpacto), 2) + " × " +
+              F(m_.trechoIcamento, 4) + " · PP; Lp = ℓ / (pontos/2) = " + F(m_.trechoIcamento, 4) + " m");
+    s.Calculo("reação de cada ponto V = |φi · ΣPP| · Lp / 2 = " + F(m_.reacaoIcamento, 2) + " kN" +
+              (p_.icamentoInclinado
+                   ? "; H = V / tg α = " + F(m_.reacaoIcamento, 2) + " / tg " + F(Num(p_.alfa), 2) +
+                         "° = " + F(m_.horizontalIcamento, 2) + " kN nos topos"
+                   : ""));
+    const bool aguaExt = m_.situacao == 3 || m_.situacao == 4;
+    s.Calculo("Caso 2 (Combinação 1): " + gpp + "·PP + " + gso + "·S + " + gq + "·SC" +
+              (aguaExt ? " + " + gw + "·AE" : ""));
+    if (m_.nCasos >= 3)
+        s.Calculo("Caso 3 (Combinação 2, canal cheio): " + gpp + "·PP + " + gw + "·AI + 1,00·S");
+
+    TTabelaMemoria r;
+    r.cabecalhos = {"Caso", "ΣFx parede esq. (kN)", "ΣFy (kN)"};
+    r.larguras = {0.4, 0.3, 0.3};
+    r.esquerda = {true, false, false};
+    for (int c = 1; c <= m_.nCasos; ++c) {
+        double fx = 0, fy = 0;
+        for (int n = m_.noTopoEsq; n <= m_.noQuinaEsq; ++n)
+            fx += m_.carga[3 * n - 2][c];
+        for (int n = 1; n <= m_.nNos; ++n)
+            fy += m_.carga[3 * n - 1][c];
+        r.linhas.push_back({NomeCaso(c), F(fx, 2), F(fy, 2)});
+    }
+    s.Subtitulo("Resultantes por caso (cargas de cálculo)");
+    s.Tabela(std::move(r));
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Solucao() {
+    TSecaoMemoria s{"Solução por caso", {}};
+    s.Paragrafo(
+        "K·d = F resolvido por eliminação de Gauss na banda. As molas tracionadas (reação vertical "
+        "negativa) são desligadas e o caso é resolvido de novo, enquanto alguma for desligada e "
+        "restarem mais de 3. O resíduo de equilíbrio usa K·d refeito elemento a elemento (forças em kN, "
+        "momentos em kN·cm); resíduos de 10⁻¹⁰ a 10⁻⁹ são o arredondamento da própria solução em dupla "
+        "precisão. Tolerância adotada: 10⁻⁶. As reações saem arredondadas a 4 casas, como no cálculo.");
+    for (int c = 1; c <= m_.nCasos; ++c) {
+        s.Subtitulo(NomeCaso(c));
+        if (c == casoIcamento) {
+            s.Paragrafo(
+                "Pino no topo da parede esquerda e rolete vertical no topo da direita (rigidez 10²⁰).");
+        } else {
+            TTabelaMemoria t;
+            t.cabecalhos = {"Passagem", "Molas ativas", "Molas desligadas (nós)"};
+            t.larguras = {0.2, 0.2, 0.6};
+            t.esquerda = {false, false, true};
+            for (const TPassagemMolas& pm : m_.passagens) {
+                if (pm.caso != c) continue;
+                std::string nos;
+                for (int n : pm.desligadas)
+                    nos += (nos.empty() ? "" : ", ") + std::to_string(n);
+                t.linhas.push_back({std::to_string(pm.passagem + 1), std::to_string(pm.ativas),
+                                    nos.empty() ? "nenhuma" : nos});
+            }
+            s.Tabela(std::move(t));
+        }
+        double fx = 0, fy = 0, rx = 0, ry = 0;
+        for (int n = 1; n <= m_.nNos; ++n) {
+            fx += m_.carga[3 * n - 2][c];
+            fy += m_.carga[3 * n - 1][c];
+            rx += m_.reacao[3 * n - 2][c];
+            ry += m_.reacao[3 * n - 1][c];
+        }
+        s.Calculo("ΣFx = " + F(fx, 4) + " kN; ΣRx = " + F(rx, 4) + " kN; ΣFx + ΣRx = " + F(fx + rx, 4) +
+                  " kN");
+        s.Calculo("ΣFy = " + F(fy, 4) + " kN; ΣRy = " + F(ry, 4) + " kN; ΣFy + ΣRy = " + F(fy + ry, 4) +
+                  " kN");
+        const double r = c < static_cast<int>(m_.residuo.size()) ? m_.residuo[c] : 0.0;
+        const bool ok = r <= toleranciaResiduo;
+        s.Calculo("‖K·d − F‖ / ‖F‖ = " + Cientifico(r) + (ok ? " ≤ " : " > ") + "10⁻⁶ → " + Veredito(ok), {},
+                  !ok);
+        AcrescentarResumo(c_, {"Equilíbrio", NomeCaso(c), Cientifico(r), "10⁻⁶", "", Veredito(ok)});
+    }
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Esforcos() {
+    TSecaoMemoria s{"Esforços", {}};
+    s.Paragrafo("Esforços de cálculo por metro de canal: N e V em kN/m, M em kN·m/m (M > 0 traciona a face "
+                "externa). Extremos nas duas pontas de cada elemento.");
+    TTabelaMemoria t;
+    t.cabecalhos = {"Peça", "Caso", "Nmáx", "Nmín", "Vmáx", "Vmín", "Mmáx", "Mmín"};
+    t.larguras = {0.12, 0.24, 0.1, 0.1, 0.1, 0.1, 0.12, 0.12};
+    t.esquerda = {true, true};
+    auto extremos = [&](const char* peca, int e0, int e1) {
+        for (int c = 1; c <= m_.nCasos; ++c) {
+            constexpr double inf = std::numeric_limits<double>::infinity();
+            double v[6] = {-inf, inf, -inf, inf, -inf, inf};
+            for (int e = e0; e <= e1; ++e) {
+                const double n[] = {m_.NorI[e][c], m_.NorJ[e][c]}, q[] = {m_.CorI[e][c], m_.CorJ[e][c]},
+                             mm[] = {m_.MomI[e][c], m_.MomJ[e][c]};
+                for (int k = 0; k < 2; ++k) {
+                    v[0] = std::max(v[0], n[k]), v[1] = std::min(v[1], n[k]);
+                    v[2] = std::max(v[2], q[k]), v[3] = std::min(v[3], q[k]);
+                    v[4] = std::max(v[4], mm[k]), v[5] = std::min(v[5], mm[k]);
+                }
+            }
+            t.linhas.push_back({peca, NomeCaso(c), F(v[0], 2), F(v[1], 2), F(v[2], 2), F(v[3], 2),
+                                F(v[4] / 100, 2), F(v[5] / 100, 2)});
+        }
+    };
+    extremos("Parede", m_.noTopoEsq, m_.noQuinaEsq - 1);
+    extremos("Base", m_.noQuinaEsq, m_.noQuinaDir - 1);
+    s.Subtitulo("Extremos por peça e caso");
+    s.Tabela(std::move(t));
+
+    TTabelaMemoria a;
+    a.cabecalhos = {"Seção", "Elem.", "Caso", "N (kN/m)", "V (kN/m)", "M (kN·m/m)"};
+    a.larguras = {0.34, 0.08, 0.22, 0.12, 0.12, 0.12};
+    a.esquerda = {true, false, true};
+    const int an[] = {0, m_.an1, m_.an2, m_.an3, m_.an4, m_.an5};
+    for (int k = 1; k <= 5; ++k)
+        for (int c = 1; c <= m_.nCasos; ++c) {
+            const int e = an[k];
+            if (e < 1 || e > m_.nElementos) continue;
+            a.linhas.push_back({nomesSecoes[k], std::to_string(e), NomeCaso(c), F(m_.NorI[e][c], 2),
+                                F(m_.CorI[e][c], 2), F(m_.MomI[e][c] / 100, 2)});
+        }
+    s.Subtitulo("Seções de dimensionamento (início do elemento)");
+    s.Tabela(std::move(a));
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Flexao() {
+    TSecaoMemoria s{"Flexão composta", {}};
+    const TMateriais mat = TMateriais::De(p_);
+    s.Paragrafo("Faixa b = 100 cm, d = t − c (na quina t é a espessura pela mísula e c leva mais 0,5 cm). As "
+                "telas das duas faces entram como armaduras existentes (CA-60); o resultado é a área de "
+                "barras CA-50 a acrescentar na face tracionada (negativa quando as telas bastam). Parábola-"
+                "retângulo com εcu = 3,5‰ e εsu = 10‰; ξ = x/d pela bisseção da equação de momentos:");
+    s.Calculo("μ = Md / (b·d²·fcd);  ν = −Nd / (b·d·fcd);  0,85·β·ξ·(1 − k·ξ) + ω'·(σ's/fyd)·(1 − δ) = μ",
+              Ref("17.2.2"));
+    s.Calculo("domínio 2: ξ ≤ 0,2593;  domínio 3: ξ ≤ ξ34 = 3,5‰ / (3,5‰ + εyd) = " +
+                  F(dim_.flexao.empty() ? 0.0 : dim_.flexao.front().xi34, 4) + ";  domínio 4: ξ > ξ34",
+              Ref("17.2.2"));
+    s.Calculo("fcd = " + F(mat.fcd * 10, 2) + " MPa;  fyd (CA-60) = " + F(mat.fyd60 * 10, 2) +
+              " MPa;  fyd (CA-50) = " + F(mat.fyd50 * 10, 2) + " MPa");
+    TTabelaMemoria t;
+    t.cabecalhos = {"Seção", "Caso", "Face", "Md", "Nd", "t", "d", "μ", "ξ = x/d", "Dom.", "As,calc"};
+    t.larguras = {0.08, 0.07, 0.1, 0.1, 0.09, 0.07, 0.07, 0.09, 0.09, 0.06, 0.18};
+    t.esquerda = {true, false, true};
+    for (const TRegistroFlexao& r : dim_.flexao) {
+        const std::string As = r.mensagens.empty() ? F(r.As, 2) : "sem solução";
+        t.linhas.push_back({"an" + std::to_string(r.secao), std::to_string(r.caso),
+                            r.face == 0 ? "externa" : "interna", F(r.M / 100, 2), F(r.N, 2), F(r.t, 2),
+                            F(r.t - r.c, 2), F(r.mu, 4), F(r.xi, 4),
+                            r.dominio ? std::to_string(r.dominio) : "–", As});
+    }
+    s.Paragrafo("Md em kN·m/m, Nd em kN/m, t e d em cm, As,calc em cm²/m de barras CA-50.");
+    s.Tabela(std::move(t));
+    for (const TRegistroFlexao& r : dim_.flexao)
+        if (!r.mensagens.empty()) {
+            std::string msg;
+            for (const std::string& m : r.mensagens)
+                msg += (msg.empty() ? "" : " ") + m;
+            s.Calculo("an" + std::to_string(r.secao) + ", caso " + std::to_string(r.caso) + ": " + msg +
+                          " → NÃO ATENDE",
+                      Ref("17.2.2"), true);
+        }
+    if (ParouEm(etapaDimensionando)) {
+        Parada(s);
+        return s;
+    }
+
+    s.Subtitulo("Armadura mínima e armadura adotada por grupo");
+    const double tp = p_.secao.hp, tb = p_.secao.hb;
+    const double tq = std::sqrt(p_.secao.mh * p_.secao.mh + p_.secao.mv * p_.secao.mv);
+    auto linhaMin = [&](const char* nome, double t, double a) {
+        s.Calculo(std::string("As,mín (") + nome + ") = 3,5 · t · fcd / fyd = 3,5 × " + F(t, 2) + " × " +
+                  F(mat.fcd * 10, 2) + " / " + F(mat.fyd60 * 10, 2) + " = " + F(a, 2) + " cm²/m");
+    };
+    linhaMin("parede", tp, dim_.areaMinimaGrupo[grupoFE]);
+    linhaMin("quina, t = √(mh² + mv²)", tq, dim_.areaMinimaGrupo[grupoQE]);
+    linhaMin("base", tb, dim_.areaMinimaGrupo[grupoBE]);
+
+    const TListaTela* telas[] = {nullptr, &d_.escolhas.CTelFE, &d_.escolhas.CTelFI, nullptr,
+                                 nullptr, &d_.escolhas.CTelBE, &d_.escolhas.CTelBI};
+    auto nomeTela = [](const TListaTela* l) -> std::string {
+        if (!l || l->selecionado < 0 || l->selecionado >= static_cast<int>(catalogoTelas.size())) return "–";
+        return catalogoTelas[static_cast<size_t>(l->selecionado)].designacao;
+    };
+    TTabelaMemoria g;
+    g.cabecalhos = {"Grupo", "As,flexão", "As,mín", "Tela", "As,tela", "As,nec", "Barras", "As,barras", "η"};
+    g.larguras = {0.2, 0.08, 0.07, 0.1, 0.07, 0.07, 0.25, 0.08, 0.08};
+    g.esquerda = {true, false, false, true, false, false, true};
+    for (int gr = 1; gr <= nGrupos; ++gr) {
+        const size_t k = static_cast<size_t>(gr);
+        std::string tela =
+            gr == grupoQE ? nomeTela(telas[grupoFE]) + " + " + nomeTela(telas[grupoBE]) : nomeTela(telas[gr]);
+        const std::string barras = d_.escolhas.barras(gr).texto();
+        const double aBarras = AreaOpcaoBarras(barras);
+        const double req = dim_.telaGrupo[k] + std::max(dim_.asGrupo[k], 0.0);
+        const double prov = dim_.telaGrupo[k] + aBarras;
+        const std::string eta = prov > 0 ? F(req / prov, 2) : "–";
+        const auto lida = LerOpcaoBarras(barras);
+        const std::string textoBarras = lida ? std::to_string(lida->quantidade) + " ø" +
+                                                   F(lida->diametroMm, 1) +
+                                                   " c=" + F(lida->comprimentoCm, 0) + " cm"
+                                             : "sem barras";
+        g.linhas.push_back({nomesGrupos[gr], F(dim_.asFlexaoGrupo[k], 2), F(dim_.areaMinimaGrupo[k], 2), tela,
+                            F(dim_.telaGrupo[k], 2), F(std::max(dim_.asGrupo[k], 0.0), 2), textoBarras,
+                            F(aBarras, 2), eta});
+    }
+    s.Paragrafo(
+        "Áreas em cm²/m. As,flexão: barras da flexão (maior das seções do grupo); As,nec: barras "
+        "necessárias depois da mínima (As,tela + As,nec ≥ As,mín); η = (As,tela + As,nec) / (As,tela + "
+        "As,barras).");
+    s.Tabela(std::move(g));
+    // As barras podem ficar até a variação "abaixo" do critério sob a área necessária.
+    const double abaixo = Num(p_.varAbaixo);
+    bool dentroDaVariacao = false;
+    for (int gr = 1; gr <= nGrupos; ++gr) {
+        const size_t k = static_cast<size_t>(gr);
+        const double aBarras = AreaOpcaoBarras(d_.escolhas.barras(gr).texto());
+        const double nec = std::max(dim_.asGrupo[k], 0.0);
+        const double req = dim_.telaGrupo[k] + nec;
+        const double prov = dim_.telaGrupo[k] + aBarras;
+        if (req <= 0 && prov <= 0) continue;
+        const bool cobre = prov + 1e-9 >= req;
+        const bool ok = cobre || aBarras + 1e-4 >= nec * (1 - abaixo / 100);
+        if (ok && !cobre) dentroDaVariacao = true;
+        AcrescentarResumo(c_, {"Flexão", std::string(nomesGrupos[gr]).substr(0, 2), F(req, 2) + " cm²/m",
+                               F(prov, 2) + " cm²/m", prov > 0 ? F(req / prov, 2) : "–",
+                               Veredito(ok) + (ok && !cobre ? " *" : "")});
+    }
+    if (dentroDaVariacao)
+        s.Paragrafo("* As,barras abaixo de As,nec dentro da variação admitida no critério de projeto (" +
+                    F(abaixo, 2) + " % abaixo).");
+    if (ParouEm(etapaBarras)) Parada(s);
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Cortante() {
+    TSecaoMemoria s{"Força cortante", {}};
+    s.Paragrafo("Lajes sem armadura transversal, junto à quina: na parede o elemento da seção an2, na base o "
+                "elemento antes de an4 (nos casos em serviço a face tracionada segue o deslocamento do topo "
+                "da parede). bw = 100 cm.");
+    s.Calculo("fctm = 0,3 · fck^(2/3);  τRd = 0,25 · (0,8 · fctm) / γc", Ref("8.2.5; 19.4.1"));
+    s.Calculo(
+        "k = |1,6 − d| ≥ 1 (d em m);  ρ1 = As / (bw · d) ≤ 0,02;  VRd1 = τRd · k · (1,2 + 40 · ρ1) · bw · d",
+        Ref("19.4.1"));
+    if (!d_.verificacoes) {
+        s.Aviso(
+            "Verificação não registrada para estas armaduras (projeto aberto de arquivo com armaduras que o "
+            "cálculo não escolheria): execute Calcular para registrá-la.");
+        return s;
+    }
+    for (const TRegistroCortante& r : dim_.cortante) {
+        const std::string local =
+            std::string(r.base ? "base" : "parede") + ", elem. " + std::to_string(r.elemento);
+        s.Subtitulo(NomeCaso(r.caso) + " – " + local);
+        s.Calculo("d = " + F(r.d, 2) + " cm;  k = " + F(r.k, 4) + ";  ρ1 = mín(" + F(r.As, 2) + " / (100 × " +
+                  F(r.d, 2) + "); 0,02) = " + F(r.rho1, 5) + ";  τRd = " + F(r.tauRd * 10, 4) + " MPa");
+        s.Calculo("VRd1 = " + F(r.tauRd, 5) + " × " + F(r.k, 4) + " × (1,2 + 40 × " + F(r.rho1, 5) +
+                      ") × 100 × " + F(r.d, 2) + " = " + F(r.VRd1, 2) + " kN/m",
+                  Ref("19.4.1"));
+        const double eta = r.VRd1 > 0 ? r.V / r.VRd1 : 0;
+        s.Calculo("VSd = " + F(r.V, 2) + " kN/m " + (r.atende ? "≤" : ">") + " VRd1 = " + F(r.VRd1, 2) +
+                      " kN/m → " + Veredito(r.atende) + " (η = " + F(eta, 2) + ")",
+                  {}, !r.atende);
+        AcrescentarResumo(c_, {"Cortante", local + ", caso " + std::to_string(r.caso), F(r.V, 2) + " kN/m",
+                               F(r.VRd1, 2) + " kN/m", F(eta, 2), Veredito(r.atende)});
+    }
+    if (ParouEm(etapaCortante)) Parada(s);
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Fissuracao() {
+    TSecaoMemoria s{"Fissuração", {}};
+    s.Paragrafo("Tensão no aço e abertura de fissuras com os esforços das seções (σs limitada a 270 MPa), "
+                "η1 = 2,25, Es = 210 000 MPa; As é a área existente na face tracionada (telas e barras).");
+    s.Calculo("σs = |M| / (0,9 · d · As) − N / As;  fctm = 0,3 · fck^(2/3)", Ref("17.3.3.2"));
+    s.Calculo("ρr = (π · φ² / 4) / (bcr · hcr), bcr = mín(15φ; 10 cm), hcr = 7,5φ + c", Ref("17.3.3.2"));
+    s.Calculo("wk = mín{ φ/(12,5η1) · σs/Es · 3σs/fctm ; φ/(12,5η1) · σs/Es · (4/ρr + 45) }",
+              Ref("17.3.3.2"));
+    if (!d_.verificacoes) {
+        s.Aviso(
+            "Verificação não registrada para estas armaduras (projeto aberto de arquivo com armaduras que o "
+            "cálculo não escolheria): execute Calcular para registrá-la.");
+        return s;
+    }
+    auto tabela = [&](const std::vector<TRegistroFissuracao>& regs) {
+        TTabelaMemoria t;
+        t.cabecalhos = {"Caso", "Local", "Armadura", "M",  "N",  "As",      "σs",
+                        "φ",    "ρr",    "w1",       "w2", "wk", "Situação"};
+        t.larguras = {0.05, 0.1, 0.16, 0.07, 0.06, 0.06, 0.07, 0.05, 0.07, 0.06, 0.06, 0.06, 0.13};
+        t.esquerda = {false, true, true};
+        for (const TRegistroFissuracao& r : regs) {
+            const std::string local =
+                std::string(r.parede ? "parede" : "base") + (r.sinal > 0 ? " ext." : " int.");
+            t.linhas.push_back({std::to_string(r.caso), local, r.armadura, F(r.M / 100, 2), F(r.N, 2),
+                                F(r.As, 2), F(r.sigma * 10, 1), F(r.fi * 10, 1), F(r.rhoR, 4), F(r.w1, 3),
+                                F(r.w2, 3), F(r.w, r.etapa == 1 ? 4 : 2), Veredito(r.atende)});
+            const std::string lugar =
+                local + " (" + (r.etapa == 1 ? "tela" : "barras") + "), caso " + std::to_string(r.caso);
+            AcrescentarResumo(c_, {"Fissuração", lugar, "wk = " + F(r.w, 2) + " mm", F(r.wlim, 2) + " mm",
+                                   r.wlim > 0 ? F(r.w / r.wlim, 2) : "–", Veredito(r.atende)});
+        }
+        s.Paragrafo("M em kN·m/m, N em kN/m, As em cm²/m, σs em MPa, φ e w em mm; wk,lim = " +
+                    F(Num(p_.wmax), 2) + " mm.");
+        s.Tabela(std::move(t));
+    };
+    s.Subtitulo("Etapa 1 – fio das telas (descendo no catálogo até atender)");
+    tabela(dim_.fissuracaoTelas);
+    const bool parouNasTelas =
+        ParouEm(etapaFissuracao) && std::any_of(dim_.fissuracaoTelas.begin(), dim_.fissuracaoTelas.end(),
+                                                [](const TRegistroFissuracao& r) { return !r.atende; });
+    if (!parouNasTelas) {
+        s.Subtitulo("Etapa 2 – barras escolhidas");
+        if (dim_.fissuracaoBarras.empty())
+            s.Paragrafo("Nenhuma barra em face tracionada a verificar.");
+        else
+            tabela(dim_.fissuracaoBarras);
+    }
+    if (ParouEm(etapaFissuracao)) Parada(s);
+    return s;
+}
+
+TSecaoMemoria TPreparacao::Levantamento() {
+    TSecaoMemoria s{"Levantamento de materiais e custo", {}};
+    TProjeto copia = p_; // o custo normaliza os textos do projeto: aqui, numa cópia
+    const TResultadoCusto r = CalcularCusto(copia, d_.escolhas);
+    // As parcelas de aço que o custo soma (paredes e quinas contadas nos dois lados).
+    const TLevantamentoAco aco = LevantarAco(p_, d_.escolhas);
+    const std::array<double, 4> pesoTela = {2 * aco.telaFE, 2 * aco.telaFI, aco.telaBE, aco.telaBI};
+    const TComprimentosTelas ct = ComprimentosTelas(p_);
+    const double l = ComprimentoPecaCm(p_) / 100;
+    const TGeometriaCm& g = p_.secao;
+    s.Calculo("V = (2 · (hl + hb) · hp + bl · hb + mh · mv) · ℓ = (2 × (" + F(g.hl, 2) + " + " + F(g.hb, 2) +
+              ") × " + F(g.hp, 2) + " + " + F(g.bl, 2) + " × " + F(g.hb, 2) + " + " + F(g.mh, 2) + " × " +
+              F(g.mv, 2) + ") × " + F(l * 100, 2) + " / 10⁶ = " + F(r.volume, 4) + " m³ por peça");
+    TTabelaMemoria t;
+    t.cabecalhos = {"Posição", "Armadura", "Comprimento (cm)", "Quantidade", "Peso (kg)"};
+    t.larguras = {0.14, 0.36, 0.18, 0.14, 0.18};
+    t.esquerda = {true, true};
+    const TListaTela* listas[] = {&d_.escolhas.CTelFE, &d_.escolhas.CTelFI, &d_.escolhas.CTelBE,
+                                  &d_.escolhas.CTelBI};
+    const int comp[] = {ct.FE, ct.FI, ct.BE, ct.BI};
+    const char* nomes[] = {"Tela FE", "Tela FI", "Tela BE", "Tela BI"};
+    const char* quant[] = {"2", "2", "1", "1"};
+    for (int k = 0; k < 4; ++k) {
+        const int i = listas[k]->selecionado;
+        const std::string tela = i >= 0 && i < static_cast<int>(catalogoTelas.size())
+                                     ? std::string(catalogoTelas[static_cast<size_t>(i)].designacao) + " (" +
+                                           F(catalogoTelas[static_cast<size_t>(i)].pesoPorArea, 2) +
+                                           " kg/m²) × " + F(l, 2) + " m"
+                                     : "sem tela";
+        t.linhas.push_back(
+            {nomes[k], tela, std::to_string(comp[k]), quant[k], F(pesoTela[static_cast<size_t>(k)], 2)});
+    }
+    for (int gr = 1; gr <= nGrupos; ++gr) {
+        const auto lida = LerOpcaoBarras(d_.escolhas.barras(gr).texto());
+        if (!lida) continue;
+        t.linhas.push_back({std::string("Barras ") + codigoGrupo[static_cast<size_t>(gr)],
+                            std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) +
+                                " por metro × " + F(l, 2) + " m",
+                            F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
+                            F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
+    }
+    s.Tabela(std::move(t));
+    if (!r.ok) {
+        s.Aviso(r.mensagem);
+        return s;
+    }
+    const std::string q = F(Num(copia.quantidadePecas), 2);
+    s.Calculo("Aço por peça = telas + barras = " + F(r.pesoTelas, 2) + " + " + F(r.pesoBarras, 2) + " = " +
+              F(r.pesoTelas + r.pesoBarras, 2) + " kg");
+    s.Calculo("Taxa = aço / concreto = " + F(r.pesoTelas + r.pesoBarras, 2) + " / " + F(r.volume, 4) + " = " +
+              r.taxa);
+    s.Calculo("Para " + q + " peça(s): concreto " + r.concreto + "; aço " + r.aco);
+    s.Calculo("Custo = peças · (CA-50 · barras + CA-60 · telas + concreto · V) = " + q + " × (" +
+              copia.precoCA50 + " × " + F(r.pesoBarras, 2) + " + " + copia.precoCA60 + " × " +
+              F(r.pesoTelas, 2) + " + " + copia.precoConcreto + " × " + F(r.volume, 4) + ") = " + r.custo);
+    return s;
+}
+
+std::string Nome(const std::string& s) {
+    const size_t i = s.find_first_not_of(" \t");
+    return i == std::string::npos ? std::string() : s.substr(i);
+}
+
+TConteudoMemoria TPreparacao::Executar() {
+    const TGeometriaCm& g = p_.secao;
+    c_.titulo = "MEMÓRIA DE CÁLCULO ESTRUTURAL – CANAL PRÉ-MOLDADO EM U " + F(g.bl, 0) + "×" + F(g.hl, 0);
+    c_.nomeProjeto = d_.nomeProjeto.empty() ? "Projeto sem nome" : d_.nomeProjeto;
+    c_.obra = Nome(p_.obra.servicos);
+    c_.cliente = Nome(p_.cliente.nome);
+    c_.projetista = Nome(d_.cfg.projetista.nome);
+    c_.fabricante = Nome(d_.cfg.fabricante.nome);
+    c_.data =
+        d_.data.empty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString() : d_.data;
+    c_.programa = "Tervo – cálculo de canais U pré-moldados";
+    c_.interrompido = !d_.sucesso;
+    c_.situacao = d_.sucesso ? textoSucesso : textoInterrompido;
+
+    TSecaoMemoria dados = Dados();
+    if (etapa_ >= 0 && etapa_ < etapaIteracao) {
+        Parada(dados);
+        AcrescentarSecao(c_, std::move(dados));
+        return c_;
+    }
+    AcrescentarSecao(c_, std::move(dados));
+    TSecaoMemoria modelo = ModeloEstrutural();
+    TSecaoMemoria cargas = Cargas();
+    AcrescentarSecao(c_, std::move(modelo));
+    if (!Alcancou(etapaAreaMinima)) {
+        Parada(cargas);
+        AcrescentarSecao(c_, std::move(cargas));
+        return c_;
+    }
+    AcrescentarSecao(c_, std::move(cargas));
+    AcrescentarSecao(c_, Solucao());
+    TSecaoMemoria esforcos = Esforcos();
+    if (!Alcancou(etapaDimensionando)) {
+        // Parou entre a análise e a flexão (área mínima, modo silencioso).
+        if (etapa_ >= 0) Parada(esforcos);
+        AcrescentarSecao(c_, std::move(esforcos));
+        return c_;
+    }
+    AcrescentarSecao(c_, std::move(esforcos));
+    AcrescentarSecao(c_, Flexao());
+    if (etapa_ >= 0 && etapa_ < etapaCortante) return c_;
+    AcrescentarSecao(c_, Cortante());
+    if (ParouEm(etapaCortante)) return c_;
+    AcrescentarSecao(c_, Fissuracao());
+    if (ParouEm(etapaFissuracao)) return c_;
+    AcrescentarSecao(c_, Levantamento());
+    return c_;
+}
+
+} // namespace
+
+TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
+    return TPreparacao(dados).Executar();
+}
+
+TEstadoCalculo CalcularCompleto(const TProjeto& projeto) {
+    TSessao sessao(projeto);
+    ProgressoMudo mudo;
+    const TResultadoSessao r = sessao.Calcular(mudo);
+    TEstadoCalculo e;
+    e.projeto = std::move(sessao.projeto);
+    e.modelo = std::move(sessao.modelo);
+    e.dim = std::move(sessao.dim);
+    e.escolhas = std::move(sessao.escolhas);
+    e.sucesso = r.sucesso();
+    e.mensagens = r.mensagens;
+    return e;
+}
+
+} // namespace tervo

@@ -1,0 +1,121 @@
+#pragma once
+// A memória de cálculo: o conteúdo como dados — uma lista de seções, cada uma com
+// parágrafos, linhas de cálculo ("símbolo = fórmula = valores = resultado unidade") e
+// tabelas — preparado dos resultados do mesmo cálculo que o programa mostra, e as páginas
+// pintadas com QPainter em qualquer QPagedPaintDevice (prévia, impressora, PDF).
+//
+// Outra verificação acrescenta a sua seção com AcrescentarSecao (entra antes do resumo,
+// numerada na ordem) e as suas linhas no resumo com AcrescentarResumo.
+#include <QByteArray>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "arquivos/Configuracoes.h"
+#include "calculo/Armaduras.h"
+#include "calculo/Modelo.h"
+#include "calculo/Projeto.h"
+
+class QPagedPaintDevice;
+
+namespace tervo {
+
+enum class TTipoBloco {
+    paragrafo, // texto corrido, quebrado em linhas
+    subtitulo, // título de uma subseção (negrito)
+    calculo,   // uma linha de cálculo, com a referência à direita
+    tabela,    // cabeçalhos repetidos em cada página que a tabela ocupa
+    aviso,     // mensagem em destaque (parada do cálculo, verificação não executada)
+};
+
+struct TTabelaMemoria {
+    std::vector<std::string> cabecalhos;
+    // Largura relativa de cada coluna (a soma ocupa a largura útil); vazia: iguais.
+    std::vector<double> larguras;
+    std::vector<std::vector<std::string>> linhas;
+    // Colunas alinhadas à esquerda (as demais, números, à direita).
+    std::vector<bool> esquerda;
+};
+
+struct TBlocoMemoria {
+    TTipoBloco tipo = TTipoBloco::paragrafo;
+    std::string texto;
+    std::string referencia; // à direita de uma linha de cálculo: "[NBR 6118:2014, 19.4.1]"
+    bool destaque = false;  // negrito (um "NÃO ATENDE" fica à vista)
+    TTabelaMemoria tabela;
+};
+
+struct TSecaoMemoria {
+    std::string titulo; // sem número: a pintura numera as seções na ordem
+    std::vector<TBlocoMemoria> blocos;
+
+    void Paragrafo(std::string texto);
+    void Subtitulo(std::string texto);
+    void Calculo(std::string texto, std::string referencia = {}, bool destaque = false);
+    void Aviso(std::string texto);
+    void Tabela(TTabelaMemoria tabela);
+};
+
+// Uma linha do resumo final: Verificação | Local | Solicitante | Resistente | Sd/Rd | Situação.
+using TLinhaResumo = std::array<std::string, 6>;
+
+struct TConteudoMemoria {
+    std::string titulo;      // "MEMÓRIA DE CÁLCULO ESTRUTURAL – CANAL PRÉ-MOLDADO EM U 250×180"
+    std::string nomeProjeto; // nome do arquivo do projeto (ou "Projeto sem nome")
+    std::string obra, cliente, projetista;  // os nomes (vazios quando não informados)
+    std::string fabricante, data, programa; // data "dd/mm/yyyy"
+    std::string situacao;                   // o status do cálculo
+    bool interrompido = false;
+    std::vector<TSecaoMemoria> secoes;
+    std::vector<TLinhaResumo> resumo;
+};
+
+// Acrescenta uma seção no fim (antes do resumo, que a pintura sempre põe por último).
+void AcrescentarSecao(TConteudoMemoria& c, TSecaoMemoria secao);
+void AcrescentarResumo(TConteudoMemoria& c, const TLinhaResumo& linha);
+
+// O que a preparação lê: o estado que o cálculo deixou (nada é recalculado) e as mensagens
+// dele. `verificacoes` falso quando cortante e fissuração não rodaram sobre estas
+// armaduras (projeto aberto de arquivo com armaduras que o cálculo não escolheria).
+struct TDadosMemoria {
+    const TProjeto& projeto;
+    const TModelo& modelo;
+    const TDimensionamento& dim;
+    const TEscolhas& escolhas;
+    const TConfiguracoes& cfg;
+    bool sucesso = false;
+    std::vector<std::string> mensagens;
+    bool verificacoes = true;
+    std::string nomeProjeto; // nome do arquivo, sem a pasta; vazio: projeto sem nome
+    std::string data;        // vazio: hoje
+};
+
+TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados);
+
+// O estado de um cálculo completo (o comando Calcular, sem pausas) feito numa cópia do
+// projeto: é o que a memória documenta quando as armaduras atuais são as que ele escolhe.
+struct TEstadoCalculo {
+    TProjeto projeto;
+    TModelo modelo;
+    TDimensionamento dim;
+    TEscolhas escolhas;
+    bool sucesso = false;
+    std::vector<std::string> mensagens;
+};
+TEstadoCalculo CalcularCompleto(const TProjeto& projeto);
+
+// A etapa (posição em MensagensDasEtapas()) em que o cálculo parou, ou -1 quando não
+// parou; `motivo` recebe as mensagens da parada.
+int EtapaDaParada(const std::vector<std::string>& mensagens, std::vector<std::string>& motivo);
+
+// Pinta as páginas (A4 retrato) no dispositivo, sem pintor ativo. false se o pintor não
+// pôde começar.
+bool PintarMemoria(QPagedPaintDevice& dispositivo, const TConteudoMemoria& c);
+
+// O PDF inteiro em memória; "" no sucesso ou a mensagem de erro.
+std::string MemoriaPdf(const TConteudoMemoria& c, QByteArray& pdf);
+
+// Grava o PDF pela saída atômica; "" no sucesso ou a mensagem de erro.
+std::string GravarMemoriaPdf(const std::string& caminho, const TConteudoMemoria& c);
+
+} // namespace tervo

@@ -1,0 +1,77 @@
+#include "telas/TFMemoria.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QToolBar>
+
+namespace tervo {
+
+TFMemoria::TFMemoria(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("TFMemoria"));
+    setWindowTitle(QStringLiteral("Memória de Cálculo"));
+    printer()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 10, 15, 10), QPageLayout::Millimeter));
+    printer()->setDocName(QStringLiteral("Memória de Cálculo"));
+
+    salvarPdf_ = new QAction(QStringLiteral("Salvar PDF"), this);
+    salvarPdf_->setObjectName(QStringLiteral("SalvarPdf"));
+    salvarPdf_->setToolTip(QStringLiteral("Salvar a memória de cálculo em PDF"));
+    connect(salvarPdf_, &QAction::triggered, this, &TFMemoria::SalvarPdf);
+    if (QToolBar* barra = findChild<QToolBar*>()) {
+        barra->addSeparator();
+        barra->addAction(salvarPdf_);
+    } else {
+        addAction(salvarPdf_);
+    }
+    connect(this, &QPrintPreviewDialog::paintRequested, this, &TFMemoria::Pintar);
+}
+
+void TFMemoria::Visualizar() {
+    exec();
+}
+
+TConteudoMemoria TFMemoria::Preparar() {
+    const std::string nome = nomeProjeto_.toStdString();
+    const bool doCalcular =
+        ctx_.calculoCompleto &&
+        (!ctx_.sucessoCalculo || (ctx_.escolhasVerificadas && *ctx_.escolhasVerificadas == ctx_.escolhas));
+    if (doCalcular) {
+        const TDadosMemoria d{ctx_.projeto,        ctx_.modelo,           ctx_.dim, ctx_.escolhas, ctx_.cfg,
+                              ctx_.sucessoCalculo, ctx_.mensagensCalculo, true,     nome,          {}};
+        return PrepararMemoria(d);
+    }
+    const TEstadoCalculo e = CalcularCompleto(ctx_.projeto);
+    if (!e.sucesso || e.escolhas == ctx_.escolhas) {
+        const TDadosMemoria d{e.projeto, e.modelo,    e.dim, e.escolhas, ctx_.cfg,
+                              e.sucesso, e.mensagens, true,  nome,       {}};
+        return PrepararMemoria(d);
+    }
+    const TDadosMemoria d{ctx_.projeto,        ctx_.modelo,           ctx_.dim, ctx_.escolhas, ctx_.cfg,
+                          ctx_.sucessoCalculo, ctx_.mensagensCalculo, false,    nome,          {}};
+    return PrepararMemoria(d);
+}
+
+void TFMemoria::Pintar(QPrinter* impressora) {
+    if (!PintarMemoria(*impressora, Preparar()))
+        ctx_.interacao.informar(
+            this, QStringLiteral("Não foi possível preparar a memória de cálculo para impressão."));
+}
+
+void TFMemoria::SalvarPdf() {
+    const QString inicial =
+        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Memória de Cálculo.pdf"));
+    QString caminho =
+        ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar PDF"), inicial,
+                                         QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (caminho.isEmpty()) return;
+    if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) caminho += QStringLiteral(".pdf");
+    if (const std::string erro = GravarMemoriaPdf(caminho.toStdString(), Preparar()); !erro.empty())
+        ctx_.interacao.informar(this, QString::fromStdString(erro));
+}
+
+} // namespace tervo

@@ -1,0 +1,43 @@
+#pragma once
+// Visualização da memória de cálculo: a mesma prévia de impressão do relatório, com a
+// impressão do próprio diálogo e a ação "Salvar PDF".
+#include <QPrintPreviewDialog>
+
+#include "relatorio/Memoria.h"
+#include "telas/Contexto.h"
+
+class QAction;
+class QPrinter;
+
+namespace tervo {
+
+class TFMemoria : public QPrintPreviewDialog {
+    Q_OBJECT
+  public:
+    explicit TFMemoria(TContexto& ctx, QWidget* pai = nullptr);
+
+    // Nome do arquivo do projeto no cabeçalho das páginas (vazio: projeto sem nome).
+    void DefinirNomeProjeto(const QString& nome) { nomeProjeto_ = nome; }
+
+    // Abre a prévia (modal).
+    void Visualizar();
+
+    // O conteúdo do estado atual: o do último Calcular quando as armaduras são as dele; senão
+    // o cálculo completo refeito numa cópia, quando escolhe as armaduras atuais (um projeto
+    // aberto de arquivo) ou quando para; senão as armaduras atuais sem as verificações.
+    TConteudoMemoria Preparar();
+
+    // "Salvar PDF": pede o nome e grava; falhas em mensagem.
+    void SalvarPdf();
+
+    QAction* acaoSalvarPdf() const { return salvarPdf_; }
+
+  private:
+    void Pintar(QPrinter* impressora);
+
+    TContexto& ctx_;
+    QString nomeProjeto_;
+    QAction* salvarPdf_ = nullptr;
+};
+
+} // namespace tervo

@@ -1,0 +1,81 @@
+// A Memória de Cálculo no programa: o comando acompanha os resultados e também um cálculo
+// parado; o conteúdo é o do último Calcular, o de um cálculo completo refeito quando o projeto
+// veio de um arquivo, ou as armaduras atuais sem as verificações quando o resumo as trocou.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "comum/AmbientePrincipal.h"
+#include "telas/TFMemoria.h"
+#include "telas/TFcalcular.h"
+#include "telas/TFgeometria.h"
+
+using namespace tervo;
+
+namespace {
+bool Contem(const TConteudoMemoria& c, const std::string& trecho) {
+    for (const TSecaoMemoria& s : c.secoes)
+        for (const TBlocoMemoria& b : s.blocos)
+            if (b.texto.find(trecho) != std::string::npos) return true;
+    return false;
+}
+} // namespace
+
+class MemoriaJanela : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbientePrincipal> amb;
+
+    void calcular() {
+        amb->botao("Tgeo")->click();
+        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        amb->botao("Tcal")->click();
+        auto* p = AmbientePrincipal::janela<TFcalcular>("Fcalcular");
+        QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+    }
+
+  private slots:
+    void init() { amb = std::make_unique<AmbientePrincipal>(); }
+    void cleanup() { amb.reset(); }
+
+    void comandoNoMenuResultados() {
+        QAction* item = amb->item("Tmem1");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Memória de Cálculo"));
+        QVERIFY(amb->botao("Tmem"));
+        QVERIFY(!amb->botao("Tmem")->isEnabled());
+    }
+
+    void calculoComSucesso() {
+        calcular();
+        QVERIFY(amb->botao("Tmem")->isEnabled());
+        TFMemoria memoria(amb->ctx);
+        const TConteudoMemoria c = memoria.Preparar();
+        QVERIFY(!c.interrompido);
+        QCOMPARE(c.secoes.size(), size_t{9});
+        QVERIFY(!Contem(c, "Verificação não registrada"));
+
+        // Uma troca de tela no resumo: as verificações registradas não valem para ela.
+        TListaTela& bi = amb->ctx.escolhas.CTelBI;
+        bi.selecionado = bi.selecionado > 0 ? bi.selecionado - 1 : bi.selecionado + 1;
+        QVERIFY(Contem(memoria.Preparar(), "Verificação não registrada"));
+        // Uma entrada mudada invalida os resultados e a memória.
+        amb->principal->InvalidarResultados();
+        QVERIFY(!amb->botao("Tmem")->isEnabled());
+    }
+
+    void calculoParado() {
+        amb->ctx.projeto.tipoSobrecarga = "DIS";
+        amb->ctx.projeto.q = "400,00";
+        calcular();
+        QVERIFY(!amb->botao("Trel")->isEnabled());
+        QVERIFY(amb->botao("Tmem")->isEnabled());
+        const TConteudoMemoria c = TFMemoria(amb->ctx).Preparar();
+        QVERIFY(c.interrompido);
+        QVERIFY(Contem(c, "CÁLCULO INTERROMPIDO NESTA ETAPA"));
+    }
+};
+
+QTEST_MAIN(MemoriaJanela)
+#include "MemoriaJanela.moc"
