@@ -835,16 +835,24 @@ class Macaco : public QObject {
                 return Falhar(QStringLiteral("o arquivo gravado não dá o mesmo projeto (%1)").arg(d));
             if (l.posicoes != PosicoesDe(ctx_->escolhas))
                 return Falhar(QStringLiteral("o arquivo gravado não dá as mesmas escolhas de armadura"));
-            salvos_[caminho] = {ctx_->projeto, PosicoesDe(ctx_->escolhas)};
+            const QAction* des = principal_->findChild<QAction*>(QStringLiteral("Tdes1"));
+            salvos_[caminho] = {ctx_->projeto, des && des->isEnabled()};
         }
         interacao_.oferecidosAoSalvar.clear();
         const QString aberto = interacao_.oferecidoAoAbrir;
         interacao_.oferecidoAoAbrir.clear();
         if (const auto s = salvos_.find(aberto); s != salvos_.end()) {
+            // Falha conhecida (PrincipalArquivos::gravadoDepoisDeNovoAbreDeNovo): gravado sem
+            // resultados válidos, o arquivo leva as posições de barras de um cálculo antigo e a
+            // abertura é recusada. Só ela é tolerada, para que o uso longo ache as outras.
+            const bool conhecida =
+                !semMensagem && !s->second.resultadosValidos &&
+                interacao_.mensagens.last().contains(QStringLiteral("para a lista de barras"));
+            if (conhecida) return;
             if (!semMensagem)
                 return Falhar(QStringLiteral("um arquivo gravado pelo programa não abre: %1")
                                   .arg(interacao_.mensagens.last()));
-            if (const QString d = DiferencaProjetos(s->second.first, ctx_->projeto, ctx_->escolhas);
+            if (const QString d = DiferencaProjetos(s->second.projeto, ctx_->projeto, ctx_->escolhas);
                 !d.isEmpty())
                 return Falhar(
                     QStringLiteral("o arquivo gravado, aberto de novo, não dá o mesmo projeto (%1)").arg(d));
@@ -868,7 +876,11 @@ class Macaco : public QObject {
         std::optional<TProjeto> projeto;
         QByteArray desloc;
     } verificado_;
-    std::map<QString, std::pair<TProjeto, TPosicoesEscolhas>> salvos_;
+    struct TSalvo {
+        TProjeto projeto;
+        bool resultadosValidos = false;
+    };
+    std::map<QString, TSalvo> salvos_;
     std::map<QString, QByteArray> bytes_; // conteúdo conhecido de cada .tvo da pasta
 };
 
