@@ -5,6 +5,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Texto1252.h"
+#include "calculo/CamposTexto.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
@@ -45,42 +46,29 @@ const char* CodigoComprimento(TComprimento c) {
     return "1";
 }
 
-bool TemVeiculo(const std::string& tipo) {
-    return tipo == "R30" || tipo == "R45" || tipo == "RET";
-}
-
-// Os campos de texto livre, com o nome que a mensagem de recusa mostra.
+// Um campo que vai para o arquivo, com o nome que a mensagem de recusa mostra.
 struct TCampoTexto {
-    const char* nome;
+    std::string nome;
     const std::string* valor;
     bool observacao;
 };
 
+// O documento do cliente é o CPF ou o CNPJ; os outros campos têm os nomes da tabela.
+std::string NomeNoCliente(const TCampoTextoLivre<TContato>& c) {
+    return std::string(c.membro == &TContato::documento ? "CPF ou CNPJ" : c.nome) + " (cliente)";
+}
+std::string EsperadoNoCliente(const TCampoTextoLivre<TContato>& c) {
+    return std::string(c.membro == &TContato::documento ? "o CPF ou CNPJ" : c.esperado) + " (cliente)";
+}
+
+// Os campos de texto livre da obra e do cliente, na ordem do arquivo.
 std::vector<TCampoTexto> CamposTexto(const TProjeto& p) {
-    const TObra& o = p.obra;
-    const TContato& c = p.cliente;
-    return {
-        {"Especificação dos Serviços Prestados (obra)", &o.servicos, false},
-        {"Endereço (obra)", &o.endereco, false},
-        {"Número (obra)", &o.numero, false},
-        {"Bairro (obra)", &o.bairro, false},
-        {"Cidade (obra)", &o.cidade, false},
-        {"Estado (obra)", &o.estado, false},
-        {"CEP (obra)", &o.cep, false},
-        {"Observação (obra)", &o.observacao, true},
-        {"Nome (cliente)", &c.nome, false},
-        {"CPF ou CNPJ (cliente)", &c.documento, false},
-        {"Endereço (cliente)", &c.endereco, false},
-        {"Número (cliente)", &c.numero, false},
-        {"Bairro (cliente)", &c.bairro, false},
-        {"Cidade (cliente)", &c.cidade, false},
-        {"Estado (cliente)", &c.estado, false},
-        {"CEP (cliente)", &c.cep, false},
-        {"Telefone (cliente)", &c.telefone, false},
-        {"Celular (cliente)", &c.celular, false},
-        {"E-mail (cliente)", &c.email, false},
-        {"Observação (cliente)", &c.observacao, true},
-    };
+    std::vector<TCampoTexto> campos;
+    for (const auto& c : camposObra)
+        campos.push_back({std::string(c.nome) + " (obra)", &(p.obra.*c.membro), c.observacao()});
+    for (const auto& c : camposContato)
+        campos.push_back({NomeNoCliente(c), &(p.cliente.*c.membro), c.observacao()});
+    return campos;
 }
 
 // Os campos numéricos que viajam no arquivo: nenhum deles pode quebrar uma linha.
@@ -268,31 +256,19 @@ class Leitor {
 
 void LerObra(Leitor& r, TObra& o) {
     r.Marcador("OBRA");
-    o.servicos = r.Texto("a especificação dos serviços (obra)");
-    o.endereco = r.Texto("o endereço (obra)");
-    o.numero = r.Texto("o número (obra)");
-    o.bairro = r.Texto("o bairro (obra)");
-    o.cidade = r.Texto("a cidade (obra)");
-    o.estado = r.Texto("o estado (obra)");
-    o.cep = r.Texto("o CEP (obra)");
-    o.observacao = LinhaParaObservacao(r.Texto("a observação (obra)"));
+    for (const auto& c : camposObra) {
+        const std::string lido = r.Texto(std::string(c.esperado) + " (obra)");
+        o.*c.membro = c.observacao() ? LinhaParaObservacao(lido) : lido;
+    }
     r.FimDeSecao("OBRA");
 }
 
-void LerCliente(Leitor& r, TContato& c) {
+void LerCliente(Leitor& r, TContato& cliente) {
     r.Marcador("CLIENTE");
-    c.nome = r.Texto("o nome (cliente)");
-    c.documento = r.Texto("o CPF ou CNPJ (cliente)");
-    c.endereco = r.Texto("o endereço (cliente)");
-    c.numero = r.Texto("o número (cliente)");
-    c.bairro = r.Texto("o bairro (cliente)");
-    c.cidade = r.Texto("a cidade (cliente)");
-    c.estado = r.Texto("o estado (cliente)");
-    c.cep = r.Texto("o CEP (cliente)");
-    c.telefone = r.Texto("o telefone (cliente)");
-    c.celular = r.Texto("o celular (cliente)");
-    c.email = r.Texto("o e-mail (cliente)");
-    c.observacao = LinhaParaObservacao(r.Texto("a observação (cliente)"));
+    for (const auto& c : camposContato) {
+        const std::string lido = r.Texto(EsperadoNoCliente(c));
+        cliente.*c.membro = c.observacao() ? LinhaParaObservacao(lido) : lido;
+    }
     r.FimDeSecao("CLIENTE");
 }
 
@@ -354,9 +330,9 @@ void LerSobrecarga(Leitor& r, TProjeto& p) {
     p.aguaInterna = r.Codigo("a água interna", {"S", "N"}) == "S";
     p.aguaExterna = r.Codigo("a água externa", {"S", "N"}) == "S";
     p.tipoSobrecarga = r.Codigo("o tipo de sobrecarga", {"NAO", "R30", "R45", "RET", "DIS"});
-    if (TemVeiculo(p.tipoSobrecarga))
+    if (p.tipoSobrecarga.veiculo())
         r.Numero(p.dv, "a distância dv do veículo ao canal em m", TCampoEntrada::dv);
-    else if (p.tipoSobrecarga == "DIS")
+    else if (p.tipoSobrecarga.distribuida())
         r.Numero(p.q, "a carga distribuída q em kN/m²", TCampoEntrada::q);
     r.Aplicar(ValidarSobrecarga(p));
     // Só agora se sabe o veículo: a classe 30 ou 45 não anda sobre aterro com mais de 5 de
@@ -451,22 +427,19 @@ void LerCusto(Leitor& r, TProjeto& p) {
 std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     Escritor w;
     w.Linha("OBRA");
-    w.Linha(p.obra.servicos);
-    w.Linha(p.obra.endereco);
-    w.Linha(p.obra.numero);
-    w.Linha(p.obra.bairro);
-    w.Linha(p.obra.cidade);
-    w.Linha(p.obra.estado);
-    w.Linha(p.obra.cep);
-    w.Observacao(p.obra.observacao);
+    for (const auto& c : camposObra)
+        if (c.observacao())
+            w.Observacao(p.obra.*c.membro);
+        else
+            w.Linha(p.obra.*c.membro);
     w.Fim();
 
-    const TContato& c = p.cliente;
     w.Linha("CLIENTE");
-    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade,
-                                 &c.estado, &c.cep, &c.telefone, &c.celular, &c.email})
-        w.Linha(*s);
-    w.Observacao(c.observacao);
+    for (const auto& c : camposContato)
+        if (c.observacao())
+            w.Observacao(p.cliente.*c.membro);
+        else
+            w.Linha(p.cliente.*c.membro);
     w.Fim();
 
     w.Linha("GEOMETRIA");
@@ -492,10 +465,10 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     w.Linha("SOBRECARGA");
     w.Linha(p.aguaInterna ? "S" : "N");
     w.Linha(p.aguaExterna ? "S" : "N");
-    w.Linha(p.tipoSobrecarga);
-    if (TemVeiculo(p.tipoSobrecarga))
+    w.Linha(p.tipoSobrecarga.codigo());
+    if (p.tipoSobrecarga.veiculo())
         w.Linha(p.dv);
-    else if (p.tipoSobrecarga == "DIS")
+    else if (p.tipoSobrecarga.distribuida())
         w.Linha(p.q);
     w.Fim();
 

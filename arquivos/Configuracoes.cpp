@@ -6,6 +6,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Texto1252.h"
+#include "calculo/CamposTexto.h"
 #include "calculo/Numero.h"
 
 namespace tervo {
@@ -77,38 +78,50 @@ std::string ConferirSobra(const TLinhasCfg& a, size_t usadas) {
 
 std::string LerContato(const std::string& caminho, size_t primeira, bool comObservacao, TContato& c,
                        const TLinhasCfg& a) {
-    std::string* campos[] = {&c.nome,   &c.documento, &c.endereco, &c.numero,  &c.bairro, &c.cidade,
-                             &c.estado, &c.cep,       &c.telefone, &c.celular, &c.email,  &c.observacao};
-    static const char* const nomes[] = {"o nome",     "o documento", "o endereço", "o número",
-                                        "o bairro",   "a cidade",    "o estado",   "o CEP",
-                                        "o telefone", "o celular",   "o e-mail",   "a observação"};
-    const size_t n = comObservacao ? 12 : 11;
+    const size_t n = comObservacao ? camposContato.size() : camposContato.size() - 1;
     for (size_t k = 0; k < n; ++k) {
+        const auto& campo = camposContato[k];
         const std::string* l = LinhaCfg(a, primeira + k);
-        if (!l) return Danificado(caminho, primeira + k, nomes[k], nullptr);
-        *campos[k] = k == 11 ? LinhaParaObservacao(*l) : *l;
+        if (!l) return Danificado(caminho, primeira + k, campo.esperado, nullptr);
+        c.*campo.membro = campo.observacao() ? LinhaParaObservacao(*l) : *l;
     }
     return ConferirSobra(a, primeira + n - 1);
 }
 
-// Confere se os textos cabem no arquivo antes de gravar: nada se perde calado.
+// Confere se um texto cabe no arquivo antes de gravar: nada se perde calado. Só a
+// observação de um contato pode ter quebras de linha.
+std::string ConferirTexto(const std::string& caminho, const char* nome, const std::string& valor,
+                          bool aceitaQuebras) {
+    const std::string fora = PrimeiroForaDeCp1252(valor);
+    if (!fora.empty())
+        return "O campo \"" + std::string(nome) + "\" contém o caractere \"" + fora +
+               "\", que não pode ser gravado em \"" + caminho + "\" (Windows-1252).";
+    for (const char ch : valor) {
+        const bool quebra = ch == '\r' || ch == '\n';
+        if (quebra && aceitaQuebras) continue;
+        if (quebra || (static_cast<unsigned char>(ch) < 0x20 && ch != '\t'))
+            return "O campo \"" + std::string(nome) +
+                   "\" contém uma quebra de linha ou um caractere de "
+                   "controle que não pode ser gravado em \"" +
+                   caminho + "\".";
+    }
+    return {};
+}
+
 std::string ConferirTextos(const std::string& caminho,
-                           std::initializer_list<std::pair<const char*, const std::string*>> campos,
-                           const std::string* observacao) {
-    for (const auto& [nome, valor] : campos) {
-        const std::string fora = PrimeiroForaDeCp1252(*valor);
-        if (!fora.empty())
-            return "O campo \"" + std::string(nome) + "\" contém o caractere \"" + fora +
-                   "\", que não pode ser gravado em \"" + caminho + "\" (Windows-1252).";
-        for (const char ch : *valor) {
-            const bool quebra = ch == '\r' || ch == '\n';
-            if (quebra && valor == observacao) continue;
-            if (quebra || (static_cast<unsigned char>(ch) < 0x20 && ch != '\t'))
-                return "O campo \"" + std::string(nome) +
-                       "\" contém uma quebra de linha ou um caractere de "
-                       "controle que não pode ser gravado em \"" +
-                       caminho + "\".";
-        }
+                           std::initializer_list<std::pair<const char*, const std::string*>> campos) {
+    for (const auto& [nome, valor] : campos)
+        if (std::string m = ConferirTexto(caminho, nome, *valor, false); !m.empty()) return m;
+    return {};
+}
+
+// Os campos do contato que o arquivo guarda (a observação só quando `comObservacao`).
+std::string ConferirContato(const std::string& caminho, const TContato& c, bool comObservacao) {
+    for (const auto& campo : camposContato) {
+        if (campo.observacao() && !comObservacao) continue;
+        if (std::string m = ConferirTexto(caminho, campo.nome, c.*campo.membro, campo.observacao());
+            !m.empty())
+            return m;
     }
     return {};
 }
@@ -124,26 +137,12 @@ std::string Juntar(const std::vector<std::string>& linhas) {
 
 std::string ContatoParaGravar(const std::string& caminho, const TContato& c, bool comObservacao,
                               std::vector<std::string>& linhas) {
-    if (std::string m = ConferirTextos(caminho,
-                                       {{"Nome", &c.nome},
-                                        {"Documento", &c.documento},
-                                        {"Endereço", &c.endereco},
-                                        {"Número", &c.numero},
-                                        {"Bairro", &c.bairro},
-                                        {"Cidade", &c.cidade},
-                                        {"Estado", &c.estado},
-                                        {"CEP", &c.cep},
-                                        {"Telefone", &c.telefone},
-                                        {"Celular", &c.celular},
-                                        {"E-mail", &c.email},
-                                        {"Observação", comObservacao ? &c.observacao : &c.email}},
-                                       &c.observacao);
-        !m.empty())
-        return m;
-    for (const std::string* s : {&c.nome, &c.documento, &c.endereco, &c.numero, &c.bairro, &c.cidade,
-                                 &c.estado, &c.cep, &c.telefone, &c.celular, &c.email})
-        linhas.push_back(*s);
-    if (comObservacao) linhas.push_back(ObservacaoParaLinha(c.observacao));
+    if (std::string m = ConferirContato(caminho, c, comObservacao); !m.empty()) return m;
+    for (const auto& campo : camposContato)
+        if (!campo.observacao())
+            linhas.push_back(c.*campo.membro);
+        else if (comObservacao)
+            linhas.push_back(ObservacaoParaLinha(c.observacao));
     return {};
 }
 
@@ -251,11 +250,9 @@ std::string LerTerreno(const std::string& caminho, std::vector<TSolo>& solos) {
 std::string GravarTerreno(const std::string& caminho, const std::vector<TSolo>& solos) {
     std::vector<std::string> linhas = {std::to_string(solos.size())};
     for (const TSolo& s : solos) {
-        if (std::string m = ConferirTextos(caminho,
-                                           {{"Nome do solo", &s.nome},
-                                            {"Peso específico", &s.pesoEspecifico},
-                                            {"Ângulo de atrito", &s.anguloAtrito}},
-                                           nullptr);
+        if (std::string m = ConferirTextos(caminho, {{"Nome do solo", &s.nome},
+                                                     {"Peso específico", &s.pesoEspecifico},
+                                                     {"Ângulo de atrito", &s.anguloAtrito}});
             !m.empty())
             return m;
         linhas.push_back(s.nome);

@@ -48,13 +48,13 @@ void TAnalise::DecodificarSobrecarga() {
     TModelo& m = modelo_;
     const bool interna = projeto_.aguaInterna, externa = projeto_.aguaExterna;
     if (!interna && !externa)
-        m.situacao = 1;
+        m.situacao = situacaoSemAgua;
     else if (interna && !externa)
-        m.situacao = 2;
+        m.situacao = situacaoAguaInterna;
     else if (interna && externa)
-        m.situacao = 3;
+        m.situacao = situacaoAguaInternaEExterna;
     else
-        m.situacao = 4;
+        m.situacao = situacaoAguaExterna;
     m.nCasos = interna ? 3 : 2;
     m.tipoSobrecarga = projeto_.tipoSobrecarga;
 }
@@ -176,8 +176,8 @@ void TAnalise::VerificarDados() {
     if (!ConferirNumero(p.gamaS, "o peso específico do solo", gamaS)) return;
     if (!ConferirNumero(p.fi, "o ângulo de atrito do solo", fi)) return;
     if (p.terraplenagemInclinada && !ConferirNumero(p.i, "a inclinação da terraplenagem", i)) return;
-    const bool distribuida = p.tipoSobrecarga == "DIS";
-    const bool veiculo = VeiculoTipo(p.tipoSobrecarga) != nullptr;
+    const bool distribuida = p.tipoSobrecarga.distribuida();
+    const bool veiculo = p.tipoSobrecarga.veiculo();
     if (distribuida && !ConferirNumero(p.q, "a força uniformemente distribuida", lido)) return;
     if (veiculo && !ConferirNumero(p.dv, "a distância do veículo até o canal", lido)) return;
     if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", lido))
@@ -196,21 +196,16 @@ void TAnalise::VerificarDados() {
     if (gamaS <= 0) return recusar("O peso específico do solo deverá ser maior que zero.");
     if (fi < 0 || fi >= 90) return recusar("O ângulo de atrito do solo deverá estar entre 0 e 90 graus.");
     if (i < 0) return recusar("A inclinação da terraplenagem não pode ser negativa.");
-    if (!distribuida && !veiculo && p.tipoSobrecarga != "NAO") {
-        falha = "Tipo de sobrecarga desconhecido: \"" + p.tipoSobrecarga + "\".";
+    if (!p.tipoSobrecarga.conhecido()) {
+        falha = "Tipo de sobrecarga desconhecido: \"" + p.tipoSobrecarga.codigo() + "\".";
         return;
     }
-    if (p.icamentoInclinado && alfa > 90)
-        return recusar("O ângulo de içamento não pode ser maior que 90 graus.");
     if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
         return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
 
     // As regras dos diálogos, as mesmas que o leitor de projetos aplica. O Ec automático e
     // o kr das opções fixas também chegam às fórmulas: conferidos como se digitados.
-    TProjeto conferido = p;
-    conferido.EcAutomatico = false;
-    conferido.krOpcao = TModuloReacao::usuario;
-    if (const TValidacao v = ValidarEntradas(conferido); !v.ok) falha = v.mensagem;
+    if (const TValidacao v = ValidarEntradasComEcEKr(p); !v.ok) falha = v.mensagem;
 }
 
 bool TAnalise::Analisar() {

@@ -1,7 +1,9 @@
 #pragma once
 // Análise estrutural: propriedades, cargas, rigidez, apoios, solução e esforços.
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
@@ -86,6 +88,17 @@ class TAnalise {
     void Espelhar(Vrea& vetor, bool copiarY);
     // Profundidade, a partir do topo, de cada nó da parede esquerda (cm).
     Vrea Profundidades() const;
+
+    // Rigidez local (sem a rotação) e global de cada elemento, que só dependem das
+    // propriedades e da direção dele: ResolverCasos as calcula uma vez para todos os
+    // casos e iterações; fora dele MontarRigidez e CalcularEsforcos as calculam na hora.
+    using TMatriz6 = std::array<std::array<double, 6>, 6>;
+    struct TRigidezElemento {
+        TMatriz6 local, global;
+        bool localFinita = false;
+    };
+    void RigidezElemento(int e, TRigidezElemento& r) const;
+    const std::vector<TRigidezElemento>* rigidezes_ = nullptr; // só durante ResolverCasos
 
     const TProjeto& projeto_;
     TModelo& modelo_;

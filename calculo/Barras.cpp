@@ -23,7 +23,7 @@ std::string TextoOpcao(int n, const char* diametro, double L) {
 
 void TDimensionador::VerificarAreaMinima() {
     const TGeometria g = Geometria();
-    const TMateriais mat = TMateriais::De(projeto_);
+    const TMateriais mat = Materiais();
     auto elevar = [&](int grupo, double minima) {
         if (dim_.totalGrupo[grupo] < minima) dim_.asGrupo[grupo] = minima - dim_.telaGrupo[grupo];
     };
@@ -38,6 +38,7 @@ void TDimensionador::VerificarAreaMinima() {
     elevar(grupoBE, base);
     elevar(grupoBI, base);
     dim_.areaMinimaGrupo = {0, parede, parede, quina, quina, base, base};
+    sequencia_.passo = sequencia_.passo == 1 ? 2 : 0;
 }
 
 void TDimensionador::EscolherBarras() {
@@ -104,6 +105,10 @@ void TDimensionador::EscolherBarras() {
     // outras opções respeitam. O usuário é avisado do que fazer e o cálculo para.
     if (semOpcao)
         Falhar({"Problema na escolha das barras de aço", "Aumente a variação para cálculo das barras"});
+    if (sequencia_.passo == 2 && !semOpcao && sequencia_.telas == TelasEscolhidas())
+        GuardarSequencia(3);
+    else
+        sequencia_.passo = 0;
 }
 
 void TDimensionador::AreasExistentes() {

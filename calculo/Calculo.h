@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculo/Armaduras.h"
+#include "calculo/Diagnostico.h"
 #include "calculo/Modelo.h"
 #include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
@@ -17,21 +18,6 @@ extern const char* const textoInicializando; // "***** INICIALIZANDO CÁLCULOS *
 // As mensagens de etapa de um cálculo completo, na ordem em que TCalculo::Executar as mostra;
 // qualquer outra mensagem do cálculo é o motivo de uma parada.
 const std::vector<std::string>& MensagensDasEtapas();
-
-// Uma grade da janela do programador: cabeçalhos das colunas e linhas de textos.
-struct TGrade {
-    std::vector<std::string> cabecalhos;
-    std::vector<std::vector<std::string>> linhas;
-};
-
-// O que a janela do programador mostra ao fim de cada execução.
-struct TDiagnostico {
-    int casoMostrado = 0;
-    TGrade nos, elementos, esforcos, reacoes, influencias, veiculo;
-    std::string nIteracoes;
-    std::string residuo;             // resíduo de equilíbrio por caso, "1: 2,1e-16  2: …"
-    std::array<std::string, 6> an{}; // an[1..5]
-};
 
 // Registra as mensagens enquanto repassa tudo a outro Progresso.
 class ProgressoRegistrado : public Progresso {
@@ -64,7 +50,6 @@ class TCalculo {
     bool sucesso = false;
     std::string status;
     std::vector<std::string> mensagens;
-    TDiagnostico diagnostico;
 
     // Nós das seções de dimensionamento (também gravados no modelo).
     static void CalcularSecoesDimensionamento(TModelo& modelo);
@@ -73,7 +58,6 @@ class TCalculo {
     void PassoMensagem(ProgressoRegistrado& p, int etapa);
     bool ResolverCasos(ProgressoRegistrado& p);
     void VerificarInstabilidade(ProgressoRegistrado& p);
-    void PreencherDiagnostico();
 
     const TProjeto& projeto_;
     TModelo& modelo_;

@@ -1,4 +1,5 @@
 // Cargas nodais: as cinco componentes, o caso de içamento e as combinações.
+#include <array>
 #include <cmath>
 
 #include "calculo/Analise.h"
@@ -92,7 +93,7 @@ void TAnalise::MontarAguaExterna() {
 
 void TAnalise::MontarSobrecarga() {
     TModelo& m = modelo_;
-    if (m.tipoSobrecarga == "DIS") {
+    if (m.tipoSobrecarga.distribuida()) {
         const double fi = Valor(projeto_.fi) * grau;
         const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
         const double ka = coeficienteKa(fi, i);
@@ -102,7 +103,7 @@ void TAnalise::MontarSobrecarga() {
             m.cargaSobrecarga[GrauY(n)] = -ka * q * std::tan(i) * m.inflEsq[n] * 100;
         }
         Espelhar(m.cargaSobrecarga, true);
-    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga)) {
+    } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
         MontarVeiculo(*v);
     }
 }
@@ -130,7 +131,18 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
             pt.carga = Q;
         }
 
-    auto contribuicao = [&](const TPontoVeiculo& pt, double z, double infl) {
+    // O espalhamento ao longo do canal, cos(1,1·atan(y/x)) em y e y ∓ ℓ/2, só depende do
+    // ponto: calculado uma vez por ponto, não a cada nó.
+    std::array<std::array<double, 3>, 37> cossenos{};
+    for (size_t k = 1; k <= 36; ++k) {
+        const TPontoVeiculo& pt = m.pontosVeiculo[k];
+        const double yy[3] = {pt.y, pt.y - ell / 2, pt.y + ell / 2};
+        for (size_t j = 0; j < 3; ++j)
+            cossenos[k][j] = std::cos(1.1 * std::atan(yy[j] / pt.x));
+    }
+
+    auto contribuicao = [&](size_t k, double z, double infl) {
+        const TPontoVeiculo& pt = m.pontosVeiculo[k];
         const double nn = z / H, mm = pt.x / H;
         const double n2 = nn * nn, m2 = mm * mm;
         double sigma;
@@ -141,11 +153,11 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
             const double s = 0.16 + n2;
             sigma = 0.28 * Q * n2 / (H * H * (s * s * s));
         }
-        auto espalhado = [&](double yy) {
-            const double cs = std::cos(1.1 * std::atan(yy / pt.x));
+        auto espalhado = [&](size_t j) {
+            const double cs = cossenos[k][j];
             return sigma * cs * cs;
         };
-        const double s0 = espalhado(pt.y), s1 = espalhado(pt.y - ell / 2), s2 = espalhado(pt.y + ell / 2);
+        const double s0 = espalhado(0), s1 = espalhado(1), s2 = espalhado(2);
         return (2 * s0 + s1 + s2) * infl * 25;
     };
 
@@ -156,7 +168,7 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
     for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) {
         double soma = 0;
         for (size_t k = 1; k <= 36; ++k) {
-            const double f = contribuicao(m.pontosVeiculo[k], z[n], m.inflEsq[n]);
+            const double f = contribuicao(k, z[n], m.inflEsq[n]);
             if (n == m.noTopoEsq + 1) m.pontosVeiculo[k].contribuicao = f;
             soma += f;
         }
@@ -197,7 +209,7 @@ void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
     const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
     const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
-    const bool aguaExterna = m.situacao == 3 || m.situacao == 4;
+    const bool aguaExterna = TemAguaExterna(m.situacao);
     for (int d = 1; d <= m.nGraus(); ++d) {
         const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
         const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];

@@ -1,5 +1,7 @@
 #include "calculo/Dimensionador.h"
 
+#include <cstring>
+
 #include "calculo/Numero.h"
 
 namespace tervo {
@@ -29,7 +31,63 @@ TMateriais TMateriais::De(const TProjeto& p) {
 
 TDimensionador::TGeometria TDimensionador::Geometria() const {
     const TGeometriaCm& s = projeto_.secao;
-    return {s.hp, s.hb, s.mh, s.mv, s.bl, s.hl, Valor(projeto_.cobrimento)};
+    return {s.hp, s.hb, s.mh, s.mv, s.bl, s.hl, Cobrimento()};
+}
+
+const TMateriais& TDimensionador::Materiais() const {
+    TTextosLidos& l = lidos_;
+    if (!l.materiaisLidos || l.fck != projeto_.fck || l.gamac != projeto_.gamac ||
+        l.gamas != projeto_.gamas) {
+        l.fck = projeto_.fck;
+        l.gamac = projeto_.gamac;
+        l.gamas = projeto_.gamas;
+        l.materiais = TMateriais::De(projeto_);
+        l.materiaisLidos = true;
+    }
+    return l.materiais;
+}
+
+double TDimensionador::Cobrimento() const {
+    TTextosLidos& l = lidos_;
+    if (!l.cobrimentoLido || l.cobrimento != projeto_.cobrimento) {
+        l.cobrimento = projeto_.cobrimento;
+        l.cobrimentoCm = Valor(projeto_.cobrimento);
+        l.cobrimentoLido = true;
+    }
+    return l.cobrimentoCm;
+}
+
+std::array<int, 4> TDimensionador::TelasEscolhidas() const {
+    return {escolhas_.CTelFE.selecionado, escolhas_.CTelFI.selecionado, escolhas_.CTelBE.selecionado,
+            escolhas_.CTelBI.selecionado};
+}
+
+void TDimensionador::GuardarSequencia(int passo) {
+    TSequenciaFlexao& s = sequencia_;
+    s.passo = passo;
+    if (passo == 1) s.telas = TelasEscolhidas(); // as telas com que a flexão rodou
+    s.telaSecao = dim_.telaSecao;
+    s.asSecao = dim_.asSecao;
+    s.telaGrupo = dim_.telaGrupo;
+    s.asGrupo = dim_.asGrupo;
+    s.totalGrupo = dim_.totalGrupo;
+}
+
+bool TDimensionador::SequenciaIntacta() const {
+    const TSequenciaFlexao& s = sequencia_;
+    auto iguais = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (s.passo != 3 || s.telas != TelasEscolhidas() || !iguais(s.telaSecao, dim_.telaSecao) ||
+        !iguais(s.asSecao, dim_.asSecao) || !iguais(s.telaGrupo, dim_.telaGrupo) ||
+        !iguais(s.asGrupo, dim_.asGrupo) || !iguais(s.totalGrupo, dim_.totalGrupo))
+        return false;
+    // As listas de barras como EscolherBarras as deixou.
+    for (int g = 1; g <= nGrupos; ++g) {
+        const TListaBarras& lista = escolhas_.barras(g);
+        if (lista.opcoes != dim_.opcoesBarras[static_cast<size_t>(g)] ||
+            lista.selecionado != (lista.opcoes.empty() ? -1 : 0))
+            return false;
+    }
+    return true;
 }
 
 void TDimensionador::Falhar(std::initializer_list<const char*> mensagens) {

@@ -99,12 +99,38 @@ class TDimensionador {
         double hp, hb, mh, mv, bl, hl, c;
     };
     TGeometria Geometria() const;
+    // Materiais e cobrimento lidos dos textos do projeto, guardados enquanto os textos não
+    // mudam (as etapas os pedem muitas vezes por cálculo).
+    const TMateriais& Materiais() const;
+    double Cobrimento() const;
     void Falhar(std::initializer_list<const char*> mensagens);
     void RegistrarFlexao(const TMateriais& mat, const TResultadoSecao& r, int secao, int caso, int face,
                          double t, double c, double N, double M, double Acomp, double Atrac);
     double AreaTelaEscolhida(const TListaTela TEscolhas::*lista) const;
     // Primeira verificação de barras que falha (0 quando todas passam) e a mensagem dela.
     int VerificarBarras(bool noResumo, std::string& mensagem);
+
+    struct TTextosLidos {
+        bool materiaisLidos = false, cobrimentoLido = false;
+        std::string fck, gamac, gamas, cobrimento;
+        TMateriais materiais;
+        double cobrimentoCm = 0;
+    };
+    mutable TTextosLidos lidos_;
+
+    // O que flexão, mínima e barras deixaram quando rodaram em sequência nesta instância
+    // (passo 1 flexão, 2 e a mínima, 3 e as barras): a fissuração só as refaz quando as
+    // telas ou esses resultados mudaram desde então.
+    struct TSequenciaFlexao {
+        int passo = 0;
+        std::array<int, 4> telas{};
+        std::array<std::array<double, 2>, 6> telaSecao{}, asSecao{};
+        std::array<double, 7> telaGrupo{}, asGrupo{}, totalGrupo{};
+    };
+    TSequenciaFlexao sequencia_;
+    std::array<int, 4> TelasEscolhidas() const;
+    void GuardarSequencia(int passo);
+    bool SequenciaIntacta() const;
 
     const TProjeto& projeto_;
     TModelo& modelo_;

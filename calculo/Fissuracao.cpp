@@ -186,7 +186,9 @@ void TDimensionador::VerificarFissuracao() {
             return;
         }
     }
-    // As telas podem ter mudado: refaz a flexão, a mínima e as barras.
+    // As telas podem ter mudado: refaz a flexão, a mínima e as barras. Com as mesmas telas
+    // e os resultados que elas deixaram intactos, refazê-las daria exatamente o mesmo.
+    if (SequenciaIntacta()) return;
     DimensionarFlexao();
     VerificarAreaMinima();
     EscolherBarras();

@@ -29,7 +29,7 @@ double TDimensionador::AreaMinima(double t, const TMateriais& mat) {
 }
 
 double TDimensionador::AreaMinima(double t) const {
-    return AreaMinima(t, TMateriais::De(projeto_));
+    return AreaMinima(t, Materiais());
 }
 
 void TDimensionador::CalcularAreaMinima() {
@@ -116,9 +116,10 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
     double xiA = 0.0001, xiB = 0.99999, xi = xiA;
     double residuo = 100.0;
     int iteracoes = 0;
+    // F é função só de ξ: os valores nas pontas vêm das avaliações que as puseram lá.
+    double Fa = F(xiA);
+    double Fb = F(xiB);
     while (std::fabs(residuo) > tolerancia) {
-        const double Fa = F(xiA);
-        const double Fb = F(xiB);
         if (!std::isfinite(Fa) || !std::isfinite(Fb)) {
             // Critérios que dão divisão por zero: não há o que procurar.
             r.mensagens = {"Solução nao encontrada"};
@@ -132,13 +133,17 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
         if (std::fabs(Fa) > tolerancia && std::fabs(Fb) > tolerancia) {
             xi = (xiA + xiB) / 2.0;
             residuo = F(xi);
-            if (MesmoSinal(residuo, Fa) && residuo != 0)
+            if (MesmoSinal(residuo, Fa) && residuo != 0) {
                 xiA = xi;
-            else
+                Fa = residuo;
+            } else {
                 xiB = xi;
+                Fb = residuo;
+            }
         } else {
-            xi = std::fabs(Fa) < tolerancia ? xiA : xiB;
-            residuo = F(xi);
+            const bool pontaA = std::fabs(Fa) < tolerancia;
+            xi = pontaA ? xiA : xiB;
+            residuo = pontaA ? Fa : Fb;
         }
         // A contagem é testada antes da condição do laço: uma busca tem 1000 iterações.
         if (++iteracoes > maxIteracoes) {
@@ -163,7 +168,7 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
 }
 
 double TDimensionador::DimensionarSecao(double t, double c, double N, double M, double Acomp, double Atrac) {
-    const TResultadoSecao r = DimensionarSecao(TMateriais::De(projeto_), t, c, N, M, Acomp, Atrac);
+    const TResultadoSecao r = DimensionarSecao(Materiais(), t, c, N, M, Acomp, Atrac);
     if (!r.ok()) {
         for (const std::string& m : r.mensagens)
             progresso_.mensagem(m);
@@ -210,6 +215,7 @@ void TDimensionador::DimensionarFlexao() {
     const std::array<int, 6> no = {0, m.an1, m.an2, m.an3, m.an4, m.an5};
     const std::array<double, 6> t = {0, g.hp, g.hp, EspessuraQuina(g.mh, g.mv, g.hp, g.hb), g.hb, g.hb};
     const std::array<double, 6> c = {0, g.c, g.c, g.c + 0.5, g.c, g.c};
+    sequencia_.passo = 0;
     dim_.telaSecao = {{{0, 0}, {aFE, aFI}, {aFE + aBE, aFI}, {aFE + aBE, 0}, {aFE + aBE, aBI}, {aBE, aBI}}};
     for (auto& s : dim_.asSecao)
         s = {0, 0};
@@ -250,6 +256,7 @@ void TDimensionador::DimensionarFlexao() {
     dim_.telaGrupo = {0, aFE, aFI, aFE + aBE, 0, aBE, aBI};
     for (int gr = 1; gr <= nGrupos; ++gr)
         dim_.totalGrupo[gr] = dim_.telaGrupo[gr] + dim_.asGrupo[gr];
+    GuardarSequencia(1);
 }
 
 } // namespace tervo

@@ -3,8 +3,11 @@
 // partir do índice 1 (a entrada 0 não guarda nada); matrizes de dois índices são
 // [grau de liberdade, nó ou elemento][caso de carga].
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "calculo/Sobrecarga.h"
 
 namespace tervo {
 
@@ -39,6 +42,19 @@ template <class T> class Matriz {
 using Mint = Matriz<int>;
 using Mrea = Matriz<double>;
 
+// Situação da água, pelo código 1..4 que o modelo guarda (e o JSON do tervo-lote mostra).
+enum TSituacao : int {
+    situacaoIndefinida = 0,
+    situacaoSemAgua = 1,
+    situacaoAguaInterna = 2,
+    situacaoAguaInternaEExterna = 3,
+    situacaoAguaExterna = 4,
+};
+// A água externa entra na combinação 1.
+constexpr bool TemAguaExterna(TSituacao s) {
+    return s == situacaoAguaInternaEExterna || s == situacaoAguaExterna;
+}
+
 // Casos de carga: 1 içamento, 2 "Combinação 1", 3 "Combinação 2" (com água interna).
 enum TCasoCarga { casoIcamento = 1, casoCombinacao1 = 2, casoCombinacao2 = 3 };
 
@@ -61,6 +77,8 @@ class TMatrizBanda {
     double operator()(int i, int j) const {
         return dados_[static_cast<size_t>(i) * largura + (j - i + semibanda)];
     }
+    // Linha i vista por coluna: Linha(i)[j] é o termo (i, j), |i - j| <= semibanda.
+    double* Linha(int i) { return dados_.data() + static_cast<ptrdiff_t>(i) * (largura - 1) + semibanda; }
 
   private:
     static constexpr int largura = 2 * semibanda + 1;
@@ -95,8 +113,8 @@ struct TModelo {
 
     // Estado do cálculo
     int nCasos = 0, casoAtual = 0, nIteracoes = 0;
-    int situacao = 0;
-    std::string tipoSobrecarga;
+    TSituacao situacao = situacaoIndefinida;
+    TTipoSobrecarga tipoSobrecarga{std::string()}; // o do projeto, copiado ao decodificar
     int an1 = 0, an2 = 0, an3 = 0, an4 = 0, an5 = 0;
     bool processamentoInterrompido = false;
 

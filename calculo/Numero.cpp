@@ -1,5 +1,6 @@
 #include "calculo/Numero.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -25,12 +26,20 @@ class NumericoC {
     NumericoC(const NumericoC&) = delete;
     NumericoC& operator=(const NumericoC&) = delete;
 
+    // O "C" numérico para as conversões _l, sem trocar o locale da thread.
+    static locale_t Locale() { return c_; }
+
   private:
     static inline const locale_t c_ = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     locale_t anterior_;
 };
 
-constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+using numero::InteiroRapido;
+using numero::potencias10;
+// 10^0 a 10^22: todas exatas em double.
+constexpr double potencias10Exatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Dígitos de |valor| arredondado a `casas` decimais, sem separador: devolve a parte
 // inteira e a fracionária como texto. Empates vão para longe do zero.
@@ -74,29 +83,33 @@ Digitos DigitosExatos(double absoluto, int casas) {
     return r;
 }
 
-// Inteiro k = |valor|·10^casas arredondado (metade para longe do zero), quando isso pode
-// ser decidido com segurança em aritmética de double; senão -1.
-long long InteiroRapido(double absoluto, int casas) {
-    if (casas < 0 || casas > 12) return -1;
-    double y = absoluto * potencias10[casas];
-    if (!(y < 4.0e15)) return -1;
-    double piso = std::floor(y);
-    double f = y - piso;
-    // Perto de um empate o produto pode ter errado de lado: caminho exato.
-    if (std::fabs(f - 0.5) < 1e-6) return -1;
-    return static_cast<long long>(f > 0.5 ? piso + 1.0 : piso);
+constexpr unsigned long long potencias5[] = {1ull,       5ull,        25ull,       125ull,    625ull,
+                                             3125ull,    15625ull,    78125ull,    390625ull, 1953125ull,
+                                             9765625ull, 48828125ull, 244140625ull};
+
+// O mesmo k em aritmética inteira exata, para os casos perto do empate que InteiroRapido
+// recusa (casas 0..12, produto abaixo de 4e15): |valor| = M·2^e, então
+// |valor|·10^casas = M·5^casas·2^(e+casas), com M·5^casas < 2^81.
+long long InteiroExato(double absoluto, int casas) {
+    const auto bits = std::bit_cast<unsigned long long>(absoluto);
+    const int expoente = static_cast<int>((bits >> 52) & 0x7ff);
+    const unsigned long long fracao = bits & ((1ull << 52) - 1);
+    const unsigned long long mantissa = expoente == 0 ? fracao : fracao | (1ull << 52);
+    const int e = expoente == 0 ? -1074 : expoente - 1075;
+    const unsigned __int128 n = static_cast<unsigned __int128>(mantissa) * potencias5[casas];
+    const int deslocamento = -(e + casas);
+    if (deslocamento <= 0) return static_cast<long long>(n << -deslocamento); // inteiro
+    if (deslocamento >= 128) return 0;                                        // abaixo de 2^-46
+    const unsigned __int128 q = n >> deslocamento;
+    const unsigned __int128 resto = n - (q << deslocamento);
+    const unsigned __int128 metade = static_cast<unsigned __int128>(1) << (deslocamento - 1);
+    return static_cast<long long>(q) + (resto >= metade ? 1 : 0);
 }
 
-Digitos DigitosArredondados(double absoluto, int casas) {
-    long long k = InteiroRapido(absoluto, casas);
-    if (k < 0) return DigitosExatos(absoluto, casas);
-    std::string todos = std::to_string(k);
-    if (todos.size() <= static_cast<size_t>(casas))
-        todos.insert(todos.begin(), static_cast<size_t>(casas) + 1 - todos.size(), '0');
-    Digitos r;
-    r.inteira = todos.substr(0, todos.size() - static_cast<size_t>(casas));
-    r.fracao = todos.substr(todos.size() - static_cast<size_t>(casas));
-    return r;
+// k exato, ou -1 fora do alcance das duas contas.
+long long InteiroArredondado(double absoluto, int casas) {
+    const long long k = InteiroRapido(absoluto, casas);
+    return k == -2 ? InteiroExato(absoluto, casas) : k;
 }
 
 bool SoZeros(const Digitos& d) {
@@ -112,15 +125,35 @@ bool SoZeros(const Digitos& d) {
 std::string FormatarNumero(double valor, int casas) {
     if (std::isnan(valor)) return "NaN";
     if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
-    Digitos d = DigitosArredondados(std::fabs(valor), casas);
-    std::string s;
-    if (valor < 0 && !SoZeros(d)) s += '-';
-    s += d.inteira;
-    if (casas > 0) {
-        s += ',';
-        s += d.fracao;
+    const long long k = InteiroArredondado(std::fabs(valor), casas);
+    if (k < 0) {
+        Digitos d = DigitosExatos(std::fabs(valor), casas);
+        std::string s;
+        if (valor < 0 && !SoZeros(d)) s += '-';
+        s += d.inteira;
+        if (casas > 0) {
+            s += ',';
+            s += d.fracao;
+        }
+        return s;
     }
-    return s;
+    // Algarismos de k de trás para a frente: as `casas` últimas depois da vírgula e ao
+    // menos um na parte inteira.
+    char buf[40];
+    char* const fim = buf + sizeof buf;
+    char* p = fim;
+    auto resto = static_cast<unsigned long long>(k);
+    for (int i = 0; i < casas; ++i) {
+        *--p = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    }
+    if (casas > 0) *--p = ',';
+    do {
+        *--p = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (valor < 0 && k != 0) *--p = '-';
+    return std::string(p, static_cast<size_t>(fim - p));
 }
 
 std::string FormatarFixo(double valor, int largura, int casas) {
@@ -136,8 +169,37 @@ std::optional<double> LerNumero(std::string_view texto) {
         ++a;
     while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t'))
         --b;
-    std::string s(texto.substr(a, b - a));
-    if (s.empty()) return std::nullopt;
+    const std::string_view t = texto.substr(a, b - a);
+    if (t.empty()) return std::nullopt;
+    // Caminho curto: até 15 algarismos significativos e até 22 casas. Mantissa e 10^casas
+    // são exatas em double e a divisão IEEE arredonda corretamente, como o strtod.
+    {
+        size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+        unsigned long long mantissa = 0;
+        int significativos = 0, casas = 0, separadores = 0;
+        bool temDigito = false, valido = true;
+        for (; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9') {
+                temDigito = true;
+                if (mantissa != 0 || c != '0') ++significativos;
+                mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+                if (separadores) ++casas;
+                if (significativos > 15) break;
+            } else if ((c == ',' || c == '.') && separadores == 0) {
+                ++separadores;
+            } else {
+                valido = false;
+                break;
+            }
+        }
+        if (valido && temDigito && i == t.size() && casas <= 22) {
+            double v = static_cast<double>(mantissa);
+            if (casas > 0) v /= potencias10Exatas[casas];
+            return t[0] == '-' ? -v : v;
+        }
+    }
+    std::string s(t);
     bool temDigito = false;
     int separadores = 0;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -155,9 +217,9 @@ std::optional<double> LerNumero(std::string_view texto) {
     if (!temDigito) return std::nullopt;
     // strtod com "C" numérico: o separador já foi trocado por ponto e não há expoente.
     errno = 0;
-    const NumericoC c;
     char* fim = nullptr;
-    double v = std::strtod(s.c_str(), &fim);
+    const locale_t c = NumericoC::Locale();
+    double v = c ? strtod_l(s.c_str(), &fim, c) : std::strtod(s.c_str(), &fim);
     if (fim != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -185,9 +247,8 @@ std::optional<long long> LerInteiro(std::string_view texto) {
     return negativo ? -v : v;
 }
 
-double Arredondar(double valor, int casas) {
-    if (!std::isfinite(valor)) return valor;
-    long long k = InteiroRapido(std::fabs(valor), casas);
+double numero::ArredondarDevagar(double valor, int casas) {
+    long long k = InteiroArredondado(std::fabs(valor), casas);
     if (k >= 0) {
         if (k == 0) return 0.0;
         // k/10^casas por divisão IEEE é o double mais próximo do texto decimal, o mesmo

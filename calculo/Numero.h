@@ -1,6 +1,7 @@
 #pragma once
 // Números como o usuário os vê: vírgula decimal em qualquer locale, arredondamento de
 // pessoa (metade para longe do zero, sobre o valor decimal exato do double).
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,47 @@ std::optional<double> LerNumero(std::string_view texto);
 // Lê um inteiro decimal (brancos nas pontas tolerados); nullopt se não for um inteiro.
 std::optional<long long> LerInteiro(std::string_view texto);
 
+namespace numero {
+
+inline constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+
+// Inteiro k = |valor|·10^casas arredondado (metade para longe do zero), quando isso pode
+// ser decidido com segurança em aritmética de double; -2 perto de um empate; -1 fora do
+// alcance (casas > 12 ou produto grande demais). O produto y está a meio ulp do valor
+// exato e, abaixo de 2^52, 0,5 é múltiplo do ulp: uma fração calculada diferente de 0,5
+// está do mesmo lado de 0,5 que a exata.
+inline long long InteiroRapido(double absoluto, int casas) {
+    if (casas < 0 || casas > 12) return -1;
+    double y = absoluto * potencias10[casas];
+    if (!(y < 4.0e15)) return -1;
+    // 0 <= y < 2^53: truncar é o piso.
+    double piso = static_cast<double>(static_cast<long long>(y));
+    double f = y - piso;
+    // Perto de um empate o produto pode ter errado de lado: caminho exato.
+    if (std::fabs(f - 0.5) < 1e-6) return -2;
+    return static_cast<long long>(f > 0.5 ? piso + 1.0 : piso);
+}
+
+// Arredondar fora do caminho rápido: perto de um empate ou fora do alcance dele.
+double ArredondarDevagar(double valor, int casas);
+
+} // namespace numero
+
 // "Formatar com N casas e ler de volta": o arredondamento que os resultados recebem antes de
-// seguir para a etapa seguinte.
-double Arredondar(double valor, int casas);
+// seguir para a etapa seguinte. O caminho rápido fica no cabeçalho: os laços da análise o
+// chamam milhares de vezes.
+inline double Arredondar(double valor, int casas) {
+    if (!std::isfinite(valor)) return valor;
+    const long long k = numero::InteiroRapido(std::fabs(valor), casas);
+    if (k >= 0) {
+        if (k == 0) return 0.0;
+        // k/10^casas por divisão IEEE é o double mais próximo do texto decimal, o mesmo
+        // que a leitura do texto formatado daria.
+        const double r = static_cast<double>(k) / numero::potencias10[casas];
+        return valor < 0 ? -r : r;
+    }
+    return numero::ArredondarDevagar(valor, casas);
+}
 
 // Notação científica com vírgula decimal e `casas` casas na mantissa: 1.234e-16 com 2
 // casas -> "1,23e-16" (independente do locale).

@@ -1,5 +1,7 @@
 #include "calculo/PosicoesEscolhas.h"
 
+#include <algorithm>
+
 namespace tervo {
 
 TPosicoesEscolhas PosicoesDe(const TEscolhas& e) {
@@ -8,7 +10,12 @@ TPosicoesEscolhas PosicoesDe(const TEscolhas& e) {
             e.CBarQE.selecionado, e.CBarQI.selecionado};
 }
 
+bool SemEscolhas(const TPosicoesEscolhas& pos) {
+    return std::all_of(pos.begin(), pos.end(), [](int k) { return k == -1; });
+}
+
 void AplicarPosicoesTelas(const TPosicoesEscolhas& pos, TEscolhas& e) {
+    if (SemEscolhas(pos)) return;
     e.CTelFE.selecionado = pos[0];
     e.CTelFI.selecionado = pos[1];
     e.CTelBE.selecionado = pos[2];
@@ -21,6 +28,7 @@ std::string AplicarPosicoesBarras(const TPosicoesEscolhas& pos, TEscolhas& e) {
         TListaBarras* lista;
         int posicao;
     };
+    if (SemEscolhas(pos)) return {};
     const Alvo alvos[] = {{"CBarFE", &e.CBarFE, pos[4]}, {"CBarFI", &e.CBarFI, pos[5]},
                           {"CBarBE", &e.CBarBE, pos[6]}, {"CBarBI", &e.CBarBI, pos[7]},
                           {"CBarQE", &e.CBarQE, pos[8]}, {"CBarQI", &e.CBarQI, pos[9]}};

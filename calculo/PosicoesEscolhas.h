@@ -12,6 +12,11 @@ namespace tervo {
 using TPosicoesEscolhas = std::array<int, 10>;
 TPosicoesEscolhas PosicoesDe(const TEscolhas& e);
 
+// Um arquivo gravado sem cálculo das suas entradas (depois de Novo, ou com os resultados
+// invalidados) traz as dez posições em -1: não há escolha guardada, e as duas funções
+// abaixo deixam a escolha automática do cálculo como está.
+bool SemEscolhas(const TPosicoesEscolhas& posicoes);
+
 // As telas guardadas vão para as listas antes de refazer a flexão; as barras, depois de
 // EscolherBarras ter refeito as opções. Uma posição de barras fora das opções (ou menor
 // que -1) não é aplicada: devolve-se a mensagem e nenhuma das seis listas muda.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "calculo/Sobrecarga.h"
+
 namespace tervo {
 
 // Dados da obra (viajam no arquivo do projeto).
@@ -57,7 +59,7 @@ struct TProjeto {
 
     // Pressões e sobrecarga
     bool pressaoSolo = true, aguaInterna = false, aguaExterna = false;
-    std::string tipoSobrecarga = "NAO"; // NAO, DIS, R30, R45, RET
+    TTipoSobrecarga tipoSobrecarga; // "NAO", "DIS", "R30", "R45", "RET"
     std::string q = "5,00", dv = "1,00";
 
     // Içamento

@@ -1,5 +1,6 @@
 // Rigidez, apoios, solução, esforços nos elementos e reações.
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "calculo/Analise.h"
@@ -72,6 +73,117 @@ Vetor6 Aplicar(const Matriz6& a, const Vetor6& v) {
     return r;
 }
 
+// Termos que podem ser não nulos: os de RigidezLocal e os de Rotacao; os demais são zeros
+// literais.
+using Padrao6 = std::array<std::array<bool, 6>, 6>;
+
+constexpr Padrao6 padraoRigidez = {{{1, 0, 0, 1, 0, 0},
+                                    {0, 1, 1, 0, 1, 1},
+                                    {0, 1, 1, 0, 1, 1},
+                                    {1, 0, 0, 1, 0, 0},
+                                    {0, 1, 1, 0, 1, 1},
+                                    {0, 1, 1, 0, 1, 1}}};
+constexpr Padrao6 padraoRotacao = {{{1, 1, 0, 0, 0, 0},
+                                    {1, 1, 0, 0, 0, 0},
+                                    {0, 0, 1, 0, 0, 0},
+                                    {0, 0, 0, 1, 1, 0},
+                                    {0, 0, 0, 1, 1, 0},
+                                    {0, 0, 0, 0, 0, 1}}};
+
+constexpr Padrao6 TranspostaPadrao(const Padrao6& a) {
+    Padrao6 r{};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            r[i][j] = a[j][i];
+    return r;
+}
+
+constexpr Padrao6 ProdutoPadrao(const Padrao6& a, const Padrao6& b) {
+    Padrao6 r{};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            for (int k = 0; k < 6; ++k)
+                r[i][j] = r[i][j] || (a[i][k] && b[k][j]);
+    return r;
+}
+
+constexpr Padrao6 padraoRotacaoT = TranspostaPadrao(padraoRotacao);
+constexpr Padrao6 padraoKR = ProdutoPadrao(padraoRigidez, padraoRotacao);
+
+// Todos os termos finitos: só então um termo a·b com a ou b zero literal vale ±0 e some da
+// soma (que começa em +0 e por isso nunca é -0), e pular esses termos dá os mesmos bits.
+// Pelo expoente, sem cadeia de somas: os testes de termos diferentes são independentes.
+bool Finito(double v) {
+    constexpr unsigned long long expoente = 0x7ff0000000000000ull;
+    return (std::bit_cast<unsigned long long>(v) & expoente) != expoente;
+}
+template <size_t n> bool Finitos(const std::array<double, n>& v) {
+    bool ok = true;
+    for (double x : v)
+        ok &= Finito(x);
+    return ok;
+}
+bool Finita(const Matriz6& a) {
+    bool ok = true;
+    for (const auto& linha : a)
+        ok &= Finitos(linha);
+    return ok;
+}
+
+// Produto e aplicação que fazem só os termos que os padrões permitem, na ordem de
+// Produto e Aplicar; chame-os só com operandos finitos.
+template <const Padrao6& pa, const Padrao6& pb> Matriz6 ProdutoEsparso(const Matriz6& a, const Matriz6& b) {
+    // Desenrolados, os padrões viram constantes e só os termos permitidos ficam no código.
+    Matriz6 r{};
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i)
+#pragma GCC unroll 6
+        for (int j = 0; j < 6; ++j) {
+            double s = 0;
+#pragma GCC unroll 6
+            for (int k = 0; k < 6; ++k)
+                if (pa[i][k] && pb[k][j]) s += a[i][k] * b[k][j];
+            r[i][j] = s;
+        }
+    return r;
+}
+
+template <const Padrao6& pa> Vetor6 AplicarEsparso(const Matriz6& a, const Vetor6& v) {
+    Vetor6 r{};
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        double s = 0;
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k)
+            if (pa[i][k]) s += a[i][k] * v[k];
+        r[i] = s;
+    }
+    return r;
+}
+
+// Aplicar(Transposta(a), v) sem montar a transposta: os mesmos termos, na mesma ordem.
+template <const Padrao6& pa> Vetor6 AplicarTranspostaEsparso(const Matriz6& a, const Vetor6& v) {
+    Vetor6 r{};
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        double s = 0;
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k)
+            if (pa[k][i]) s += a[k][i] * v[k];
+        r[i] = s;
+    }
+    return r;
+}
+
+// R^T·(k·R), como Produto(Transposta(R), Produto(k, R)).
+Matriz6 RigidezGlobal(const Matriz6& k, const Matriz6& R) {
+    if (Finita(k) && Finita(R)) {
+        const Matriz6 kR = ProdutoEsparso<padraoRigidez, padraoRotacao>(k, R);
+        if (Finita(kR)) return ProdutoEsparso<padraoRotacaoT, padraoKR>(Transposta(R), kR);
+    }
+    return Produto(Transposta(R), Produto(k, R));
+}
+
 // Graus globais das seis entradas locais do elemento que liga i a j.
 std::array<int, 6> Graus(int i, int j) {
     return {3 * i - 2, 3 * i - 1, 3 * i, 3 * j - 2, 3 * j - 1, 3 * j};
@@ -93,17 +205,27 @@ const char* DescreverFalha(TEstadoSolucao e) {
 
 } // namespace
 
+void TAnalise::RigidezElemento(int e, TRigidezElemento& r) const {
+    const TModelo& m = modelo_;
+    r.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+    r.localFinita = Finita(r.local);
+    r.global = RigidezGlobal(r.local, Rotacao(m.cos[e], m.sen[e]));
+}
+
 void TAnalise::MontarRigidez() {
     TModelo& m = modelo_;
     m.K.Zerar();
+    const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
+    TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kLocal = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
-        const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
-        const Matriz6 kGlobal = Produto(Transposta(R), Produto(kLocal, R));
+        if (!guardadas) RigidezElemento(e, calculada);
+        const Matriz6& kGlobal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].global : calculada.global;
         const auto g = Graus(m.noI[e], m.noJ[e]);
-        for (int a = 0; a < 6; ++a)
+        for (int a = 0; a < 6; ++a) {
+            double* linha = m.K.Linha(g[a]);
             for (int b = 0; b < 6; ++b)
-                m.K(g[a], g[b]) += kGlobal[a][b];
+                linha[g[b]] += kGlobal[a][b];
+        }
     }
 }
 
@@ -156,21 +278,31 @@ void TAnalise::CalcularEsforcos() {
     for (int d = 1; d <= graus; ++d)
         m.forcaNodal[d][c] = 0;
 
+    const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
+    TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        const Matriz6 kLocal = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+        if (!guardadas) calculada.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+        if (!guardadas) calculada.localFinita = Finita(calculada.local);
+        const TRigidezElemento& k = guardadas ? (*rigidezes_)[static_cast<size_t>(e)] : calculada;
+        const Matriz6& kLocal = k.local;
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
         Vetor6 dGlobal;
         for (int a = 0; a < 6; ++a)
             dGlobal[a] = m.desloc[g[a]][c];
-        const Vetor6 f = Aplicar(kLocal, Aplicar(R, dGlobal));
+        // Os mesmos termos de Aplicar(kLocal, Aplicar(R, dGlobal)) e Aplicar(Transposta(R), f).
+        const bool finitos = k.localFinita && Finito(m.cos[e]) && Finito(m.sen[e]) && Finitos(dGlobal);
+        const Vetor6 dLocal = finitos ? AplicarEsparso<padraoRotacao>(R, dGlobal) : Aplicar(R, dGlobal);
+        const Vetor6 f = finitos && Finitos(dLocal) ? AplicarEsparso<padraoRigidez>(kLocal, dLocal)
+                                                    : Aplicar(kLocal, dLocal);
         m.NorI[e][c] = -f[0];
         m.CorI[e][c] = -f[1];
         m.MomI[e][c] = -f[2];
         m.NorJ[e][c] = f[3];
         m.CorJ[e][c] = f[4];
         m.MomJ[e][c] = f[5];
-        const Vetor6 fGlobal = Aplicar(Transposta(R), f);
+        const Vetor6 fGlobal =
+            finitos && Finitos(f) ? AplicarTranspostaEsparso<padraoRotacao>(R, f) : Aplicar(Transposta(R), f);
         for (int a = 0; a < 6; ++a)
             m.forcaNodal[g[a]][c] += fGlobal[a];
     }
@@ -258,6 +390,15 @@ void TAnalise::CalcularExtremos() {
 bool TAnalise::ResolverCasos() {
     TModelo& m = modelo_;
     falha.clear();
+    // As rigidezes dos elementos valem para todas as soluções desta chamada.
+    std::vector<TRigidezElemento> rigidezes(static_cast<size_t>(m.nElementos) + 1);
+    for (int e = 1; e <= m.nElementos; ++e)
+        RigidezElemento(e, rigidezes[static_cast<size_t>(e)]);
+    rigidezes_ = &rigidezes;
+    struct Descartar {
+        const std::vector<TRigidezElemento>*& r;
+        ~Descartar() { r = nullptr; }
+    } descartar{rigidezes_};
 
     m.casoAtual = casoIcamento;
     MontarRigidez();

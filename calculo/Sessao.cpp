@@ -57,8 +57,10 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
     ProgressoRegistrado registro(progresso);
     TCalculo calculo(projeto, modelo, dim, escolhas, registro);
     bool sucesso = false;
+    calculoConcluido_ = false;
     try {
         sucesso = calculo.Executar(modo == TModoCalculo::normal);
+        calculoConcluido_ = true;
     } catch (const std::exception& erro) {
         // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca como
         // sucesso nem com a exceção saindo para quem chamou.
@@ -66,12 +68,15 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
         modelo.processamentoInterrompido = true;
         sucesso = false;
     }
-    diagnostico = calculo.diagnostico;
     if (sucesso) return Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
     TResultadoSessao r =
         Parada(TDesfecho::interrompido, TEtapaSessao::calculo, std::move(registro.mensagens));
     r.passo = PassoDaParada(r.mensagens);
     return r;
+}
+
+TDiagnostico TSessao::Diagnostico() const {
+    return calculoConcluido_ ? MontarDiagnostico(modelo) : TDiagnostico{};
 }
 
 TResultadoSessao TSessao::Redimensionar(Progresso& progresso) {

@@ -65,7 +65,11 @@ class TSessao {
     TModelo modelo;
     TDimensionamento dim;
     TEscolhas escolhas;
-    TDiagnostico diagnostico; // o da última execução do cálculo
+
+    // As grades da janela do programador da última execução do cálculo, montadas do modelo
+    // só quando pedidas (o lote e o catálogo não as leem); vazias depois de uma exceção
+    // numa etapa.
+    TDiagnostico Diagnostico() const;
 
     // A malha da seção atual; os resultados anteriores deixam de valer.
     void Remalhar();
@@ -100,6 +104,9 @@ class TSessao {
     // Custo das peças com as escolhas atuais; valida e reescreve os textos do custo do
     // projeto com duas casas, como o botão Calcular do diálogo de custo.
     TResultadoCusto Custo();
+
+  private:
+    bool calculoConcluido_ = false; // o último Calcular terminou sem exceção
 };
 
 } // namespace tervo

@@ -27,15 +27,30 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
 TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d) {
     constexpr int w = TMatrizBanda::semibanda;
     const int n = K.n();
+    double* const dd = d.data();
     for (int k = 1; k < n; ++k) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
-        const int fim = std::min(n, k + w);
-        for (int i = k + 1; i <= fim; ++i) {
-            const double f = K(i, k) / pivo;
-            for (int j = k + 1; j <= fim; ++j)
-                K(i, j) -= f * K(k, j);
-            d[i] -= f * d[k];
+        const double* __restrict lk = K.Linha(k);
+        const double dk = dd[k];
+        if (k + w <= n) {
+            // Banda inteira: largura fixa, que o compilador desenrola. As linhas i e k não se
+            // sobrepõem nas colunas k+1..k+w.
+            for (int i = k + 1; i <= k + w; ++i) {
+                double* __restrict li = K.Linha(i);
+                const double f = li[k] / pivo;
+                for (int j = k + 1; j <= k + w; ++j)
+                    li[j] -= f * lk[j];
+                dd[i] -= f * dk;
+            }
+        } else {
+            for (int i = k + 1; i <= n; ++i) {
+                double* __restrict li = K.Linha(i);
+                const double f = li[k] / pivo;
+                for (int j = k + 1; j <= n; ++j)
+                    li[j] -= f * lk[j];
+                dd[i] -= f * dk;
+            }
         }
     }
     if (n < 1) return {};

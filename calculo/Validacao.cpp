@@ -1,5 +1,6 @@
 #include "calculo/Validacao.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "calculo/Numero.h"
@@ -33,12 +34,31 @@ TValidacao Conferir(const std::vector<TRegra>& regras) {
     return {};
 }
 
-bool EhClasse30ou45(std::string_view tipo) {
-    return tipo == "R30" || tipo == "R45";
+// Centímetros com duas casas no texto das mensagens ("200", "152,5").
+std::string Cm(double v) {
+    return FormatarCurto(v);
 }
 
-bool EhVeiculo(std::string_view tipo) {
-    return EhClasse30ou45(tipo) || tipo == "RET";
+// Uma parede mais grossa do que a altura livre (ou uma base mais grossa do que a largura
+// livre) não é mais a peça delgada que o pórtico das linhas médias representa; é também o
+// que impede um número absurdo de elementos e desenhos em branco.
+TValidacao ValidarEspessuras(const TGeometriaCm& s, bool constante) {
+    if (constante) {
+        const double limite = std::min(s.hl, s.bl);
+        if (s.hp >= limite)
+            return TValidacao::Falha("A espessura deverá ser menor do que a " +
+                                         std::string(s.hl <= s.bl ? "Altura livre" : "Largura livre") + " (" +
+                                         Cm(limite) + " cm).",
+                                     C::h);
+        return {};
+    }
+    if (s.hp >= s.hl)
+        return TValidacao::Falha(
+            "A espessura da parede deverá ser menor do que a Altura livre (" + Cm(s.hl) + " cm).", C::h);
+    if (s.hb >= s.bl)
+        return TValidacao::Falha(
+            "A espessura da base deverá ser menor do que a Largura livre (" + Cm(s.bl) + " cm).", C::hb);
+    return {};
 }
 
 } // namespace
@@ -84,6 +104,7 @@ TValidacao ValidarGeometria(const TProjeto& p) {
         if (s.mv >= s.hl)
             return TValidacao::Falha("A Altura livre deverá ser maior do que a Mísula. ", C::hl);
         if (s.hp < 15) return TValidacao::Falha("A espessura deverá ser maior ou igual a 15 cm.", C::h);
+        if (TValidacao v = ValidarEspessuras(s, true); !v.ok) return v;
     } else {
         if (2 * s.mh >= s.bl)
             return TValidacao::Falha(
@@ -94,6 +115,7 @@ TValidacao ValidarGeometria(const TProjeto& p) {
             return TValidacao::Falha("A espessura da parede deverá ser maior ou igual a 15 cm.", C::h);
         if (s.hb < 15)
             return TValidacao::Falha("A espessura da base deverá ser maior ou igual a 15 cm.", C::hb);
+        if (TValidacao v = ValidarEspessuras(s, false); !v.ok) return v;
     }
     // 1,50 m passa.
     if (usuario && *LerCampo(p.l) < 1.5)
@@ -101,7 +123,7 @@ TValidacao ValidarGeometria(const TProjeto& p) {
     return {};
 }
 
-TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
+TValidacao ValidarAterro(const TProjeto& p, const TTipoSobrecarga& tipoSobrecarga) {
     if (!p.terraplenagemInclinada) return {};
     const auto i = LerCampo(p.i);
     if (!i) return TValidacao::Falha("Entre com um valor para a inclinação da terraplenagem.", C::i);
@@ -109,7 +131,7 @@ TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
         return TValidacao::Falha("Para angulo de terraplenagem igual a zero, escolha a opção horizontal.",
                                  C::i);
     // A inclinação em graus é comparada com 5; o eixo triplo não tem essa restrição.
-    if (EhClasse30ou45(tipoSobrecarga) && *i > 5)
+    if (tipoSobrecarga.classe30ou45() && *i > 5)
         return TValidacao::Falha("Não é permitido tráfego de veículos (classe 30 ou 45) com inclinação de "
                                  "terraplenagem maiores que 5%.",
                                  C::i);
@@ -122,13 +144,13 @@ TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga) {
 }
 
 TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
-    if (p.tipoSobrecarga == "DIS" && conferirQ) {
+    if (p.tipoSobrecarga.distribuida() && conferirQ) {
         const auto q = LerCampo(p.q);
         if (!q) return TValidacao::Falha("Entre com um valor para a Força uniformemente distribuida.", C::q);
         if (*q <= 0)
             return TValidacao::Falha("A força uniformemente distribuida deverá ser maior que zero.", C::q);
     }
-    if (EhVeiculo(p.tipoSobrecarga)) {
+    if (p.tipoSobrecarga.veiculo()) {
         const auto dv = LerCampo(p.dv);
         if (!dv)
             return TValidacao::Falha("Entre com um valor para a distância do veículo até o canal.", C::dv);
@@ -152,6 +174,10 @@ TValidacao ValidarIcamento(const TProjeto& p) {
     // O campo só aceita algarismos; um ângulo negativo só chega por arquivo e também não serve.
     if (inclinado && *alfa <= 0)
         return TValidacao::Falha("O ângulo de içamento deverá ser maior que zero.", C::alfa);
+    // Acima de 90 graus a linga se abre para fora (balancim mais largo que o canal) e a força
+    // horizontal troca de sentido; em 180 graus não haveria força vertical.
+    if (inclinado && *alfa >= 180)
+        return TValidacao::Falha("O ângulo de içamento deverá ser menor que 180 graus.", C::alfa);
     if (*fcj < 10)
         return TValidacao::Falha("A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.", C::fcj);
     if (*coef < 1)
@@ -160,10 +186,9 @@ TValidacao ValidarIcamento(const TProjeto& p) {
     return {};
 }
 
-TValidacao ValidarCriterio(const TProjeto& p) {
-    const bool EcManual = !p.EcAutomatico;
-    const bool krManual = p.krOpcao == TModuloReacao::usuario;
-    return Conferir({
+namespace {
+TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual) {
+    const TValidacao v = Conferir({
         {true, p.fck, C::fck, "Entre com um valor para a resistência característica do concreto.", 15, true,
          "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
         {true, p.gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", 0, false,
@@ -197,6 +222,38 @@ TValidacao ValidarCriterio(const TProjeto& p) {
         {true, p.wmax, C::wmax, "Entre com um valor para a abertura máxima de fissura.", 0, false,
          "A abertura máxima de fissura deverá ser maior que zero."},
     });
+    if (!v.ok) return v;
+    return ValidarCobrimento(p, C::cobrimento);
+}
+} // namespace
+
+TValidacao ValidarCriterio(const TProjeto& p) {
+    return ValidarCriterio(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario);
+}
+
+TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo) {
+    // As duas faces levam armadura: com o cobrimento na metade da espessura mais fina as
+    // camadas se encontram e não resta altura útil para a flexão.
+    const auto c = LerCampo(p.cobrimento);
+    TGeometriaCm s;
+    if (!c || !CalcularGeometriaCm(p, s)) return {};
+    const double espessura = std::min(s.hp, s.hb);
+    if (2 * *c < espessura) return {};
+    if (campo == C::cobrimento)
+        return TValidacao::Falha(
+            "O cobrimento deverá ser menor do que a metade da menor espessura da seção (" +
+                FormatarNumero(espessura / 2, 2) + " cm).",
+            campo);
+    // Na geometria, a espessura mais fina é a que recebe o foco.
+    const std::string limite = " (" + FormatarNumero(2 * *c, 2) + " cm).";
+    if (p.secaoConstante)
+        return TValidacao::Falha("A espessura deverá ser maior do que duas vezes o cobrimento" + limite,
+                                 C::h);
+    if (s.hp <= s.hb)
+        return TValidacao::Falha(
+            "A espessura da parede deverá ser maior do que duas vezes o cobrimento" + limite, C::h);
+    return TValidacao::Falha("A espessura da base deverá ser maior do que duas vezes o cobrimento" + limite,
+                             C::hb);
 }
 
 TValidacao ValidarEntradas(const TProjeto& p) {
@@ -205,6 +262,14 @@ TValidacao ValidarEntradas(const TProjeto& p) {
     if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
     if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
     return ValidarCriterio(p);
+}
+
+TValidacao ValidarEntradasComEcEKr(const TProjeto& p) {
+    if (TValidacao v = ValidarGeometria(p); !v.ok) return v;
+    if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
+    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
+    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
+    return ValidarCriterio(p, true, true);
 }
 
 std::string NormalizarModuloReacao(double kr) {

@@ -76,7 +76,7 @@ TValidacao ValidarGeometria(const TProjeto& p);
 // Aterro inclinado: i, com a regra dos veículos de classe 30 e 45 (`tipoSobrecarga` é a
 // opção do diálogo de sobrecarga) e o teto do ângulo de atrito `p.fi` do solo escolhido.
 // Aterro horizontal não tem o que conferir.
-TValidacao ValidarAterro(const TProjeto& p, std::string_view tipoSobrecarga);
+TValidacao ValidarAterro(const TProjeto& p, const TTipoSobrecarga& tipoSobrecarga);
 
 // Sobrecarga: q com a carga distribuída, dv com um veículo. `conferirQ` falso deixa q de
 // fora (o diálogo não volta a conferir um q que não mudou).
@@ -85,11 +85,19 @@ TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ = true);
 // Içamento: alfa (inclinado), fcj, coefImpacto.
 TValidacao ValidarIcamento(const TProjeto& p);
 
-// Critérios de projeto; Ec só sem o cálculo automático, kr só com o módulo do usuário.
+// Critérios de projeto; Ec só sem o cálculo automático, kr só com o módulo do usuário; por
+// fim o cobrimento contra as espessuras da geometria do projeto.
 TValidacao ValidarCriterio(const TProjeto& p);
+
+// O cobrimento das duas faces contra a espessura mais fina da seção; `campo` é o campo que
+// recebe o foco (o cobrimento nos critérios, a espessura na geometria).
+TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo);
 
 // Todos os grupos, na ordem dos comandos: geometria, solo, sobrecarga, içamento, critérios.
 TValidacao ValidarEntradas(const TProjeto& p);
+// O mesmo com Ec e kr sempre conferidos, como se digitados (também o Ec automático e o kr
+// das opções fixas), sem copiar o projeto.
+TValidacao ValidarEntradasComEcEKr(const TProjeto& p);
 
 // O menor módulo de reação gravado: um módulo nulo deixaria a base sem apoio.
 inline constexpr double krMinimo = 0.0001;

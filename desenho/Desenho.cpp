@@ -1,7 +1,9 @@
 #include "desenho/Desenho.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "calculo/Numero.h"
 
@@ -16,6 +18,7 @@ void TDesenho::Linha(TPonto a, TPonto b, TCor cor, int espessura) {
     p.b = b;
     p.cor = cor;
     p.espessura = espessura;
+    p.traco = traco;
     primitivas.push_back(std::move(p));
 }
 
@@ -26,6 +29,7 @@ void TDesenho::Poligonal(std::vector<TPonto> pontos, bool fechada, TCor cor, int
     p.fechada = fechada;
     p.cor = cor;
     p.espessura = espessura;
+    p.traco = traco;
     primitivas.push_back(std::move(p));
 }
 
@@ -36,6 +40,7 @@ void TDesenho::Circulo(TPonto c, int r, TCor cor, int espessura) {
     p.b = {c.x + r, c.y + r};
     p.cor = cor;
     p.espessura = espessura;
+    p.traco = traco;
     primitivas.push_back(std::move(p));
 }
 
@@ -46,6 +51,7 @@ void TDesenho::Elipse(TPonto a, TPonto b, TCor cor, int espessura) {
     p.b = b;
     p.cor = cor;
     p.espessura = espessura;
+    p.traco = traco;
     primitivas.push_back(std::move(p));
 }
 
@@ -344,6 +350,7 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
             const int dx = Pixel(m.desloc[3 * n - 2][c] * k), dy = Pixel(m.desloc[3 * n - 1][c] * k);
             p[n] = {telaNos[n].x + dx + deslocamento, telaNos[n].y - dy};
         }
+        if (d.tracosPorCaso) d.traco = TracoDoCaso(c);
         for (int n = 1; n <= nNos; ++n)
             d.Circulo(p[n], 2, cor, 1);
         for (int e = 1;
@@ -352,6 +359,7 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
             const int i = m.noI[e], j = m.noJ[e];
             if (i >= 1 && i <= nNos && j >= 1 && j <= nNos) d.Linha(p[i], p[j], cor, 1);
         }
+        d.traco = TTraco::continuo;
     }
 }
 
@@ -433,18 +441,32 @@ void DesenharOrdenadas(TDesenho& d, const std::vector<TPonto>& p, int primeiro, 
 
 } // namespace
 
-void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
-                       const std::vector<int>& casos, double escalaPixels) {
-    if (!MalhaValida(m, false)) return;
+namespace {
+
+// Onde ficam os nós nas três imagens e a escala dos valores: o que o desenho dos diagramas,
+// os rótulos dos extremos e a leitura sob o mouse têm em comum.
+struct TGeometriaEsforcos {
+    std::array<std::vector<TPonto>, 3> pos; // esquerda, base, direita (índice = nó)
+    std::array<int, 3> primeiro{}, ultimo{};
+    std::vector<int> validos;
+    double k = 0;
+    bool comDiagrama = false;
+};
+
+TGeometriaEsforcos GeometriaEsforcos(const TModelo& m, TGrandeza g, const std::vector<int>& casos,
+                                     double escalaPixels, const TTamanhosEsforcos& t) {
+    TGeometriaEsforcos r;
     const Mrea& I = ExtremidadeI(m, g);
     const Mrea& J = ExtremidadeJ(m, g);
     const int nElem = m.noTopoDir - 1;
-    std::vector<int> validos = CasosExistentes(I, nElem, casos);
-    if (J.linhas() < nElem) validos.clear();
-    std::erase_if(validos, [&](int c) { return c > J.colunas(); });
+    r.validos = CasosExistentes(I, nElem, casos);
+    if (J.linhas() < nElem) r.validos.clear();
+    std::erase_if(r.validos, [&](int c) { return c > J.colunas(); });
+    r.primeiro = {m.noTopoEsq, m.noQuinaEsq, m.noQuinaDir};
+    r.ultimo = {m.noQuinaEsq, m.noQuinaDir, m.noTopoDir};
 
     // Posições dos nós nas três imagens.
-    const int Wb = d.base.largura;
+    const int Wb = t.larguraBase;
     const double ext = 0.9 * Wb, g5 = 0.05 * Wb;
     const double B = m.xNo[m.noQuinaDir] - m.xNo[m.noQuinaEsq];
     const double A = m.yNo[m.noTopoEsq] - m.yNo[m.noQuinaEsq];
@@ -459,17 +481,18 @@ void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cor
 
     std::vector<TPonto> pe(static_cast<size_t>(m.nNos) + 1), pb = pe, pd = pe;
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n)
-        pe[n] = {Pixel(d.esquerda.largura / 2.0), Pixel((m.yNo[m.noTopoEsq] - m.yNo[n]) * s + g5 + oA)};
+        pe[n] = {Pixel(t.larguraParede / 2.0), Pixel((m.yNo[m.noTopoEsq] - m.yNo[n]) * s + g5 + oA)};
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
-        pb[n] = {Pixel((m.xNo[n] - m.xNo[m.noQuinaEsq]) * s + g5 + oB), Pixel(d.base.altura / 2.0)};
+        pb[n] = {Pixel((m.xNo[n] - m.xNo[m.noQuinaEsq]) * s + g5 + oB), Pixel(t.alturaBase / 2.0)};
     for (int n = m.noQuinaDir; n <= m.noTopoDir; ++n)
-        pd[n] = {Pixel(d.direita.largura / 2.0),
-                 d.direita.altura - Pixel((m.yNo[n] - m.yNo[m.noQuinaDir]) * s + g5 + oA)};
+        pd[n] = {Pixel(t.larguraParede / 2.0),
+                 t.alturaParede - Pixel((m.yNo[n] - m.yNo[m.noQuinaDir]) * s + g5 + oA)};
+    r.pos = {std::move(pe), std::move(pb), std::move(pd)};
 
     // Escala de valores: o maior e o menor partem de 0, e a maior ordenada tem escalaPixels.
     double maior = 0, menor = 0;
     bool finitos = true;
-    for (int c : validos)
+    for (int c : r.validos)
         for (int e = 1; e <= nElem; ++e)
             for (const double v : {I[e][c], J[e][c]}) {
                 finitos = finitos && std::isfinite(v);
@@ -477,8 +500,42 @@ void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cor
                 menor = std::min(menor, v);
             }
     const double extremo = std::max(std::abs(maior), std::abs(menor));
-    const bool comDiagrama = extremo > 0 && finitos;
-    const double k = comDiagrama ? escalaPixels / extremo : 0;
+    r.comDiagrama = extremo > 0 && finitos;
+    r.k = r.comDiagrama ? escalaPixels / extremo : 0;
+    return r;
+}
+
+TTamanhosEsforcos TamanhosDe(const TDesenhosEsforcos& d) {
+    TTamanhosEsforcos t;
+    t.larguraParede = d.esquerda.largura;
+    t.alturaParede = d.esquerda.altura;
+    t.larguraBase = d.base.largura;
+    t.alturaBase = d.base.altura;
+    return t;
+}
+
+// Largura estimada de um texto de uma linha no corpo dado (DejaVu Sans: cerca de 0,6 do
+// corpo por caractere); o desenho não conhece as métricas da fonte.
+int LarguraEstimada(const std::string& texto, int tamanho) {
+    int caracteres = 0;
+    for (const unsigned char c : texto)
+        if ((c & 0xC0) != 0x80) ++caracteres;
+    return static_cast<int>(std::ceil(caracteres * tamanho * 0.62));
+}
+
+} // namespace
+
+void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
+                       const std::vector<int>& casos, double escalaPixels) {
+    if (!MalhaValida(m, false)) return;
+    const Mrea& I = ExtremidadeI(m, g);
+    const Mrea& J = ExtremidadeJ(m, g);
+    const int nElem = m.noTopoDir - 1;
+    const TGeometriaEsforcos geo = GeometriaEsforcos(m, g, casos, escalaPixels, TamanhosDe(d));
+    const std::vector<TPonto>& pe = geo.pos[0];
+    const std::vector<TPonto>& pb = geo.pos[1];
+    const std::vector<TPonto>& pd = geo.pos[2];
+    const double k = geo.k;
 
     const TCor corEixo = cores[corElementos];
     auto eixos = [&] {
@@ -487,11 +544,11 @@ void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cor
         DesenharEixo(d.direita, pd, m.noQuinaDir, m.noTopoDir, corEixo);
     };
     // Esforços todos nulos (ou nenhum caso): só o eixo, sem diagrama.
-    if (!comDiagrama) {
+    if (!geo.comDiagrama) {
         eixos();
         return;
     }
-    for (int c : validos) {
+    for (int c : geo.validos) {
         Vint vi(static_cast<size_t>(nElem) + 1), vj(static_cast<size_t>(nElem) + 1);
         for (int e = 1; e <= nElem; ++e) {
             vi[e] = Pixel(I[e][c] * k);
@@ -499,10 +556,149 @@ void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cor
         }
         const TCor cor = cores[SlotDoCaso(c)];
         eixos();
+        for (TDesenho* img : {&d.esquerda, &d.base, &d.direita})
+            if (img->tracosPorCaso) img->traco = TracoDoCaso(c);
         DesenharOrdenadas(d.esquerda, pe, m.noTopoEsq, m.noQuinaEsq, vi, vj, SinalEsforco(g, 0), true, cor);
         DesenharOrdenadas(d.base, pb, m.noQuinaEsq, m.noQuinaDir, vi, vj, SinalEsforco(g, 1), false, cor);
         DesenharOrdenadas(d.direita, pd, m.noQuinaDir, m.noTopoDir, vi, vj, SinalEsforco(g, 2), true, cor);
+        for (TDesenho* img : {&d.esquerda, &d.base, &d.direita})
+            img->traco = TTraco::continuo;
     }
+}
+
+std::string NomeDoCaso(int caso) {
+    if (caso == 1) return "Içamento";
+    return "Combinação " + std::to_string(caso - 1);
+}
+
+TTraco TracoDoCaso(int caso) {
+    return caso == 1 ? TTraco::pontilhado : caso == 2 ? TTraco::continuo : TTraco::tracejado;
+}
+
+TDesenho DesenharLegenda(const TCores& cores, const std::vector<int>& casos, bool comTracos, int tamanho,
+                         bool vertical) {
+    constexpr int amostra = 28, folga = 6, entre = 16;
+    const int altura = tamanho + 6;
+    int x = 2, y = 0, largura = 0;
+    TDesenho d;
+    for (int c : casos) {
+        const TCor cor = cores[SlotDoCaso(c)];
+        d.traco = comTracos ? TracoDoCaso(c) : TTraco::continuo;
+        d.Linha({x, y + altura / 2}, {x + amostra, y + altura / 2}, cor, 2);
+        d.traco = TTraco::continuo;
+        const std::string nome = NomeDoCaso(c);
+        d.Texto({x + amostra + folga, y + (altura - tamanho) / 2 - 1}, nome, cor, false, tamanho);
+        const int fim = x + amostra + folga + LarguraEstimada(nome, tamanho);
+        largura = std::max(largura, fim + 2);
+        if (vertical)
+            y += altura + 2;
+        else
+            x = fim + entre;
+    }
+    d.largura = largura;
+    d.altura = vertical ? std::max(0, y - 2) : altura;
+    return d;
+}
+
+std::string UnidadeEsforco(TGrandeza g) {
+    return g == TGrandeza::momento ? "kN.m" : "kN";
+}
+
+std::string TextoEsforco(TGrandeza g, double valor) {
+    const double v = g == TGrandeza::momento ? valor / 100 : valor;
+    return FormatarNumero(v, 2) + " " + UnidadeEsforco(g);
+}
+
+double EsforcoNoNo(const TModelo& m, TGrandeza g, int regiao, int no, int caso) {
+    const Mrea& I = ExtremidadeI(m, g);
+    const Mrea& J = ExtremidadeJ(m, g);
+    const int ultimo = regiao == 0 ? m.noQuinaEsq : regiao == 1 ? m.noQuinaDir : m.noTopoDir;
+    // O elemento e vai do nó e ao e + 1.
+    return no < ultimo ? I[no][caso] : J[no - 1][caso];
+}
+
+void AnotarExtremos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
+                    const std::vector<int>& casos, double escalaPixels) {
+    if (!MalhaValida(m, false)) return;
+    const TGeometriaEsforcos geo = GeometriaEsforcos(m, g, casos, escalaPixels, TamanhosDe(d));
+    if (!geo.comDiagrama) return;
+    constexpr int tamanho = 9;
+    TDesenho* imagens[3] = {&d.esquerda, &d.base, &d.direita};
+    for (int r = 0; r < 3; ++r) {
+        struct TExtremo {
+            double valor;
+            int no, caso;
+        };
+        std::optional<TExtremo> maior, menor;
+        for (int c : geo.validos)
+            for (int n = geo.primeiro[r]; n <= geo.ultimo[r]; ++n) {
+                const double v = EsforcoNoNo(m, g, r, n, c);
+                if (!maior || v > maior->valor) maior = TExtremo{v, n, c};
+                if (!menor || v < menor->valor) menor = TExtremo{v, n, c};
+            }
+        if (!maior) continue;
+        TDesenho& img = *imagens[r];
+        const int sinal = SinalEsforco(g, r);
+        int ultimoY = -1000;
+        const TExtremo extremos[2] = {*maior, *menor};
+        for (int k = 0; k < 2; ++k) {
+            const TExtremo& e = extremos[k];
+            const std::string texto = TextoEsforco(g, e.valor);
+            // Um diagrama constante tem um valor só.
+            if (k == 1 && texto == TextoEsforco(g, maior->valor)) break;
+            const int v = Pixel(e.valor * geo.k) * sinal;
+            const TPonto eixo = geo.pos[static_cast<size_t>(r)][static_cast<size_t>(e.no)];
+            const TCor cor = cores[SlotDoCaso(e.caso)];
+            if (r == 1) {
+                // Base: uma linha, abaixo ou acima da ponta, do lado de fora da ordenada.
+                const int largura = LarguraEstimada(texto, tamanho);
+                const int y = eixo.y + v;
+                TPonto a{eixo.x - largura / 2, v >= 0 ? y + 3 : y - tamanho - 4};
+                a.x = std::clamp(a.x, 1, std::max(1, img.largura - largura - 1));
+                a.y = std::clamp(a.y, 1, std::max(1, img.altura - tamanho - 3));
+                img.Texto(a, texto, cor, false, tamanho);
+                continue;
+            }
+            // Paredes (imagens estreitas): o valor e a unidade em duas linhas, depois da ponta;
+            // sem lugar ali, do outro lado do eixo, longe do diagrama.
+            const std::string numero = texto.substr(0, texto.find(' '));
+            const std::string unidade = UnidadeEsforco(g);
+            const int largura = std::max(LarguraEstimada(numero, tamanho), LarguraEstimada(unidade, tamanho));
+            const int lado = v > 0 ? 1 : v < 0 ? -1 : -sinal; // com v = 0, do lado sem diagrama
+            const int ponta = eixo.x + v;
+            int x = lado > 0 ? std::max(ponta, eixo.x + 3) + 3 : std::min(ponta, eixo.x - 3) - 3 - largura;
+            if (x < 1 || x + largura > img.largura - 1) x = lado > 0 ? eixo.x - 6 - largura : eixo.x + 6;
+            x = std::clamp(x, 1, std::max(1, img.largura - largura - 1));
+            int y = eixo.y - tamanho - 1;
+            // Os dois rótulos não se sobrepõem quando caem perto um do outro.
+            if (std::abs(y - ultimoY) < 2 * tamanho + 4) y = ultimoY + 2 * tamanho + 4;
+            y = std::clamp(y, 1, std::max(1, img.altura - 2 * tamanho - 4));
+            ultimoY = y;
+            img.Texto({x, y}, numero, cor, false, tamanho);
+            img.Texto({x, y + tamanho + 2}, unidade, cor, false, tamanho);
+        }
+    }
+}
+
+int NoSobPonto(const TModelo& m, const TTamanhosEsforcos& t, int regiao, TPonto ponto, TGrandeza g,
+               const std::vector<int>& casos, double escalaPixels, int tolerancia) {
+    if (!MalhaValida(m, false) || regiao < 0 || regiao > 2) return 0;
+    const TGeometriaEsforcos geo = GeometriaEsforcos(m, g, casos, escalaPixels, t);
+    const std::vector<TPonto>& p = geo.pos[static_cast<size_t>(regiao)];
+    int melhor = 0;
+    int distancia = 0;
+    for (int n = geo.primeiro[regiao]; n <= geo.ultimo[regiao]; ++n) {
+        // Ao longo do eixo conta a distância; de través, a largura do diagrama é tolerada.
+        const int ao = regiao == 1 ? std::abs(ponto.x - p[n].x) : std::abs(ponto.y - p[n].y);
+        if (melhor == 0 || ao < distancia) {
+            melhor = n;
+            distancia = ao;
+        }
+    }
+    if (melhor == 0) return 0;
+    const int atraves = regiao == 1 ? std::abs(ponto.y - p[melhor].y) : std::abs(ponto.x - p[melhor].x);
+    const int limite = static_cast<int>(std::ceil(escalaPixels)) + tolerancia;
+    return distancia <= tolerancia + 10 && atraves <= limite ? melhor : 0;
 }
 
 TDesenhosEsforcos DesenharEsforcos(const TModelo& m, const TCores& cores, TGrandeza g,

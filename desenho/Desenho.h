@@ -32,6 +32,9 @@ enum class TTipoPrimitiva {
     preenchimento, // retângulo cheio na caixa a..b
 };
 
+// Padrão do traço das linhas: os casos ficam distintos numa impressão em cinza.
+enum class TTraco { continuo, tracejado, pontilhado };
+
 // Corpo das letras dos desenhos, em pixels.
 constexpr int tamanhoTextoDesenho = 11;
 
@@ -45,11 +48,16 @@ struct TPrimitiva {
     std::string texto; // UTF-8
     bool negrito = false;
     int tamanho = tamanhoTextoDesenho;
+    TTraco traco = TTraco::continuo;
 };
 
 struct TDesenho {
     int largura = 0, altura = 0;
     std::vector<TPrimitiva> primitivas;
+    // Com `tracosPorCaso` as deformadas e os diagramas de cada caso saem com o traço do caso
+    // (TracoDoCaso); sem ele, tudo contínuo. `traco` é o traço das próximas linhas.
+    bool tracosPorCaso = false;
+    TTraco traco = TTraco::continuo;
 
     TDesenho() = default;
     TDesenho(int l, int a) : largura(l), altura(a) {}
@@ -113,6 +121,18 @@ TDesenhosSecao DesenharSecao(const TModelo& m, const TGeometriaCm& secao, int co
 
 // ---- Diagramas de resultados ----
 
+// Nome de cada caso: "Içamento", "Combinação 1", "Combinação 2".
+std::string NomeDoCaso(int caso);
+// Traço de cada caso no relatório: içamento pontilhado, combinação 1 contínua, combinação 2
+// tracejada.
+TTraco TracoDoCaso(int caso);
+
+// Legenda dos `casos`, um ao lado do outro (ou um abaixo do outro, com `vertical`): uma amostra da linha na
+// cor do caso (e no seu traço, com `comTracos`) e o nome. O desenho tem o tamanho do que contém (as larguras
+// dos textos são estimadas pelo corpo das letras).
+TDesenho DesenharLegenda(const TCores& cores, const std::vector<int>& casos, bool comTracos,
+                         int tamanho = tamanhoTextoDesenho, bool vertical = false);
+
 // Casos mostrados na janela principal (2 .. nCasos) e no diálogo de içamento (1).
 std::vector<int> CasosEmServico(const TModelo& m);
 std::vector<int> CasosIcamento();
@@ -163,5 +183,24 @@ TDesenhosEsforcos DesenharEsforcos(const TModelo& m, const TCores& cores, TGrand
 // sem limpar). DesenharEsforcos = três desenhos limpos + esta.
 void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
                        const std::vector<int>& casos, double escalaPixels);
+
+// Unidade de cada grandeza na tela: "kN" (forças) e "kN.m" (momentos, guardados em kN·cm).
+std::string UnidadeEsforco(TGrandeza g);
+// O valor de um esforço como a tela o escreve: duas casas e a unidade ("-12,34 kN.m").
+std::string TextoEsforco(TGrandeza g, double valor);
+
+// Escreve, em cada um dos três diagramas, o maior e o menor valor entre os `casos`, na ponta
+// da sua ordenada, na cor do caso e com a unidade; o texto fica dentro da imagem.
+void AnotarExtremos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
+                    const std::vector<int>& casos, double escalaPixels);
+
+// O nó sob um ponto de uma das três imagens (0 parede esquerda, 1 base, 2 parede direita),
+// o mais próximo ao longo do eixo, ou 0 quando o ponto está longe do eixo (mais de
+// `tolerancia` pixels fora do diagrama). `casos` e `escalaPixels` dão a largura do diagrama.
+int NoSobPonto(const TModelo& m, const TTamanhosEsforcos& tamanhos, int regiao, TPonto ponto, TGrandeza g,
+               const std::vector<int>& casos, double escalaPixels, int tolerancia = 6);
+// O esforço do caso no nó: o da extremidade I do elemento que começa nele; no último nó da
+// região, o da extremidade J do elemento que termina nele.
+double EsforcoNoNo(const TModelo& m, TGrandeza g, int regiao, int no, int caso);
 
 } // namespace tervo

@@ -256,7 +256,7 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     CampoInteiro(j, "nElementos", m.nElementos);
     CampoInteiro(j, "nCasos", m.nCasos);
     CampoInteiro(j, "situacao", m.situacao);
-    CampoTexto(j, "tipoSobrecarga", m.tipoSobrecarga);
+    CampoTexto(j, "tipoSobrecarga", m.tipoSobrecarga.codigo());
     VetorInteiro(j, "noInicioTrecho", m.noInicioTrecho);
     CampoInteiro(j, "noTopoEsq", m.noTopoEsq);
     CampoInteiro(j, "noQuinaEsq", m.noQuinaEsq);

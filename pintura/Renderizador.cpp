@@ -38,7 +38,11 @@ void PintarDesenho(QPainter& pintor, const TDesenho& d) {
     pintor.setBrush(Qt::NoBrush);
     for (const TPrimitiva& p : d.primitivas) {
         const QColor cor = ParaQColor(p.cor);
-        QPen pena(cor, std::max(1, p.espessura), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        const Qt::PenStyle estilo = p.traco == TTraco::tracejado    ? Qt::DashLine
+                                    : p.traco == TTraco::pontilhado ? Qt::DotLine
+                                                                    : Qt::SolidLine;
+        QPen pena(cor, std::max(1, p.espessura), estilo,
+                  estilo == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
         pintor.setPen(pena);
         switch (p.tipo) {
         case TTipoPrimitiva::linha:

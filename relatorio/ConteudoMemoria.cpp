@@ -377,10 +377,10 @@ TSecaoMemoria TPreparacao::Cargas() {
     if (p_.aguaExterna)
         s.Calculo("Água externa: σ = (1 − Ka0) · γw · z, Ka0 = " + F(m_.kaAguaExterna, 4) +
                   " (aterro horizontal)");
-    if (p_.tipoSobrecarga == "DIS")
+    if (p_.tipoSobrecarga.distribuida())
         s.Calculo("Sobrecarga: σh = Ka,i · q = " + F(m_.kaSolo, 4) + " × " + F(Num(p_.q), 2) + " = " +
                   F(m_.kaSolo * Num(p_.q), 2) + " kN/m²; Fy = −σh · tg i · infl · 100");
-    if (const TVeiculoTipo* v = VeiculoTipo(p_.tipoSobrecarga)) {
+    if (const TVeiculoTipo* v = VeiculoTipo(p_.tipoSobrecarga.codigo())) {
         s.Paragrafo("Veículo: cada roda é dividida em 6 cargas pontuais Q = P/6 = " + F(v->cargaRoda / 6, 4) +
                     " kN (36 pontos). Pressão na parede (Boussinesq modificado, parede indeslocável), com "
                     "H = hl + hb, m = x/H, n = z/H:");

@@ -125,23 +125,30 @@ TSecaoRelatorio SecaoSobrecarga(const TProjeto& p) {
     s.linhas.push_back(Linha("Pressão da agua externa:", variavel(p.aguaExterna)));
     std::string tipo, detalhe;
     bool veiculo = true;
-    if (p.tipoSobrecarga == "DIS") {
+    switch (p.tipoSobrecarga.tipo()) {
+    case TSobrecarga::distribuida:
         tipo = "Força uniformente distribuida";
         detalhe = "q = " + p.q + " kN/m²";
         veiculo = false;
-    } else if (p.tipoSobrecarga == "R30") {
+        break;
+    case TSobrecarga::classe30:
         tipo = "Rodoviário classe 30";
         detalhe = "Peso do veículo tipo (Q) = 300,00 kN";
-    } else if (p.tipoSobrecarga == "R45") {
+        break;
+    case TSobrecarga::classe45:
         tipo = "Rodoviário classe 45";
         detalhe = "Peso do veículo tipo (Q) = 450,00 kN";
-    } else if (p.tipoSobrecarga == "RET") {
+        break;
+    case TSobrecarga::eixoTriplo:
         tipo = "Rodoviário eixo triplo";
         detalhe = "Peso do veículo tipo (Q) = 255,00 kN";
-    } else {
+        break;
+    case TSobrecarga::nenhuma:
+    case TSobrecarga::desconhecida:
         tipo = "Nula ou Desprezível";
         detalhe = "q = 0";
         veiculo = false;
+        break;
     }
     s.linhas.push_back(Linha("Carga móvel:", tipo));
     s.linhas.push_back(Linha("", detalhe));
@@ -277,7 +284,7 @@ QString FiguraIcamento(const TProjeto& p) {
 
 QString FiguraSobrecarga(const TProjeto& p) {
     const int linha = p.aguaInterna ? (p.aguaExterna ? 3 : 2) : (p.aguaExterna ? 4 : 1);
-    const QString sufixo = p.tipoSobrecarga == "NAO" ? "" : p.tipoSobrecarga == "DIS" ? "d" : "r";
+    const QString sufixo = p.tipoSobrecarga.nenhuma() ? "" : p.tipoSobrecarga.distribuida() ? "d" : "r";
     return QStringLiteral("sit%1%2.bmp").arg(linha).arg(sufixo);
 }
 

@@ -29,6 +29,8 @@ constexpr double dpiDesenho = 96;
 
 // Corpos do relatório em pontos (12 pt = 16 pixels do desenho, 9,75 pt = 13, 14,25 pt = 19).
 constexpr double pontosTitulo = 12, pontosTexto = 9.75, pontosFabricante = 14.25;
+// Notas e legendas de figura.
+constexpr double pontosNota = 7.5;
 
 // Imagem de um arquivo da pasta, com o nome comparado sem distinção de maiúsculas.
 QImage CarregarFigura(const QString& pasta, const QString& nome) {
@@ -39,9 +41,13 @@ QImage CarregarFigura(const QString& pasta, const QString& nome) {
     return {};
 }
 
+// O menor corpo a que um valor longo é reduzido para caber na sua coluna.
+constexpr double pontosMinimos = 5;
+
 class TPaginas {
   public:
-    TPaginas(QPagedPaintDevice& d, QPainter& p) : dispositivo_(d), p_(p) {
+    TPaginas(QPagedPaintDevice& d, QPainter& p, std::vector<TCaixaTexto>* caixas)
+        : dispositivo_(d), p_(p), caixas_(caixas) {
         dpi_ = std::max(1, d.logicalDpiY());
         const double f = d.logicalDpiX() / dpiDesenho;
         p_.scale(f, d.logicalDpiY() / dpiDesenho);
@@ -61,6 +67,7 @@ class TPaginas {
     void NovaPagina() {
         dispositivo_.newPage();
         y_ = 0;
+        ++pagina_;
     }
     // Encerra a faixa atual de altura h: a próxima começa logo abaixo.
     void Avancar(int h) { y_ += h; }
@@ -74,7 +81,30 @@ class TPaginas {
         // Medida no dispositivo, a fonte já dá pixels do desenho (ela foi reduzida pela escala).
         const QFontMetricsF fm(p_.font(), &dispositivo_);
         p_.drawText(QPointF(x, y_ + dy + fm.ascent()), s);
-        return fm.horizontalAdvance(s);
+        const double largura = fm.horizontalAdvance(s);
+        if (caixas_ && !t.empty()) caixas_->push_back({pagina_, x, y_ + dy, largura, fm.height(), t, pontos});
+        return largura;
+    }
+    // Texto que não passa de `limite` (x da direita): reduzido até caber e, no menor corpo,
+    // cortado com reticências.
+    // `pontosLinha` é o corpo da linha: um texto reduzido fica na mesma linha de base.
+    double TextoAjustado(double x, double dy, const std::string& t, double pontos, bool negrito,
+                         double limite, double pontosLinha = 0) {
+        if (pontosLinha <= 0) pontosLinha = pontos;
+        const double disponivel = limite - x;
+        double corpo = pontos;
+        std::string texto = t;
+        if (!t.empty() && Largura(t, pontos, negrito) > disponivel) {
+            corpo = std::max(pontosMinimos, pontos * disponivel / Largura(t, pontos, negrito));
+            if (Largura(t, corpo, negrito) > disponivel) {
+                const QFontMetricsF fm(Fonte(corpo, negrito), &dispositivo_);
+                texto = fm.elidedText(QString::fromStdString(t), Qt::ElideRight, std::max(0.0, disponivel))
+                            .toStdString();
+            }
+        }
+        const double base = QFontMetricsF(Fonte(pontosLinha, negrito), &dispositivo_).ascent() -
+                            QFontMetricsF(Fonte(corpo, negrito), &dispositivo_).ascent();
+        return Texto(x, dy + base, texto, corpo, negrito);
     }
     double Largura(const std::string& t, double pontos, bool negrito) const {
         const QFontMetricsF fm(Fonte(pontos, negrito), &dispositivo_);
@@ -92,7 +122,31 @@ class TPaginas {
     // um espaço.
     // Um valor sem rótulo continua o da linha de cima ("Acima:" sob "Abaixo:") e fica na
     // mesma coluna; devolve onde o primeiro valor começou.
-    double LinhaCampos(double x, double dy, const TLinhaRelatorio& linha, double xContinuacao) {
+    // Uma linha que não cabe até `limite` tem os valores (não os rótulos) reduzidos, todos
+    // na mesma proporção, até caber; os rótulos seguintes andam junto, sem sobreposição.
+    double LinhaCampos(double x, double dy, const TLinhaRelatorio& linha, double xContinuacao,
+                       double limite) {
+        // Primeiro a medida natural da linha.
+        double fixo = 0, valores = 0, xm = x;
+        for (size_t k = 0; k < linha.size(); ++k) {
+            const TCampoRelatorio& c = linha[k];
+            if (!c.rotulo.empty())
+                xm += Largura(c.rotulo, pontosTexto, true) + 5;
+            else if (k == 0)
+                xm = std::max(xm, xContinuacao);
+            if (c.xValor >= 0) xm = std::max<double>(xm, c.xValor);
+            const double v = Largura(c.valor, pontosTexto, false);
+            valores += v;
+            xm += v + (k + 1 < linha.size() ? 22 : 0);
+        }
+        fixo = xm - x - valores;
+        double pontos = pontosTexto;
+        const double paraValores = std::max(0.0, limite - x - fixo);
+        if (xm > limite && valores > 0) pontos = std::max(pontosMinimos, pontosTexto * paraValores / valores);
+        // No menor corpo a linha ainda pode não caber: cada valor fica com a sua parte da
+        // largura (na proporção do seu tamanho) e é cortado nela.
+        const bool cortar = xm > limite && valores * pontos / pontosTexto > paraValores;
+
         double xPrimeiro = x;
         for (size_t k = 0; k < linha.size(); ++k) {
             const TCampoRelatorio& c = linha[k];
@@ -102,15 +156,32 @@ class TPaginas {
                 x = std::max(x, xContinuacao);
             if (c.xValor >= 0) x = std::max<double>(x, c.xValor);
             if (k == 0) xPrimeiro = x;
-            x += Texto(x, dy, c.valor, pontosTexto, false) + 22;
+            const double natural = Largura(c.valor, pontosTexto, false);
+            const double limiteValor = k + 1 == linha.size()   ? limite
+                                       : cortar && valores > 0 ? x + paraValores * natural / valores
+                                                               : x + natural * pontos / pontosTexto + 1;
+            x += TextoAjustado(x, dy, c.valor, pontos, false, limiteValor, pontosTexto) + 22;
         }
         return xPrimeiro;
     }
     void Linhas(double x, double dy, double passo, const std::vector<TLinhaRelatorio>& linhas, size_t de = 0,
-                size_t ate = SIZE_MAX) {
+                size_t ate = SIZE_MAX, double limite = larguraFaixa) {
         double xValor = x;
         for (size_t k = de; k < std::min(ate, linhas.size()); ++k, dy += passo)
-            xValor = LinhaCampos(x, dy, linhas[k], xValor);
+            xValor = LinhaCampos(x, dy, linhas[k], xValor, limite);
+    }
+    // Texto em várias linhas dentro da largura dada; devolve a altura usada.
+    double TextoQuebrado(double x, double dy, double largura, const std::string& t, double pontos,
+                         bool negrito) {
+        p_.setFont(Fonte(pontos, negrito));
+        p_.setPen(Qt::black);
+        const QRectF caixa(x, y_ + dy, largura, 400);
+        QRectF usado;
+        p_.drawText(caixa, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(t),
+                    &usado);
+        if (caixas_)
+            caixas_->push_back({pagina_, usado.x(), usado.y(), usado.width(), usado.height(), t, pontos});
+        return usado.height();
     }
     void Titulo(double x, double dy, const std::string& t) { Texto(x, dy, t, pontosTitulo, true); }
 
@@ -141,8 +212,10 @@ class TPaginas {
   private:
     QPagedPaintDevice& dispositivo_;
     QPainter& p_;
+    std::vector<TCaixaTexto>* caixas_;
     int dpi_ = 96;
     int y_ = 0;
+    int pagina_ = 1;
 };
 
 void RotuloPagina(TPaginas& pg, int n) {
@@ -153,9 +226,10 @@ void RotuloPagina(TPaginas& pg, int n) {
 
 void FaixaFabricante(TPaginas& pg, const TConteudoRelatorio& c, const QImage& logo) {
     pg.Imagem(logo, QRectF(0, 12, 225, 145));
-    pg.Texto(245, 22, c.fabricante.linhas[0], pontosFabricante, true);
+    pg.TextoAjustado(245, 22, c.fabricante.linhas[0], pontosFabricante, true, larguraFaixa);
     for (int k = 1; k <= 3; ++k)
-        pg.Texto(245, 45.0 + 25 * k, c.fabricante.linhas[static_cast<size_t>(k)], pontosTexto, false);
+        pg.TextoAjustado(245, 45.0 + 25 * k, c.fabricante.linhas[static_cast<size_t>(k)], pontosTexto, false,
+                         larguraFaixa);
 }
 
 void FaixaCabecalho(TPaginas& pg, const TConteudoRelatorio& c) {
@@ -179,15 +253,60 @@ void FaixaContato(TPaginas& pg, const TSecaoRelatorio& s, int altura) {
 void FaixaGeometria(TPaginas& pg, const TSecaoRelatorio& s, const QImage& figura, int altura) {
     pg.Titulo(0, 2, s.titulo);
     pg.Imagem(figura, QRectF(20, 28, 250, 200));
-    pg.Linhas(400, 32, 24, s.linhas);
+    pg.Linhas(400, 32, 24, s.linhas, 0, SIZE_MAX, larguraFaixa);
     pg.Regua(altura);
 }
 
-void FaixaSolo(TPaginas& pg, const TSecaoRelatorio& s, const QImage& figura, int altura) {
+// A figura do solo sem as margens brancas e sem a legenda desenhada no bitmap (que na altura
+// da faixa ficaria ilegível; o relatório a escreve como texto). As linhas com tinta formam
+// dois blocos, o desenho e, embaixo, a legenda, separados por linhas brancas.
+QImage DesenhoDoSolo(const QImage& img) {
+    if (img.isNull()) return img;
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    auto tinta = [&](int x, int y) {
+        const QRgb c = rgb.pixel(x, y);
+        return qRed(c) < 245 || qGreen(c) < 245 || qBlue(c) < 245;
+    };
+    std::vector<bool> linhaComTinta(static_cast<size_t>(rgb.height()), false);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width() && !linhaComTinta[static_cast<size_t>(y)]; ++x)
+            linhaComTinta[static_cast<size_t>(y)] = tinta(x, y);
+    int fim = rgb.height() - 1;
+    while (fim >= 0 && !linhaComTinta[static_cast<size_t>(fim)])
+        --fim; // margem de baixo
+    int legenda = fim;
+    while (legenda >= 0 && linhaComTinta[static_cast<size_t>(legenda)])
+        --legenda; // a legenda
+    int desenho = legenda;
+    while (desenho >= 0 && !linhaComTinta[static_cast<size_t>(desenho)])
+        --desenho;                  // o vão
+    if (desenho < 0) desenho = fim; // sem legenda separada: a figura toda
+    int topo = 0;
+    while (topo < desenho && !linhaComTinta[static_cast<size_t>(topo)])
+        ++topo;
+    int x0 = rgb.width(), x1 = -1;
+    for (int y = topo; y <= desenho; ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (tinta(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    if (x1 < x0) return img;
+    return img.copy(QRect(QPoint(x0, topo), QPoint(x1, desenho)));
+}
+
+void FaixaSolo(TPaginas& pg, const TSecaoRelatorio& s, const QImage& figura, const QString& nomeFigura,
+               int altura) {
     pg.Titulo(0, 2, s.titulo);
-    pg.Imagem(figura, QRectF(0, 24, 112, 90));
-    pg.Linhas(125, 26, 20, s.linhas, 0, 4);
-    pg.Linhas(400, 26, 20, s.linhas, 4);
+    // A faixa tem a altura do leiaute da página 1: o desenho ocupa a altura livre dela e a
+    // legenda vai como texto, legível, embaixo.
+    constexpr double largura = 140;
+    pg.Imagem(DesenhoDoSolo(figura), QRectF(0, 22, largura, altura - 48));
+    if (!figura.isNull()) {
+        const std::string legenda = nomeFigura.compare(QStringLiteral("soin.bmp"), Qt::CaseInsensitive) == 0
+                                        ? "Aterro inclinado"
+                                        : "Aterro horizontal";
+        pg.TextoCentrado(0, largura, altura - 24, legenda, pontosNota, true);
+    }
+    pg.Linhas(148, 26, 20, s.linhas, 0, 4, 396);
+    pg.Linhas(400, 26, 20, s.linhas, 4, SIZE_MAX, larguraFaixa);
     pg.Regua(altura);
 }
 
@@ -212,6 +331,7 @@ void FaixaDetalhamento(TPaginas& pg, const TConteudoRelatorio& c, const QImage& 
     pg.Titulo(0, 2, "Detalhamento da Armadura:");
     pg.Imagem(figura, QRectF(9, 34, 700, 300));
     const double colunas[3] = {40, 280, 540};
+    const double limites[3] = {272, 532, larguraFaixa};
     pg.Texto(colunas[0], 360, "Tela", pontosTexto, true);
     pg.Texto(colunas[1], 360, "Barras", pontosTexto, true);
     pg.Texto(colunas[2], 360, "Gancho", pontosTexto, true);
@@ -219,7 +339,7 @@ void FaixaDetalhamento(TPaginas& pg, const TConteudoRelatorio& c, const QImage& 
     for (int k = 0; k < 3; ++k) {
         double dy = 388;
         for (const std::string& t : *textos[k]) {
-            pg.Texto(colunas[k], dy, t, pontosTexto, false);
+            pg.TextoAjustado(colunas[k], dy, t, pontosTexto, false, limites[k]);
             dy += 24;
         }
     }
@@ -230,13 +350,20 @@ void FaixaDetalhamento(TPaginas& pg, const TConteudoRelatorio& c, const QImage& 
 // ---- Páginas 4 e 5 ----
 
 constexpr double xResultados = 119;
+// A legenda fica na coluna livre à direita das figuras (de 605 a 718).
+constexpr double xLegenda = 605;
 
-void FaixaDeslocamentos(TPaginas& pg, const TConteudoRelatorio& c, const TDesenho& d) {
+void FaixaDeslocamentos(TPaginas& pg, const TConteudoRelatorio& c, const TDesenho& d,
+                        const TDesenho& legenda) {
     pg.TextoCentrado(0, larguraFaixa, 4, "Gráfico de Deslocamentos e Esforços", pontosTitulo, true);
     pg.TextoCentrado(0, larguraFaixa, 30, "Deslocamentos", pontosTitulo, true);
     const QRectF r(xResultados, 56, larguraDeslocamentos, alturaDeslocamentos);
     pg.Desenho(d, r.x(), r.y());
     pg.Moldura(r.adjusted(-1, -1, 1, 1));
+    // À direita da figura: a legenda dos casos e a nota da escala do içamento.
+    pg.Desenho(legenda, xLegenda, r.y());
+    pg.TextoQuebrado(xLegenda, r.y() + legenda.altura + 10, larguraFaixa - xLegenda,
+                     "O içamento está desenhado na sua própria escala.", pontosNota, false);
     pg.Texto(xResultados, 322, "Valores Máximos dos Deslocamentos", pontosTexto, true);
     pg.Texto(xResultados, 348, "Topo do Flanco:", pontosTexto, true);
     pg.Texto(xResultados, 368, c.deslocamentoHorizontal, pontosTexto, false);
@@ -247,8 +374,8 @@ void FaixaDeslocamentos(TPaginas& pg, const TConteudoRelatorio& c, const TDesenh
 }
 
 void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsforcos& d,
-                   const std::string& valores, const std::array<std::string, 2>& flanco,
-                   const std::array<std::string, 2>& base) {
+                   const TDesenho& legenda, const std::string& valores,
+                   const std::array<std::string, 2>& flanco, const std::array<std::string, 2>& base) {
     pg.TextoCentrado(0, larguraFaixa, 4, titulo, pontosTitulo, true);
     const TTamanhosEsforcos t;
     const QRectF esquerda(xResultados, 34, t.larguraParede, t.alturaParede);
@@ -260,6 +387,7 @@ void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsfor
     pg.Desenho(d.direita, direita.x(), direita.y());
     for (const QRectF& r : {esquerda, meio, direita})
         pg.Moldura(r.adjusted(-1, -1, 1, 1));
+    pg.Desenho(legenda, xLegenda, 34);
     pg.Texto(xResultados, 292, valores, pontosTexto, true);
     const double xf = xResultados + pg.Texto(xResultados, 318, "Flanco:", pontosTexto, true) + 6;
     pg.Texto(xf, 318, flanco[0], pontosTexto, false);
@@ -310,18 +438,33 @@ TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m,
 
     // Os casos em serviço numa escala; o içamento por cima, na sua, com o mesmo deslocamento
     // horizontal do diálogo de içamento.
-    im.deslocamentos = DesenharDeslocamentos(m, cores, CasosEmServico(m), escalaDeslocamentoRelatorio, false,
-                                             larguraDeslocamentos, alturaDeslocamentos);
+    im.deslocamentos = TDesenho(larguraDeslocamentos, alturaDeslocamentos);
+    im.deslocamentos.tracosPorCaso = true;
     const TEscala e = AjustarEscala(larguraDeslocamentos, alturaDeslocamentos, PontosNos(m));
-    AdicionarDeformadas(im.deslocamentos, m, ConverterNos(m, e), cores, CasosIcamento(),
-                        escalaDeslocamentoRelatorio, true);
+    const std::vector<TPonto> telaNos = ConverterNos(m, e);
+    DesenharMalha(im.deslocamentos, telaNos, cores[corElementos], 2);
+    AdicionarDeformadas(im.deslocamentos, m, telaNos, cores, CasosEmServico(m), escalaDeslocamentoRelatorio,
+                        false);
+    AdicionarDeformadas(im.deslocamentos, m, telaNos, cores, CasosIcamento(), escalaDeslocamentoRelatorio,
+                        true);
 
     std::vector<int> todos;
     for (int caso = 1; caso <= m.nCasos; ++caso)
         todos.push_back(caso);
-    im.normal = DesenharEsforcos(m, cores, TGrandeza::normal, todos, escalaEsforcoRelatorio);
-    im.cortante = DesenharEsforcos(m, cores, TGrandeza::cortante, todos, escalaEsforcoRelatorio);
-    im.momento = DesenharEsforcos(m, cores, TGrandeza::momento, todos, escalaEsforcoRelatorio);
+    const TTamanhosEsforcos t;
+    for (auto [grandeza, destino] :
+         {std::pair{TGrandeza::normal, &im.normal}, std::pair{TGrandeza::cortante, &im.cortante},
+          std::pair{TGrandeza::momento, &im.momento}}) {
+        *destino = {TDesenho(t.larguraParede, t.alturaParede), TDesenho(t.larguraBase, t.alturaBase),
+                    TDesenho(t.larguraParede, t.alturaParede)};
+        for (TDesenho* d : {&destino->esquerda, &destino->base, &destino->direita})
+            d->tracosPorCaso = true;
+        AdicionarEsforcos(*destino, m, cores, grandeza, todos, escalaEsforcoRelatorio);
+    }
+    std::vector<int> desenhados = CasosEmServico(m);
+    desenhados.insert(desenhados.begin(), 1);
+    im.legendaDeslocamentos = DesenharLegenda(cores, desenhados, true, 10, true);
+    im.legendaEsforcos = DesenharLegenda(cores, todos, true, 10, true);
     return im;
 }
 
@@ -330,7 +473,8 @@ std::array<int, 8> AlturasPagina1(bool comFabricante) {
     return {80, 0, 120, 120, 140, 140, 260, 140};
 }
 
-bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TImagensRelatorio& im) {
+bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TImagensRelatorio& im,
+                     std::vector<TCaixaTexto>* caixas) {
     // A4 retrato; 10 mm dos lados deixam os 190 mm da faixa; 5 mm em cima e embaixo cabem
     // a página 2, a mais alta (1 074 pixels).
     d.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 5, 10, 5),
@@ -338,7 +482,7 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     QPainter p;
     if (!p.begin(&d)) return false;
     p.setRenderHint(QPainter::Antialiasing, false);
-    TPaginas pg(d, p);
+    TPaginas pg(d, p, caixas);
 
     const std::array<int, 8> h = AlturasPagina1(c.comFabricante);
     RotuloPagina(pg, 1);
@@ -357,7 +501,7 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     pg.Avancar(h[5]);
     FaixaGeometria(pg, c.geometria, im.geometria, h[6]);
     pg.Avancar(h[6]);
-    FaixaSolo(pg, c.solo, im.solo, h[7]);
+    FaixaSolo(pg, c.solo, im.solo, c.figuraSolo, h[7]);
 
     pg.NovaPagina();
     RotuloPagina(pg, 2);
@@ -376,19 +520,19 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     pg.NovaPagina();
     RotuloPagina(pg, 4);
     pg.Avancar(80);
-    FaixaDeslocamentos(pg, c, im.deslocamentos);
+    FaixaDeslocamentos(pg, c, im.deslocamentos, im.legendaDeslocamentos);
     pg.Avancar(470);
-    FaixaEsforcos(pg, "Esforços Normais", im.normal, "Valores Máximos dos Esforços Normais", c.normalFlanco,
-                  c.normalBase);
+    FaixaEsforcos(pg, "Esforços Normais", im.normal, im.legendaEsforcos,
+                  "Valores Máximos dos Esforços Normais", c.normalFlanco, c.normalBase);
 
     pg.NovaPagina();
     RotuloPagina(pg, 5);
     pg.Avancar(80);
-    FaixaEsforcos(pg, "Esforços Cortantes", im.cortante, "Valores Máximos dos Esforços Cortantes",
-                  c.cortanteFlanco, c.cortanteBase);
+    FaixaEsforcos(pg, "Esforços Cortantes", im.cortante, im.legendaEsforcos,
+                  "Valores Máximos dos Esforços Cortantes", c.cortanteFlanco, c.cortanteBase);
     pg.Avancar(460);
-    FaixaEsforcos(pg, "Momentos Fletores", im.momento, "Valores dos Máximos dos Momentos Fletores",
-                  c.momentoFlanco, c.momentoBase);
+    FaixaEsforcos(pg, "Momentos Fletores", im.momento, im.legendaEsforcos,
+                  "Valores dos Máximos dos Momentos Fletores", c.momentoFlanco, c.momentoBase);
 
     pg.NovaPagina();
     RotuloPagina(pg, 6);

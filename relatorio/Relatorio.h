@@ -93,6 +93,8 @@ struct TImagensRelatorio {
     QImage geometria, solo, sobrecarga, icamento, detalhamento;
     TDesenho deslocamentos;                      // 480 × 249
     TDesenhosEsforcos normal, cortante, momento; // 100 × 240, 240 × 100, 100 × 240
+    // Legendas dos casos (cores e traços) ao lado dos deslocamentos e dos esforços.
+    TDesenho legendaDeslocamentos, legendaEsforcos;
 };
 
 // Tamanhos das imagens de resultados no relatório.
@@ -101,7 +103,8 @@ constexpr double escalaDeslocamentoRelatorio = 35, escalaEsforcoRelatorio = 40;
 
 // Deslocamentos: casos em serviço numa escala comum e o içamento na sua, ambos com a
 // maior componente de 35 pixels; esforços: todos os casos sobrepostos numa só escala de
-// 40 pixels, o içamento incluído.
+// 40 pixels, o içamento incluído. Cada caso sai com o seu traço (içamento pontilhado,
+// combinação 1 contínua, combinação 2 tracejada), para que se distingam impressos em cinza.
 TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m, const TCores& cores,
                                   const QImage& logo, const QString& pastaFiguras);
 
@@ -112,10 +115,25 @@ QString PastaFiguras(const std::string& pastaInicial);
 // fabricante (0 sem ela), cabeçalho, obra, cliente, projetista, geometria, solo.
 std::array<int, 8> AlturasPagina1(bool comFabricante);
 
+// Um texto pintado: a página (1 a 6), a caixa em pixels do desenho (x a partir da margem
+// esquerda, y a partir do alto da página) e o texto. Os testes conferem por elas que nada
+// passa da faixa de 718 pixels nem de uma coluna para a outra.
+struct TCaixaTexto {
+    int pagina = 0;
+    double x = 0, y = 0, largura = 0, altura = 0;
+    std::string texto;
+    double pontos = 0;
+};
+
 // Pinta as seis páginas no dispositivo (que deve estar sem pintor ativo). Ajusta o
-// tamanho A4 retrato e as margens. Devolve false se o pintor não pôde começar.
-bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c,
-                     const TImagensRelatorio& im);
+// tamanho A4 retrato e as margens. Devolve false se o pintor não pôde começar. Com `caixas`
+// guarda a caixa de cada texto pintado.
+//
+// Um texto longo (serviços, endereço, e-mail, nome do solo...) não passa do fim da sua
+// coluna: os valores da linha diminuem até caber (até 5 pt) e, se nem assim, são cortados
+// com "…".
+bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c, const TImagensRelatorio& im,
+                     std::vector<TCaixaTexto>* caixas = nullptr);
 
 // Grava o relatório em PDF; "" no sucesso ou a mensagem de erro em português.
 std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,

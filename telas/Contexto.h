@@ -31,7 +31,6 @@ struct TContexto {
     TModelo& modelo = sessao.modelo;
     TDimensionamento& dim = sessao.dim;
     TEscolhas& escolhas = sessao.escolhas;
-    TDiagnostico& diagnostico = sessao.diagnostico;
     TConfiguracoes cfg;
     Interacao& interacao;
     // Lista de mensagens da janela de progresso (posta pela janela principal); as etapas

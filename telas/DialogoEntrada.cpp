@@ -19,7 +19,7 @@ QPushButton* DialogoConfirmavel::CriarBotaoConfirma(QWidget* pai, const QString&
     b->setObjectName(nome);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this] {
-        confirmado = 1;
+        confirmado = confirmando;
         close();
     });
     return b;
@@ -30,25 +30,25 @@ QPushButton* DialogoConfirmavel::CriarBotaoCancela(QWidget* pai, const QString& 
     b->setObjectName(nome);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this] {
-        confirmado = 0;
+        confirmado = semConfirmar;
         close();
     });
     return b;
 }
 
 void DialogoConfirmavel::showEvent(QShowEvent* e) {
-    confirmado = 0;
+    confirmado = semConfirmar;
     aoMostrar();
     QDialog::showEvent(e);
 }
 
 void DialogoConfirmavel::closeEvent(QCloseEvent* e) {
-    const bool confirmou = confirmado == 1;
+    const bool confirmou = confirmado == confirmando;
     if (!aoFechar(confirmou)) {
         e->ignore();
         return;
     }
-    confirmado = 0;
+    confirmado = semConfirmar;
     e->accept();
     QDialog::done(confirmou ? QDialog::Accepted : resultadoSemConfirmar);
     aposFechar(confirmou);
@@ -57,7 +57,7 @@ void DialogoConfirmavel::closeEvent(QCloseEvent* e) {
 void DialogoConfirmavel::keyPressEvent(QKeyEvent* e) {
     // Alt+F4 age como "Confirma" (quando o gerenciador de janelas deixa a tecla chegar).
     if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
-        confirmado = 1;
+        confirmado = confirmando;
         close();
         return;
     }
@@ -68,7 +68,7 @@ void DialogoConfirmavel::keyPressEvent(QKeyEvent* e) {
 
 void DialogoConfirmavel::reject() {
     // Esc: como a caixa de fechar.
-    confirmado = 0;
+    confirmado = semConfirmar;
     close();
 }
 
@@ -86,7 +86,7 @@ DialogoEntrada::DialogoEntrada(TProjeto& projeto, Interacao& interacao, QWidget*
 
 bool DialogoEntrada::Recusar(const QString& mensagem, QWidget* campo) {
     interacao_.informar(this, mensagem);
-    confirmado = 0;
+    confirmado = semConfirmar;
     if (campo) campo->setFocus(Qt::OtherFocusReason);
     return false;
 }

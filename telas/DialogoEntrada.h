@@ -1,6 +1,6 @@
 #pragma once
 // O protocolo dos diálogos de entrada, escrito uma vez:
-// - ao mostrar: confirmado = 0 e os campos são carregados do projeto (o instantâneo é o
+// - ao mostrar: confirmado = semConfirmar e os campos são carregados do projeto (o instantâneo é o
 //   próprio projeto, que só muda numa confirmação válida);
 // - "Confirma" e Alt+F4 confirmam; "Cancela", Esc e a caixa de fechar não;
 // - fechamento confirmado: valida na ordem do diálogo; a primeira falha mostra a mensagem,
@@ -20,7 +20,7 @@ class QPushButton;
 namespace tervo {
 
 // O fechamento comum a todo diálogo com "Confirma" e "Cancela":
-// - ao mostrar, confirmado = 0;
+// - ao mostrar, confirmado = semConfirmar;
 // - "Confirma" e Alt+F4 fecham confirmando; "Cancela", Esc e a caixa de fechar não;
 // - qualquer fechamento passa por closeEvent, que pergunta a aoFechar se pode fechar;
 // - Enter num campo não fecha o diálogo (os botões não são padrão).
@@ -29,7 +29,10 @@ class DialogoConfirmavel : public QDialog {
   public:
     explicit DialogoConfirmavel(QWidget* pai = nullptr);
 
-    int confirmado = 0;
+    // O pedido do fechamento em curso: "Confirma" (ou Alt+F4) ou qualquer outro; o protocolo
+    // o zera ao mostrar, ao recusar e ao fechar.
+    enum TConfirmacao : int { semConfirmar = 0, confirmando = 1 };
+    TConfirmacao confirmado = semConfirmar;
 
   protected:
     // Decide o fechamento; false mantém o diálogo aberto (quem recusa zera confirmado).

@@ -23,6 +23,17 @@ bool InteracaoQt::perguntar(QWidget* pai, const QString& texto) {
     return caixa.exec() == QMessageBox::Yes;
 }
 
+std::optional<bool> InteracaoQt::perguntarComCancelar(QWidget* pai, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), texto,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, pai);
+    caixa.setDefaultButton(QMessageBox::Yes);
+    caixa.setEscapeButton(QMessageBox::Cancel);
+    const int r = caixa.exec();
+    if (r == QMessageBox::Yes) return true;
+    if (r == QMessageBox::No) return false;
+    return std::nullopt;
+}
+
 void InteracaoQt::pausar(int ms) {
     // A pausa bloqueia a interface de propósito (a mensagem fica à vista); os eventos de pintura pendentes
     // são atendidos antes para que a janela mostre a última mensagem.

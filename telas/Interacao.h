@@ -19,6 +19,9 @@ class Interacao {
     virtual void informar(QWidget* pai, const QString& texto) = 0;
     // Caixa de confirmação com Sim e Não; true para Sim.
     virtual bool perguntar(QWidget* pai, const QString& texto) = 0;
+    // Pergunta com Sim, Não e Cancelar: true para Sim, false para Não, nullopt para Cancelar
+    // (também a tecla Esc e a caixa de fechar).
+    virtual std::optional<bool> perguntarComCancelar(QWidget* pai, const QString& texto) = 0;
     // Pausa bloqueante que mantém a tela atualizada.
     virtual void pausar(int ms) = 0;
     // Diálogos de arquivo; texto vazio quando o usuário cancela.
@@ -39,6 +42,7 @@ class InteracaoQt : public Interacao {
   public:
     void informar(QWidget* pai, const QString& texto) override;
     bool perguntar(QWidget* pai, const QString& texto) override;
+    std::optional<bool> perguntarComCancelar(QWidget* pai, const QString& texto) override;
     void pausar(int ms) override;
     QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                              const QString& filtro) override;

@@ -1,10 +1,13 @@
 #include "telas/PainelDiagramas.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "calculo/Numero.h"
 #include "pintura/Renderizador.h"
 #include "telas/Imagem.h"
 
@@ -41,6 +44,15 @@ TPainelDiagramas::TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWid
     pe_ = CriarPainelBarra(this, "Pe", "ime", 100, 240, ime_);
     pb_ = CriarPainelBarra(this, "Pb", "Imb", 240, 100, imb_);
     pd_ = CriarPainelBarra(this, "Pd", "Imd", 100, 240, imd_);
+
+    legenda_ = new TImagem(this);
+    legenda_->setObjectName(QStringLiteral("Legenda"));
+
+    // O valor sob o mouse vai para a barra de estado.
+    for (TImagem* i : {image3_, ime_, imb_, imd_}) {
+        i->setMouseTracking(true);
+        i->installEventFilter(this);
+    }
 
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("PTitulo"));
@@ -87,7 +99,7 @@ void TPainelDiagramas::DefinirTitulo(const QString& texto) {
 }
 
 void TPainelDiagramas::Limpar() {
-    for (TImagem* i : {image3_, ime_, imb_, imd_})
+    for (TImagem* i : {image3_, ime_, imb_, imd_, legenda_})
         i->Limpar();
     for (QFrame* f : {pe_, pb_, pd_})
         f->hide();
@@ -107,6 +119,16 @@ void TPainelDiagramas::MostrarDeslocamentos() {
                                      largura, altura);
     });
     atual_ = TDiagramaAtual::deslocamentos;
+    DesenharLegendaAtual();
+}
+
+void TPainelDiagramas::DesenharLegendaAtual() {
+    const TDesenho amostra = DesenharLegenda(ctx_.cfg.cores, casos(), false);
+    legenda_->resize(amostra.largura, amostra.altura);
+    legenda_->Desenhar([this](int, int) { return DesenharLegenda(ctx_.cfg.cores, casos(), false); });
+    AjustarLayout();
+    legenda_->show();
+    legenda_->raise();
 }
 
 void TPainelDiagramas::DesenharEsforcosAtuais(TGrandeza g) {
@@ -117,7 +139,9 @@ void TPainelDiagramas::DesenharEsforcosAtuais(TGrandeza g) {
         t.alturaParede = ime_->height();
         t.larguraBase = imb_->width();
         t.alturaBase = imb_->height();
-        return DesenharEsforcos(ctx_.modelo, ctx_.cfg.cores, g, casos(), escalaEsforco(), t);
+        TDesenhosEsforcos d = DesenharEsforcos(ctx_.modelo, ctx_.cfg.cores, g, casos(), escalaEsforco(), t);
+        AnotarExtremos(d, ctx_.modelo, ctx_.cfg.cores, g, casos(), escalaEsforco());
+        return d;
     };
     ime_->Desenhar([gerar](int, int) { return gerar().esquerda; });
     imb_->Desenhar([gerar](int, int) { return gerar().base; });
@@ -133,11 +157,12 @@ void TPainelDiagramas::MostrarEsforcos(TGrandeza g) {
     atual_ = g == TGrandeza::normal     ? TDiagramaAtual::normal
              : g == TGrandeza::cortante ? TDiagramaAtual::cortante
                                         : TDiagramaAtual::momento;
+    DesenharLegendaAtual();
 }
 
 void TPainelDiagramas::Redesenhar() {
     AplicarCores();
-    for (TImagem* i : {image3_, ime_, imb_, imd_})
+    for (TImagem* i : {image3_, ime_, imb_, imd_, legenda_})
         if (!i->limpa()) i->Redesenhar();
 }
 
@@ -155,6 +180,66 @@ void TPainelDiagramas::AjustarLayout() {
     pd_->move(3 * a + 340, b);
     titulo_->move(Pixel((W - larguraTitulo) / 2.0), topoTitulo);
     titulo_->raise();
+    legenda_->move(8, std::max(0, H - legenda_->height() - 6));
+}
+
+QString TPainelDiagramas::ValorNoPonto(const TImagem* imagem, QPoint ponto) const {
+    const TModelo& m = ctx_.modelo;
+    const std::vector<int> mostrados = casos();
+    if (atual_ == TDiagramaAtual::nenhum || m.nNos < 2 || mostrados.empty()) return {};
+    const TPonto p{ponto.x(), ponto.y()};
+    if (atual_ == TDiagramaAtual::deslocamentos) {
+        if (imagem != image3_ || m.desloc.linhas() < 3 * m.nNos) return {};
+        const std::vector<TPonto> nos =
+            ConverterNos(m, AjustarEscala(image3_->width(), image3_->height(), PontosNos(m)));
+        int melhor = 0, distancia = 0;
+        for (int n = 1; n < static_cast<int>(nos.size()) && n <= m.nNos; ++n) {
+            const int d = std::abs(nos[n].x - p.x) + std::abs(nos[n].y - p.y);
+            if (melhor == 0 || d < distancia) melhor = n, distancia = d;
+        }
+        if (melhor == 0 || distancia > 10) return {};
+        QStringList partes;
+        for (int c : mostrados)
+            if (c <= m.desloc.colunas())
+                partes << QStringLiteral("%1: u = %2 cm, v = %3 cm")
+                              .arg(QString::fromStdString(NomeDoCaso(c)),
+                                   QString::fromStdString(FormatarNumero(m.desloc[3 * melhor - 2][c], 4)),
+                                   QString::fromStdString(FormatarNumero(m.desloc[3 * melhor - 1][c], 4)));
+        return QStringLiteral("Deslocamentos, nó %1 — ").arg(melhor) + partes.join(QStringLiteral("; "));
+    }
+    const int regiao = imagem == ime_ ? 0 : imagem == imb_ ? 1 : imagem == imd_ ? 2 : -1;
+    if (regiao < 0) return {};
+    const TGrandeza g = atual_ == TDiagramaAtual::normal     ? TGrandeza::normal
+                        : atual_ == TDiagramaAtual::cortante ? TGrandeza::cortante
+                                                             : TGrandeza::momento;
+    TTamanhosEsforcos t;
+    t.larguraParede = ime_->width();
+    t.alturaParede = ime_->height();
+    t.larguraBase = imb_->width();
+    t.alturaBase = imb_->height();
+    const int no = NoSobPonto(m, t, regiao, p, g, mostrados, escalaEsforco());
+    if (no == 0) return {};
+    const char* const nomesRegiao[] = {"Parede esquerda", "Base", "Parede direita"};
+    const char* const nomesGrandeza[] = {"Força normal", "Força cortante", "Momento fletor"};
+    QStringList partes;
+    for (int c : mostrados)
+        partes << QString::fromStdString(NomeDoCaso(c)) + QStringLiteral(": ") +
+                      QString::fromStdString(TextoEsforco(g, EsforcoNoNo(m, g, regiao, no, c)));
+    return QStringLiteral("%1, %2, nó %3 — ")
+               .arg(QString::fromUtf8(nomesGrandeza[static_cast<int>(g)]),
+                    QString::fromUtf8(nomesRegiao[regiao]))
+               .arg(no) +
+           partes.join(QStringLiteral("; "));
+}
+
+bool TPainelDiagramas::eventFilter(QObject* alvo, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) {
+        const auto* imagem = static_cast<const TImagem*>(alvo);
+        emit valorSobMouse(ValorNoPonto(imagem, static_cast<QMouseEvent*>(e)->position().toPoint()));
+    } else if (e->type() == QEvent::Leave) {
+        emit valorSobMouse(QString());
+    }
+    return QFrame::eventFilter(alvo, e);
 }
 
 void TPainelDiagramas::resizeEvent(QResizeEvent* e) {

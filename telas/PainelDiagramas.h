@@ -59,6 +59,11 @@ class TPainelDiagramas : public QFrame {
     double escalaEsforco() const;
 
     TImagem* image3() const { return image3_; }
+    // A legenda dos casos mostrados, no canto de baixo à esquerda.
+    TImagem* legenda() const { return legenda_; }
+    // O texto da barra de estado para um ponto de uma imagem do painel (vazio longe dos
+    // elementos): os valores de cada caso no nó sob o ponto.
+    QString ValorNoPonto(const TImagem* imagem, QPoint ponto) const;
     TImagem* ime() const { return ime_; }
     TImagem* imb() const { return imb_; }
     TImagem* imd() const { return imd_; }
@@ -67,13 +72,19 @@ class TPainelDiagramas : public QFrame {
     QFrame* pb() const { return pb_; }
     QFrame* pd() const { return pd_; }
 
+  signals:
+    // O mouse passou sobre um elemento (texto dos valores) ou saiu dele (texto vazio).
+    void valorSobMouse(const QString& texto);
+
   protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:
     void DefinirTitulo(const QString& texto);
     void DesenharEsforcosAtuais(TGrandeza g);
+    void DesenharLegendaAtual();
 
     TContexto& ctx_;
     TJanelaDiagramas janela_;
@@ -83,6 +94,7 @@ class TPainelDiagramas : public QFrame {
     TImagem* ime_ = nullptr;
     TImagem* imb_ = nullptr;
     TImagem* imd_ = nullptr;
+    TImagem* legenda_ = nullptr;
     QLabel* titulo_ = nullptr;
     QFrame* pe_ = nullptr;
     QFrame* pb_ = nullptr;

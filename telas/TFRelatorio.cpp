@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -30,7 +31,13 @@ TFRelatorio::TFRelatorio(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai
     connect(this, &QPrintPreviewDialog::paintRequested, this, &TFRelatorio::Pintar);
 }
 
+void TFRelatorio::AjustarVisualizacao() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (auto* previa = findChild<QPrintPreviewWidget*>()) previa->fitToWidth();
+}
+
 void TFRelatorio::Visualizar() {
+    AjustarVisualizacao();
     exec();
 }
 

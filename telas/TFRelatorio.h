@@ -16,8 +16,11 @@ class TFRelatorio : public QPrintPreviewDialog {
   public:
     explicit TFRelatorio(TContexto& ctx, QWidget* pai = nullptr);
 
-    // Abre a prévia (modal). Só faz sentido com resultados válidos.
+    // Abre a prévia (modal), maximizada e com a página na largura da janela. Só faz sentido
+    // com resultados válidos.
     void Visualizar();
+    // O que Visualizar ajusta antes de mostrar: janela maximizada e zoom na largura da página.
+    void AjustarVisualizacao();
 
     // Uma preparação completa, como a que precede cada pintura: textos (com os efeitos de
     // limpar o fabricante e rodar o custo) e imagens.

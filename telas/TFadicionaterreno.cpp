@@ -27,19 +27,19 @@ TFadicionaterreno::TFadicionaterreno(TContexto& ctx, QWidget* pai) : DialogoConf
         }
         return e;
     };
-    Edit1 = linha(14, QStringLiteral("Nome do Solo"), "Edit1", {});
-    Edit2 = linha(44, QStringLiteral("Peso Específico"), "Edit2", QStringLiteral("kN/m³"));
-    Edit3 = linha(74, QStringLiteral("Ângulo de Atrito"), "Edit3", QStringLiteral("graus"));
-    FiltrarTeclaDecimal(Edit2);
+    nomeSolo_ = linha(14, QStringLiteral("Nome do Solo"), "Edit1", {});
+    pesoEspecifico_ = linha(44, QStringLiteral("Peso Específico"), "Edit2", QStringLiteral("kN/m³"));
+    anguloAtrito_ = linha(74, QStringLiteral("Ângulo de Atrito"), "Edit3", QStringLiteral("graus"));
+    FiltrarTeclaDecimal(pesoEspecifico_);
 
     CriarBotaoConfirma(this, QStringLiteral("Confirma"))->setGeometry(110, 114, 100, 30);
     CriarBotaoCancela(this, QStringLiteral("Cancela"))->setGeometry(218, 114, 100, 30);
 }
 
 void TFadicionaterreno::Esvaziar() {
-    Edit1->clear();
-    Edit2->clear();
-    Edit3->clear();
+    nomeSolo_->clear();
+    pesoEspecifico_->clear();
+    anguloAtrito_->clear();
 }
 
 void TFadicionaterreno::aoMostrar() {
@@ -48,31 +48,35 @@ void TFadicionaterreno::aoMostrar() {
 
 void TFadicionaterreno::showEvent(QShowEvent* e) {
     DialogoConfirmavel::showEvent(e);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    nomeSolo_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFadicionaterreno::Recusar(const QString& mensagem, QLineEdit* campo) {
     ctx_.interacao.informar(this, mensagem);
-    confirmado = 0;
+    confirmado = semConfirmar;
     campo->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 bool TFadicionaterreno::Validar() {
-    if (Edit1->text().isEmpty()) return Recusar(QStringLiteral("Entre com o Nome do Solo."), Edit1);
-    if (Edit2->text().isEmpty()) return Recusar(QStringLiteral("Entre com o Peso Específico."), Edit2);
-    if (Edit3->text().isEmpty()) return Recusar(QStringLiteral("Entre com o Ângulo de Atrito."), Edit3);
+    if (nomeSolo_->text().isEmpty()) return Recusar(QStringLiteral("Entre com o Nome do Solo."), nomeSolo_);
+    if (pesoEspecifico_->text().isEmpty())
+        return Recusar(QStringLiteral("Entre com o Peso Específico."), pesoEspecifico_);
+    if (anguloAtrito_->text().isEmpty())
+        return Recusar(QStringLiteral("Entre com o Ângulo de Atrito."), anguloAtrito_);
     // O solo entra na lista com o peso em duas casas e o ângulo sem casas: é esse valor
     // arredondado que o cálculo usará, e ele precisa ser um número positivo (o ângulo
     // abaixo de 90°, senão ka e ko perdem o sentido).
-    const auto peso = LerNumero(Edit2->text().trimmed().toStdString());
+    const auto peso = LerNumero(pesoEspecifico_->text().trimmed().toStdString());
     if (!peso || Arredondar(*peso, 2) <= 0)
-        return Recusar(QStringLiteral("O Peso Específico deverá ser um número maior que zero."), Edit2);
-    const auto angulo = LerNumero(Edit3->text().trimmed().toStdString());
+        return Recusar(QStringLiteral("O Peso Específico deverá ser um número maior que zero."),
+                       pesoEspecifico_);
+    const auto angulo = LerNumero(anguloAtrito_->text().trimmed().toStdString());
     if (!angulo || Arredondar(*angulo, 0) <= 0)
-        return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser um número maior que zero."), Edit3);
+        return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser um número maior que zero."),
+                       anguloAtrito_);
     if (Arredondar(*angulo, 0) >= 90)
-        return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser menor que 90 graus."), Edit3);
+        return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser menor que 90 graus."), anguloAtrito_);
     return true;
 }
 
@@ -83,9 +87,9 @@ bool TFadicionaterreno::aoFechar(bool confirmou) {
     }
     if (!Validar()) return false;
     TSolo solo;
-    solo.nome = Edit1->text().toStdString();
-    solo.pesoEspecifico = FormatarNumero(*LerNumero(Edit2->text().trimmed().toStdString()), 2);
-    solo.anguloAtrito = FormatarNumero(*LerNumero(Edit3->text().trimmed().toStdString()), 0);
+    solo.nome = nomeSolo_->text().toStdString();
+    solo.pesoEspecifico = FormatarNumero(*LerNumero(pesoEspecifico_->text().trimmed().toStdString()), 2);
+    solo.anguloAtrito = FormatarNumero(*LerNumero(anguloAtrito_->text().trimmed().toStdString()), 0);
     ctx_.cfg.solos.push_back(solo);
     return true;
 }

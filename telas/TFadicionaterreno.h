@@ -29,7 +29,7 @@ class TFadicionaterreno : public DialogoConfirmavel {
     void Esvaziar();
 
     TContexto& ctx_;
-    QLineEdit *Edit1, *Edit2, *Edit3;
+    QLineEdit *nomeSolo_, *pesoEspecifico_, *anguloAtrito_;
 };
 
 } // namespace tervo

@@ -34,14 +34,16 @@ TFarmadura::TFarmadura(TContexto& ctx, QWidget* pai)
 
     auto* gForma = new QGroupBox(QStringLiteral("Forma de Içamento"), this);
     gForma->setGeometry(8, 8, 300, 78);
-    Radio1 = Criar<QRadioButton>(gForma, "Radio1", QRect(12, 22, 100, 19), QStringLiteral("Vertical"));
-    Radio2 = Criar<QRadioButton>(gForma, "Radio2", QRect(12, 48, 100, 19), QStringLiteral("Inclinado"));
+    icamentoVertical_ =
+        Criar<QRadioButton>(gForma, "Radio1", QRect(12, 22, 100, 19), QStringLiteral("Vertical"));
+    icamentoInclinado_ =
+        Criar<QRadioButton>(gForma, "Radio2", QRect(12, 48, 100, 19), QStringLiteral("Inclinado"));
     Linc = Criar<QLabel>(gForma, "Linc", QRect(130, 50, 24, 17), QStringLiteral("α ="));
     Einc = Criar<QLineEdit>(gForma, "Einc", QRect(156, 48, 50, 21));
     FiltrarTeclaInteira(Einc);
     Lsim = Criar<QLabel>(gForma, "Lsim", QRect(212, 50, 60, 17), QStringLiteral("graus"));
-    connect(Radio1, &QRadioButton::clicked, this, &TFarmadura::Radio1Click);
-    connect(Radio2, &QRadioButton::clicked, this, &TFarmadura::Radio2Click);
+    connect(icamentoVertical_, &QRadioButton::clicked, this, &TFarmadura::EscolherIcamentoVertical);
+    connect(icamentoInclinado_, &QRadioButton::clicked, this, &TFarmadura::EscolherIcamentoInclinado);
 
     auto* gDados = new QGroupBox(QStringLiteral("Dados do Içamento"), this);
     gDados->setGeometry(8, 92, 300, 104);
@@ -137,10 +139,10 @@ void TFarmadura::AjustarForma(bool inclinado) {
     Einc->setEnabled(inclinado);
 }
 
-void TFarmadura::Radio1Click() {
+void TFarmadura::EscolherIcamentoVertical() {
     AjustarForma(false);
 }
-void TFarmadura::Radio2Click() {
+void TFarmadura::EscolherIcamentoInclinado() {
     AjustarForma(true);
 }
 
@@ -185,8 +187,8 @@ void TFarmadura::DesenharMomento() {
 }
 
 void TFarmadura::CarregarCampos(const TProjeto& p) {
-    Radio1->setChecked(!p.icamentoInclinado);
-    Radio2->setChecked(p.icamentoInclinado);
+    icamentoVertical_->setChecked(!p.icamentoInclinado);
+    icamentoInclinado_->setChecked(p.icamentoInclinado);
     Einc->setText(Q(p.alfa));
     EcoefI->setText(Q(p.coefImpacto));
     Combo1->setCurrentIndex(p.pontosIcamento >= 0 && p.pontosIcamento <= 3 ? p.pontosIcamento : 0);
@@ -196,7 +198,7 @@ void TFarmadura::CarregarCampos(const TProjeto& p) {
 
 bool TFarmadura::Validar() {
     TProjeto p = projeto_;
-    p.icamentoInclinado = Radio2->isChecked();
+    p.icamentoInclinado = icamentoInclinado_->isChecked();
     p.alfa = Einc->text().trimmed().toStdString();
     p.fcj = Efcj->text().trimmed().toStdString();
     p.coefImpacto = EcoefI->text().trimmed().toStdString();
@@ -207,7 +209,7 @@ bool TFarmadura::Validar() {
 }
 
 void TFarmadura::GravarCampos(TProjeto& p) {
-    p.icamentoInclinado = Radio2->isChecked();
+    p.icamentoInclinado = icamentoInclinado_->isChecked();
     // Vertical: o ângulo fica como estava ao abrir (p.alfa já é esse texto).
     if (p.icamentoInclinado) p.alfa = FormatarNumero(*ValorCampo(Einc), 0);
     p.coefImpacto = FormatarNumero(*ValorCampo(EcoefI), 2);

@@ -45,14 +45,14 @@ class TFarmadura : public DialogoEntrada {
     void showEvent(QShowEvent* e) override;
 
   private:
-    void Radio1Click();
-    void Radio2Click();
+    void EscolherIcamentoVertical();
+    void EscolherIcamentoInclinado();
     void AjustarForma(bool inclinado);
     void DesenharEsforcos(TGrandeza g, QToolButton* botao);
     void MostrarFigura(const QString& nome);
 
     TContexto& ctx_;
-    QRadioButton *Radio1, *Radio2;
+    QRadioButton *icamentoVertical_, *icamentoInclinado_;
     QLineEdit* Einc;
     QLabel *Linc, *Lsim;
     QLineEdit* EcoefI;

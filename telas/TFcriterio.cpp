@@ -95,8 +95,9 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     RadioButton1->setChecked(true);
     auto* rotuloKr = new QLabel(QStringLiteral("k<sub>r</sub> ="), g2);
     rotuloKr->setTextFormat(Qt::RichText);
-    rotuloKr->setGeometry(168, 62, 28, 19);
-    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(196, 60, 56, 21));
+    rotuloKr->setGeometry(158, 62, 28, 19);
+    // Largura de "15,0000" inteiro.
+    EapoB = Criar<QLineEdit>(g2, "EapoB", QRect(186, 60, 66, 21));
     FiltrarTeclaDecimal(EapoB);
     auto* unidadeKr = new QLabel(QStringLiteral("MPa/m"), g2);
     unidadeKr->setGeometry(255, 62, unidadeKr->sizeHint().width(), 17);
@@ -108,20 +109,21 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     // Os dois rótulos longos ocupam duas linhas e a fórmula fica na linha de baixo da caixa
     // de marcar: na largura da coluna nenhum deles cabe inteiro numa linha só.
     auto* g3 = Grupo(this, QStringLiteral("Dados dos Materiais"), 8, 206, 300, 182);
-    EgamaC = Campo(g3, 10, 20, 186, QStringLiteral("Peso específico do concreto"), "EgamaC",
-                   QStringLiteral("kN/m³"), 60);
-    Efck = Campo(g3, 10, 50, 186, QStringLiteral("Resistência característica do concreto"), "Efck",
-                 QStringLiteral("MPa"), 60);
-    Eela = Campo(g3, 10, 84, 186, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
-                 QStringLiteral("MPa"), 60);
-    CheckBox1 =
+    // Os campos têm a largura do maior valor que mostram ("26071,59").
+    EgamaC = Campo(g3, 10, 20, 176, QStringLiteral("Peso específico do concreto"), "EgamaC",
+                   QStringLiteral("kN/m³"), 70);
+    Efck = Campo(g3, 10, 50, 176, QStringLiteral("Resistência característica do concreto"), "Efck",
+                 QStringLiteral("MPa"), 70);
+    Eela = Campo(g3, 10, 84, 176, QStringLiteral("Módulo de Deformação Longitudinal"), "Eela",
+                 QStringLiteral("MPa"), 70);
+    EcAutomatico_ =
         Criar<QCheckBox>(g3, "CheckBox1", QRect(10, 112, 180, 19), QStringLiteral("Calculo automatico  ->"));
-    CheckBox1->setChecked(true);
+    EcAutomatico_->setChecked(true);
     auto* formula = new QLabel(QStringLiteral("Ec = 0,85 · 5600 · √fck"), g3);
     formula->setGeometry(30, 131, 200, 17);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TFcriterio::CheckBox1Click);
-    EgamaY = Campo(g3, 10, 154, 186, QStringLiteral("Peso específico do aço"), "EgamaY",
-                   QStringLiteral("kN/m³"), 60);
+    connect(EcAutomatico_, &QCheckBox::clicked, this, &TFcriterio::AlternarEcAutomatico);
+    EgamaY = Campo(g3, 10, 154, 176, QStringLiteral("Peso específico do aço"), "EgamaY",
+                   QStringLiteral("kN/m³"), 70);
 
     auto* g9 = Grupo(this, QStringLiteral("Consideração Quanto à Fissuração"), 8, 394, 300, 52);
     Edabliu =
@@ -133,9 +135,9 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     Epp = Campo(g4, 10, 42, 92, QStringLiteral("Peso Próprio ="), "Epp", {}, 52);
     ELUso = Campo(g4, 10, 70, 92, QStringLiteral("Solo ="), "ELUso", {}, 52);
     auto* variaveis = new QLabel(QStringLiteral("Ações variáveis"), g4);
-    variaveis->setGeometry(160, 20, 140, 17);
-    ELUcm = Campo(g4, 160, 42, 92, QStringLiteral("Carga Móvel ="), "ELUcm", {}, 52);
-    ELUag = Campo(g4, 160, 70, 92, QStringLiteral("Água ="), "ELUag", {}, 52);
+    variaveis->setGeometry(156, 20, 140, 17);
+    ELUcm = Campo(g4, 156, 42, 96, QStringLiteral("Carga Móvel ="), "ELUcm", {}, 52);
+    ELUag = Campo(g4, 156, 70, 96, QStringLiteral("Água ="), "ELUag", {}, 52);
 
     auto* g5 = Grupo(this, QStringLiteral("Coeficiente de Ponderação dos Materiais"), 316, 126, 309, 56);
     EcoefC = Campo(g5, 10, 24, 70, QStringLiteral("Concreto"), "EcoefC");
@@ -143,7 +145,8 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
 
     auto* g6 = Grupo(this, QStringLiteral("Dados da Armadura"), 316, 188, 309, 82);
     Ecbr = Campo(g6, 10, 22, 178, QStringLiteral("Cobrimento"), "Ecbr", QStringLiteral("cm"));
-    Edit1 = Campo(g6, 10, 50, 178, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
+    Eancoragem_ =
+        Campo(g6, 10, 50, 178, QStringLiteral("Comprimento de ancoragem"), "Edit1", QStringLiteral("cm"));
 
     auto* g7 = Grupo(this, QStringLiteral("Variação para cálculo das barras:"), 316, 276, 309, 56);
     Eab = Campo(g7, 10, 24, 50, QStringLiteral("Abaixo:"), "Eab", QStringLiteral("%"));
@@ -175,8 +178,8 @@ void TFcriterio::OpcaoModuloClick(TModuloReacao opcao) {
     EapoB->setText(Q(TextoModuloReacao(opcao)));
 }
 
-void TFcriterio::CheckBox1Click() {
-    if (CheckBox1->isChecked()) {
+void TFcriterio::AlternarEcAutomatico() {
+    if (EcAutomatico_->isChecked()) {
         const auto fck = ValorCampo(Efck);
         if (!fck) {
             // A caixa fica marcada e Ec mantém o texto; a confirmação volta a cobrar o fck.
@@ -225,7 +228,7 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     EapoB->setEnabled(p.krOpcao == TModuloReacao::usuario);
     EgamaC->setText(Q(p.gamaC));
     Efck->setText(Q(p.fck));
-    CheckBox1->setChecked(p.EcAutomatico);
+    EcAutomatico_->setChecked(p.EcAutomatico);
     Eela->setText(Q(p.Ec));
     Eela->setEnabled(!p.EcAutomatico);
     EgamaY->setText(Q(p.gamaAco));
@@ -236,7 +239,7 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     EcoefC->setText(Q(p.gamac));
     EcoefA->setText(Q(p.gamas));
     Ecbr->setText(Q(p.cobrimento));
-    Edit1->setText(Q(p.ancoragem));
+    Eancoragem_->setText(Q(p.ancoragem));
     Eab->setText(Q(p.varAbaixo));
     Eac->setText(Q(p.varAcima));
     Edabliu->setText(Q(p.wmax));
@@ -265,11 +268,11 @@ bool TFcriterio::Validar() {
         {&TProjeto::gCarga, TCampoEntrada::gCarga, ELUcm},
         {&TProjeto::gAgua, TCampoEntrada::gAgua, ELUag},
         {&TProjeto::cobrimento, TCampoEntrada::cobrimento, Ecbr},
-        {&TProjeto::ancoragem, TCampoEntrada::ancoragem, Edit1},
+        {&TProjeto::ancoragem, TCampoEntrada::ancoragem, Eancoragem_},
         {&TProjeto::wmax, TCampoEntrada::wmax, Edabliu},
     };
     TProjeto p = projeto_;
-    p.EcAutomatico = CheckBox1->isChecked();
+    p.EcAutomatico = EcAutomatico_->isChecked();
     p.krOpcao = OpcaoModulo();
     for (const TLigacao& l : ligacoes) {
         p.*l.texto = l.caixa->text().trimmed().toStdString();
@@ -299,7 +302,7 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.fck = FormatarNumero(fck, 2);
     p.gamaC = com2(EgamaC);
     p.gamaAco = com2(EgamaY);
-    p.EcAutomatico = CheckBox1->isChecked();
+    p.EcAutomatico = EcAutomatico_->isChecked();
     // O Ec automático segue sempre o fck confirmado.
     p.Ec = p.EcAutomatico ? EcAutomaticoTexto(fck) : com2(Eela);
     p.varAbaixo = com2(Eab);
@@ -311,7 +314,7 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.gCarga = com2(ELUcm);
     p.gAgua = com2(ELUag);
     p.cobrimento = com2(Ecbr);
-    p.ancoragem = com2(Edit1);
+    p.ancoragem = com2(Eancoragem_);
     p.wmax = S(Edabliu);
 }
 

@@ -25,7 +25,7 @@ class TFcriterio : public DialogoEntrada {
   private:
     void ScrollBar1Change(int posicao);
     void OpcaoModuloClick(TModuloReacao opcao);
-    void CheckBox1Click();
+    void AlternarEcAutomatico();
     bool PodeFocar() const;
     TModuloReacao OpcaoModulo() const;
 
@@ -36,10 +36,10 @@ class TFcriterio : public DialogoEntrada {
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     QLineEdit* EapoB;
     QLineEdit *EgamaC, *Efck, *Eela, *EgamaY;
-    QCheckBox* CheckBox1;
+    QCheckBox* EcAutomatico_;
     QLineEdit *Epp, *ELUso, *ELUcm, *ELUag;
     QLineEdit *EcoefC, *EcoefA;
-    QLineEdit *Ecbr, *Edit1;
+    QLineEdit *Ecbr, *Eancoragem_;
     QLineEdit *Eab, *Eac;
     QLineEdit* Edabliu;
 };

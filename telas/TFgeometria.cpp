@@ -29,10 +29,12 @@ QLineEdit* Campo(QWidget* grupo, int y, const QString& rotulo, const char* nomeC
                  QLabel*& saidaRotulo) {
     saidaRotulo = new QLabel(rotulo, grupo);
     saidaRotulo->setObjectName(QLatin1String(nomeRotulo));
-    saidaRotulo->setGeometry(12, y + 2, 250, 17);
+    // O rótulo mais longo ("Espessura da parede (cm)") termina perto de x = 262: os campos
+    // começam com folga depois dele.
+    saidaRotulo->setGeometry(12, y + 2, 258, 17);
     auto* e = new QLineEdit(grupo);
     e->setObjectName(QLatin1String(nomeCampo));
-    e->setGeometry(266, y, 64, 21);
+    e->setGeometry(276, y, 56, 21);
     return e;
 }
 
@@ -73,14 +75,14 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
 
     auto* gSecao = new QGroupBox(QStringLiteral("Seção constante"), this);
     gSecao->setGeometry(8, 204, 344, 52);
-    Radio1 = Radio(gSecao, "Radio1", QStringLiteral("Sim"), 40, 22, 80);
-    Radio2 = Radio(gSecao, "Radio2", QStringLiteral("Não"), 180, 22, 80);
+    secaoConstante_ = Radio(gSecao, "Radio1", QStringLiteral("Sim"), 40, 22, 80);
+    secaoVariavel_ = Radio(gSecao, "Radio2", QStringLiteral("Não"), 180, 22, 80);
 
     auto* gComp = new QGroupBox(QStringLiteral("Comprimento longitudinal"), this);
     gComp->setGeometry(8, 262, 344, 80);
-    Radio3 = Radio(gComp, "Radio3", QStringLiteral("l = 1,00 m"), 12, 22, 100);
-    Radio4 = Radio(gComp, "Radio4", QStringLiteral("l = 1,50 m"), 12, 48, 100);
-    Radio5 = Radio(gComp, "Radio5", QStringLiteral("Definido pelo usuário"), 130, 22, 200);
+    comprimento100_ = Radio(gComp, "Radio3", QStringLiteral("l = 1,00 m"), 12, 22, 100);
+    comprimento150_ = Radio(gComp, "Radio4", QStringLiteral("l = 1,50 m"), 12, 48, 100);
+    comprimentoUsuario_ = Radio(gComp, "Radio5", QStringLiteral("Definido pelo usuário"), 130, 22, 200);
     Llargcan =
         Criar<QLabel>(gComp, "Llargcan", QRect(150, 50, 110, 17), QStringLiteral("l =                m"));
     // O comprimento não tem filtro de teclas.
@@ -93,10 +95,10 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
     auto* cancela = CriarBotaoCancela(this);
     cancela->setGeometry(316, 352, 100, 27);
 
-    connect(Radio1, &QRadioButton::clicked, this, &TFgeometria::Radio1Click);
-    connect(Radio2, &QRadioButton::clicked, this, &TFgeometria::Radio2Click);
-    for (QRadioButton* r : {Radio3, Radio4, Radio5})
-        connect(r, &QRadioButton::clicked, this, &TFgeometria::Radio3Click);
+    connect(secaoConstante_, &QRadioButton::clicked, this, &TFgeometria::EscolherSecaoConstante);
+    connect(secaoVariavel_, &QRadioButton::clicked, this, &TFgeometria::EscolherSecaoVariavel);
+    for (QRadioButton* r : {comprimento100_, comprimento150_, comprimentoUsuario_})
+        connect(r, &QRadioButton::clicked, this, &TFgeometria::EscolherComprimento);
 
     CarregarCampos(ctx.projeto);
 }
@@ -106,8 +108,8 @@ bool TFgeometria::PodeFocar() const {
 }
 
 void TFgeometria::CarregarFigura() {
-    const QString caminho =
-        CaminhoFigura(ctx_, Radio1->isChecked() ? QStringLiteral("scon.bmp") : QStringLiteral("svar.bmp"));
+    const QString caminho = CaminhoFigura(ctx_, secaoConstante_->isChecked() ? QStringLiteral("scon.bmp")
+                                                                             : QStringLiteral("svar.bmp"));
     QPixmap figura;
     if (!caminho.isEmpty()) figura.load(caminho);
     if (figura.isNull())
@@ -117,7 +119,7 @@ void TFgeometria::CarregarFigura() {
 }
 
 void TFgeometria::AjustarSecao() {
-    const bool variavel = Radio2->isChecked();
+    const bool variavel = secaoVariavel_->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(Emv), static_cast<QWidget*>(Eeb), static_cast<QWidget*>(Lmv),
                        static_cast<QWidget*>(Leb)})
         w->setEnabled(variavel);
@@ -127,19 +129,19 @@ void TFgeometria::AjustarSecao() {
 }
 
 void TFgeometria::AjustarComprimento(bool focar) {
-    const bool usuario = Radio5->isChecked();
+    const bool usuario = comprimentoUsuario_->isChecked();
     Elargcan->setEnabled(usuario);
     Llargcan->setEnabled(usuario);
     if (usuario && focar && PodeFocar()) Elargcan->setFocus(Qt::OtherFocusReason);
 }
 
-void TFgeometria::Radio1Click() {
+void TFgeometria::EscolherSecaoConstante() {
     AjustarSecao();
 }
-void TFgeometria::Radio2Click() {
+void TFgeometria::EscolherSecaoVariavel() {
     AjustarSecao();
 }
-void TFgeometria::Radio3Click() {
+void TFgeometria::EscolherComprimento() {
     AjustarComprimento(true);
 }
 
@@ -151,16 +153,16 @@ void TFgeometria::CarregarCampos(const TProjeto& p) {
     Emv->setText(Q(p.mv));
     Eeb->setText(Q(p.hb));
     Elargcan->setText(Q(p.l));
-    (p.secaoConstante ? Radio1 : Radio2)->setChecked(true);
+    (p.secaoConstante ? secaoConstante_ : secaoVariavel_)->setChecked(true);
     switch (p.comprimentoOpcao) {
     case TComprimento::m100:
-        Radio3->setChecked(true);
+        comprimento100_->setChecked(true);
         break;
     case TComprimento::m150:
-        Radio4->setChecked(true);
+        comprimento150_->setChecked(true);
         break;
     case TComprimento::usuario:
-        Radio5->setChecked(true);
+        comprimentoUsuario_->setChecked(true);
         break;
     }
     AjustarSecao();
@@ -170,10 +172,10 @@ void TFgeometria::CarregarCampos(const TProjeto& p) {
 bool TFgeometria::Validar() {
     // As regras são as do núcleo, sobre os textos que o diálogo mostra agora.
     TProjeto p = projeto_;
-    p.secaoConstante = Radio1->isChecked();
-    p.comprimentoOpcao = Radio3->isChecked()   ? TComprimento::m100
-                         : Radio4->isChecked() ? TComprimento::m150
-                                               : TComprimento::usuario;
+    p.secaoConstante = secaoConstante_->isChecked();
+    p.comprimentoOpcao = comprimento100_->isChecked()   ? TComprimento::m100
+                         : comprimento150_->isChecked() ? TComprimento::m150
+                                                        : TComprimento::usuario;
     p.bl = Texto(Ebl);
     p.hl = Texto(Ehl);
     p.m = Texto(Emh);
@@ -181,7 +183,9 @@ bool TFgeometria::Validar() {
     p.mv = Texto(Emv);
     p.hb = Texto(Eeb);
     p.l = Texto(Elargcan);
-    const TValidacao v = ValidarGeometria(p);
+    TValidacao v = ValidarGeometria(p);
+    // O cobrimento dos critérios precisa caber na espessura nova.
+    if (v.ok) v = ValidarCobrimento(p, TCampoEntrada::h);
     if (!v.ok) {
         QLineEdit* foco = v.campo == TCampoEntrada::hl   ? Ehl
                           : v.campo == TCampoEntrada::m  ? Emh
@@ -201,11 +205,11 @@ bool TFgeometria::Validar() {
 }
 
 void TFgeometria::GravarCampos(TProjeto& p) {
-    const bool constante = Radio1->isChecked();
+    const bool constante = secaoConstante_->isChecked();
     p.secaoConstante = constante;
-    p.comprimentoOpcao = Radio3->isChecked()   ? TComprimento::m100
-                         : Radio4->isChecked() ? TComprimento::m150
-                                               : TComprimento::usuario;
+    p.comprimentoOpcao = comprimento100_->isChecked()   ? TComprimento::m100
+                         : comprimento150_->isChecked() ? TComprimento::m150
+                                                        : TComprimento::usuario;
     p.secao = secaoValidada_;
     p.bl = FormatarNumero(blM_, 2);
     p.hl = FormatarNumero(hlM_, 2);

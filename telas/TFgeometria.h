@@ -27,9 +27,9 @@ class TFgeometria : public DialogoEntrada {
     bool Alterou(const TProjeto& antes, const TProjeto& depois) const override;
 
   private:
-    void Radio1Click();
-    void Radio2Click();
-    void Radio3Click();
+    void EscolherSecaoConstante();
+    void EscolherSecaoVariavel();
+    void EscolherComprimento();
     void AjustarSecao();
     void AjustarComprimento(bool focar);
     bool PodeFocar() const;
@@ -37,7 +37,7 @@ class TFgeometria : public DialogoEntrada {
     TContexto& ctx_;
     QLineEdit *Ebl, *Ehl, *Emh, *Eep, *Emv, *Eeb, *Elargcan;
     QLabel *Lbl, *Lhl, *Lmh, *Lep, *Lmv, *Leb, *Llargcan;
-    QRadioButton *Radio1, *Radio2, *Radio3, *Radio4, *Radio5;
+    QRadioButton *secaoConstante_, *secaoVariavel_, *comprimento100_, *comprimento150_, *comprimentoUsuario_;
     QLabel* Image1;
 
     // Valores da última validação aprovada (cm e m), usados na gravação.

@@ -64,8 +64,10 @@ TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
 
     auto* gTerra = new QGroupBox(QStringLiteral("Tipo de Terraplenagem"), this);
     gTerra->setGeometry(8, 200, 300, 80);
-    Radio1 = Criar<QRadioButton>(gTerra, "Radio1", QRect(12, 22, 110, 19), QStringLiteral("Horizontal"));
-    Radio2 = Criar<QRadioButton>(gTerra, "Radio2", QRect(12, 48, 110, 19), QStringLiteral("Inclinado"));
+    aterroHorizontal_ =
+        Criar<QRadioButton>(gTerra, "Radio1", QRect(12, 22, 110, 19), QStringLiteral("Horizontal"));
+    aterroInclinado_ =
+        Criar<QRadioButton>(gTerra, "Radio2", QRect(12, 48, 110, 19), QStringLiteral("Inclinado"));
     Linc = Criar<QLabel>(gTerra, "Linc", QRect(140, 50, 24, 17), QStringLiteral("i ="));
     Einc = Criar<QLineEdit>(gTerra, "Einc", QRect(166, 48, 60, 21));
     FiltrarTeclaInteira(Einc);
@@ -82,8 +84,8 @@ TFinstalacao::TFinstalacao(TContexto& ctx, QWidget* pai)
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this,
             [this](int pos) { SelecionarSolo(pos + 1); });
-    connect(Radio1, &QRadioButton::clicked, this, &TFinstalacao::Radio1Click);
-    connect(Radio2, &QRadioButton::clicked, this, &TFinstalacao::Radio2Click);
+    connect(aterroHorizontal_, &QRadioButton::clicked, this, &TFinstalacao::EscolherAterroHorizontal);
+    connect(aterroInclinado_, &QRadioButton::clicked, this, &TFinstalacao::EscolherAterroInclinado);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFinstalacao::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFinstalacao::SpeedButton3Click);
 
@@ -123,13 +125,13 @@ void TFinstalacao::SelecionarSolo(int n) {
     Eko->setText(Q(temp.ko));
 }
 
-void TFinstalacao::Radio1Click() {
+void TFinstalacao::EscolherAterroHorizontal() {
     MostrarFigura(QStringLiteral("soho.bmp"));
     Linc->setEnabled(false);
     Einc->setEnabled(false);
 }
 
-void TFinstalacao::Radio2Click() {
+void TFinstalacao::EscolherAterroInclinado() {
     MostrarFigura(QStringLiteral("soin.bmp"));
     Linc->setEnabled(true);
     Einc->setEnabled(true);
@@ -185,8 +187,8 @@ void TFinstalacao::CarregarCampos(const TProjeto& p) {
     Efi->setText(Q(p.fi));
     Eka->setText(Q(p.ka));
     Eko->setText(Q(p.ko));
-    Radio1->setChecked(!p.terraplenagemInclinada);
-    Radio2->setChecked(p.terraplenagemInclinada);
+    aterroHorizontal_->setChecked(!p.terraplenagemInclinada);
+    aterroInclinado_->setChecked(p.terraplenagemInclinada);
     Einc->setText(Q(p.i));
     const bool inclinado = p.terraplenagemInclinada;
     Linc->setEnabled(inclinado);
@@ -198,7 +200,7 @@ bool TFinstalacao::Validar() {
     // A regra dos veículos olha a opção confirmada no diálogo de sobrecarga; o teto é o
     // ângulo de atrito do solo escolhido agora.
     TProjeto p = projeto_;
-    p.terraplenagemInclinada = Radio2->isChecked();
+    p.terraplenagemInclinada = aterroInclinado_->isChecked();
     p.i = Einc->text().trimmed().toStdString();
     p.fi = Efi->text().trimmed().toStdString();
     const TValidacao v = ValidarAterro(p, ctx_.projeto.tipoSobrecarga);
@@ -215,7 +217,7 @@ void TFinstalacao::GravarCampos(TProjeto& p) {
     p.fi = Efi->text().toStdString();
     p.ka = Eka->text().toStdString();
     p.ko = Eko->text().toStdString();
-    p.terraplenagemInclinada = Radio2->isChecked();
+    p.terraplenagemInclinada = aterroInclinado_->isChecked();
     if (p.terraplenagemInclinada) p.i = FormatarNumero(*LerCampo(Einc->text().trimmed().toStdString()), 0);
     // Horizontal: a inclinação fica como estava ao abrir (aoAbrir_.i == p.i).
 }

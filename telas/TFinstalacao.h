@@ -34,8 +34,8 @@ class TFinstalacao : public DialogoEntrada {
     void GravarCampos(TProjeto& p) override;
 
   private:
-    void Radio1Click();
-    void Radio2Click();
+    void EscolherAterroHorizontal();
+    void EscolherAterroInclinado();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SoloAdicionado();
@@ -47,7 +47,7 @@ class TFinstalacao : public DialogoEntrada {
     QComboBox* Combo1;
     QLineEdit *EgamaS, *Efi, *Eka, *Eko;
     QToolButton *SpeedButton2, *SpeedButton3;
-    QRadioButton *Radio1, *Radio2;
+    QRadioButton *aterroHorizontal_, *aterroInclinado_;
     QLineEdit* Einc;
     QLabel* Linc;
     QLabel* Image1;

@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
@@ -21,12 +24,16 @@
 #include "calculo/Calculo.h"
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
+#include "telas/ArquivosRecentes.h"
+#include "telas/Dicas.h"
 #include "telas/ExportarDxf.h"
 #include "telas/Imagem.h"
 #include "telas/Logotipo.h"
+#include "telas/Mnemonicos.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFMemoria.h"
 #include "telas/TFRelatorio.h"
+#include "telas/TFajuda.h"
 #include "telas/TFarmadura.h"
 #include "telas/TFcadastro.h"
 #include "telas/TFcalcular.h"
@@ -177,6 +184,49 @@ QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     return {};
 }
 
+// Um botão desabilitado precisa parecer desabilitado: a imagem que o estilo gera para esse
+// estado, esmaecida. Sem isso os ícones cinzentos (Calcular) e os escuros (Critério)
+// pareciam quase habilitados.
+QIcon ComAparenciaDesabilitada(const QIcon& icone, const QStyle* estilo) {
+    if (icone.isNull()) return icone;
+    QIcon resultado;
+    for (const int lado : {16, 24, 32}) {
+        const QPixmap normal = icone.pixmap(QSize(lado, lado));
+        QStyleOption opcao;
+        const QPixmap cinza = estilo->generatedIconPixmap(QIcon::Disabled, normal, &opcao);
+        QPixmap esmaecido(cinza.size());
+        esmaecido.setDevicePixelRatio(cinza.devicePixelRatio());
+        esmaecido.fill(Qt::transparent);
+        QPainter pintor(&esmaecido);
+        pintor.setOpacity(0.35);
+        pintor.drawPixmap(0, 0, cinza);
+        pintor.end();
+        resultado.addPixmap(normal, QIcon::Normal);
+        resultado.addPixmap(esmaecido, QIcon::Disabled);
+    }
+    return resultado;
+}
+
+// Enquanto o programa trabalha (Abrir, Calcular): cursor de espera e uma mensagem na
+// barra de estado, desfeitos na saída por qualquer caminho.
+class TEspera {
+  public:
+    TEspera(QStatusBar* barra, const QString& mensagem) : barra_(barra) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        barra_->showMessage(mensagem);
+        barra_->repaint();
+    }
+    ~TEspera() {
+        QGuiApplication::restoreOverrideCursor();
+        barra_->clearMessage();
+    }
+    TEspera(const TEspera&) = delete;
+    TEspera& operator=(const TEspera&) = delete;
+
+  private:
+    QStatusBar* barra_;
+};
+
 int Metade(int v) {
     return static_cast<int>(std::lround(v / 2.0));
 }
@@ -188,7 +238,7 @@ int Quarto(int v) {
 
 TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fprincipal"));
-    setWindowTitle(QString::fromUtf8(tituloPrincipal));
+    DefinirLegenda({});
     // FormCreate: sinalizadores da janela.
     ctx_.avisoMostrado = 0;
     ctx_.projetoIniciado = 0;
@@ -235,7 +285,7 @@ void TFprincipal::CriarComandos() {
             c.botao = new QToolButton(barra);
             c.botao->setObjectName(nomeBotao);
             c.botao->setToolTip(QString::fromUtf8(d.texto));
-            c.botao->setIcon(IconeDoComando(nomeBotao, style()));
+            c.botao->setIcon(ComAparenciaDesabilitada(IconeDoComando(nomeBotao, style()), style()));
             c.item->setIcon(c.botao->icon());
             barra->addWidget(c.botao);
         }
@@ -297,6 +347,38 @@ void TFprincipal::CriarComandos() {
         if (relatorio_) relatorio_->Visualizar();
     });
     ligar("Tsob", [this] { AbrirDialogo(sobre_); });
+
+    // Atalhos de teclado: os padrões do Qt onde existem (Ctrl+N, Ctrl+O, Ctrl+S,
+    // Ctrl+Shift+S, Ctrl+P, Ctrl+Q, F1).
+    struct TAtalho {
+        const char* comando;
+        QKeySequence tecla;
+    };
+    const TAtalho atalhos[] = {
+        {"Tnov", QKeySequence::New},   {"Tabr", QKeySequence::Open},
+        {"Tsav", QKeySequence::Save},  {"TSavc1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"Tsai", QKeySequence::Quit},  {"Tcal", QKeySequence(Qt::Key_F5)},
+        {"Trel", QKeySequence::Print},
+    };
+    for (const TAtalho& a : atalhos)
+        Comando(QLatin1String(a.comando)).item->setShortcut(a.tecla);
+
+    // Arquivos recentes, logo antes de Sair.
+    auto* menuRecentes = new QMenu(QStringLiteral("Arquivos recentes"), menus[0]);
+    menus[0]->insertMenu(Comando(QStringLiteral("Tsai")).item, menuRecentes);
+    menus[0]->insertSeparator(Comando(QStringLiteral("Tsai")).item);
+    recentes_ = new TArquivosRecentes(menuRecentes, ctx_.interacao, this);
+    connect(recentes_, &TArquivosRecentes::abrirSolicitado, this, &TFprincipal::AbrirRecente);
+
+    // O manual do usuário no menu Sobre, com F1.
+    QAction* manual = menus[6]->addAction(QStringLiteral("Manual do usuário"));
+    manual->setObjectName(QStringLiteral("Ajuda1"));
+    manual->setStatusTip(QStringLiteral("Manual do usuário"));
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    manual->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    connect(manual, &QAction::triggered, this, &TFprincipal::AbrirAjuda);
+
+    DefinirMnemonicos(menuBar());
 }
 
 void TFprincipal::CriarPaineis() {
@@ -322,6 +404,13 @@ void TFprincipal::CriarPaineis() {
     Image2_ = new TImagem(Pdir_s_);
     Image2_->setObjectName(QStringLiteral("Image2"));
     Pmeio_ = new TPainelDiagramas(ctx_, TJanelaDiagramas::principal, Pinf_);
+    // O valor sob o mouse, na barra de estado.
+    connect(Pmeio_, &TPainelDiagramas::valorSobMouse, this, [this](const QString& texto) {
+        if (texto.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(texto);
+    });
 }
 
 TFprincipal::TComando& TFprincipal::Comando(const QString& nome) {
@@ -346,6 +435,7 @@ void TFprincipal::CriarJanela(int passo) {
     case 4:
         sobre_ = new TFsobre(ctx_, this);
         sobre_->DefinirVersao(QString::fromLatin1(versao));
+        connect(sobre_, &TFsobre::manualSolicitado, this, &TFprincipal::AbrirAjuda);
         break;
     case 5:
         criterio_ = new TFcriterio(ctx_, this);
@@ -434,6 +524,10 @@ void TFprincipal::CriarJanela(int passo) {
     default:
         break;
     }
+    // Dicas dos campos e letras de atalho dos botões das janelas criadas até aqui.
+    AplicarDicas(this);
+    DefinirMnemonicosBotoes(this);
+    if (calcular_) DefinirMnemonicosBotoes(calcular_.get());
 }
 
 void TFprincipal::CriarJanelas() {
@@ -448,6 +542,7 @@ void TFprincipal::AbrirDialogo(QWidget* dialogo) {
 
 void TFprincipal::HabilitarSalvar() {
     Habilitar("Tsav", true);
+    setWindowModified(true);
 }
 
 // ---- Passos de habilitação ----
@@ -458,6 +553,8 @@ void TFprincipal::HabilitarEntradas() {
     Habilitar("Tcal", true);
     Habilitar("Tsav", true);
     Habilitar("TSavc1", true);
+    // Toda entrada confirmada passa por aqui: o projeto difere do arquivo.
+    setWindowModified(true);
 }
 
 void TFprincipal::SoltarDiagramas() {
@@ -563,7 +660,7 @@ void TFprincipal::AplicarCores() {
 }
 
 void TFprincipal::CarregarConfiguracoes() {
-    setWindowTitle(QString::fromUtf8(tituloPrincipal));
+    DefinirLegenda({});
     ctx_.projeto.comprimentoOpcao = TComprimento::m100;
 
     // Um arquivo ausente ou danificado é avisado uma vez e fica com o padrão; a partida
@@ -593,6 +690,7 @@ void TFprincipal::CarregarConfiguracoes() {
     AplicarCores();
     SelecionarSolo(ctx_.projeto, ctx_.cfg.solos, 1);
     if (instalacao_) instalacao_->PreencherSolos();
+    recentes_->Carregar(ctx_.pastaInicial);
 }
 
 void TFprincipal::GravarConfiguracoes() {
@@ -637,8 +735,13 @@ void TFprincipal::showEvent(QShowEvent* e) {
 }
 
 void TFprincipal::closeEvent(QCloseEvent* e) {
-    // Sem pergunta sobre trabalho não salvo; uma falha ao gravar é avisada e o programa
-    // termina assim mesmo.
+    // Com alterações não salvas, Cancelar (ou uma gravação que não aconteceu) mantém o
+    // programa aberto. Uma falha ao gravar as configurações é avisada e o programa termina
+    // assim mesmo.
+    if (!ConfirmarDescarte()) {
+        e->ignore();
+        return;
+    }
     GravarConfiguracoes();
     if (calcular_) calcular_->hide();
     QMainWindow::closeEvent(e);
@@ -658,17 +761,21 @@ bool TFprincipal::eventFilter(QObject* alvo, QEvent* e) {
 // ---- Comandos ----
 
 void TFprincipal::TnovClick() {
+    if (!ConfirmarDescarte()) return;
     ctx_.projetoIniciado = 0;
     ctx_.calculoExecutado = 0;
     ctx_.focoPermitido = 1;
     ctx_.mostrarProgresso = 1;
-    setWindowTitle(QString::fromUtf8(tituloPrincipal));
     Habilitar("TSavc1", false);
     nomeArquivo_.clear();
     Pmeio_->DefinirTextoEstado({});
     ReiniciarComandos();
     if (armadura_) armadura_->InvalidarResultados();
     AplicarValoresNovo(ctx_.projeto, ctx_.cfg.solos);
+    // As escolhas de armadura eram do projeto anterior.
+    ctx_.escolhas = TEscolhas{};
+    setWindowModified(false);
+    DefinirLegenda({});
 }
 
 void TFprincipal::TsaiClick() {
@@ -703,10 +810,13 @@ void TFprincipal::TcalClick() {
 
     // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a janela
     // principal desabilitada.
-    const TResultadoSessao calculo =
-        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
+    TResultadoSessao calculo;
+    {
+        const TEspera espera(statusBar(), QStringLiteral("Calculando..."));
+        calculo = ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
+    }
     const bool sucesso = calculo.sucesso();
-    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     RegistrarCalculo(normal, sucesso, calculo.mensagens);
 
     if (sucesso) {
@@ -757,13 +867,19 @@ bool TFprincipal::ConfirmarSubstituicao(const QString& caminho) {
 }
 
 bool TFprincipal::GravarProjeto(const QString& caminho) {
-    const std::string erro = tervo::GravarProjeto(caminho.toStdString(), ctx_.projeto, ctx_.escolhas);
+    // Só há escolhas de armadura de um cálculo das entradas atuais quando os resultados
+    // estão valendo; sem eles o arquivo leva a seção RESULTADOS sem seleção (-1), que a
+    // abertura troca pela escolha automática.
+    const bool resultadosValidos = Comando(QStringLiteral("Tres")).item->isEnabled();
+    const std::string erro = tervo::GravarProjeto(caminho.toStdString(), ctx_.projeto,
+                                                  resultadosValidos ? ctx_.escolhas : TEscolhas{});
     if (!erro.empty()) {
         ctx_.interacao.informar(this, QString::fromStdString(erro));
         return false;
     }
-    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +
-                   QFileInfo(caminho).fileName());
+    setWindowModified(false);
+    DefinirLegenda(caminho);
+    recentes_->Incluir(caminho);
     return true;
 }
 
@@ -803,6 +919,7 @@ void TFprincipal::TSavc1Click() {
 }
 
 void TFprincipal::TabrClick() {
+    if (!ConfirmarDescarte()) return;
     const QString caminho =
         ctx_.interacao.arquivoParaAbrir(this, QStringLiteral("Abrir"), PastaArquivos(), filtroTvo);
     if (!caminho.isEmpty()) LerProjeto(caminho);
@@ -812,6 +929,7 @@ void TFprincipal::TabrClick() {
 // nas listas refeitas, substitui o projeto atual. Num arquivo danificado nada do projeto,
 // dos diálogos, dos desenhos ou dos resultados muda.
 void TFprincipal::LerProjeto(const QString& caminho) {
+    const TEspera espera(statusBar(), QStringLiteral("Abrindo \"%1\"...").arg(QFileInfo(caminho).fileName()));
     TLeituraProjeto leitura = tervo::LerProjeto(caminho.toStdString(), ctx_.projeto, ctx_.cfg.solos);
     if (!leitura.ok) {
         ctx_.interacao.informar(this, QString::fromStdString(leitura.mensagem));
@@ -837,12 +955,11 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     const bool sucesso = aberto.sucesso();
 
     // Tudo conferido: o arquivo passou a ser o projeto atual.
-    if (programador_) programador_->Preencher(ctx_.diagnostico);
+    if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     RegistrarCalculo(false, sucesso, aberto.mensagens);
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
-    setWindowTitle(QString::fromUtf8(tituloPrincipal) + QStringLiteral(" - ") +
-                   QFileInfo(caminho).fileName());
+    DefinirLegenda(caminho);
 
     DesenharSecao();
     HabilitarEntradas();
@@ -859,6 +976,46 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     }
     Habilitar("Tsav", false);
     nomeArquivo_ = caminho;
+    setWindowModified(false);
+    recentes_->Incluir(caminho);
+}
+
+void TFprincipal::DefinirLegenda(const QString& arquivo) {
+    // [*]: o Qt mostra "*" no lugar enquanto a janela está marcada como alterada.
+    const QString base = QString::fromUtf8(tituloPrincipal);
+    setWindowTitle(arquivo.isEmpty() ? base + QStringLiteral("[*]")
+                                     : base + QStringLiteral(" - ") + QFileInfo(arquivo).fileName() +
+                                           QStringLiteral("[*]"));
+}
+
+bool TFprincipal::ConfirmarDescarte() {
+    if (!isWindowModified()) return true;
+    const std::optional<bool> r =
+        ctx_.interacao.perguntarComCancelar(this, QStringLiteral("Salvar as alterações?"));
+    if (!r) return false;
+    if (!*r) return true;
+    TsavClick();
+    // Um diálogo de salvar cancelado ou uma gravação que falhou deixam o projeto alterado.
+    return !isWindowModified();
+}
+
+void TFprincipal::AbrirRecente(const QString& caminho) {
+    if (!ConfirmarDescarte()) return;
+    LerProjeto(caminho);
+}
+
+void TFprincipal::AbrirAjuda() {
+    if (!ajuda_) ajuda_ = new TFajuda(this);
+    const QString caminho =
+        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("ajuda/manual.html"));
+    if (!ajuda_->Carregar(caminho)) {
+        ctx_.interacao.informar(this, QStringLiteral("O manual do usuário não foi encontrado em \"%1\".")
+                                          .arg(QDir::toNativeSeparators(caminho)));
+        return;
+    }
+    ajuda_->show();
+    ajuda_->raise();
+    ajuda_->activateWindow();
 }
 
 void TFprincipal::RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens) {

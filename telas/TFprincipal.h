@@ -17,6 +17,8 @@ class QWidget;
 
 namespace tervo {
 
+class TArquivosRecentes;
+class TFajuda;
 class TFarmadura;
 class TFcalcular;
 class TFcadastro;
@@ -85,6 +87,14 @@ class TFprincipal : public QMainWindow {
     QString TextoEstado() const;
     const QString& nomeArquivo() const { return nomeArquivo_; }
 
+    // Alterações não salvas: "Salvar as alterações?" com Sim, Não e Cancelar. true quando
+    // a operação pode seguir (nada a salvar, Não, ou Sim e a gravação deu certo).
+    bool ConfirmarDescarte();
+    // O manual do usuário (F1 e o botão do Sobre).
+    void AbrirAjuda();
+    TFajuda* ajuda() const { return ajuda_; }
+    TArquivosRecentes* recentes() const { return recentes_; }
+
   protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -114,6 +124,9 @@ class TFprincipal : public QMainWindow {
     bool GravarProjeto(const QString& caminho);
     void LerProjeto(const QString& caminho);
     bool ConfirmarSubstituicao(const QString& caminho);
+    // A legenda com o nome do arquivo (vazio depois de Novo) e a marca [*] de alterado.
+    void DefinirLegenda(const QString& arquivo);
+    void AbrirRecente(const QString& caminho);
 
     TContexto& ctx_;
     std::map<QString, TComando> comandos_;
@@ -142,6 +155,8 @@ class TFprincipal : public QMainWindow {
     TFinstalacao* instalacao_ = nullptr;
     TFresultados* resultados_ = nullptr;
     TFRelatorio* relatorio_ = nullptr;
+    TFajuda* ajuda_ = nullptr;
+    TArquivosRecentes* recentes_ = nullptr;
     TFMemoria* memoria_ = nullptr;
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;

@@ -88,6 +88,11 @@ TFsobre::TFsobre(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     Label16->setObjectName(QStringLiteral("Label16"));
     rodape->addWidget(Label16);
     rodape->addStretch(1);
+    auto* manual = new QPushButton(QStringLiteral("Manual do usuário"), this);
+    manual->setObjectName(QStringLiteral("BManual"));
+    manual->setToolTip(QStringLiteral("Abre o manual do usuário (F1)."));
+    connect(manual, &QPushButton::clicked, this, &TFsobre::manualSolicitado);
+    rodape->addWidget(manual);
     auto* voltar = new QPushButton(QStringLiteral("Voltar"), this);
     voltar->setObjectName(QStringLiteral("Button1"));
     connect(voltar, &QPushButton::clicked, this, &QDialog::accept);

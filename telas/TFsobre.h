@@ -21,6 +21,10 @@ class TFsobre : public QDialog {
     TContexto& ctx_;
     QLabel *Image2, *Image3, *Image4;
     QLabel* Label16;
+
+  signals:
+    // O botão "Manual do usuário": a janela principal abre a ajuda.
+    void manualSolicitado();
 };
 
 } // namespace tervo

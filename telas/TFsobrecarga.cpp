@@ -25,7 +25,7 @@ bool EhVeiculo(int opcao) {
     return opcao >= 2 && opcao <= 4;
 }
 bool EhVeiculo(const std::string& tipo) {
-    return tipo == "R30" || tipo == "R45" || tipo == "RET";
+    return TTipoSobrecarga(tipo).veiculo();
 }
 
 int OpcaoDoTipo(const std::string& tipo) {
@@ -65,17 +65,18 @@ TFsobrecarga::TFsobrecarga(TContexto& ctx, QWidget* pai)
                               QStringLiteral("Rodoviário eixo triplo"),
                               QStringLiteral("Nula ou Desprezível")};
     // As linhas dos veículos batem com as posições de Ldv/Edv (39, 62 e 86).
-    const int topos[] = {0, 16, 39, 62, 86, 110};
+    // A primeira linha desce para baixo do título do grupo, sem encostar na moldura.
+    const int topos[] = {0, 20, 39, 62, 86, 110};
     Radio[0] = nullptr;
     for (int k = 1; k <= 5; ++k) {
         Radio[k] = new QRadioButton(textos[k], gSobre);
         Radio[k]->setObjectName(QStringLiteral("Radio%1").arg(k));
         // Só as linhas dos veículos dividem espaço com Ldv/Edv; a da força distribuída usa a
         // largura do grupo para o texto caber inteiro.
-        Radio[k]->setGeometry(12, topos[k], k == 1 ? 310 : 190, 21);
+        Radio[k]->setGeometry(12, topos[k], k == 1 ? 310 : 190, k == 1 ? 19 : 21);
         connect(Radio[k], &QRadioButton::clicked, this, [this, k] { OpcaoClick(k); });
     }
-    Ldv = Criar<QLabel>(gSobre, "Ldv", QRect(206, 43, 54, 17), QStringLiteral("dv (m) ="));
+    Ldv = Criar<QLabel>(gSobre, "Ldv", QRect(202, 43, 56, 17), QStringLiteral("dv (m) ="));
     Edv = Criar<QLineEdit>(gSobre, "Edv", QRect(262, 39, 56, 21));
     FiltrarTeclaDecimal(Edv);
 
@@ -243,14 +244,14 @@ void TFsobrecarga::GravarCampos(TProjeto& p) {
     const auto dv = ValorCampo(Edv);
     p.dv = dv && *dv >= 0.30 ? FormatarNumero(*dv, 2) : aoAbrir_.dv;
     // A inclinação de 5 aceita na pergunta só fica com classe 30 ou 45.
-    p.i = (tipo == "R30" || tipo == "R45") ? iTrabalho_ : aoAbrir_.i;
+    p.i = TTipoSobrecarga(tipo).classe30ou45() ? iTrabalho_ : aoAbrir_.i;
 }
 
 bool TFsobrecarga::Alterou(const TProjeto& antes, const TProjeto& depois) const {
     if (antes.aguaInterna != depois.aguaInterna || antes.aguaExterna != depois.aguaExterna) return true;
     if (antes.tipoSobrecarga != depois.tipoSobrecarga) return true;
-    if (depois.tipoSobrecarga == "DIS" && antes.q != depois.q) return true;
-    if (EhVeiculo(depois.tipoSobrecarga) && antes.dv != depois.dv) return true;
+    if (depois.tipoSobrecarga.distribuida() && antes.q != depois.q) return true;
+    if (depois.tipoSobrecarga.veiculo() && antes.dv != depois.dv) return true;
     // A inclinação do aterro também é dado do cálculo.
     return antes.i != depois.i;
 }

@@ -245,6 +245,18 @@ TEST(Icamento, AlcasInclinadasApertamOsTopos) {
     EXPECT_NEAR(m90.carga[1][1], 0.0, 1e-12);
     for (int e = 1; e <= v.nElementos; ++e)
         EXPECT_NEAR(m90.MomI[e][1], v.MomI[e][1], 1e-6);
+
+    // Linga aberta para fora (balancim mais largo que o canal): H = V / tan 120° < 0, as
+    // forças horizontais afastam os topos, espelhando as de 60 graus.
+    TProjeto a60 = a45, a120 = a45;
+    a60.alfa = "60";
+    a120.alfa = "120";
+    const TModelo m60 = Analisar(a60), m120 = Analisar(a120);
+    EXPECT_NEAR(m120.carga[1][1], V / std::tan(120 * grau), 1e-12);
+    EXPECT_NEAR(m120.carga[1][1], -m60.carga[1][1], 1e-12);
+    EXPECT_NEAR(m120.carga[3 * m120.nNos - 2][1], m60.carga[1][1], 1e-12);
+    for (int e = 1; e <= v.nElementos; ++e)
+        EXPECT_NEAR(m120.MomI[e][1] - v.MomI[e][1], -(m60.MomI[e][1] - v.MomI[e][1]), 1e-6);
 }
 
 TEST(Icamento, FcjNaoMudaNenhumResultado) {

@@ -26,7 +26,8 @@ struct TVariante {
 
 const TVariante variantes[] = {
     {"padrao", [](TProjeto&) {}},
-    {"sem_misula", [](TProjeto& p) { p.m = "0"; }},
+    // std::string: a atribuição de um const char* aqui dispara um falso -Wrestrict do GCC 12.
+    {"sem_misula", [](TProjeto& p) { p.m = std::string("0"); }},
     {"elementos_5cm", [](TProjeto& p) { p.compMaxElemento = 5; }},
     {"elementos_30cm", [](TProjeto& p) { p.compMaxElemento = 30; }},
     {"variavel_inclinado_agua_externa",
@@ -236,7 +237,7 @@ TEST(VerificarDados, ValoresNosLimitesDosDialogosSaoAceitos) {
     p.tipoSobrecarga = "RET";
     p.dv = "0,30";
     p.icamentoInclinado = true;
-    p.alfa = "90";
+    p.alfa = "179"; // linga aberta: o diálogo aceita até 179
     p.comprimentoOpcao = TComprimento::usuario;
     p.l = "1,50";
     TModelo m = Malhar(p);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
@@ -125,3 +127,62 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemplos, CasosCalculo, ::testing::ValuesIn(teste::nomesExemplos));
+
+// A fissuração só refaz flexão, mínima e barras quando as telas mudaram: o cálculo
+// completo tem de deixar exatamente o estado de uma fissuração que as refaz sempre (uma
+// instância nova do dimensionador não conhece a sequência anterior e refaz).
+TEST(CalculoCompleto, FissuracaoSemRefazerIgualAFissuracaoQueRefaz) {
+    int comTelaTrocada = 0;
+    int casos = 0;
+    for (const char* wmax : {"0,20", "0,10", "0,06"}) {
+        for (const char* sobrecarga : {"NAO", "R45"}) {
+            for (const bool agua : {false, true}) {
+                TProjeto p;
+                p.wmax = wmax;
+                p.tipoSobrecarga = sobrecarga;
+                p.aguaInterna = agua;
+                ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
+                SCOPED_TRACE(std::string(wmax) + " " + sobrecarga + (agua ? " com água" : ""));
+                ++casos;
+                Execucao a(p);
+
+                TModelo m;
+                TDimensionamento dim;
+                TEscolhas escolhas;
+                ProgressoMudo mudo;
+                GerarMalha(m, p.secao, p.compMaxElemento);
+                TCalculo(p, m, dim, escolhas, mudo).Executar(false);
+                ASSERT_FALSE(m.processamentoInterrompido);
+                TDimensionador d1(p, m, dim, escolhas, mudo);
+                d1.DimensionarFlexao();
+                d1.VerificarAreaMinima();
+                d1.EscolherBarras();
+                d1.VerificarCortante();
+                const TEscolhas antes = escolhas;
+                TDimensionador d2(p, m, dim, escolhas, mudo);
+                if (!m.processamentoInterrompido) d2.VerificarFissuracao();
+                if (!m.processamentoInterrompido) d2.VerificarFissuracaoBarras();
+                if (!(antes.CTelFE == escolhas.CTelFE && antes.CTelFI == escolhas.CTelFI &&
+                      antes.CTelBE == escolhas.CTelBE && antes.CTelBI == escolhas.CTelBI))
+                    ++comTelaTrocada;
+
+                EXPECT_EQ(a.modelo.processamentoInterrompido, m.processamentoInterrompido);
+                EXPECT_TRUE(a.escolhas == escolhas);
+                auto iguais = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+                EXPECT_TRUE(iguais(a.dim.telaSecao, dim.telaSecao));
+                EXPECT_TRUE(iguais(a.dim.asSecao, dim.asSecao));
+                EXPECT_TRUE(iguais(a.dim.telaGrupo, dim.telaGrupo));
+                EXPECT_TRUE(iguais(a.dim.asGrupo, dim.asGrupo));
+                EXPECT_TRUE(iguais(a.dim.totalGrupo, dim.totalGrupo));
+                EXPECT_EQ(a.dim.opcoesBarras, dim.opcoesBarras);
+                for (auto campo : {&TDimensionamento::asQuinaFlancoExt, &TDimensionamento::asQuinaBaseExt,
+                                   &TDimensionamento::asFlancoInt, &TDimensionamento::asBaseInt,
+                                   &TDimensionamento::asBaseExt})
+                    EXPECT_TRUE(iguais(a.dim.*campo, dim.*campo));
+            }
+        }
+    }
+    // A tabela tem de passar pelos dois caminhos.
+    EXPECT_GT(comTelaTrocada, 0);
+    EXPECT_LT(comTelaTrocada, casos);
+}

@@ -150,7 +150,7 @@ TEST_P(Extremos, TerminaComNumerosFinitosOuInterrompidoComMensagem) {
         EXPECT_EQ(e.calculo.status, textoSucesso);
         EXPECT_EQ(NaoFinitosDoModelo(e.modelo), std::vector<std::string>{});
         EXPECT_EQ(NaoFinitosDoDimensionamento(e.dim, e.escolhas), std::vector<std::string>{});
-        const TDiagnostico& d = e.calculo.diagnostico;
+        const TDiagnostico d = MontarDiagnostico(e.modelo);
         for (const auto& [g, nome] : {std::pair{&d.nos, "nós"},
                                       {&d.elementos, "elementos"},
                                       {&d.esforcos, "esforços"},

@@ -49,7 +49,7 @@ TEST(Sessao, CalculoInterrompidoDizEtapaEMotivo) {
     EXPECT_STREQ(r.status(), textoInterrompido);
     EXPECT_TRUE(s.modelo.processamentoInterrompido);
     EXPECT_GT(s.modelo.nCasos, 0);
-    EXPECT_EQ(s.diagnostico.nIteracoes, std::to_string(s.modelo.nIteracoes));
+    EXPECT_EQ(s.Diagnostico().nIteracoes, std::to_string(s.modelo.nIteracoes));
 }
 
 // Uma posição de barras que não cabe nas listas refeitas recusa a abertura inteira: a

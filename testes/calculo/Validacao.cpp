@@ -199,8 +199,66 @@ TEST(Validacao, Icamento) {
             {"fcj 9,99 antes do impacto", caso(false, "", "9,99", "0,50"), fcjBaixo, C::fcj},
             {"impacto 0,99", caso(false, "", "20,00", "0,99"), coefBaixo, C::coefImpacto},
             {"limites", caso(true, "1", "10,00", "1,00"), nullptr},
+            // Acima de 90 graus a linga se abre para fora; 180 não sustenta a peça.
+            {"ângulo 120 (linga aberta)", caso(true, "120", "20,00", "1,20"), nullptr},
+            {"ângulo 179", caso(true, "179", "20,00", "1,20"), nullptr},
+            {"ângulo 180", caso(true, "180", "20,00", "1,20"),
+             "O ângulo de içamento deverá ser menor que 180 graus.", C::alfa},
+            {"ângulo 999", caso(true, "999", "20,00", "1,20"),
+             "O ângulo de içamento deverá ser menor que 180 graus.", C::alfa},
         },
         ValidarIcamento);
+}
+
+// O que não pode ser uma seção: espessuras que não cabem na seção livre (também números
+// absurdos, que deixavam os desenhos em branco) e um cobrimento sem altura útil.
+TEST(Validacao, EspessurasECobrimentoQueNaoFormamSecao) {
+    Conferir(
+        {
+            {"espessura enorme", [](TProjeto& p) { p.h = "99999999999999999999"; },
+             "A espessura deverá ser menor do que a Altura livre (200 cm).", C::h},
+            {"espessura igual à altura livre", [](TProjeto& p) { p.hl = "1,00", p.m = "15", p.h = "100"; },
+             "A espessura deverá ser menor do que a Altura livre (100 cm).", C::h},
+            {"constante mais larga que alta: limite da largura",
+             [](TProjeto& p) { p.bl = "0,50", p.hl = "2,00", p.m = "10", p.h = "50"; },
+             "A espessura deverá ser menor do que a Largura livre (50 cm).", C::h},
+            {"espessura logo abaixo da altura livre",
+             [](TProjeto& p) { p.hl = "1,00", p.m = "15", p.h = "99"; }, nullptr},
+            {"variável: parede", [](TProjeto& p) { Variavel(p), p.h = "200"; },
+             "A espessura da parede deverá ser menor do que a Altura livre (200 cm).", C::h},
+            {"variável: base", [](TProjeto& p) { Variavel(p), p.hb = "99999999999999999999"; },
+             "A espessura da base deverá ser menor do que a Largura livre (300 cm).", C::hb},
+            {"variável: base larga passa", [](TProjeto& p) { Variavel(p), p.hb = "250"; }, nullptr},
+        },
+        ValidarGeometria);
+
+    Conferir(
+        {
+            {"cobrimento na metade", [](TProjeto& p) { p.cobrimento = "7,50"; },
+             "O cobrimento deverá ser menor do que a metade da menor espessura da seção (7,50 cm).",
+             C::cobrimento},
+            {"cobrimento logo abaixo", [](TProjeto& p) { p.cobrimento = "7,49"; }, nullptr},
+            {"a base mais fina manda",
+             [](TProjeto& p) { Variavel(p), p.h = "30", p.hb = "16", p.cobrimento = "8,00"; },
+             "O cobrimento deverá ser menor do que a metade da menor espessura da seção (8,00 cm).",
+             C::cobrimento},
+        },
+        ValidarCriterio);
+
+    // Na geometria, a mesma regra vista do lado da espessura: o foco vai para a mais fina.
+    Conferir(
+        {
+            {"constante", [](TProjeto& p) { p.cobrimento = "10,00", p.h = "20"; },
+             "A espessura deverá ser maior do que duas vezes o cobrimento (20,00 cm).", C::h},
+            {"variável, base",
+             [](TProjeto& p) { Variavel(p), p.cobrimento = "10,00", p.h = "25", p.hb = "20"; },
+             "A espessura da base deverá ser maior do que duas vezes o cobrimento (20,00 cm).", C::hb},
+            {"variável, parede",
+             [](TProjeto& p) { Variavel(p), p.cobrimento = "10,00", p.h = "20", p.hb = "25"; },
+             "A espessura da parede deverá ser maior do que duas vezes o cobrimento (20,00 cm).", C::h},
+            {"cabe", [](TProjeto& p) { p.cobrimento = "10,00", p.h = "21"; }, nullptr},
+        },
+        [](const TProjeto& p) { return ValidarCobrimento(p, C::h); });
 }
 
 // Um campo dos critérios: vazio, um valor que falha, o limite que passa.

@@ -1,6 +1,6 @@
 #pragma once
 // Uma janela principal de teste com todos os diálogos, numa pasta de trabalho temporária
-// copiada dos recursos do programa (config/ e figuras/), de modo que gravar as
+// copiada dos recursos do programa (config/, figuras/ e ajuda/), de modo que gravar as
 // configurações ao fechar não toca os recursos.
 #include <QAction>
 #include <QApplication>
@@ -35,6 +35,7 @@ struct AmbientePrincipal {
             const QString recursos = QString::fromStdString(teste::PastaRecursos().string());
             CopiarPasta(recursos + "/config", pasta.filePath("config"));
             CopiarPasta(recursos + "/figuras", pasta.filePath("figuras"));
+            CopiarPasta(recursos + "/ajuda", pasta.filePath("ajuda"));
         }
         ctx.pastaInicial = pasta.path().toStdString();
         principal = std::make_unique<TFprincipal>(ctx);

@@ -82,7 +82,7 @@ struct Execucao {
         calculo.sucesso = r.sucesso();
         calculo.status = r.status();
         calculo.mensagens = r.mensagens;
-        calculo.diagnostico = sessao.diagnostico;
+        calculo.diagnostico = sessao.Diagnostico();
     }
     Execucao(const Execucao&) = delete;
     Execucao& operator=(const Execucao&) = delete;

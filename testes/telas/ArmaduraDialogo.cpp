@@ -107,6 +107,9 @@ void ArmaduraDialogo::conferencia_data() {
                                                    << "";
     QTest::newRow("ângulo 30 passa") << true << QStringList{"Einc", "030"} << ""
                                      << "";
+    QTest::newRow("ângulo 180") << true << QStringList{"Einc", "180"}
+                                << "O ângulo de içamento deverá ser menor que 180 graus."
+                                << "Einc";
 }
 
 void ArmaduraDialogo::conferencia() {

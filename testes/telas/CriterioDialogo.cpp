@@ -74,6 +74,10 @@ void CriterioDialogo::recusas_data() {
         << "" << QStringList{"Efck", "14,99"}
         << "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."
         << "Efck";
+    QTest::newRow("cobrimento sem altura útil")
+        << "" << QStringList{"Ecbr", "7,5"}
+        << "O cobrimento deverá ser menor do que a metade da menor espessura da seção (7,50 cm)."
+        << "Ecbr";
     QTest::newRow("gamaC 0") << "" << QStringList{"EgamaC", "0"}
                              << "O peso específico do concreto deverá ser maior que zero."
                              << "EgamaC";

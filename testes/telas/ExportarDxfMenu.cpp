@@ -42,7 +42,7 @@ class ExportarDxfMenu : public QObject {
     void habilitadoSoComResultados() {
         QAction* dxf = amb->item("Tdxf1");
         QVERIFY(dxf);
-        QCOMPARE(dxf->text(), QString("Exportar DXF..."));
+        QCOMPARE(dxf->text().remove('&'), QString("Exportar DXF...")); // sem a letra de atalho
         QVERIFY(!dxf->isEnabled());
         calcular();
         QVERIFY(dxf->isEnabled());

@@ -121,6 +121,13 @@ class Geometria : public QObject {
         QTest::newRow("l 1,49") << "Radio5;Elargcan=1,49"
                                 << "O comprimento do canal deverá ser maior do que 1,50 m."
                                 << "Elargcan";
+        QTest::newRow("espessura enorme") << "Eep=99999999999999999999"
+                                          << "A espessura deverá ser menor do que a Altura livre (200 cm)."
+                                          << "Eep";
+        QTest::newRow("base mais grossa que a largura")
+            << "Radio2;Ebl=1,00;Emh=10;Eeb=100"
+            << "A espessura da base deverá ser menor do que a Largura livre (100 cm)."
+            << "Eeb";
         QTest::newRow("l com ponto 1.4") << "Radio5;Elargcan=1.4"
                                          << "O comprimento do canal deverá ser maior do que 1,50 m."
                                          << "Elargcan";

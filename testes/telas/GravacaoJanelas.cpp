@@ -52,7 +52,7 @@ class GravacaoJanelas : public QObject {
         QCOMPARE(amb.interacao.mensagens.size(), 1);
         QVERIFY2(amb.interacao.mensagens[0].contains("não existe"), qPrintable(amb.interacao.mensagens[0]));
         QCOMPARE(amb.principal->nomeArquivo(), bom);
-        QVERIFY(amb.principal->windowTitle().endsWith(" - bom.tvo"));
+        QVERIFY(amb.principal->windowTitle().remove("[*]").endsWith(" - bom.tvo"));
         // O próximo Salvar vai para o arquivo de antes, sem diálogo.
         amb.ctx.projeto.obra.servicos = "depois da falha";
         amb.principal->HabilitarEntradas();

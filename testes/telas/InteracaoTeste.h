@@ -27,6 +27,17 @@ class InteracaoTeste : public Interacao {
         respostas.pop_front();
         return r;
     }
+    // Perguntas Sim/Não/Cancelar e as próximas respostas (Não quando acabar: seguir sem
+    // gravar, como os testes que não programam respostas esperam).
+    QStringList perguntasComCancelar;
+    std::deque<std::optional<bool>> respostasComCancelar;
+    std::optional<bool> perguntarComCancelar(QWidget*, const QString& texto) override {
+        perguntasComCancelar << texto;
+        if (respostasComCancelar.empty()) return false;
+        const std::optional<bool> r = respostasComCancelar.front();
+        respostasComCancelar.pop_front();
+        return r;
+    }
     void pausar(int ms) override { pausasMs += ms; }
     QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override {
         return proximoArquivo();

@@ -42,7 +42,7 @@ class MemoriaJanela : public QObject {
     void comandoNoMenuResultados() {
         QAction* item = amb->item("Tmem1");
         QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("Memória de Cálculo"));
+        QCOMPARE(item->text().remove('&'), QStringLiteral("Memória de Cálculo")); // sem a letra de atalho
         QVERIFY(amb->botao("Tmem"));
         QVERIFY(!amb->botao("Tmem")->isEnabled());
     }

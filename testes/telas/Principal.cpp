@@ -86,18 +86,21 @@ class Principal : public QObject {
 
     void menusEBarra() {
         QStringList titulos;
-        for (QAction* a : amb->principal->menuBar()->actions())
-            titulos << a->text();
+        for (QAction* a : amb->principal->menuBar()->actions()) {
+            // Cada título tem a sua letra de atalho (Alt + letra).
+            QVERIFY2(a->text().count('&') == 1, qPrintable(a->text()));
+            titulos << a->text().remove('&');
+        }
         QCOMPARE(titulos, (QStringList{"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados",
                                        "Sobre"}));
-        QCOMPARE(amb->item("Tcri1")->text(), QString("Criterio de Projeto"));
+        QCOMPARE(amb->item("Tcri1")->text().remove('&'), QString("Criterio de Projeto"));
         QCOMPARE(amb->botao("Tcri")->toolTip(), QString("Critério de Projeto"));
-        QCOMPARE(amb->item("Tres1")->text(), QString("Resumo do Dimensionamento"));
+        QCOMPARE(amb->item("Tres1")->text().remove('&'), QString("Resumo do Dimensionamento"));
         QCOMPARE(amb->botao("Tcus")->toolTip(), QString("Custo da(s) peça(s)"));
         for (const auto& [b, i] : todos)
             if (*b) QVERIFY2(!amb->botao(b)->icon().isNull(), b);
         QVERIFY(amb->botao("ToolButton27") && !amb->botao("ToolButton27")->isVisibleTo(amb->principal.get()));
-        QCOMPARE(amb->principal->windowTitle(),
+        QCOMPARE(amb->principal->windowTitle().remove("[*]"),
                  QString("Programa para cálculo de esforços e dimensionamento de canais"));
     }
 
@@ -354,7 +357,7 @@ class Principal : public QObject {
         esperado.precoCA60 = "7,00";
         esperado.secao = p.secao; // a seção em cm só muda na próxima geometria
         QVERIFY(p == esperado);
-        QCOMPARE(amb->principal->windowTitle(),
+        QCOMPARE(amb->principal->windowTitle().remove("[*]"),
                  QString("Programa para cálculo de esforços e dimensionamento de canais"));
         QVERIFY(amb->achar<TImagem>("Image1")->limpa());
     }
@@ -485,6 +488,11 @@ class Principal : public QObject {
         QCOMPARE(nos->rowCount(), 400);
         QCOMPARE(nos->item(1, 0)->text(), QString("Nó 1"));
         QCOMPARE(nos->item(0, 1)->text(), QString("     d(x)"));
+        // As grades são montadas do modelo do cálculo ao preencher a janela: os valores do
+        // caso mostrado, não só os cabeçalhos.
+        const TModelo& m = amb->ctx.modelo;
+        const int caso = m.nCasos >= 3 ? 3 : m.nCasos;
+        QCOMPARE(nos->item(1, 2)->text(), QString::fromStdString(FormatarFixo(m.desloc[2][caso], 8, 4)));
         // O resíduo de equilíbrio de cada caso, como o núcleo o calculou.
         const QString residuo = prog->findChild<QLineEdit*>("Eresiduo")->text();
         QVERIFY(residuo.startsWith("1: "));

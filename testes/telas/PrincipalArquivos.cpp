@@ -17,6 +17,11 @@ using namespace tervo;
 
 namespace {
 const QString titulo = "Programa para cálculo de esforços e dimensionamento de canais";
+// A legenda mostrada: o título sem a marca [*] de alterações não salvas (que o Qt desenha
+// como "*" só enquanto a janela está marcada como alterada).
+QString Legenda(const QWidget* w) {
+    return w->windowTitle().remove(QStringLiteral("[*]"));
+}
 
 QByteArray Conteudo(const QString& caminho) {
     QFile f(caminho);
@@ -112,7 +117,7 @@ class PrincipalArquivos : public QObject {
         amb->item("Tsav1")->trigger();
         QCOMPARE(amb->interacao.caminhosIniciais, QStringList{arquivo("DimTervo1")});
         QVERIFY(QFile::exists(arquivo("proj.tvo")));
-        QCOMPARE(amb->principal->windowTitle(), titulo + " - proj.tvo");
+        QCOMPARE(Legenda(amb->principal.get()), titulo + " - proj.tvo");
         QVERIFY(!amb->botao("Tsav")->isEnabled() && !amb->item("Tsav1")->isEnabled());
         QCOMPARE(amb->interacao.perguntas, QStringList{});
 
@@ -145,14 +150,14 @@ class PrincipalArquivos : public QObject {
         if (sim) {
             QVERIFY(Conteudo(arquivo("velho.tvo")).startsWith("OBRA"));
             QCOMPARE(amb->interacao.caminhosIniciais.size(), 1);
-            QCOMPARE(amb->principal->windowTitle(), titulo + " - velho.tvo");
+            QCOMPARE(Legenda(amb->principal.get()), titulo + " - velho.tvo");
         } else {
             QCOMPARE(Conteudo(arquivo("velho.tvo")), QByteArray("antigo"));
             // O diálogo reabre com o nome recusado; o nome sem extensão ganha ".tvo".
             QCOMPARE(amb->interacao.caminhosIniciais,
                      (QStringList{arquivo("DimTervo1"), arquivo("velho.tvo")}));
             QVERIFY(QFile::exists(arquivo("novo.tvo")));
-            QCOMPARE(amb->principal->windowTitle(), titulo + " - novo.tvo");
+            QCOMPARE(Legenda(amb->principal.get()), titulo + " - novo.tvo");
         }
         QVERIFY(!amb->botao("Tsav")->isEnabled());
     }
@@ -163,7 +168,7 @@ class PrincipalArquivos : public QObject {
             amb->principal->HabilitarEntradas();
             amb->item(item)->trigger(); // sem nome: cancelado
             QVERIFY(!amb->botao("Tsav")->isEnabled());
-            QCOMPARE(amb->principal->windowTitle(), titulo);
+            QCOMPARE(Legenda(amb->principal.get()), titulo);
         }
         QCOMPARE(QDir(amb->pasta.filePath("Arquivos")).entryList(QDir::Files), QStringList{});
     }
@@ -194,7 +199,7 @@ class PrincipalArquivos : public QObject {
         QCOMPARE(amb->ctx.modelo.nNos, nos);
         QVERIFY(PosicoesDe(amb->ctx.escolhas) == escolhas);
         QCOMPARE(amb->ctx.projetoIniciado, 1);
-        QCOMPARE(amb->principal->windowTitle(), titulo + " - a.tvo");
+        QCOMPARE(Legenda(amb->principal.get()), titulo + " - a.tvo");
         // Resultados do cálculo silencioso: nenhuma janela de progresso.
         QVERIFY(!AmbientePrincipal::janela<TFcalcular>("Fcalcular")->isVisible());
         for (const char* n :
@@ -214,6 +219,54 @@ class PrincipalArquivos : public QObject {
         amb->interacao.arquivos = {arquivo("b.tvo")};
         amb->item("TSavc1")->trigger();
         QCOMPARE(Conteudo(arquivo("b.tvo")), Conteudo(arquivo("a.tvo")));
+    }
+
+    // As dez linhas da seção RESULTADOS de um arquivo gravado.
+    QList<QByteArray> posicoesGravadas(const QString& nome) {
+        const QList<QByteArray> linhas = Conteudo(arquivo(nome)).split('\n');
+        const int r = linhas.indexOf("RESULTADOS\r");
+        return r < 0 ? QList<QByteArray>{} : linhas.mid(r + 1, 10);
+    }
+
+    // Novo depois de um projeto calculado: nem o arquivo novo nem a sua reabertura levam as
+    // telas e barras do projeto anterior; abrir refaz a escolha automática da seção nova.
+    void novoSalvarAbrirSemEscolhasDoProjetoAnterior() {
+        confirmarGeometria("2,50");
+        calcular();
+        amb->ctx.escolhas.CTelFE.selecionado = 10; // uma escolha que não é a automática
+        amb->item("Novo1")->trigger();
+        QVERIFY(amb->ctx.escolhas == TEscolhas{});
+        confirmarGeometria();
+        amb->interacao.arquivos = {arquivo("novo.tvo")};
+        amb->item("TSavc1")->trigger();
+        QCOMPARE(posicoesGravadas("novo.tvo"), QList<QByteArray>(10, "-1\r"));
+
+        // A escolha automática do projeto padrão, calculado de fato.
+        calcular();
+        const TEscolhas automaticas = amb->ctx.escolhas;
+        QVERIFY(automaticas.CTelFE.selecionado >= 0 && automaticas.CTelFE.selecionado != 10);
+
+        amb->item("Novo1")->trigger();
+        amb->interacao.arquivos = {arquivo("novo.tvo")};
+        amb->interacao.mensagens.clear();
+        amb->item("Abrir1")->trigger();
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        QVERIFY(amb->ctx.escolhas == automaticas);
+    }
+
+    // Entradas mudadas depois do cálculo: as escolhas guardadas são de outra seção.
+    void resultadosInvalidadosNaoGravamEscolhas() {
+        confirmarGeometria();
+        calcular();
+        amb->interacao.arquivos = {arquivo("calc.tvo")};
+        amb->item("TSavc1")->trigger();
+        QVERIFY(posicoesGravadas("calc.tvo").first() != "-1\r");
+        confirmarGeometria("2,00"); // muda a seção: resultados invalidados
+        QVERIFY(!amb->botao("Tres")->isEnabled());
+        amb->interacao.arquivos = {arquivo("mudou.tvo")};
+        amb->item("TSavc1")->trigger();
+        QCOMPARE(posicoesGravadas("mudou.tvo"), QList<QByteArray>(10, "-1\r"));
     }
 
     void arquivoDanificadoNaoMudaNada_data() {

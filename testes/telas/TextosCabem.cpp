@@ -7,10 +7,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QtTest>
+#include <map>
 
 #include "comum/AmbientePrincipal.h"
 
@@ -87,6 +91,77 @@ class TextosCabem : public QObject {
         for (const QString& f : falhas)
             qWarning("%s", qPrintable(f));
         QCOMPARE(falhas.size(), 0);
+    }
+
+    // Os campos mostram o valor inteiro (o Ec automático "26071,59" e o kr "15,0000"
+    // perdiam o primeiro algarismo); o rótulo de um campo não encosta nele; as opções e
+    // caixas de marcar de um grupo ficam abaixo do título, não sobre a moldura.
+    void camposRotulosEOpcoesComFolga() {
+        AmbientePrincipal amb;
+        QStringList falhas;
+        const std::map<QString, QString> longos = {{"Eela", "26071,59"}, {"EapoB", "15,0000"}};
+        for (QDialog* janela : amb.principal->findChildren<QDialog*>()) {
+            janela->show();
+            QCoreApplication::processEvents();
+            for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+                if (e->window() != janela || !e->isVisibleTo(janela) || e->parentWidget()->layout()) continue;
+                const auto longo = longos.find(e->objectName());
+                const QString texto = longo != longos.end() ? longo->second : e->text();
+                // A área de texto: a moldura e a margem de 2 px de cada lado.
+                QStyleOptionFrame opcao;
+                opcao.initFrom(e);
+                const int util = e->style()
+                                     ->subElementRect(QStyle::SE_LineEditContents, &opcao, e)
+                                     .adjusted(2, 0, -2, 0)
+                                     .width();
+                if (e->fontMetrics().horizontalAdvance(texto) > util)
+                    falhas << QString("campo estreito para \"%1\": ").arg(texto) + Nome(e);
+                for (QLabel* r : e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                    if (r->wordWrap() || r->text().isEmpty() || !r->isVisibleTo(janela) ||
+                        Qt::mightBeRichText(r->text()))
+                        continue;
+                    const QRect g = r->geometry();
+                    const bool mesmaLinha =
+                        g.top() < e->geometry().bottom() && g.bottom() > e->geometry().top();
+                    const int fim = g.left() + r->fontMetrics().horizontalAdvance(r->text());
+                    // Um rótulo que passa por trás do campo ("l =        m") é desenhado em volta dele.
+                    if (mesmaLinha && g.left() < e->x() && fim > e->x() - 4 && fim < e->geometry().right())
+                        falhas << QString("rótulo encosta no campo %1 (folga %2 px): ")
+                                          .arg(e->objectName())
+                                          .arg(e->x() - fim) +
+                                      Nome(r);
+                }
+            }
+            for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+                auto* grupo = qobject_cast<QGroupBox*>(b->parentWidget());
+                if (!grupo || grupo->title().isEmpty() || grupo->layout()) continue;
+                if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+                if (b->y() < grupo->contentsRect().top())
+                    falhas << QString("sobre a moldura (y %1 < %2): ")
+                                      .arg(b->y())
+                                      .arg(grupo->contentsRect().top()) +
+                                  Nome(b);
+            }
+            janela->hide();
+        }
+        for (const QString& f : falhas)
+            qWarning("%s", qPrintable(f));
+        QCOMPARE(falhas.size(), 0);
+    }
+
+    // A seção variável troca os rótulos pelos mais longos.
+    void rotulosDaSecaoVariavelComFolga() {
+        AmbientePrincipal amb;
+        auto* dlg = amb.achar<QDialog>("Fgeometria");
+        dlg->show();
+        amb.achar<QRadioButton>("Radio2")->click();
+        for (const char* par : {"Lep:Eep", "Lmh:Emh"}) {
+            const QStringList nomes = QString(par).split(':');
+            auto* r = dlg->findChild<QLabel*>(nomes[0]);
+            auto* e = dlg->findChild<QLineEdit*>(nomes[1]);
+            QVERIFY(r && e);
+            QVERIFY2(r->x() + r->fontMetrics().horizontalAdvance(r->text()) <= e->x() - 6, par);
+        }
     }
 };
 

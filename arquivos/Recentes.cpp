@@ -1,0 +1,78 @@
+#include "arquivos/Recentes.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "arquivos/ArquivoTexto.h"
+#include "arquivos/Configuracoes.h"
+
+namespace tervo {
+
+namespace {
+
+// Um caminho mais longo que isto não veio deste programa.
+constexpr std::size_t maiorCaminho = 4096;
+
+bool Utf8Valido(const std::string& s) {
+    std::size_t k = 0;
+    while (k < s.size()) {
+        const auto c = static_cast<unsigned char>(s[k]);
+        const int extras = c < 0x80           ? 0
+                           : (c >> 5) == 0x6  ? 1
+                           : (c >> 4) == 0xE  ? 2
+                           : (c >> 3) == 0x1E ? 3
+                                              : -1;
+        if (extras < 0 || k + static_cast<std::size_t>(extras) >= s.size()) return false;
+        for (int j = 1; j <= extras; ++j)
+            if ((static_cast<unsigned char>(s[k + static_cast<std::size_t>(j)]) >> 6) != 0x2) return false;
+        k += static_cast<std::size_t>(extras) + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+TLeituraRecentes LerRecentes(const std::string& pastaInicial) {
+    TLeituraRecentes r;
+    const std::string caminho = CaminhoConfiguracao(pastaInicial, arquivoRecentes);
+    std::error_code erro;
+    if (!std::filesystem::exists(caminho, erro)) return r;
+    std::string bytes;
+    if (std::string m = LerBytes(caminho, bytes); !m.empty()) {
+        r.mensagem = m;
+        return r;
+    }
+    const std::vector<std::string> linhas = DividirLinhas(bytes);
+    for (std::size_t n = 0; n < linhas.size(); ++n) {
+        std::string linha = linhas[n];
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        const bool controle = std::any_of(linha.begin(), linha.end(),
+                                          [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        if (controle || linha.size() > maiorCaminho || !Utf8Valido(linha)) {
+            r.lista.clear();
+            r.mensagem = "O arquivo \"" + caminho + "\" está danificado (linha " + std::to_string(n + 1) +
+                         "); a lista de arquivos recentes começa vazia.";
+            return r;
+        }
+        if (linha.empty() || std::find(r.lista.begin(), r.lista.end(), linha) != r.lista.end()) continue;
+        if (r.lista.size() < maximoRecentes) r.lista.push_back(linha);
+    }
+    return r;
+}
+
+std::string GravarRecentes(const std::string& pastaInicial, const std::vector<std::string>& lista) {
+    std::string texto;
+    for (std::size_t k = 0; k < lista.size() && k < maximoRecentes; ++k)
+        texto += lista[k] + "\n";
+    std::error_code erro;
+    std::filesystem::create_directories(std::filesystem::path(pastaInicial) / "config", erro);
+    return GravarAtomico(CaminhoConfiguracao(pastaInicial, arquivoRecentes), texto);
+}
+
+void IncluirRecente(std::vector<std::string>& lista, const std::string& caminho) {
+    lista.erase(std::remove(lista.begin(), lista.end(), caminho), lista.end());
+    lista.insert(lista.begin(), caminho);
+    if (lista.size() > maximoRecentes) lista.resize(maximoRecentes);
+}
+
+} // namespace tervo

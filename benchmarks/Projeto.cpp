@@ -1,0 +1,58 @@
+// O cálculo completo de um projeto, como o tervo-lote e o catálogo o fazem: malha, cálculo
+// normal com todas as etapas (análise e dimensionamento, sem pausas) e custo. O projeto
+// padrão e a maior seção que os diálogos admitem com todas as cargas (a mesma de Analise).
+// Divida Analise/padrao_densa e Analise/maior_secao_densa, medidos na mesma rodada, por
+// estes tempos: as razões dependem pouco da carga da máquina.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calculo/Calculo.h"
+#include "calculo/Custo.h"
+#include "calculo/Malha.h"
+
+namespace {
+
+using namespace tervo;
+
+TProjeto MaiorSecao() {
+    TProjeto p;
+    p.bl = "4,50";
+    p.hl = "4,00";
+    p.h = "15";
+    p.m = "15";
+    p.compMaxElemento = 5;
+    p.aguaInterna = p.aguaExterna = true; // 3 casos
+    p.tipoSobrecarga = "R45";
+    return p;
+}
+
+void Projeto(benchmark::State& estado, TProjeto p) {
+    CalcularGeometriaCm(p, p.secao);
+    bool sucesso = false;
+    std::string parada;
+    for (auto _ : estado) {
+        TModelo m;
+        TDimensionamento dim;
+        TEscolhas escolhas;
+        ProgressoMudo mudo;
+        GerarMalha(m, p.secao, p.compMaxElemento);
+        TCalculo calculo(p, m, dim, escolhas, mudo);
+        sucesso = calculo.Executar(true);
+        if (!sucesso && calculo.mensagens.size() >= 2)
+            parada = calculo.mensagens[calculo.mensagens.size() - 2];
+        const TResultadoCusto custo = CalcularCusto(p, escolhas);
+        benchmark::DoNotOptimize(custo.custo.data());
+    }
+    // Um projeto que para numa verificação mede as etapas até ela: o rótulo diz qual.
+    estado.SetLabel(sucesso ? "sucesso" : "parou em: " + parada);
+    estado.counters["projetos/s"] =
+        benchmark::Counter(static_cast<double>(estado.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(Projeto, padrao, TProjeto{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Projeto, maior_secao, MaiorSecao())->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,117 @@
+#include "telas/Dicas.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace tervo {
+
+namespace {
+
+struct TDica {
+    const char* janela;
+    const char* campo;
+    const char* texto;
+};
+
+// Na ordem das janelas e dos campos; os limites são os das mensagens de confirmação.
+const TDica dicas[] = {
+    {"Fgeometria", "Ebl", "Largura livre, em m: até 4,50 m e maior que duas vezes a mísula (horizontal)."},
+    {"Fgeometria", "Ehl", "Altura livre, em m: até 4,00 m e maior que a mísula (vertical)."},
+    {"Fgeometria", "Emh",
+     "Mísula (horizontal), em cm, inteiro: menor que a metade da largura livre; 0 para seção sem mísula."},
+    {"Fgeometria", "Eep",
+     "Espessura (da parede), em cm, inteiro: no mínimo 15 cm, menor que a altura livre (na seção constante "
+     "também menor que a largura livre) e maior que duas vezes o cobrimento."},
+    {"Fgeometria", "Emv",
+     "Mísula vertical, em cm, inteiro: menor que a altura livre; 0 para seção sem mísula."},
+    {"Fgeometria", "Eeb",
+     "Espessura da base, em cm, inteiro: no mínimo 15 cm, menor que a largura livre e maior que duas vezes o "
+     "cobrimento."},
+    {"Fgeometria", "Elargcan", "Comprimento do canal, em m: no mínimo 1,50 m."},
+    {"Finstalacao", "EgamaS", "Peso específico do solo escolhido, em kN/m³ (da lista de solos)."},
+    {"Finstalacao", "Efi", "Ângulo de atrito do solo escolhido, em graus (da lista de solos)."},
+    {"Finstalacao", "Eka", "Coeficiente de empuxo ativo de Rankine, calculado do ângulo de atrito."},
+    {"Finstalacao", "Eko", "Coeficiente de empuxo em repouso de Jaky, calculado do ângulo de atrito."},
+    {"Finstalacao", "Einc",
+     "Inclinação da terraplenagem, em graus, inteiro: maior que zero e no máximo o ângulo de atrito do solo; "
+     "com veículo classe 30 ou 45, no máximo 5."},
+    {"Fadicionaterreno", "Edit1", "Nome do solo novo, como aparecerá na lista."},
+    {"Fadicionaterreno", "Edit2", "Peso específico do solo, em kN/m³: maior que zero."},
+    {"Fadicionaterreno", "Edit3", "Ângulo de atrito do solo, em graus: maior que zero e menor que 90."},
+    {"Fsobrecarga", "E1", "Força uniformemente distribuída na superfície, em kN/m²: maior que zero."},
+    {"Fsobrecarga", "Edv", "Distância do veículo até o canal, em m: no mínimo 0,30 m."},
+    {"Farmadura", "Einc",
+     "Ângulo de içamento α entre a linga e a horizontal, em graus, inteiro: maior que zero e menor que 180 "
+     "(acima de 90 a linga se abre para fora, com balancim mais largo que o canal)."},
+    {"Farmadura", "EcoefI", "Coeficiente de impacto do içamento, adimensional: no mínimo 1,00."},
+    {"Farmadura", "Efcj", "Resistência do concreto no içamento (fcj), em MPa: no mínimo 10,00 MPa."},
+    {"Fcriterio", "EgamaC", "Peso específico do concreto, em kN/m³: maior que zero."},
+    {"Fcriterio", "Efck", "Resistência característica do concreto (fck), em MPa: no mínimo 15,00 MPa."},
+    {"Fcriterio", "Eela",
+     "Módulo de deformação longitudinal (Ec), em MPa: maior que zero; com o cálculo automático, "
+     "0,85 · 5600 · √fck."},
+    {"Fcriterio", "EgamaY", "Peso específico do aço, em kN/m³: maior que zero."},
+    {"Fcriterio", "EapoB",
+     "Módulo de reação do solo (kr), em MPa/m: maior que zero (o menor valor gravado é 0,0001)."},
+    {"Fcriterio", "Epp", "Coeficiente de ponderação do peso próprio: no mínimo 1,00."},
+    {"Fcriterio", "ELUso", "Coeficiente de ponderação do solo: no mínimo 1,00."},
+    {"Fcriterio", "ELUcm", "Coeficiente de ponderação da carga móvel: no mínimo 1,00."},
+    {"Fcriterio", "ELUag", "Coeficiente de ponderação da água: no mínimo 1,00."},
+    {"Fcriterio", "EcoefC", "Coeficiente de ponderação do concreto (γc): no mínimo 1,00."},
+    {"Fcriterio", "EcoefA", "Coeficiente de ponderação do aço (γs): no mínimo 1,00."},
+    {"Fcriterio", "Ecbr",
+     "Cobrimento da armadura, em cm: maior que zero e menor que a metade da menor espessura da seção."},
+    {"Fcriterio", "Edit1", "Comprimento de ancoragem, em cm: maior que zero."},
+    {"Fcriterio", "Eab",
+     "Variação abaixo da área calculada aceita na escolha das barras, em %: maior que zero."},
+    {"Fcriterio", "Eac",
+     "Variação acima da área calculada aceita na escolha das barras, em %: maior que zero."},
+    {"Fcriterio", "Edabliu", "Abertura máxima de fissura (w), em mm: maior que zero."},
+    {"Fcriterio", "ScrollBar1", "Comprimento máximo de cada elemento finito, em cm: de 5 a 30."},
+    {"Fcusto", "Edit1", "Preço do aço CA 60, em UM por kg: maior que zero."},
+    {"Fcusto", "Edit2", "Preço do aço CA 50, em UM por kg: maior que zero."},
+    {"Fcusto", "Edit3", "Preço do concreto, em UM por m³: maior que zero."},
+    {"Fcusto", "Edit4", "Quantidade de peças, em unidades: maior que zero."},
+};
+
+const char* const dicaTextoLivre =
+    "Texto livre; aceita as letras acentuadas do português (caracteres do Windows-1252).";
+
+bool EhContato(const QString& janela) {
+    return janela == QLatin1String("Fobra") || janela == QLatin1String("Fcliente") ||
+           janela == QLatin1String("Fprojetista") || janela == QLatin1String("Ffabricante");
+}
+
+void AplicarNaJanela(QDialog* d) {
+    const QString janela = d->objectName();
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+        if (w->window() != d || !w->toolTip().isEmpty()) continue;
+        const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QScrollBar*>(w) ||
+                           qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+        if (!campo) continue;
+        QString dica = DicaDoCampo(janela, w->objectName());
+        if (dica.isEmpty() && EhContato(janela) && !qobject_cast<QScrollBar*>(w))
+            dica = QString::fromUtf8(dicaTextoLivre);
+        if (!dica.isEmpty()) w->setToolTip(dica);
+    }
+}
+
+} // namespace
+
+QString DicaDoCampo(const QString& janela, const QString& campo) {
+    for (const TDica& d : dicas)
+        if (janela == QLatin1String(d.janela) && campo == QLatin1String(d.campo))
+            return QString::fromUtf8(d.texto);
+    return {};
+}
+
+void AplicarDicas(QWidget* janela) {
+    if (auto* d = qobject_cast<QDialog*>(janela)) AplicarNaJanela(d);
+    for (QDialog* d : janela->findChildren<QDialog*>())
+        AplicarNaJanela(d);
+}
+
+} // namespace tervo
