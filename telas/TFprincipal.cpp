@@ -527,7 +527,7 @@ void TFprincipal::CriarJanela(int passo) {
     // Dicas dos campos e letras de atalho dos botões das janelas criadas até aqui.
     AplicarDicas(this);
     DefinirMnemonicosBotoes(this);
-    if (calcular_) DefinirMnemonicosBotoes(calcular_.get());
+    if (calcular_) DefinirMnemonicosBotoes(calcular_);
 }
 
 void TFprincipal::CriarJanelas() {

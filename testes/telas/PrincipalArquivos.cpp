@@ -68,9 +68,8 @@ class PrincipalArquivos : public QObject {
     void init() { amb = std::make_unique<AmbientePrincipal>(); }
 
     // Achado pelo uso aleatório: um projeto gravado sem resultados válidos (aqui depois de
-    // Novo) leva as posições de barras do cálculo anterior, e o próprio programa recusa
-    // abrir de novo o arquivo que gravou. Falha conhecida, deixada para decisão: o arquivo
-    // deveria abrir com o mesmo projeto.
+    // Novo) levava as posições de barras do cálculo anterior, e o próprio programa recusava
+    // abrir de novo o arquivo que gravou.
     void gravadoDepoisDeNovoAbreDeNovo_data() {
         QTest::addColumn<QString>("exemplo");
         QTest::newRow("seção variável") << "exemplo_secao_variavel.tvo";
@@ -106,7 +105,6 @@ class PrincipalArquivos : public QObject {
         QVERIFY(QFile::exists(gravado));
         amb->interacao.arquivos.push_back(gravado);
         amb->botao("Tabr")->click();
-        QEXPECT_FAIL("", "posições de barras de outro cálculo gravadas sem resultados válidos", Abort);
         QCOMPARE(amb->interacao.mensagens, QStringList{});
         QCOMPARE(amb->principal->nomeArquivo(), gravado);
     }

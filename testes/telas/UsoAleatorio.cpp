@@ -833,27 +833,22 @@ class Macaco : public QObject {
                                   .arg(QString::fromStdString(l.mensagem)));
             if (const QString d = DiferencaProjetos(ctx_->projeto, l.projeto, ctx_->escolhas); !d.isEmpty())
                 return Falhar(QStringLiteral("o arquivo gravado não dá o mesmo projeto (%1)").arg(d));
-            if (l.posicoes != PosicoesDe(ctx_->escolhas))
-                return Falhar(QStringLiteral("o arquivo gravado não dá as mesmas escolhas de armadura"));
+            // Sem resultados válidos não há escolhas de um cálculo destas entradas: o arquivo leva
+            // as escolhas automáticas.
             const QAction* des = principal_->findChild<QAction*>(QStringLiteral("Tdes1"));
-            salvos_[caminho] = {ctx_->projeto, des && des->isEnabled()};
+            const bool validos = des && des->isEnabled();
+            if (l.posicoes != PosicoesDe(validos ? ctx_->escolhas : TEscolhas{}))
+                return Falhar(QStringLiteral("o arquivo gravado não dá as mesmas escolhas de armadura"));
+            salvos_[caminho] = ctx_->projeto;
         }
         interacao_.oferecidosAoSalvar.clear();
         const QString aberto = interacao_.oferecidoAoAbrir;
         interacao_.oferecidoAoAbrir.clear();
         if (const auto s = salvos_.find(aberto); s != salvos_.end()) {
-            // Falha conhecida (PrincipalArquivos::gravadoDepoisDeNovoAbreDeNovo): gravado sem
-            // resultados válidos, o arquivo leva as posições de barras de um cálculo antigo e a
-            // abertura é recusada. Só ela é tolerada, para que o uso longo ache as outras.
-            const bool conhecida =
-                !semMensagem && !s->second.resultadosValidos &&
-                interacao_.mensagens.last().contains(QStringLiteral("para a lista de barras"));
-            if (conhecida) return;
             if (!semMensagem)
                 return Falhar(QStringLiteral("um arquivo gravado pelo programa não abre: %1")
                                   .arg(interacao_.mensagens.last()));
-            if (const QString d = DiferencaProjetos(s->second.projeto, ctx_->projeto, ctx_->escolhas);
-                !d.isEmpty())
+            if (const QString d = DiferencaProjetos(s->second, ctx_->projeto, ctx_->escolhas); !d.isEmpty())
                 return Falhar(
                     QStringLiteral("o arquivo gravado, aberto de novo, não dá o mesmo projeto (%1)").arg(d));
         }
@@ -876,11 +871,7 @@ class Macaco : public QObject {
         std::optional<TProjeto> projeto;
         QByteArray desloc;
     } verificado_;
-    struct TSalvo {
-        TProjeto projeto;
-        bool resultadosValidos = false;
-    };
-    std::map<QString, TSalvo> salvos_;
+    std::map<QString, TProjeto> salvos_;  // o projeto de cada arquivo gravado
     std::map<QString, QByteArray> bytes_; // conteúdo conhecido de cada .tvo da pasta
 };
 
