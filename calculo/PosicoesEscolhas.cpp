@@ -39,7 +39,7 @@ std::string AplicarPosicoesBarras(const TPosicoesEscolhas& pos, TEscolhas& e) {
                    a.nome +
                    (n == 1 ? " está fora da única opção calculada"
                            : " está fora das " + std::to_string(n) + " opções calculadas") +
-                   "; a escolha automática foi mantida.";
+                   "; o arquivo foi recusado.";
     }
     for (const Alvo& a : alvos)
         a.lista->selecionado = a.posicao;

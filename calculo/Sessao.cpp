@@ -130,4 +130,8 @@ TResultadoCusto TSessao::Custo() {
     return CalcularCusto(projeto, escolhas);
 }
 
+TVerificacaoNormativa TSessao::VerificacaoNormativa() const {
+    return VerificarNormaNBR6118(projeto, modelo, dim, escolhas);
+}
+
 } // namespace tervo

@@ -14,6 +14,7 @@
 #include "calculo/PosicoesEscolhas.h"
 #include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
+#include "calculo/VerificacaoNormativa.h"
 
 namespace tervo {
 
@@ -104,6 +105,9 @@ class TSessao {
     // Custo das peças com as escolhas atuais; valida e reescreve os textos do custo do
     // projeto com duas casas, como o botão Calcular do diálogo de custo.
     TResultadoCusto Custo();
+
+    // A verificação complementar pela NBR 6118:2014 dos resultados atuais; só lê a sessão.
+    TVerificacaoNormativa VerificacaoNormativa() const;
 
   private:
     bool calculoConcluido_ = false; // o último Calcular terminou sem exceção

@@ -25,6 +25,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Sessao.h"
 #include "calculo/Validacao.h"
+#include "calculo/VerificacaoNormativa.h"
 #include "lote/Lote.h"
 
 namespace tervo {
@@ -87,10 +88,19 @@ std::string Juntar(const std::vector<std::string>& v) {
     return r;
 }
 
+// As verificações da NBR 6118 que não atendem, sem a nota do veículo; vazio quando atendem.
+std::string MotivoNorma(const TVerificacaoNormativa& v) {
+    std::vector<std::string> motivo;
+    for (const TLinhaNorma& l : v.linhas)
+        if (!l.atende && l.item != "veiculo")
+            motivo.push_back("NBR 6118:2014 " + l.itemNorma + ": " + l.local);
+    return Juntar(motivo);
+}
+
 } // namespace
 
 TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& solos, double bl, double hl,
-                               const std::vector<double>& espessuras) {
+                               const std::vector<double>& espessuras, bool norma) {
     (void)solos; // o solo já está no projeto-base (peso e ângulo lidos da lista ao abrir)
     TLinhaCatalogo linha;
     linha.bl = bl;
@@ -117,6 +127,12 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             const std::vector<std::string> motivo = r.Motivos();
             linha.mensagem = motivo.empty() ? std::string(textoInterrompido) : Juntar(motivo);
             continue;
+        }
+        if (norma) {
+            if (std::string m = MotivoNorma(sessao.VerificacaoNormativa()); !m.empty()) {
+                linha.mensagem = m;
+                continue;
+            }
         }
         linha.sucesso = true;
         linha.mensagem.clear();
@@ -208,8 +224,9 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
                 if (parar.load() || proximo >= total) return;
                 k = proximo++;
             }
-            TLinhaCatalogo l = ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
-                                               tamanhos[static_cast<size_t>(k)].second, espessuras);
+            TLinhaCatalogo l =
+                ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
+                                tamanhos[static_cast<size_t>(k)].second, espessuras, opcoes.norma);
             l.csv = LinhaCsv(l); // fora da trava: as outras linhas de execução não esperam por isto
             std::lock_guard<std::mutex> g(trava);
             aguardando.emplace(k, std::move(l));
@@ -268,12 +285,15 @@ std::string Duracao(double s) {
 void AjudaCatalogo() {
     std::cout << "Uso: tervo-lote catalogo BASE.tvo --larguras INI:FIM:PASSO --alturas INI:FIM:PASSO\n"
                  "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv|-]\n"
+                 "                         [--norma]\n"
                  "\n"
                  "Para cada largura livre x altura livre (m), parte dos demais dados do projeto-base,\n"
                  "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
                  "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
                  "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
-                 "(padrão: todos os núcleos). Sem -o, ou com -o -, o CSV sai na saída padrão.\n"
+                 "(padrão: todos os núcleos). --norma: a espessura serve só se também atende à\n"
+                 "verificação complementar pela NBR 6118:2014. Sem -o, ou com -o -, o CSV sai na\n"
+                 "saída padrão.\n"
                  "Passo mínimo: 0,01 m nas larguras e alturas, 1 cm nas espessuras; a grade tem no\n"
                  "máximo "
               << maximoTamanhosCatalogo
@@ -375,6 +395,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
                 erro = "--linhas deve ser um inteiro de 1 a 1024.";
             else
                 opcoes.linhasExecucao = static_cast<int>(*n);
+        } else if (a == "--norma") {
+            opcoes.norma = true;
         } else if (a == "-o") {
             saida = valor();
             if (erro.empty() && saida.empty())
@@ -423,6 +445,10 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         std::cerr << lido.mensagem << "\n";
         return 2;
     }
+
+    if (opcoes.norma && lido.projeto.tipoSobrecarga.veiculo())
+        std::cerr << "Aviso: com veículo, a carga distribuída de 5 kN/m² da NBR 7188 em volta dele não é "
+                     "considerada em nenhuma espessura; --norma verifica o resto.\n";
 
     TDestinoCsv destino(saida);
     if (const std::string e = destino.Abrir(); !e.empty()) {

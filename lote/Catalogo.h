@@ -44,11 +44,14 @@ struct TOpcoesCatalogo {
     TFaixa larguras, alturas;
     TFaixa espessuras{15, 30, 1};
     int linhasExecucao = 0; // 0 = todos os núcleos
+    bool norma = false;     // --norma: a espessura serve só se a verificação NBR 6118 atende
 };
 
-// Projeta um tamanho: tenta as espessuras em ordem crescente.
+// Projeta um tamanho: tenta as espessuras em ordem crescente. Com `norma`, uma espessura
+// serve só se também a verificação complementar atende (a nota do veículo não conta: não
+// depende da espessura).
 TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& solos, double bl, double hl,
-                               const std::vector<double>& espessuras);
+                               const std::vector<double>& espessuras, bool norma = false);
 
 // Cabeçalho e linhas do CSV (ponto e vírgula, vírgula decimal, UTF-8).
 std::string CabecalhoCsv();

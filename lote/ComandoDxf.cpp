@@ -6,6 +6,7 @@
 #include "arquivos/Gravacao.h"
 #include "desenho/Dxf.h"
 #include "lote/Lote.h"
+#include "lote/Saida.h"
 
 namespace tervo {
 
@@ -27,6 +28,7 @@ int ExecutarDxf(const std::vector<std::string>& argumentos, const std::string& p
         const std::string& a = argumentos[k];
         if (a == "-o") {
             if (k + 1 >= argumentos.size()) return Uso(erros, "falta o nome do DXF depois de -o.");
+            if (!dxf.empty()) return Uso(erros, "informe -o uma só vez.");
             dxf = argumentos[++k];
         } else if (a == "--cotas-associativas") {
             opcoes.cotasAssociativas = true;
@@ -44,7 +46,8 @@ int ExecutarDxf(const std::vector<std::string>& argumentos, const std::string& p
     std::vector<std::string> entradas{arquivo};
     for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, "config")))
         entradas.push_back(f);
-    if (const std::string erro = ConferirSaidaDistinta(dxf, entradas); !erro.empty()) {
+    if (const std::string erro = SaidaPadrao(dxf) ? "" : ConferirSaidaDistinta(dxf, entradas);
+        !erro.empty()) {
         erros << "tervo-lote: " << erro << "\n";
         return saidaArquivo;
     }
@@ -76,11 +79,11 @@ int ExecutarDxf(const std::vector<std::string>& argumentos, const std::string& p
         return saidaInterrompido;
     }
     const TDesenhoArmacao desenho = DesenharArmacao(e.projeto, e.modelo, e.escolhas);
-    if (const std::string erro = GravarAtomico(dxf, GerarDxf(desenho, opcoes)); !erro.empty()) {
+    if (const std::string erro = GravarSaidaLote(dxf, GerarDxf(desenho, opcoes), saida); !erro.empty()) {
         erros << erro << "\n";
         return saidaArquivo;
     }
-    saida << "DXF gravado em \"" << dxf << "\".\n";
+    if (!SaidaPadrao(dxf)) saida << "DXF gravado em \"" << dxf << "\".\n";
     return saidaSucesso;
 }
 

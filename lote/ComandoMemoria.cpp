@@ -15,6 +15,7 @@
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
 #include "lote/Lote.h"
+#include "lote/Saida.h"
 #include "relatorio/Memoria.h"
 
 namespace tervo {
@@ -35,6 +36,7 @@ int ExecutarMemoria(int argc, char** argv) {
         const std::string a = argv[k];
         if (a == "-o") {
             if (k + 1 >= argc) return Uso("falta o nome do PDF depois de -o.");
+            if (!pdf.empty()) return Uso("informe -o uma só vez.");
             pdf = argv[++k];
         } else if (a.size() > 1 && a[0] == '-') {
             return Uso("opção desconhecida \"" + a + "\".");
@@ -59,7 +61,8 @@ int ExecutarMemoria(int argc, char** argv) {
     std::vector<std::string> entradas{arquivo};
     for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, "config")))
         entradas.push_back(f);
-    if (const std::string erro = ConferirSaidaDistinta(pdf, entradas); !erro.empty()) {
+    if (const std::string erro = SaidaPadrao(pdf) ? "" : ConferirSaidaDistinta(pdf, entradas);
+        !erro.empty()) {
         std::cerr << "tervo-lote: " << erro << "\n";
         return saidaArquivo;
     }
@@ -108,7 +111,15 @@ int ExecutarMemoria(int argc, char** argv) {
                         QFileInfo(QString::fromStdString(arquivo)).fileName().toStdString(),
                         {}};
     const TConteudoMemoria conteudo = PrepararMemoria(dados);
-    if (const std::string erro = GravarMemoriaPdf(pdf, conteudo); !erro.empty()) {
+    std::string erro;
+    if (SaidaPadrao(pdf)) {
+        QByteArray bytes;
+        erro = MemoriaPdf(conteudo, bytes);
+        if (erro.empty()) erro = GravarSaidaLote(pdf, bytes.toStdString(), std::cout);
+    } else {
+        erro = GravarMemoriaPdf(pdf, conteudo);
+    }
+    if (!erro.empty()) {
         std::cerr << erro << "\n";
         return saidaArquivo;
     }

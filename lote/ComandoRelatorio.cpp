@@ -16,6 +16,7 @@
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
 #include "lote/Lote.h"
+#include "lote/Saida.h"
 #include "relatorio/Relatorio.h"
 
 namespace tervo {
@@ -37,6 +38,7 @@ int ExecutarRelatorio(int argc, char** argv) {
         const std::string a = argv[k];
         if (a == "-o") {
             if (k + 1 >= argc) return Uso("falta o nome do PDF depois de -o.");
+            if (!pdf.empty()) return Uso("informe -o uma só vez.");
             pdf = argv[++k];
         } else if (a.size() > 1 && a[0] == '-') {
             return Uso("opção desconhecida \"" + a + "\".");
@@ -64,7 +66,8 @@ int ExecutarRelatorio(int argc, char** argv) {
     for (const char* sub : {"config", "figuras"})
         for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, sub)))
             entradas.push_back(f);
-    if (const std::string erro = ConferirSaidaDistinta(pdf, entradas); !erro.empty()) {
+    if (const std::string erro = SaidaPadrao(pdf) ? "" : ConferirSaidaDistinta(pdf, entradas);
+        !erro.empty()) {
         std::cerr << "tervo-lote: " << erro << "\n";
         return saidaArquivo;
     }
@@ -112,8 +115,18 @@ int ExecutarRelatorio(int argc, char** argv) {
     TDadosRelatorio dados{e.projeto, e.modelo, e.escolhas, cfg, {}, {}};
     const TConteudoRelatorio conteudo = PrepararConteudo(dados);
     const TImagensRelatorio imagens = PrepararImagens(conteudo, e.modelo, cfg.cores, logo, figuras);
-    if (const std::string erro = GravarRelatorioPdf(QString::fromStdString(pdf), conteudo, imagens);
-        !erro.empty()) {
+    std::string erro;
+    if (SaidaPadrao(pdf)) {
+        QByteArray bytes;
+        erro = RelatorioPdf(conteudo, imagens, bytes);
+        if (!erro.empty())
+            erro = "Não foi possível montar o relatório: " + erro;
+        else
+            erro = GravarSaidaLote(pdf, bytes.toStdString(), std::cout);
+    } else {
+        erro = GravarRelatorioPdf(QString::fromStdString(pdf), conteudo, imagens);
+    }
+    if (!erro.empty()) {
         std::cerr << erro << "\n";
         return saidaArquivo;
     }

@@ -60,6 +60,7 @@ TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pas
     TSessao s(std::move(leitura.projeto));
     ProgressoMudo mudo;
     TResultadoSessao r = s.Calcular(mudo);
+    e.norma = s.VerificacaoNormativa();
     GuardarResultado(e, s, std::move(r));
     return e;
 }
@@ -378,6 +379,21 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     CampoInteiro(j, "BE", ct.BE);
     CampoInteiro(j, "BI", ct.BI);
     j.Fechar('}');
+
+    j.Chave("verificacaoNormativa");
+    j.Abrir('[');
+    for (const TLinhaNorma& l : e.norma.linhas) {
+        j.Abrir('{');
+        CampoTexto(j, "item", l.item);
+        CampoTexto(j, "local", l.local);
+        Campo(j, "solicitante", l.solicitante); // sem valor (a nota do veículo): null
+        Campo(j, "resistente", l.resistente);
+        j.Chave("atende");
+        j.Logico(l.atende);
+        CampoTexto(j, "item_norma", l.itemNorma);
+        j.Fechar('}');
+    }
+    j.Fechar(']');
     j.Fechar('}');
     return j.texto + "\n";
 }
@@ -444,6 +460,7 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
         } else {
             s += "  " + custo.mensagem + "\n";
         }
+        s += "\n" + ResumoNorma(e.norma);
     }
     return s;
 }
@@ -455,13 +472,16 @@ std::string AjudaLote() {
     return "tervo-lote: cálculo de canais pré-moldados em lote, com o mesmo núcleo do programa.\n"
            "\n"
            "Uso:\n"
-           "  tervo-lote calcular ARQ.tvo [--json]\n"
+           "  tervo-lote calcular ARQ.tvo [--json] [--estrito]\n"
            "      Lê o projeto, gera a malha e executa o cálculo completo (análise e\n"
            "      dimensionamento, sem pausas) com a lista de solos de config/Terreno.ini\n"
            "      da pasta atual (a lista padrão, só com \"Solo Padrão\", quando não há).\n"
            "      Mostra um resumo: resultado, mensagens, esforços extremos, armaduras e\n"
            "      custo. Com --json mostra um único objeto JSON (UTF-8) com o modelo e os\n"
-           "      resultados.\n"
+           "      resultados. Depois de um cálculo com sucesso roda a verificação\n"
+           "      complementar pela NBR 6118:2014 (só de leitura; x/d, cm²/m, kN/m e mm),\n"
+           "      no JSON em \"verificacaoNormativa\". Com --estrito a saída é 1 também\n"
+           "      quando alguma verificação complementar não atende.\n"
            "  tervo-lote relatorio ARQ.tvo -o ARQ.pdf\n"
            "      Relatório de cálculo em PDF, quando o cálculo completo termina com sucesso,\n"
            "      com as telas e barras gravadas no projeto (sem argumentos, mostra o uso).\n"
@@ -480,13 +500,15 @@ std::string AjudaLote() {
            "\n"
            "Códigos de saída:\n"
            "  0  cálculo finalizado com sucesso (e --help)\n"
-           "  1  processamento interrompido (as mensagens dizem por quê)\n"
+           "  1  processamento interrompido (as mensagens dizem por quê) ou, com\n"
+           "     --estrito, alguma verificação complementar que não atende\n"
            "  2  arquivo que não pôde ser lido ou gravado (a mensagem, com a causa, vai para\n"
            "     a saída de erros), saída que seria um dos arquivos lidos, ou uso incorreto\n"
            "     da linha de comando\n"
            "\n"
            "Toda saída em arquivo é gravada num temporário da mesma pasta e só então troca o\n"
-           "arquivo anterior: numa falha o anterior fica inteiro.\n";
+           "arquivo anterior: numa falha o anterior fica inteiro. Com -o - a saída vai para a\n"
+           "saída padrão.\n";
 }
 
 namespace {
@@ -502,10 +524,12 @@ int UsoIncorreto(std::ostream& erros, const std::string& motivo) {
 int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta,
                      std::ostream& saida, std::ostream& erros) {
     std::string arquivo;
-    bool json = false;
+    bool json = false, estrito = false;
     for (const std::string& a : argumentos) {
         if (a == "--json") {
             json = true;
+        } else if (a == "--estrito") {
+            estrito = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return UsoIncorreto(erros, "opção desconhecida \"" + a + "\".");
         } else if (arquivo.empty()) {
@@ -525,6 +549,7 @@ int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::stri
     }
     saida << (json ? JsonExecucao(e) : ResumoExecucao(e, arquivo));
     saida.flush();
+    if (estrito && e.norma.NaoAtendem() > 0) return saidaInterrompido;
     return e.sucesso ? saidaSucesso : saidaInterrompido;
 }
 

@@ -9,6 +9,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "calculo/VerificacaoNormativa.h"
 
 namespace tervo {
 
@@ -28,6 +29,7 @@ struct TExecucaoLote {
     bool sucesso = false;
     std::string status;
     std::vector<std::string> mensagens;
+    TVerificacaoNormativa norma; // a verificação complementar, depois do cálculo
 };
 
 // A lista de solos de config/Terreno.ini da pasta de trabalho; a lista padrão quando o

@@ -12,6 +12,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Sessao.h"
 #include "relatorio/Memoria.h"
+#include "relatorio/MemoriaNorma.h"
 
 namespace tervo {
 
@@ -71,6 +72,13 @@ std::string F(double v, int casas) {
 }
 double Num(const std::string& texto) {
     return LerNumero(texto).value_or(0.0);
+}
+// O veículo pelo nome que o relatório lhe dá, não pelo código do arquivo.
+std::string NomeVeiculo(const std::string& codigo) {
+    if (codigo == "R30") return "Rodoviário classe 30";
+    if (codigo == "R45") return "Rodoviário classe 45";
+    if (codigo == "RET") return "Rodoviário eixo triplo";
+    return codigo;
 }
 std::string Ref(const char* item) {
     return std::string("[") + nbr6118 + ", " + item + "]";
@@ -278,7 +286,7 @@ TSecaoMemoria TPreparacao::Dados() {
                               {"Intensidade", "q", F(Num(p_.q), 2) + " kN/m²"}}));
     } else if (const TVeiculoTipo* v = VeiculoTipo(sc)) {
         s.Tabela(TabelaDados({
-            {"Sobrecarga", "", std::string("veículo-tipo ") + v->codigo},
+            {"Sobrecarga", "", NomeVeiculo(v->codigo)},
             {"Carga por roda (6 rodas)", "P", F(v->cargaRoda, 2) + " kN"},
             {"Peso do veículo", "Q", F(6 * v->cargaRoda, 2) + " kN"},
             {"Distância entre eixos", "", F(v->distEixos, 2) + " cm"},
@@ -787,12 +795,14 @@ TSecaoMemoria TPreparacao::Levantamento() {
               F(g.mv, 2) + ") × " + F(l * 100, 2) + " / 10⁶ = " + F(r.volume, 4) + " m³ por peça");
     TTabelaMemoria t;
     t.cabecalhos = {"Posição", "Armadura", "Comprimento (cm)", "Quantidade", "Peso (kg)"};
-    t.larguras = {0.14, 0.36, 0.18, 0.14, 0.18};
+    t.larguras = {0.18, 0.34, 0.18, 0.12, 0.18};
     t.esquerda = {true, true};
+    // As posições N são as do detalhamento do relatório e do desenho de armação.
     const TListaTela* listas[] = {&d_.escolhas.CTelFE, &d_.escolhas.CTelFI, &d_.escolhas.CTelBE,
                                   &d_.escolhas.CTelBI};
     const int comp[] = {ct.FE, ct.FI, ct.BE, ct.BI};
-    const char* nomes[] = {"Tela FE", "Tela FI", "Tela BE", "Tela BI"};
+    const char* nomes[] = {"N1 – Tela FE", "N5 – Tela FI", "N9 – Tela BE", "N6 – Tela BI"};
+    const char* posicaoBarras[] = {"", "N2", "N4", "N10", "N11", "N8", "N7"}; // por TGrupo
     const char* quant[] = {"2", "2", "1", "1"};
     for (int k = 0; k < 4; ++k) {
         const int i = listas[k]->selecionado;
@@ -807,11 +817,12 @@ TSecaoMemoria TPreparacao::Levantamento() {
     for (int gr = 1; gr <= nGrupos; ++gr) {
         const auto lida = LerOpcaoBarras(d_.escolhas.barras(gr).texto());
         if (!lida) continue;
-        t.linhas.push_back({std::string("Barras ") + codigoGrupo[static_cast<size_t>(gr)],
-                            std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) +
-                                " por metro × " + F(l, 2) + " m",
-                            F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
-                            F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
+        t.linhas.push_back(
+            {std::string(posicaoBarras[gr]) + " – Barras " + codigoGrupo[static_cast<size_t>(gr)],
+             std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) + " por metro × " + F(l, 2) +
+                 " m",
+             F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
+             F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
     }
     s.Tabela(std::move(t));
     if (!r.ok) {
@@ -887,7 +898,12 @@ TConteudoMemoria TPreparacao::Executar() {
 } // namespace
 
 TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
-    return TPreparacao(dados).Executar();
+    TConteudoMemoria c = TPreparacao(dados).Executar();
+    // A verificação complementar só lê o estado; vale também para armaduras abertas de arquivo.
+    if (dados.sucesso)
+        AcrescentarVerificacaoNormativa(
+            c, dados.projeto, VerificarNormaNBR6118(dados.projeto, dados.modelo, dados.dim, dados.escolhas));
+    return c;
 }
 
 TEstadoCalculo CalcularCompleto(const TProjeto& projeto) {

@@ -541,24 +541,30 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     return p.end();
 }
 
-std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
-                               const TImagensRelatorio& im) {
-    const std::string nome = caminho.toStdString();
-    const std::string prefixo = "Não foi possível gravar o relatório em \"" + nome + "\"";
+std::string RelatorioPdf(const TConteudoRelatorio& c, const TImagensRelatorio& im, QByteArray& bytes) {
     // O PDF sai na memória e só vai ao disco inteiro, pelo caminho único de gravação:
     // QPdfWriter sobre um arquivo esconde as falhas de escrita.
-    QByteArray bytes;
+    bytes.clear();
     {
         QBuffer memoria(&bytes);
-        if (!memoria.open(QIODevice::WriteOnly)) return prefixo + ": sem memória para montar o PDF.";
+        if (!memoria.open(QIODevice::WriteOnly)) return "sem memória para montar o PDF.";
         QPdfWriter pdf(&memoria);
         pdf.setResolution(300); // antes de qualquer escala
         pdf.setTitle(QStringLiteral("Relatório de Resultados"));
         pdf.setCreator(QStringLiteral("Tervo"));
-        if (!PintarRelatorio(pdf, c, im)) return prefixo + ": o PDF não pôde ser montado.";
+        if (!PintarRelatorio(pdf, c, im)) return "o PDF não pôde ser montado.";
     }
     if (!bytes.startsWith("%PDF") || !bytes.trimmed().endsWith("%%EOF"))
-        return prefixo + ": o PDF montado ficou incompleto.";
+        return "o PDF montado ficou incompleto.";
+    return "";
+}
+
+std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
+                               const TImagensRelatorio& im) {
+    const std::string nome = caminho.toStdString();
+    const std::string prefixo = "Não foi possível gravar o relatório em \"" + nome + "\"";
+    QByteArray bytes;
+    if (const std::string erro = RelatorioPdf(c, im, bytes); !erro.empty()) return prefixo + ": " + erro;
     std::string erro = GravarAtomico(nome, bytes.toStdString());
     // A causa vem da gravação; a mensagem diz que era o relatório.
     const std::string comum = "Não foi possível gravar \"" + nome + "\"";

@@ -3,6 +3,7 @@
 // faixas) e as páginas pintadas com QPainter em unidades do desenho de 96 dpi, sobre
 // qualquer QPagedPaintDevice (QPrinter para a visualização e a impressão, QPdfWriter
 // para o PDF).
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -134,6 +135,9 @@ struct TCaixaTexto {
 // com "…".
 bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c, const TImagensRelatorio& im,
                      std::vector<TCaixaTexto>* caixas = nullptr);
+
+// O PDF inteiro em memória; "" no sucesso ou a causa da falha (em minúsculas, para compor).
+std::string RelatorioPdf(const TConteudoRelatorio& c, const TImagensRelatorio& im, QByteArray& bytes);
 
 // Grava o relatório em PDF; "" no sucesso ou a mensagem de erro em português.
 std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "telas/SalvarPdf.h"
+
 namespace tervo {
 
 TFMemoria::TFMemoria(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai), ctx_(ctx) {
@@ -65,11 +67,8 @@ void TFMemoria::Pintar(QPrinter* impressora) {
 void TFMemoria::SalvarPdf() {
     const QString inicial =
         QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Memória de Cálculo.pdf"));
-    QString caminho =
-        ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar PDF"), inicial,
-                                         QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString caminho = EscolherPdf(this, ctx_.interacao, inicial);
     if (caminho.isEmpty()) return;
-    if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) caminho += QStringLiteral(".pdf");
     if (const std::string erro = GravarMemoriaPdf(caminho.toStdString(), Preparar()); !erro.empty())
         ctx_.interacao.informar(this, QString::fromStdString(erro));
 }

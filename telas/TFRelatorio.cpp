@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "telas/SalvarPdf.h"
+
 namespace tervo {
 
 TFRelatorio::TFRelatorio(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai), ctx_(ctx) {
@@ -60,11 +62,8 @@ void TFRelatorio::Pintar(QPrinter* impressora) {
 void TFRelatorio::SalvarPdf() {
     const QString inicial =
         QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
-    QString caminho =
-        ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar PDF"), inicial,
-                                         QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString caminho = EscolherPdf(this, ctx_.interacao, inicial);
     if (caminho.isEmpty()) return;
-    if (!caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) caminho += QStringLiteral(".pdf");
     TImagensRelatorio imagens;
     const TConteudoRelatorio c = Preparar(imagens);
     if (const std::string erro = GravarRelatorioPdf(caminho, c, imagens); !erro.empty())

@@ -45,6 +45,7 @@
 #include "telas/TFfabricante.h"
 #include "telas/TFgeometria.h"
 #include "telas/TFinstalacao.h"
+#include "telas/TFnorma.h"
 #include "telas/TFobra.h"
 #include "telas/TFprogramador.h"
 #include "telas/TFprojetista.h"
@@ -145,6 +146,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tcus", "Tcus1", "Custo da(s) peça(s)", "Custo da(s) Peça(s)", 5, 6, false},
     {"Trel", "Trel1", "Relatório de resultados", "Relatório de Resultados", 5, 6, false},
     {"Tmem", "Tmem1", "Memória de cálculo", "Memória de Cálculo", 5, 6, false},
+    {"", "Tnbr1", "Verificação NBR 6118:2014", "Verificação NBR 6118:2014", 5, 6, false},
     {"Tsob", "Autores1", "Autores e Responsáveis", "Autores e Responsáveis", 6, 7, true},
 };
 
@@ -153,7 +155,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1", "Tnbr1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -248,6 +250,11 @@ TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(
 
     CriarComandos();
     CriarPaineis();
+    // A linha da verificação complementar fica à direita da barra de estado, fora do
+    // alcance das dicas dos comandos.
+    statusNorma_ = new QLabel(this);
+    statusNorma_->setObjectName(QStringLiteral("LstatusNorma"));
+    statusBar()->addPermanentWidget(statusNorma_);
     AplicarCores();
     resize(1024, 700);
 }
@@ -347,6 +354,10 @@ void TFprincipal::CriarComandos() {
         if (relatorio_) relatorio_->Visualizar();
     });
     ligar("Tsob", [this] { AbrirDialogo(sobre_); });
+    ligar("Tnbr1", [this] {
+        if (!norma_) norma_ = new TFnorma(ctx_, this);
+        AbrirDialogo(norma_);
+    });
 
     // Atalhos de teclado: os padrões do Qt onde existem (Ctrl+N, Ctrl+O, Ctrl+S,
     // Ctrl+Shift+S, Ctrl+P, Ctrl+Q, F1).
@@ -505,6 +516,11 @@ void TFprincipal::CriarJanela(int passo) {
     case 17:
         resultados_ = new TFresultados(ctx_, this);
         connect(resultados_, &TFresultados::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        // Telas e barras trocadas no resumo mudam a verificação complementar.
+        connect(resultados_, &QDialog::finished, this, [this] {
+            if (Comando(QStringLiteral("Tnbr1")).item->isEnabled())
+                statusNorma_->setText(TFnorma::TextoStatus(ctx_));
+        });
         break;
     case 18:
         custo_ = new TFcusto(ctx_, this);
@@ -577,6 +593,7 @@ void TFprincipal::InvalidarResultados() {
     for (const char* n : resultados)
         Habilitar(QLatin1String(n), false);
     if (armadura_) armadura_->InvalidarResultados();
+    statusNorma_->clear();
 }
 
 void TFprincipal::HabilitarResultados() {
@@ -587,6 +604,7 @@ void TFprincipal::HabilitarResultados() {
     for (const char* n : resultados)
         Habilitar(QLatin1String(n), true);
     if (armadura_) armadura_->HabilitarResultados();
+    statusNorma_->setText(TFnorma::TextoStatus(ctx_));
 }
 
 void TFprincipal::ReiniciarComandos() {
@@ -602,6 +620,7 @@ void TFprincipal::ReiniciarComandos() {
         Habilitar(QLatin1String(n), false);
     for (const char* n : resultados)
         Habilitar(QLatin1String(n), false);
+    statusNorma_->clear();
 }
 
 void TFprincipal::DesenharSecao() {
@@ -627,6 +646,10 @@ void TFprincipal::Remalhar() {
 
 QString TFprincipal::TextoEstado() const {
     return Pmeio_->textoEstado();
+}
+
+QString TFprincipal::TextoStatusNorma() const {
+    return statusNorma_->text();
 }
 
 // ---- Leiaute e cores ----

@@ -30,6 +30,7 @@ class TFcusto;
 class TFfabricante;
 class TFgeometria;
 class TFinstalacao;
+class TFnorma;
 class TFobra;
 class TFprogramador;
 class TFprojetista;
@@ -85,6 +86,8 @@ class TFprincipal : public QMainWindow {
     void RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens);
 
     QString TextoEstado() const;
+    // A linha da verificação NBR 6118:2014 na barra de estado (vazia sem resultados).
+    QString TextoStatusNorma() const;
     const QString& nomeArquivo() const { return nomeArquivo_; }
 
     // Alterações não salvas: "Salvar as alterações?" com Sim, Não e Cancelar. true quando
@@ -161,6 +164,8 @@ class TFprincipal : public QMainWindow {
     TFcusto* custo_ = nullptr;
     TFsobrecarga* sobrecarga_ = nullptr;
     TFprojetista* projetista_ = nullptr;
+    TFnorma* norma_ = nullptr; // criada na primeira abertura
+    QLabel* statusNorma_ = nullptr;
 };
 
 } // namespace tervo

@@ -80,6 +80,7 @@ TEST(LoteDxf, UsoIncorretoEArquivosRuins) {
         {{"dxf", bom, "-o"}, "falta o nome do DXF"},
         {{"dxf", bom, "-o", saida, "--escala"}, "opção desconhecida \"--escala\""},
         {{"dxf", bom, bom, "-o", saida}, "informe um só arquivo"},
+        {{"dxf", bom, "-o", saida, "-o", saida}, "informe -o uma só vez"},
         {{"dxf", (pasta.caminho / "nao_existe.tvo").string(), "-o", saida}, "inexistente"},
         {{"dxf", (pasta.caminho / "danificado.tvo").string(), "-o", saida}, "Linha"},
         {{"dxf", bom, "-o", (pasta.caminho / "sem_pasta" / "x.dxf").string()}, "x.dxf"},
@@ -139,6 +140,23 @@ TEST(LoteDxf, ExemploBomGravaDxfLegivel) {
             EXPECT_GT(c.textos, 40);
         }
     }
+}
+
+// "-o -" é a saída padrão, como no catálogo: o DXF sai inteiro nela, sem a linha de aviso
+// no meio, e nenhum arquivo "-" aparece na pasta atual.
+TEST(LoteDxf, TracoEscreveNaSaidaPadrao) {
+    Pasta pasta;
+    const fs::path traco = fs::current_path() / "-";
+    ASSERT_FALSE(fs::exists(traco));
+    const Saida s = Rodar({"dxf", Exemplo("exemplo_veiculo_agua"), "-o", "-"}, pasta.caminho);
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_FALSE(fs::exists(traco));
+    EXPECT_EQ(s.out.find("DXF gravado"), std::string::npos);
+    std::istringstream fluxo(s.out);
+    Contagem c;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in(fluxo, &c));
+    EXPECT_EQ(c.camadas, 8);
 }
 
 // Um leitor independente (ezdxf, do Debian), quando instalado: o arquivo abre sem erros de

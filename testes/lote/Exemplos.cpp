@@ -107,7 +107,11 @@ TEST_P(ExemplosLote, JsonIgualAoCalculadoAParte) {
     std::ostringstream out, err;
     const int codigo = ExecutarCalcular({tvo.string(), "--json"}, "/nonexistent", out, err);
     EXPECT_EQ(codigo, ex.codigo) << err.str();
-    const std::string texto = out.str();
+    // A verificação complementar, última chave, fica de fora: os resultados calculados à parte não a têm.
+    const std::string completo = out.str();
+    const size_t nova = completo.rfind(", \"verificacaoNormativa\": [");
+    ASSERT_NE(nova, std::string::npos);
+    const std::string texto = completo.substr(0, nova) + "}\n";
     const auto obtido = json::TentarLer(texto, erro);
     ASSERT_TRUE(obtido) << erro;
 

@@ -177,7 +177,7 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
         "esp", "compr", "cos", "sen", "inflEsq", "inflBas", "inflDir", "cargaPP", "cargaSolo", "cargaAguaInt",
         "cargaAguaExt", "cargaSobrecarga", "carga", "desloc", "reacao", "NorI", "CorI", "MomI", "NorJ", "CorJ", "MomJ",
         "extremos", "asSecao", "telaGrupo", "asGrupo", "totalGrupo", "telas", "opcoesBarras", "barras",
-        "areasExistentes", "custo", "comprimentosTelas"};
+        "areasExistentes", "custo", "comprimentosTelas", "verificacaoNormativa"};
     // clang-format on
     ASSERT_EQ(doc->chaves().size(), std::size(chaves));
     for (size_t k = 0; k < std::size(chaves); ++k)
@@ -250,4 +250,7 @@ TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {
     const TExecucaoLote recusado = AbrirArquivo(arquivo.string(), pasta.caminho.string());
     EXPECT_FALSE(recusado.lido);
     EXPECT_NE(recusado.erroLeitura.find("CBarFE"), std::string::npos) << recusado.erroLeitura;
+    // A mensagem diz o que houve: o arquivo não foi aberto (nenhuma escolha "mantida").
+    EXPECT_NE(recusado.erroLeitura.find("; o arquivo foi recusado."), std::string::npos)
+        << recusado.erroLeitura;
 }

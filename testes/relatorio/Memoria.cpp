@@ -11,6 +11,7 @@
 #include "Pdf.h"
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
+#include "desenho/Armacao.h"
 #include "relatorio/Memoria.h"
 
 using namespace tervo;
@@ -69,7 +70,8 @@ const char* const titulosCompletos[] = {"Dados",
                                         "Flexão composta",
                                         "Força cortante",
                                         "Fissuração",
-                                        "Levantamento de materiais e custo"};
+                                        "Levantamento de materiais e custo",
+                                        "Verificação complementar pela NBR 6118:2014"};
 
 } // namespace
 
@@ -79,8 +81,8 @@ class TesteMemoria : public QObject {
     void ConteudoDosExemplos_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<int>("secoes");
-        QTest::newRow("veiculo_agua") << "exemplo_veiculo_agua" << 9;
-        QTest::newRow("secao_variavel") << "exemplo_secao_variavel" << 9;
+        QTest::newRow("veiculo_agua") << "exemplo_veiculo_agua" << 10;
+        QTest::newRow("secao_variavel") << "exemplo_secao_variavel" << 10;
         QTest::newRow("falha_cortante") << "exemplo_falha_cortante" << 7;
     }
 
@@ -137,6 +139,10 @@ class TesteMemoria : public QObject {
             QCOMPARE(grupos->linhas[g][5], FormatarNumero(std::max(esperado["asGrupo"][g].numero(), 0.0), 2));
         }
 
+        // O veículo pelo nome do relatório, não pelo código do arquivo ("R45").
+        if (caso == "exemplo_veiculo_agua")
+            QVERIFY(Texto(*Secao(c, "Dados")).contains("Sobrecarga |  | Rodoviário classe 45 |"));
+
         // Resíduo de equilíbrio de cada caso, no núcleo e na seção da solução.
         const QString solucao = Texto(*Secao(c, "Solução por caso"));
         for (int k = 1; k <= m.nCasos; ++k) {
@@ -165,6 +171,24 @@ class TesteMemoria : public QObject {
                 QVERIFY2(l[5].rfind("ATENDE", 0) == 0, qPrintable(QString::fromStdString(l[0] + " " + l[1])));
             QVERIFY(Texto(*Secao(c, "Levantamento de materiais e custo"))
                         .contains(QString::fromStdString(esperado["custo"]["custo"].texto())));
+            // Cada linha do levantamento leva a posição N do quadro de aço do desenho, com o
+            // mesmo comprimento e o mesmo peso.
+            const TTabelaMemoria* levantamento =
+                Tabela(*Secao(c, "Levantamento de materiais e custo"), "Posição");
+            QVERIFY(levantamento);
+            const TQuadroAco quadro = MontarQuadroAco(mem.exemplo.projeto, mem.exemplo.escolhas);
+            size_t noCusto = 0;
+            for (const TLinhaQuadro& q : quadro.linhas) {
+                if (!q.noCusto) continue;
+                ++noCusto;
+                const auto linha =
+                    std::find_if(levantamento->linhas.begin(), levantamento->linhas.end(),
+                                 [&](const auto& l) { return l[0].rfind(q.posicao + " – ", 0) == 0; });
+                QVERIFY2(linha != levantamento->linhas.end(), q.posicao.c_str());
+                QCOMPARE((*linha)[2], FormatarNumero(q.comprimentoUnitario, 0));
+                QCOMPARE((*linha)[4], FormatarNumero(q.peso, 2));
+            }
+            QCOMPARE(levantamento->linhas.size(), noCusto);
         }
     }
 
@@ -194,8 +218,9 @@ class TesteMemoria : public QObject {
         const QString pdf = pasta.filePath("m.pdf");
         QCOMPARE(GravarMemoriaPdf(pdf.toStdString(), mem.conteudo), std::string());
         const QString capa = PalavrasPagina(pdf, 1);
-        QVERIFY(capa.contains("10. Verificação complementar"));
-        QVERIFY(capa.contains("11. Resumo das verificações"));
+        QVERIFY(capa.contains("10. Verificação complementar pela NBR 6118:2014"));
+        QVERIFY(capa.contains("11. Verificação complementar"));
+        QVERIFY(capa.contains("12. Resumo das verificações"));
     }
 
     // O PDF: cada página com o nome do projeto, a data, o projetista e "Página n de N"; texto
@@ -259,8 +284,21 @@ class TesteMemoria : public QObject {
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo"}), 2);
         QCOMPARE(rodar({"-o", ok}), 2);
         QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-x", "-o", ok}), 2);
+        QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-o", ok, "-o", antigo.fileName()}), 2);
         QVERIFY(antigo.open(QIODevice::ReadOnly));
         QCOMPARE(antigo.readAll(), QByteArray("antigo"));
+
+        // "-o -" é a saída padrão (como no catálogo), não um arquivo chamado "-".
+        {
+            QProcess p;
+            p.setWorkingDirectory(pasta.path());
+            p.start(programa, {"memoria", casos + "/exemplo_veiculo_agua.tvo", "-o", "-"});
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+            const QByteArray pdf = p.readAllStandardOutput();
+            QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+            QVERIFY(!QFileInfo::exists(pasta.filePath("-")));
+        }
 
         // A saída nunca é o próprio projeto.
         const QString projeto = pasta.filePath("p.tvo");

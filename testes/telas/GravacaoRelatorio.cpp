@@ -23,6 +23,7 @@ QByteArray Conteudo(const QString& caminho) {
 struct TLote {
     int codigo = -1;
     QString erros;
+    QByteArray saida;
 };
 
 TLote RodarRelatorio(const QStringList& argumentos, const QString& pastaTrabalho = {}) {
@@ -34,6 +35,7 @@ TLote RodarRelatorio(const QStringList& argumentos, const QString& pastaTrabalho
     if (!p.waitForFinished(60000)) return r;
     r.codigo = p.exitCode();
     r.erros = QString::fromUtf8(p.readAllStandardError());
+    r.saida = p.readAllStandardOutput();
     return r;
 }
 
@@ -82,6 +84,22 @@ class GravacaoRelatorio : public QObject {
     }
 
     // Disco pequeno que enche: exit 2 com a causa, e o relatório anterior fica inteiro.
+    // "-o -" é a saída padrão, como no catálogo; -o repetido é uso incorreto.
+    void tracoEscreveNaSaidaPadrao() {
+        QTemporaryDir pasta;
+        const QString projeto =
+            QString::fromStdString(teste::PastaCasos().string()) + "/exemplo_veiculo_agua.tvo";
+        TLote r = RodarRelatorio({projeto, "-o", "-"}, pasta.path());
+        QCOMPARE(r.codigo, 0);
+        QVERIFY(r.saida.startsWith("%PDF") && r.saida.trimmed().endsWith("%%EOF"));
+        QVERIFY(!QFileInfo::exists(pasta.filePath("-")));
+        r = RodarRelatorio({projeto, "-o", pasta.filePath("a.pdf"), "-o", pasta.filePath("b.pdf")},
+                           pasta.path());
+        QCOMPARE(r.codigo, 2);
+        QVERIFY2(r.erros.contains("informe -o uma só vez"), qPrintable(r.erros));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{});
+    }
+
     void discoCheioPeloLote() {
         TTmpfs disco(256);
         if (!disco.montado) QSKIP(disco.motivo.c_str());

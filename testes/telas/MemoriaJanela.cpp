@@ -53,8 +53,21 @@ class MemoriaJanela : public QObject {
         TFMemoria memoria(amb->ctx);
         const TConteudoMemoria c = memoria.Preparar();
         QVERIFY(!c.interrompido);
-        QCOMPARE(c.secoes.size(), size_t{9});
+        QCOMPARE(c.secoes.size(), size_t{10}); // a décima: a verificação complementar pela NBR 6118:2014
+        QCOMPARE(c.secoes.back().titulo, std::string("Verificação complementar pela NBR 6118:2014"));
         QVERIFY(!Contem(c, "Verificação não registrada"));
+
+        // "Salvar PDF" sobre um PDF que já existe pergunta antes; o "Não" o deixa como estava.
+        const QString pdf = amb->pasta.filePath("m.pdf");
+        QFile antigo(pdf);
+        QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo") == 6);
+        antigo.close();
+        amb->interacao.arquivos = {pdf, ""};
+        amb->interacao.respostas = {false};
+        memoria.findChild<QAction*>("SalvarPdf")->trigger();
+        QCOMPARE(amb->interacao.perguntas.size(), 1);
+        QVERIFY(antigo.open(QIODevice::ReadOnly));
+        QCOMPARE(antigo.readAll(), QByteArray("antigo"));
 
         // Uma troca de tela no resumo: as verificações registradas não valem para ela.
         TListaTela& bi = amb->ctx.escolhas.CTelBI;

@@ -99,6 +99,33 @@ class TesteTelaRelatorio : public QObject {
                                  .arg(ruim, a.pasta.filePath("nao/existe"))});
     }
 
+    // Um PDF que já existe só é substituído depois do "Sim"; o "Não" volta ao diálogo com
+    // o nome escolhido.
+    void salvarSobreArquivoExistentePergunta() {
+        Ambiente a;
+        QVERIFY(a.ok);
+        const QString pdf = a.pasta.filePath("r.pdf");
+        QFile antigo(pdf);
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+        antigo.close();
+        const QString pergunta = QString("O arquivo \"%1\" já existe. Deseja substitui-lo?").arg(pdf);
+        a.interacao.arquivos = {a.pasta.filePath("r"), ""};
+        a.interacao.respostas = {false};
+        a.salvar()->trigger();
+        QCOMPARE(a.interacao.perguntas, QStringList{pergunta});
+        QCOMPARE(a.interacao.caminhosIniciais.value(1), pdf);
+        QVERIFY(antigo.open(QIODevice::ReadOnly));
+        QCOMPARE(antigo.readAll(), QByteArray("antigo"));
+        antigo.close();
+
+        a.interacao.arquivos = {pdf};
+        a.interacao.respostas = {true};
+        a.salvar()->trigger();
+        QCOMPARE(a.interacao.perguntas, (QStringList{pergunta, pergunta}));
+        QCOMPARE(Paginas(pdf), 6);
+    }
+
     void previaComSeisPaginas() {
         Ambiente a;
         QVERIFY(a.ok);

@@ -1,0 +1,103 @@
+#include "relatorio/MemoriaNorma.h"
+
+#include <cmath>
+
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+
+std::string F(double v, int casas) {
+    if (std::isnan(v)) return "-";
+    if (!std::isfinite(v)) return "∞";
+    return FormatarNumero(v, casas);
+}
+
+int Casas(const std::string& item) {
+    return item == "ductilidade" || item == "fissuracao" ? 3 : 2;
+}
+
+std::string NomeItem(const std::string& item) {
+    if (item == "ductilidade") return "Ductilidade (x/d)";
+    if (item == "armaduraMinima") return "Armadura mínima";
+    if (item == "cortante") return "Cortante";
+    if (item == "fissuracao") return "Abertura de fissuras";
+    if (item == "veiculo") return "Carga rodoviária";
+    return item;
+}
+
+std::string ComUnidade(double v, const TLinhaNorma& l) {
+    const std::string t = F(v, Casas(l.item));
+    return l.unidade.empty() || t == "-" ? t : t + " " + l.unidade;
+}
+
+} // namespace
+
+void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projeto,
+                                     const TVerificacaoNormativa& v) {
+    TSecaoMemoria s;
+    s.titulo = "Verificação complementar pela NBR 6118:2014";
+    s.Paragrafo("Verificação feita depois do dimensionamento, só de leitura: não muda as armaduras, as "
+                "escolhas nem o resultado do cálculo. Por metro de canal (b = 1 m), em MPa e m. Cortante, "
+                "ductilidade e armadura mínima com os esforços de cálculo; abertura de fissuras com os "
+                "esforços de serviço, de uma análise à parte com os mesmos casos e os coeficientes de "
+                "ponderação do peso próprio, do solo, da água e da sobrecarga iguais a 1,0 (o içamento "
+                "como no cálculo, com o coeficiente de impacto).");
+    if (!v.executada) {
+        s.Aviso(v.falha);
+        AcrescentarSecao(c, std::move(s));
+        return;
+    }
+    nbr6118::TConcreto concreto;
+    concreto.fck = LerNumero(projeto.fck).value_or(0.0);
+    concreto.gamac = LerNumero(projeto.gamac).value_or(1.0);
+    const std::string fck = FormatarNumero(concreto.fck, 2);
+    s.Subtitulo("Resistências do concreto");
+    s.Calculo("fctm = 0,3·fck^(2/3) = 0,3·" + fck + "^(2/3) = " + F(concreto.fctm(), 3) + " MPa",
+              "[NBR 6118:2014, 8.2.5]");
+    s.Calculo("fctk,inf = 0,7·fctm = " + F(concreto.fctkInf(), 3) +
+                  " MPa;  fctk,sup = 1,3·fctm = " + F(concreto.fctkSup(), 3) + " MPa",
+              "[NBR 6118:2014, 8.2.5]");
+    s.Calculo("fctd = fctk,inf/γc = " + F(concreto.fctd(), 3) +
+                  " MPa;  τRd = 0,25·fctd = " + F(0.25 * concreto.fctd(), 3) + " MPa",
+              "[NBR 6118:2014, 19.4.1]");
+    s.Subtitulo("Critérios");
+    s.Calculo("x/d ≤ " + F(concreto.xiLimite(), 2) + ", com x do dimensionamento de cada seção e face",
+              "[NBR 6118:2014, 14.6.4.3]");
+    s.Calculo("As ≥ máx(0,15 %·b·h; As de Md,mín = 0,8·W0·fctk,sup), W0 = b·h²/6",
+              "[NBR 6118:2014, 17.3.5.2.1]");
+    s.Calculo("VSd ≤ VRd1 = [τRd·k·(1,2 + 40·ρ1) + 0,15·σcp]·bw·d, ρ1 ≤ 0,02, σcp = NSd/Ac",
+              "[NBR 6118:2014, 19.4.1]");
+    s.Calculo("wk = mín(φ/(12,5·η1)·σs/Es·3σs/fctm; φ/(12,5·η1)·σs/Es·(4/ρr + 45)) ≤ wk,lim; σs no "
+              "estádio II (αe = 15); η1 = 2,25 (barras CA50), 1,4 (fios CA60)",
+              "[NBR 6118:2014, 17.3.3.2]");
+
+    TTabelaMemoria t;
+    t.cabecalhos = {"Verificação", "Local",    "Solicitante", "Resistente / limite",
+                    "Sd/Rd",       "Situação", "Item"};
+    t.larguras = {1.6, 3.7, 1.2, 1.3, 0.75, 1.5, 1.05};
+    t.esquerda = {true, true, false, false, false, true, true};
+    for (const TLinhaNorma& l : v.linhas) {
+        const std::string situacao = l.atende ? "ATENDE" : "NÃO ATENDE";
+        t.linhas.push_back({NomeItem(l.item), l.local, ComUnidade(l.solicitante, l),
+                            ComUnidade(l.resistente, l), F(l.razao(), 2), situacao, l.itemNorma});
+    }
+    s.Tabela(std::move(t));
+    // A conclusão fica nesta seção: o resumo e a conclusão finais são os do dimensionamento do
+    // programa, que esta verificação não muda.
+    const int n = v.NaoAtendem();
+    s.blocos.push_back({TTipoBloco::paragrafo,
+                        n == 0
+                            ? "Conclusão da verificação complementar: todas as verificações atendem à "
+                              "NBR 6118:2014."
+                            : "Conclusão da verificação complementar: " + std::to_string(n) +
+                                  (n == 1 ? " verificação não atende" : " verificações não atendem") +
+                                  " à NBR 6118:2014 (o dimensionamento acima segue as regras do programa).",
+                        {},
+                        true,
+                        {}});
+    AcrescentarSecao(c, std::move(s));
+}
+
+} // namespace tervo

@@ -1,0 +1,136 @@
+#include "telas/TFnorma.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calculo/Numero.h"
+
+namespace tervo {
+
+namespace {
+
+const char* const cabecalhos[] = {"Verificação", "Local",    "Solicitante",  "Resistente / limite",
+                                  "Razão",       "Situação", "Item da norma"};
+
+QString Numero(double v, int casas) {
+    if (std::isnan(v)) return QStringLiteral("-");
+    if (!std::isfinite(v)) return QStringLiteral("∞");
+    return QString::fromStdString(FormatarNumero(v, casas));
+}
+
+int Casas(const std::string& item) {
+    return item == "ductilidade" || item == "fissuracao" ? 3 : 2;
+}
+
+} // namespace
+
+QString TFnorma::NomeItem(const std::string& item) {
+    if (item == "ductilidade") return QStringLiteral("Ductilidade (x/d)");
+    if (item == "armaduraMinima") return QStringLiteral("Armadura mínima (cm²/m)");
+    if (item == "cortante") return QStringLiteral("Cortante (kN/m)");
+    if (item == "fissuracao") return QStringLiteral("Abertura de fissuras (mm)");
+    if (item == "veiculo") return QStringLiteral("Carga rodoviária");
+    return QString::fromStdString(item);
+}
+
+QString TFnorma::TextoStatus(const TContexto& ctx) {
+    return QString::fromStdString(TextoStatusNorma(ctx.sessao.VerificacaoNormativa()));
+}
+
+TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
+    setObjectName(QStringLiteral("Fnorma"));
+    setWindowTitle(QStringLiteral("Verificação NBR 6118:2014"));
+    resize(1080, 540);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* nota = new QLabel(
+        QStringLiteral("Verificação complementar pela NBR 6118:2014, depois do dimensionamento do programa, "
+                       "que ela não altera. Cortante, ductilidade e armadura mínima com os esforços de "
+                       "cálculo; abertura de fissuras com os esforços de serviço: os mesmos casos com "
+                       "os coeficientes de ponderação do peso próprio, do solo, da água e da sobrecarga "
+                       "iguais a 1,0 (o içamento como no cálculo)."),
+        this);
+    nota->setObjectName(QStringLiteral("Lnota"));
+    nota->setWordWrap(true);
+    layout->addWidget(nota);
+
+    grade_ = new QTableWidget(0, 7, this);
+    grade_->setObjectName(QStringLiteral("Gverificacao"));
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->verticalHeader()->setVisible(false);
+    grade_->setWordWrap(false);
+    QStringList titulos;
+    for (const char* c : cabecalhos)
+        titulos << QString::fromUtf8(c);
+    grade_->setHorizontalHeaderLabels(titulos);
+    grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    layout->addWidget(grade_);
+
+    auto* rodape = new QHBoxLayout;
+    resumo_ = new QLabel(this);
+    resumo_->setObjectName(QStringLiteral("Lresumo"));
+    QFont negrito = resumo_->font();
+    negrito.setBold(true);
+    resumo_->setFont(negrito);
+    rodape->addWidget(resumo_, 1);
+    auto* voltar = new QPushButton(QStringLiteral("Voltar"), this);
+    voltar->setObjectName(QStringLiteral("Bvoltar"));
+    connect(voltar, &QPushButton::clicked, this, &QDialog::accept);
+    rodape->addWidget(voltar);
+    layout->addLayout(rodape);
+}
+
+void TFnorma::showEvent(QShowEvent* e) {
+    Atualizar();
+    QDialog::showEvent(e);
+}
+
+void TFnorma::Atualizar() {
+    verificacao_ = ctx_.sessao.VerificacaoNormativa();
+    grade_->setRowCount(0);
+    if (!verificacao_.executada) {
+        resumo_->setText(QString::fromStdString(verificacao_.falha));
+        return;
+    }
+    grade_->setRowCount(static_cast<int>(verificacao_.linhas.size()));
+    int r = 0;
+    for (const TLinhaNorma& l : verificacao_.linhas) {
+        const int casas = Casas(l.item);
+        const QString unidade =
+            l.unidade.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(l.unidade);
+        const QString textos[7] = {
+            NomeItem(l.item),
+            QString::fromStdString(l.local),
+            Numero(l.solicitante, casas),
+            Numero(l.resistente, casas),
+            Numero(l.razao(), 2),
+            l.atende ? QStringLiteral("Atende") : QStringLiteral("Não atende"),
+            QString::fromStdString(l.itemNorma),
+        };
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem(textos[c]);
+            if (c >= 2 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (!l.atende) item->setForeground(QColor(176, 0, 0));
+            grade_->setItem(r, c, item);
+        }
+        ++r;
+    }
+    grade_->resizeColumnsToContents();
+    grade_->resizeRowsToContents();
+    // A primeira que não atende fica à vista.
+    for (int k = 0; k < grade_->rowCount(); ++k)
+        if (!verificacao_.linhas[static_cast<size_t>(k)].atende) {
+            grade_->scrollToItem(grade_->item(k, 0));
+            break;
+        }
+    grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    resumo_->setText(QString::fromStdString(TextoStatusNorma(verificacao_)));
+}
+
+} // namespace tervo

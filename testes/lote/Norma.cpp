@@ -1,0 +1,126 @@
+// A verificação NBR 6118:2014 no tervo-lote: a chave nova do JSON sem mudar um byte do resto,
+// o bloco do texto, --estrito e o catálogo com --norma.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "arquivos/ArquivoProjeto.h"
+#include "comum/Exemplos.h"
+#include "comum/JsonSimples.h"
+#include "lote/Catalogo.h"
+#include "lote/Lote.h"
+
+using namespace tervo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Os projetos de exemplo e o padrão (gravado numa pasta temporária).
+std::vector<std::string> Projetos(const fs::path& pasta) {
+    std::vector<std::string> r;
+    for (const char* n : teste::nomesExemplos)
+        r.push_back((teste::PastaExemplos() / (std::string(n) + ".tvo")).string());
+    TProjeto padrao;
+    CalcularGeometriaCm(padrao, padrao.secao);
+    const std::string caminho = (pasta / "padrao.tvo").string();
+    EXPECT_EQ(GravarProjeto(caminho, padrao, TEscolhas{}), "");
+    r.push_back(caminho);
+    return r;
+}
+
+struct Pasta {
+    fs::path caminho;
+    Pasta() {
+        char modelo[] = "/tmp/tervo_norma_XXXXXX";
+        caminho = ::mkdtemp(modelo);
+    }
+    ~Pasta() {
+        std::error_code ec;
+        fs::remove_all(caminho, ec);
+    }
+};
+
+int Calcular(const std::vector<std::string>& args, std::string& saida) {
+    std::ostringstream o, e;
+    const int r = ExecutarCalcular(args, ".", o, e);
+    saida = o.str();
+    return r;
+}
+
+} // namespace
+
+// O documento sem a chave nova é, byte a byte, o de um cálculo que não a tem; e a verificação
+// rodada de novo sobre o mesmo estado não muda nada dele.
+TEST(LoteNorma, JsonDescritoIntactoEChaveNova) {
+    Pasta pasta;
+    for (const std::string& arquivo : Projetos(pasta.caminho)) {
+        SCOPED_TRACE(arquivo);
+        TExecucaoLote e = CalcularArquivo(arquivo, ".");
+        ASSERT_TRUE(e.lido);
+        const std::string com = JsonExecucao(e);
+        const std::string chave = ", \"verificacaoNormativa\": [";
+        const size_t k = com.rfind(chave);
+        ASSERT_NE(k, std::string::npos);
+        TExecucaoLote sem = e;
+        sem.norma = {};
+        EXPECT_EQ(JsonExecucao(sem), com.substr(0, k) + chave + "]}\n");
+
+        VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+        EXPECT_EQ(JsonExecucao(e), com);
+
+        const json::Valor doc = json::Ler(com);
+        const json::Valor& linhas = doc["verificacaoNormativa"];
+        EXPECT_EQ(linhas.itens().size(), e.norma.linhas.size());
+        EXPECT_EQ(linhas.itens().empty(), !e.sucesso);
+        for (const json::Valor& l : linhas.itens()) {
+            EXPECT_EQ(l.chaves(), (std::vector<std::string>{"item", "local", "solicitante", "resistente",
+                                                            "atende", "item_norma"}));
+        }
+    }
+}
+
+// Texto: o resumo de antes, depois o bloco curto; --estrito sai com 1 quando algo não atende.
+TEST(LoteNorma, TextoEEstrito) {
+    Pasta pasta;
+    const std::vector<std::string> projetos = Projetos(pasta.caminho);
+    const std::string variavel = projetos[1], cortante = projetos[2], padrao = projetos[3];
+    std::string texto;
+    EXPECT_EQ(Calcular({variavel}, texto), 0);
+    EXPECT_NE(texto.find("\nVerificação complementar NBR 6118:2014"), std::string::npos);
+    EXPECT_NE(texto.find("NBR 6118:2014: 3 verificações não atendem"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Não atende  fissuracao (17.3.3.2)  Parede junto à quina (an2), face externa"),
+              std::string::npos)
+        << texto;
+    EXPECT_EQ(Calcular({variavel, "--estrito"}, texto), 1);
+    EXPECT_EQ(Calcular({"--estrito", variavel, "--json"}, texto), 1);
+    EXPECT_EQ(Calcular({padrao, "--estrito"}, texto), 0);
+    EXPECT_NE(texto.find("NBR 6118:2014: todas as verificações atendem"), std::string::npos);
+    // Um cálculo interrompido continua com 1 e não tem o bloco.
+    EXPECT_EQ(Calcular({cortante}, texto), 1);
+    EXPECT_EQ(texto.find("Verificação complementar"), std::string::npos);
+    EXPECT_EQ(Calcular({cortante, "--estrito"}, texto), 1);
+}
+
+// Catálogo: com --norma a espessura que só passa no dimensionamento do programa não serve.
+TEST(LoteNorma, CatalogoComNorma) {
+    TProjeto base;
+    base.tipoSobrecarga = "DIS", base.q = "50,00", base.fck = "20,00";
+    const std::vector<double> espessuras = {15, 16, 17, 18, 19, 20, 21, 22};
+    const TLinhaCatalogo sem = ProjetarTamanho(base, {}, 3.0, 2.0, espessuras);
+    ASSERT_TRUE(sem.sucesso);
+    EXPECT_EQ(sem.h, "15");
+    const TLinhaCatalogo com = ProjetarTamanho(base, {}, 3.0, 2.0, espessuras, true);
+    ASSERT_TRUE(com.sucesso) << com.mensagem;
+    EXPECT_GT(std::stod(com.h), 15);
+    // A espessura de antes não atende à ductilidade: é o motivo quando só ela é tentada.
+    const TLinhaCatalogo so15 = ProjetarTamanho(base, {}, 3.0, 2.0, {15}, true);
+    EXPECT_FALSE(so15.sucesso);
+    EXPECT_NE(so15.mensagem.find("NBR 6118:2014 14.6.4.3: "), std::string::npos) << so15.mensagem;
+
+    // Com veículo a nota da NBR 7188 (que nenhuma espessura muda) não decide a espessura.
+    TProjeto veiculo;
+    veiculo.tipoSobrecarga = "R45";
+    const TLinhaCatalogo v = ProjetarTamanho(veiculo, {}, 2.5, 1.8, espessuras, true);
+    EXPECT_TRUE(v.sucesso) << v.mensagem;
+}
