@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace teste {
+namespace tervo::teste {
 
 struct PastaTemporaria {
     std::filesystem::path caminho;
@@ -22,4 +22,4 @@ struct PastaTemporaria {
     PastaTemporaria& operator=(const PastaTemporaria&) = delete;
 };
 
-} // namespace teste
+} // namespace tervo::teste
