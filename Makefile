@@ -4,7 +4,7 @@ BUILD_ASAN ?= build-asan
 BUILD_NOGUI ?= build-nogui
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-nogui formato test-asan fuzz bench clean
+.PHONY: all deps configure build run test test-nogui formato test-asan monkey fuzz bench clean
 
 all: build
 
@@ -45,6 +45,18 @@ test-asan: deps
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DTERVO_SANITIZERS=ON >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && $(SANITIZERS_AMBIENTE) ctest --output-on-failure -j $(JOBS)
+
+# Uso aleatório longo sob os sanitizers: SEMENTES sementes de PASSOS eventos a partir de
+# SEMENTE. Uma falha imprime a semente e a lista reduzida de eventos.
+SEMENTES ?= 50
+SEMENTE ?= 1
+PASSOS ?= 2000
+monkey: deps
+	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DTERVO_SANITIZERS=ON >/dev/null
+	@cmake --build $(BUILD_ASAN) -j $(JOBS) --target teste_telas_UsoAleatorio pasta_execucao
+	cd $(BUILD_ASAN)/testes && $(SANITIZERS_AMBIENTE) QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 \
+		TERVO_ALEATORIO_SEMENTE=$(SEMENTE) TERVO_ALEATORIO_SEMENTES=$(SEMENTES) \
+		TERVO_ALEATORIO_PASSOS=$(PASSOS) ./teste_telas_UsoAleatorio
 
 # Cada alvo de fuzzing por FUZZ_SEGUNDOS sobre fuzz/corpus e fuzz/regressao (em paralelo).
 FUZZ_SEGUNDOS ?= 30

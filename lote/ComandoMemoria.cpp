@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,23 +32,14 @@ int Uso(const std::string& motivo) {
 } // namespace
 
 int ExecutarMemoria(int argc, char** argv) {
-    std::string arquivo, pdf;
-    for (int k = 2; k < argc; ++k) {
-        const std::string a = argv[k];
-        if (a == "-o") {
-            if (k + 1 >= argc) return Uso("falta o nome do PDF depois de -o.");
-            if (!pdf.empty()) return Uso("informe -o uma só vez.");
-            pdf = argv[++k];
-        } else if (a.size() > 1 && a[0] == '-') {
-            return Uso("opção desconhecida \"" + a + "\".");
-        } else if (arquivo.empty()) {
-            arquivo = a;
-        } else {
-            return Uso("informe um só arquivo de projeto.");
-        }
-    }
-    if (arquivo.empty()) return Uso("informe o arquivo de projeto (.tvo).");
-    if (pdf.empty()) return Uso("informe o PDF de saída com -o ARQ.pdf.");
+    // argv[1] é o próprio nome do comando.
+    TComandoSaida c;
+    if (const std::string motivo = LerComandoSaida(
+            std::vector<std::string>(argv + std::min(argc, 2), argv + argc), "PDF", "ARQ.pdf", {}, c);
+        !motivo.empty())
+        return Uso(motivo);
+    const std::string& arquivo = c.arquivo;
+    const std::string& pdf = c.saida;
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QGuiApplication> app;
@@ -58,11 +50,7 @@ int ExecutarMemoria(int argc, char** argv) {
     const std::string pasta = ec ? std::string(".") : atual.string();
 
     // O PDF nunca toma o lugar de algo que o comando lê: o projeto e as configurações.
-    std::vector<std::string> entradas{arquivo};
-    for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, "config")))
-        entradas.push_back(f);
-    if (const std::string erro = SaidaPadrao(pdf) ? "" : ConferirSaidaDistinta(pdf, entradas);
-        !erro.empty()) {
+    if (const std::string erro = ConferirSaidaDoComando(c, pasta, {"config"}); !erro.empty()) {
         std::cerr << "tervo-lote: " << erro << "\n";
         return saidaArquivo;
     }

@@ -1,8 +1,11 @@
 #include "lote/Saida.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "arquivos/ArquivoTexto.h"
+#include "arquivos/Gravacao.h"
+#include "lote/Lote.h"
 
 namespace tervo {
 
@@ -16,6 +19,74 @@ std::string GravarSaidaLote(const std::string& caminho, const std::string& bytes
     padrao.flush();
     if (!padrao) return "Não foi possível escrever na saída padrão.";
     return "";
+}
+
+bool TComandoSaida::Tem(const std::string& opcao) const {
+    return std::find(opcoes.begin(), opcoes.end(), opcao) != opcoes.end();
+}
+
+std::string LerComandoSaida(const std::vector<std::string>& argumentos, const std::string& tipo,
+                            const std::string& exemplo, std::initializer_list<const char*> opcoesAceitas,
+                            TComandoSaida& comando) {
+    for (size_t k = 0; k < argumentos.size(); ++k) {
+        const std::string& a = argumentos[k];
+        if (a == "-o") {
+            if (k + 1 >= argumentos.size()) return "falta o nome do " + tipo + " depois de -o.";
+            if (!comando.saida.empty()) return "informe -o uma só vez.";
+            comando.saida = argumentos[++k];
+        } else if (std::find(opcoesAceitas.begin(), opcoesAceitas.end(), a) != opcoesAceitas.end()) {
+            comando.opcoes.push_back(a);
+        } else if (a.size() > 1 && a[0] == '-') {
+            return "opção desconhecida \"" + a + "\".";
+        } else if (comando.arquivo.empty()) {
+            comando.arquivo = a;
+        } else {
+            return "informe um só arquivo de projeto.";
+        }
+    }
+    if (comando.arquivo.empty()) return "informe o arquivo de projeto (.tvo).";
+    if (comando.saida.empty()) return "informe o " + tipo + " de saída com -o " + exemplo + ".";
+    return "";
+}
+
+std::string ConferirSaidaDoComando(const TComandoSaida& comando, const std::string& pasta,
+                                   std::initializer_list<const char*> subpastas) {
+    if (SaidaPadrao(comando.saida)) return "";
+    std::vector<std::string> entradas{comando.arquivo};
+    for (const char* sub : subpastas)
+        for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, sub)))
+            entradas.push_back(f);
+    return ConferirSaidaDistinta(comando.saida, entradas);
+}
+
+int AbrirParaProduto(const std::string& arquivo, const std::string& pasta, const std::string& produto,
+                     std::ostream& erros, TExecucaoLote& aberto) {
+    const TExecucaoLote calculado = CalcularArquivo(arquivo, pasta);
+    for (const std::string& a : calculado.avisos)
+        erros << "Aviso: " << a << "\n";
+    if (!calculado.lido) {
+        erros << calculado.erroLeitura << "\n";
+        return saidaArquivo;
+    }
+    if (!calculado.sucesso) {
+        erros << "tervo-lote: " << calculado.status << "; " << produto << " não foi gerado.\n";
+        for (const std::string& m : calculado.mensagens)
+            erros << "  " << m << "\n";
+        return saidaInterrompido;
+    }
+    aberto = AbrirArquivo(arquivo, pasta);
+    if (!aberto.lido) {
+        erros << aberto.erroLeitura << "\n";
+        return saidaArquivo;
+    }
+    if (!aberto.sucesso) {
+        erros << "tervo-lote: " << aberto.status << " com as armaduras gravadas; " << produto
+              << " não foi gerado.\n";
+        for (const std::string& m : aberto.mensagens)
+            erros << "  " << m << "\n";
+        return saidaInterrompido;
+    }
+    return saidaSucesso;
 }
 
 } // namespace tervo

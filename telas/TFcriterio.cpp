@@ -274,8 +274,13 @@ bool TFcriterio::Validar() {
     TProjeto p = projeto_;
     p.EcAutomatico = EcAutomatico_->isChecked();
     p.krOpcao = OpcaoModulo();
-    for (const TLigacao& l : ligacoes)
+    for (const TLigacao& l : ligacoes) {
         p.*l.texto = l.caixa->text().trimmed().toStdString();
+        // As regras valem sobre o valor que será guardado (2 casas): "0,001" passaria em
+        // "maior que zero" e ficaria "0,00", que o leitor de projetos recusa.
+        if (l.campo != TCampoEntrada::kr && l.campo != TCampoEntrada::wmax)
+            if (const auto valor = LerCampo(p.*l.texto)) p.*l.texto = FormatarNumero(*valor, 2);
+    }
     const TValidacao v = ValidarCriterio(p);
     if (v.ok) return true;
     for (const TLigacao& l : ligacoes)

@@ -229,6 +229,9 @@ void TFgeometria::GravarCampos(TProjeto& p) {
 
 bool TFgeometria::Alterou(const TProjeto& antes, const TProjeto& depois) const {
     if (remalhar_) return true;
+    // Os textos normalizados podem ficar iguais com centímetros diferentes ("2,0015" e
+    // "2,00" mostram "2,00"): a malha segue a seção guardada.
+    if (!(antes.secao == depois.secao)) return true;
     if (antes.secaoConstante != depois.secaoConstante || antes.comprimentoOpcao != depois.comprimentoOpcao)
         return true;
     if (antes.bl != depois.bl || antes.hl != depois.hl || antes.m != depois.m || antes.h != depois.h)

@@ -261,7 +261,7 @@ TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(
 }
 
 TFprincipal::~TFprincipal() {
-    if (ctx_.progresso == calcular_.get()) ctx_.progresso = nullptr;
+    if (ctx_.progresso == calcular_) ctx_.progresso = nullptr;
 }
 
 const char* TFprincipal::MensagemCarga(int passo) {
@@ -481,12 +481,10 @@ void TFprincipal::CriarJanela(int passo) {
         connect(cliente_, &TFcliente::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
         break;
     case 10:
-        calcular_ = std::make_unique<TFcalcular>(ctx_);
-        ctx_.progresso = calcular_.get();
-        connect(calcular_.get(), &TFcalcular::fechada, this, [this] {
-            setEnabled(true);
-            activateWindow();
-        });
+        calcular_ = new TFcalcular(ctx_, this);
+        calcular_->setWindowModality(Qt::WindowModal);
+        ctx_.progresso = calcular_;
+        connect(calcular_, &TFcalcular::fechada, this, [this] { activateWindow(); });
         break;
     case 11:
         armadura_ = new TFarmadura(ctx_, this);
@@ -546,7 +544,7 @@ void TFprincipal::CriarJanela(int passo) {
     // Dicas dos campos e letras de atalho dos botões das janelas criadas até aqui.
     AplicarDicas(this);
     DefinirMnemonicosBotoes(this);
-    if (calcular_) DefinirMnemonicosBotoes(calcular_.get());
+    if (calcular_) DefinirMnemonicosBotoes(calcular_);
     // F1 também de dentro das janelas de diálogo: o atalho do menu não chega a elas.
     for (QDialog* d : findChildren<QDialog*>()) {
         if (d == ajuda_ || d->findChild<QShortcut*>(QStringLiteral("atalhoAjuda"))) continue;
@@ -832,7 +830,7 @@ void TFprincipal::TcalClick() {
     const bool normal = ctx_.mostrarProgresso == 1;
     ctx_.calculoExecutado = 1;
     if (normal) {
-        setEnabled(false);
+        // A janela de progresso, modal, bloqueia a principal até "Voltar".
         calcular_->Iniciar();
         calcular_->show();
         calcular_->raise();

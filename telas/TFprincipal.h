@@ -142,7 +142,8 @@ class TFprincipal : public QMainWindow {
     bool configuracoesCarregadas_ = false;
 
     // Janelas da partida.
-    std::unique_ptr<TFcalcular> calcular_; // sem pai: não é desabilitada com a principal
+    // Modal para a principal, como os diálogos: nunca fica escondida atrás dela.
+    TFcalcular* calcular_ = nullptr;
     TFprogramador* programador_ = nullptr;
     TFgeometria* geometria_ = nullptr;
     TFsobre* sobre_ = nullptr;

@@ -221,6 +221,10 @@ bool TFsobrecarga::Validar() {
     p.tipoSobrecarga = TipoSelecionado();
     p.q = E1->text().toStdString();
     p.dv = Edv->text().toStdString();
+    // As regras valem sobre o valor de duas casas que será guardado: "0,001" passaria em
+    // "maior que zero" e ficaria "0,00", que o leitor de projetos recusa.
+    for (std::string* t : {&p.q, &p.dv})
+        if (const auto v = LerCampo(*t)) *t = FormatarNumero(*v, 2);
     // Um q que não mudou desde a abertura não é conferido de novo.
     const TValidacao v = ValidarSobrecarga(p, p.q != aoAbrir_.q);
     return v.ok || Recusar(QString::fromStdString(v.mensagem), v.campo == TCampoEntrada::q ? E1 : Edv);
@@ -236,7 +240,7 @@ void TFsobrecarga::GravarCampos(TProjeto& p) {
     // escolhida não foi conferido: se não for um valor aceitável, volta ao texto da
     // abertura, para que o projeto nunca guarde um q ou dv que a conferência recusaria.
     const auto q = ValorCampo(E1);
-    p.q = q && (*q > 0 || tipo == "DIS") ? FormatarNumero(*q, 2) : aoAbrir_.q;
+    p.q = q && (*LerCampo(FormatarNumero(*q, 2)) > 0 || tipo == "DIS") ? FormatarNumero(*q, 2) : aoAbrir_.q;
     const auto dv = ValorCampo(Edv);
     p.dv = dv && *dv >= 0.30 ? FormatarNumero(*dv, 2) : aoAbrir_.dv;
     // A inclinação de 5 aceita na pergunta só fica com classe 30 ou 45.

@@ -13,6 +13,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "comum/PastaTemporaria.h"
 #include "comum/Pastas.h"
 
 using namespace tervo;
@@ -34,16 +35,8 @@ fs::path PastaCasos() {
 }
 
 // Pasta temporária apagada no fim do teste.
-struct PastaTemporaria {
-    fs::path caminho;
-    PastaTemporaria() {
-        char modelo[] = "/tmp/tervo_arq_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct PastaTemporaria : teste::PastaTemporaria {
+    PastaTemporaria() : teste::PastaTemporaria("arq") {}
 };
 
 // Linhas de um texto do arquivo, sem o CR LF.

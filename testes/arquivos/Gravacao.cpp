@@ -21,6 +21,7 @@
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
+#include "comum/PastaTemporaria.h"
 #include "comum/Tmpfs.h"
 
 using namespace tervo;
@@ -28,16 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PastaTemporaria {
-    fs::path caminho;
-    PastaTemporaria() {
-        char modelo[] = "/tmp/tervo_grav_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct PastaTemporaria : teste::PastaTemporaria {
+    PastaTemporaria() : teste::PastaTemporaria("grav") {}
 };
 
 std::string LerTudo(const fs::path& p) {

@@ -16,6 +16,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
 #include "calculo/Numero.h"
+#include "comum/PastaTemporaria.h"
 #include "comum/Pastas.h"
 #include "fuzz/Propriedades.h"
 
@@ -102,16 +103,8 @@ void ConferirLeituraConfiguracoes(const fs::path& arquivo, const fs::path& pasta
     }
 }
 
-struct PastaTemporaria {
-    fs::path caminho;
-    PastaTemporaria() {
-        char modelo[] = "/tmp/tervo_regressao_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct PastaTemporaria : teste::PastaTemporaria {
+    PastaTemporaria() : teste::PastaTemporaria("regressao") {}
 };
 
 } // namespace

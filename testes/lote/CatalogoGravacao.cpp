@@ -20,6 +20,7 @@
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
 #include "calculo/Numero.h"
+#include "comum/PastaTemporaria.h"
 #include "comum/Pastas.h"
 #include "comum/Tmpfs.h"
 #include "lote/Catalogo.h"
@@ -29,16 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PastaTemporaria {
-    fs::path caminho;
-    PastaTemporaria() {
-        char modelo[] = "/tmp/tervo_cat_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct PastaTemporaria : teste::PastaTemporaria {
+    PastaTemporaria() : teste::PastaTemporaria("cat") {}
 };
 
 std::string LerTudo(const fs::path& p) {

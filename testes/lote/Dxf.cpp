@@ -12,6 +12,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "comum/Exemplos.h"
+#include "comum/PastaTemporaria.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
@@ -19,16 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Pasta {
-    fs::path caminho;
-    Pasta() {
-        char modelo[] = "/tmp/tervo_dxf_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~Pasta() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct Pasta : teste::PastaTemporaria {
+    Pasta() : teste::PastaTemporaria("dxf") {}
 };
 
 struct Saida {

@@ -14,6 +14,7 @@
 #include "arquivos/Configuracoes.h"
 #include "calculo/Malha.h"
 #include "comum/JsonSimples.h"
+#include "comum/PastaTemporaria.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
@@ -21,16 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PastaTemporaria {
-    fs::path caminho;
-    PastaTemporaria() {
-        char modelo[] = "/tmp/tervo_lote_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct PastaTemporaria : teste::PastaTemporaria {
+    PastaTemporaria() : teste::PastaTemporaria("lote") {}
 };
 
 void Escrever(const fs::path& p, const std::string& bytes) {

@@ -8,6 +8,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "comum/Exemplos.h"
 #include "comum/JsonSimples.h"
+#include "comum/PastaTemporaria.h"
 #include "lote/Catalogo.h"
 #include "lote/Lote.h"
 
@@ -29,16 +30,8 @@ std::vector<std::string> Projetos(const fs::path& pasta) {
     return r;
 }
 
-struct Pasta {
-    fs::path caminho;
-    Pasta() {
-        char modelo[] = "/tmp/tervo_norma_XXXXXX";
-        caminho = ::mkdtemp(modelo);
-    }
-    ~Pasta() {
-        std::error_code ec;
-        fs::remove_all(caminho, ec);
-    }
+struct Pasta : teste::PastaTemporaria {
+    Pasta() : teste::PastaTemporaria("norma") {}
 };
 
 int Calcular(const std::vector<std::string>& args, std::string& saida) {

@@ -108,6 +108,14 @@ void CriterioDialogo::recusas_data() {
     QTest::newRow("ancoragem 0") << "" << QStringList{"Edit1", "0"}
                                  << "O comprimento de ancoragem deverá ser maior que zero."
                                  << "Edit1";
+    // Achado pelo uso aleatório: as regras valem sobre o valor de 2 casas que seria
+    // guardado ("0,00"), que o leitor de projetos recusaria.
+    QTest::newRow("cobrimento 0,001")
+        << "" << QStringList{"Ecbr", "0,001"} << "O cobrimento deverá ser maior que zero."
+        << "Ecbr";
+    QTest::newRow("gamaC 0,004") << "" << QStringList{"EgamaC", "0,004"}
+                                 << "O peso específico do concreto deverá ser maior que zero."
+                                 << "EgamaC";
     QTest::newRow("wmax 0") << "" << QStringList{"Edabliu", "0"}
                             << "A abertura máxima de fissura deverá ser maior que zero."
                             << "Edabliu";

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "calculo/Malha.h"
 #include "comum/AmbientePrincipal.h"
 #include "telas/TFgeometria.h"
 
@@ -226,6 +227,29 @@ class Geometria : public QObject {
         amb->principal->TnovClick();
         confirmarCom("");
         QCOMPARE(malhas.count(), 4);
+    }
+
+    // Achado pelo uso aleatório: "2,0015" mostra "2,00" com a seção de 200,15 cm; confirmar
+    // de novo "2,00" guarda 200 cm com o mesmo texto. A malha e os resultados seguem a
+    // seção guardada: nova malha, resultados invalidados.
+    void secaoMudaComOMesmoTexto() {
+        abrir();
+        preencher("Ehl=2,0015");
+        confirmar();
+        QCOMPARE(amb->ctx.projeto.hl, std::string("2,00"));
+        QCOMPARE(amb->ctx.projeto.secao.hl, 200.15);
+        amb->botao("Tcal")->click();
+        QTest::mouseClick(AmbientePrincipal::janela<QWidget>("Fcalcular")->findChild<QPushButton*>("Bvoltar"),
+                          Qt::LeftButton);
+        QVERIFY(amb->botao("Tdes")->isEnabled());
+        abrir();
+        confirmar();
+        QCOMPARE(amb->ctx.projeto.secao.hl, 200.0);
+        TModelo fresca;
+        GerarMalha(fresca, amb->ctx.projeto.secao, amb->ctx.projeto.compMaxElemento);
+        QCOMPARE(amb->ctx.modelo.yNo, fresca.yNo);
+        QVERIFY(!amb->botao("Tdes")->isEnabled());
+        QVERIFY(amb->botao("Tcal")->isEnabled());
     }
 
     void resultadosMantidosSemMudanca() {

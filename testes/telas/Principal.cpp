@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "calculo/Calculo.h"
@@ -120,10 +121,12 @@ class Principal : public QObject {
         QCOMPARE(pressionados(), QStringList{});
 
         amb->botao("Tcal")->click();
-        QVERIFY(!amb->principal->isEnabled());
+        // A principal fica bloqueada pela janela de progresso, modal para ela.
+        QCOMPARE(QApplication::activeModalWidget(), progresso());
         QVERIFY(progresso()->isVisible());
         voltar();
         QVERIFY(amb->principal->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!progresso()->isVisible());
         QStringList resultados = sempre + entradas + graficosResultados + QStringList{"Tsav1", "TSavc1"};
         resultados.sort();
@@ -196,6 +199,32 @@ class Principal : public QObject {
         amb->principal->Remalhar();
         QCOMPARE(amb->principal->TextoEstado(), QString());
         QVERIFY(amb->botao("Tcal")->isEnabled());
+    }
+
+    // Um clique na principal durante o cálculo não pode escondê-la atrás da janela de
+    // progresso: ela é filha da principal e modal para ela (o gerenciador de janelas a
+    // mantém por cima), e "Voltar" continua alcançável.
+    void progressoNuncaFicaAtrasDaPrincipal() {
+        amb->ctx.avisoMostrado = 1; // sem o aviso de partida, que também é modal
+        amb->principal->resize(1000, 700);
+        amb->principal->show();
+        QVERIFY(QTest::qWaitForWindowExposed(amb->principal.get()));
+        confirmarGeometria();
+        amb->botao("Tcal")->click();
+        TFcalcular* p = progresso();
+        QCOMPARE(p->parentWidget(), amb->principal.get());
+        QCOMPARE(p->windowModality(), Qt::WindowModal);
+        QVERIFY(p->windowHandle() && p->windowHandle()->transientParent() == amb->principal->windowHandle());
+        amb->principal->activateWindow();
+        amb->principal->raise();
+        QCOMPARE(QApplication::activeModalWidget(), p);
+        QVERIFY(p->isVisible() && p->isEnabled());
+        auto* bVoltar = p->findChild<QPushButton*>("Bvoltar");
+        QVERIFY(bVoltar->isEnabled() && bVoltar->isVisibleTo(p));
+        voltar();
+        QVERIFY(!p->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(amb->item("Tdes1")->isEnabled());
     }
 
     // Depois de uma falha, confirmar com mudança o solo, a sobrecarga ou o içamento apaga

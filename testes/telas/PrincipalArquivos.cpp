@@ -1,5 +1,6 @@
 // Salvar, Salvar como... e Abrir: nome padrão, pergunta de substituição, legendas, Salvar
 // desabilitado depois de cada um, reabertura idêntica e arquivo danificado sem efeito.
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,7 +66,48 @@ class PrincipalArquivos : public QObject {
 
   private slots:
     void init() { amb = std::make_unique<AmbientePrincipal>(); }
-    void cleanup() { amb.reset(); }
+
+    // Achado pelo uso aleatório: um projeto gravado sem resultados válidos (aqui depois de
+    // Novo) levava as posições de barras do cálculo anterior, e o próprio programa recusava
+    // abrir de novo o arquivo que gravou.
+    void gravadoDepoisDeNovoAbreDeNovo_data() {
+        QTest::addColumn<QString>("exemplo");
+        QTest::newRow("seção variável") << "exemplo_secao_variavel.tvo";
+    }
+    void gravadoDepoisDeNovoAbreDeNovo() {
+        QFETCH(QString, exemplo);
+        const QString aberto = arquivo(exemplo);
+        QVERIFY(QDir().mkpath(QFileInfo(aberto).absolutePath()));
+        QVERIFY(QFile::copy(QString::fromStdString((teste::PastaCasos() / exemplo.toStdString()).string()),
+                            aberto));
+        amb->interacao.arquivos.push_back(aberto);
+        amb->botao("Tabr")->click();
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        // No resumo, a última opção de barras da quina externa.
+        amb->botao("Tres")->click();
+        QWidget* resumo = amb->achar("Fresultados");
+        QVERIFY(resumo && resumo->isVisible());
+        auto* quina = resumo->findChild<QComboBox*>("CBarQE");
+        QTest::keyClick(quina, Qt::Key_End);
+        QTest::mouseClick(resumo->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!resumo->isVisible());
+        amb->botao("Tnov")->click();
+        // Uma mudança na obra habilita Salvar, que pede o nome (Novo esqueceu o anterior).
+        amb->botao("Tobr")->click();
+        QWidget* obra = amb->achar("Fobra");
+        QTest::keyClicks(obra->findChild<QLineEdit*>("Edit3"), "18");
+        QTest::mouseClick(obra->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(amb->botao("Tsav")->isEnabled());
+        const QString gravado = arquivo("novo.tvo");
+        amb->interacao.arquivos.push_back(gravado);
+        amb->botao("Tsav")->click();
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        QVERIFY(QFile::exists(gravado));
+        amb->interacao.arquivos.push_back(gravado);
+        amb->botao("Tabr")->click();
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        QCOMPARE(amb->principal->nomeArquivo(), gravado);
+    }
 
     void primeiroSalvarOfereceDimTervo1() {
         confirmarGeometria();

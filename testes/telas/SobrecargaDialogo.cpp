@@ -159,6 +159,10 @@ void SobrecargaDialogo::conferencia_data() {
     QTest::newRow("q zero") << 1 << "E1"
                             << "0"
                             << "A força uniformemente distribuida deverá ser maior que zero.";
+    // Como o cobrimento achado pelo uso aleatório: guardado com duas casas, "0,001" seria "0,00".
+    QTest::newRow("q 0,001") << 1 << "E1"
+                             << "0,001"
+                             << "A força uniformemente distribuida deverá ser maior que zero.";
     QTest::newRow("q 7,5") << 1 << "E1"
                            << "7,5"
                            << "";
