@@ -18,6 +18,34 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     return {};
 }
 
+// Uma etapa da eliminação: a coluna k zerada abaixo do pivô nas linhas da banda, no fator e
+// na carga. As duas eliminações (inteira e recomeçada) fazem as mesmas contas por aqui.
+[[gnu::always_inline]] inline void EliminarColuna(TMatrizBanda& K, double* dd, int k, double pivo) {
+    constexpr int w = TMatrizBanda::semibanda;
+    const int n = K.n();
+    const double* __restrict lk = K.Linha(k);
+    const double dk = dd[k];
+    if (k + w <= n) {
+        // Banda inteira: largura fixa, que o compilador desenrola. As linhas i e k não se
+        // sobrepõem nas colunas k+1..k+w.
+        for (int i = k + 1; i <= k + w; ++i) {
+            double* __restrict li = K.Linha(i);
+            const double f = li[k] / pivo;
+            for (int j = k + 1; j <= k + w; ++j)
+                li[j] -= f * lk[j];
+            dd[i] -= f * dk;
+        }
+    } else {
+        for (int i = k + 1; i <= n; ++i) {
+            double* __restrict li = K.Linha(i);
+            const double f = li[k] / pivo;
+            for (int j = k + 1; j <= n; ++j)
+                li[j] -= f * lk[j];
+            dd[i] -= f * dk;
+        }
+    }
+}
+
 } // namespace
 
 // Todo termo não nulo está a no máximo `semibanda` posições da diagonal e a eliminação
@@ -47,27 +75,7 @@ TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
     for (int k = primeira; k < n; ++k) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
-        const double* __restrict lk = K.Linha(k);
-        const double dk = dd[k];
-        if (k + w <= n) {
-            // Banda inteira: largura fixa, que o compilador desenrola. As linhas i e k não se
-            // sobrepõem nas colunas k+1..k+w.
-            for (int i = k + 1; i <= k + w; ++i) {
-                double* __restrict li = K.Linha(i);
-                const double f = li[k] / pivo;
-                for (int j = k + 1; j <= k + w; ++j)
-                    li[j] -= f * lk[j];
-                dd[i] -= f * dk;
-            }
-        } else {
-            for (int i = k + 1; i <= n; ++i) {
-                double* __restrict li = K.Linha(i);
-                const double f = li[k] / pivo;
-                for (int j = k + 1; j <= n; ++j)
-                    li[j] -= f * lk[j];
-                dd[i] -= f * dk;
-            }
-        }
+        EliminarColuna(K, dd, k, pivo);
     }
     return {};
 }
@@ -124,33 +132,12 @@ TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
 }
 
 TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d, Vrea* frente) {
-    constexpr int w = TMatrizBanda::semibanda;
     const int n = K.n();
     double* const dd = d.data();
     for (int k = 1; k < n; ++k) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
-        const double* __restrict lk = K.Linha(k);
-        const double dk = dd[k];
-        if (k + w <= n) {
-            // Banda inteira: largura fixa, que o compilador desenrola. As linhas i e k não se
-            // sobrepõem nas colunas k+1..k+w.
-            for (int i = k + 1; i <= k + w; ++i) {
-                double* __restrict li = K.Linha(i);
-                const double f = li[k] / pivo;
-                for (int j = k + 1; j <= k + w; ++j)
-                    li[j] -= f * lk[j];
-                dd[i] -= f * dk;
-            }
-        } else {
-            for (int i = k + 1; i <= n; ++i) {
-                double* __restrict li = K.Linha(i);
-                const double f = li[k] / pivo;
-                for (int j = k + 1; j <= n; ++j)
-                    li[j] -= f * lk[j];
-                dd[i] -= f * dk;
-            }
-        }
+        EliminarColuna(K, dd, k, pivo);
     }
     if (frente) *frente = d;
     return RetrosubstituirBanda(K, d);
