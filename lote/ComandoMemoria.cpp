@@ -1,12 +1,11 @@
 #ifdef TERVO_LOTE_RELATORIO
 #include "lote/ComandoMemoria.h"
+#include "lote/ComandoRelatorio.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -41,13 +40,8 @@ int ExecutarMemoria(int argc, char** argv) {
     const std::string& arquivo = c.arquivo;
     const std::string& pdf = c.saida;
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-
-    std::error_code ec;
-    const std::filesystem::path atual = std::filesystem::current_path(ec);
-    const std::string pasta = ec ? std::string(".") : atual.string();
+    const std::unique_ptr<QGuiApplication> app = AplicacaoSemTela(argc, argv);
+    const std::string pasta = PastaDeTrabalho();
 
     // O PDF nunca toma o lugar de algo que o comando lê: o projeto e as configurações.
     if (const std::string erro = ConferirSaidaDoComando(c, pasta, {"config"}); !erro.empty()) {

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -32,6 +31,13 @@ int Uso(const std::string& motivo) {
 
 } // namespace
 
+std::unique_ptr<QGuiApplication> AplicacaoSemTela(int& argc, char** argv) {
+    // Sem tela: as fontes e a pintura do PDF só precisam da plataforma offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (QCoreApplication::instance()) return nullptr;
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int ExecutarRelatorio(int argc, char** argv) {
     // argv[1] é o próprio nome do comando.
     TComandoSaida c;
@@ -40,14 +46,8 @@ int ExecutarRelatorio(int argc, char** argv) {
         !motivo.empty())
         return Uso(motivo);
 
-    // Sem tela: as fontes e a pintura do PDF só precisam da plataforma offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-
-    std::error_code ec;
-    const std::filesystem::path atual = std::filesystem::current_path(ec);
-    const std::string pasta = ec ? std::string(".") : atual.string();
+    const std::unique_ptr<QGuiApplication> app = AplicacaoSemTela(argc, argv);
+    const std::string pasta = PastaDeTrabalho();
 
     // O PDF nunca toma o lugar de algo que o comando lê: o projeto, as configurações e as
     // figuras da pasta de trabalho.

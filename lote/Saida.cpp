@@ -1,6 +1,7 @@
 #include "lote/Saida.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "arquivos/ArquivoTexto.h"
@@ -8,6 +9,12 @@
 #include "lote/Lote.h"
 
 namespace tervo {
+
+std::string PastaDeTrabalho() {
+    std::error_code ec;
+    const std::filesystem::path atual = std::filesystem::current_path(ec);
+    return ec ? std::string(".") : atual.string();
+}
 
 bool SaidaPadrao(const std::string& caminho) {
     return caminho == "-";

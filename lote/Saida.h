@@ -10,6 +10,9 @@ namespace tervo {
 
 struct TExecucaoLote;
 
+// A pasta de trabalho atual, de onde vêm config/ e figuras/; "." quando não se pode lê-la.
+std::string PastaDeTrabalho();
+
 // O nome que pede a saída padrão.
 bool SaidaPadrao(const std::string& caminho);
 

@@ -1,11 +1,11 @@
 // tervo-lote: ponto de entrada. "calcular" e "--help" ficam no núcleo (testável);
 // "relatorio" e "catalogo" são despachados aqui porque recebem argc/argv como vieram.
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "lote/Lote.h"
+#include "lote/Saida.h"
 
 #if defined(TERVO_LOTE_RELATORIO) && __has_include("lote/ComandoRelatorio.h")
 #include "lote/ComandoRelatorio.h"
@@ -19,12 +19,9 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
-    std::error_code ec;
-    const std::string pasta = std::filesystem::current_path(ec).string();
-
     bool tratado = true;
     const int codigo =
-        tervo::ExecutarLote(argumentos, ec ? std::string(".") : pasta, std::cout, std::cerr, tratado);
+        tervo::ExecutarLote(argumentos, tervo::PastaDeTrabalho(), std::cout, std::cerr, tratado);
     if (tratado) return codigo;
 
     const std::string& comando = argumentos[0];
