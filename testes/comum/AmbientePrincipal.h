@@ -6,12 +6,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest>
 #include <memory>
 
 #include "comum/Pastas.h"
 #include "telas/Contexto.h"
+#include "telas/TFcalcular.h"
+#include "telas/TFgeometria.h"
 #include "telas/TFprincipal.h"
 #include "testes/telas/InteracaoTeste.h"
 
@@ -56,6 +61,22 @@ struct AmbientePrincipal {
     }
     QToolButton* botao(const char* nome) const { return achar<QToolButton>(nome); }
     QAction* item(const char* nome) const { return achar<QAction>(nome); }
+
+    // Geometria confirmada como está (ou com outra largura livre), como o usuário faria.
+    void ConfirmarGeometria(const QString& bl = {}) {
+        botao("Tgeo")->click();
+        auto* dlg = achar<TFgeometria>("Fgeometria");
+        if (!bl.isEmpty()) dlg->findChild<QLineEdit*>("Ebl")->setText(bl);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+    }
+    // Calcular e Voltar na janela de progresso.
+    void CalcularEVoltar() {
+        botao("Tcal")->click();
+        auto* p = janela<TFcalcular>("Fcalcular");
+        QVERIFY(p);
+        QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+    }
 };
 
 } // namespace tervo

@@ -37,13 +37,7 @@ class Conveniencias : public QObject {
     std::unique_ptr<AmbientePrincipal> amb;
 
     QString arquivo(const QString& nome) { return amb->pasta.filePath("Arquivos/" + nome); }
-    void confirmarGeometria(const QString& bl = {}) {
-        amb->botao("Tgeo")->click();
-        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
-        if (!bl.isEmpty()) dlg->findChild<QLineEdit*>("Ebl")->setText(bl);
-        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        QVERIFY(!dlg->isVisible());
-    }
+    void confirmarGeometria(const QString& bl = {}) { amb->ConfirmarGeometria(bl); }
     void salvarComo(const QString& nome) {
         amb->interacao.arquivos = {arquivo(nome)};
         amb->item("TSavc1")->trigger();

@@ -26,12 +26,8 @@ class ExportarDxfMenu : public QObject {
 
     QString arquivo(const QString& nome) { return amb->pasta.filePath("Arquivos/" + nome); }
     void calcular() {
-        amb->botao("Tgeo")->click();
-        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
-        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        amb->botao("Tcal")->click();
-        auto* p = AmbientePrincipal::janela<TFcalcular>("Fcalcular");
-        QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+        amb->ConfirmarGeometria();
+        amb->CalcularEVoltar();
         QVERIFY(amb->botao("Tres")->isEnabled());
     }
 

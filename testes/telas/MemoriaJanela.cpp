@@ -27,12 +27,8 @@ class MemoriaJanela : public QObject {
     std::unique_ptr<AmbientePrincipal> amb;
 
     void calcular() {
-        amb->botao("Tgeo")->click();
-        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
-        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        amb->botao("Tcal")->click();
-        auto* p = AmbientePrincipal::janela<TFcalcular>("Fcalcular");
-        QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+        amb->ConfirmarGeometria();
+        amb->CalcularEVoltar();
     }
 
   private slots:

@@ -19,12 +19,8 @@ class NormaJanela : public QObject {
     std::unique_ptr<AmbientePrincipal> amb;
 
     void calcular() {
-        amb->botao("Tgeo")->click();
-        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
-        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        amb->botao("Tcal")->click();
-        auto* progresso = AmbientePrincipal::janela<TFcalcular>("Fcalcular");
-        QTest::mouseClick(progresso->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+        amb->ConfirmarGeometria();
+        amb->CalcularEVoltar();
     }
 
   private slots:

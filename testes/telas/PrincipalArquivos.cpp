@@ -40,17 +40,9 @@ class PrincipalArquivos : public QObject {
     std::unique_ptr<AmbientePrincipal> amb;
 
     QString arquivo(const QString& nome) { return amb->pasta.filePath("Arquivos/" + nome); }
-    void confirmarGeometria(const QString& bl = {}) {
-        amb->botao("Tgeo")->click();
-        auto* dlg = amb->achar<TFgeometria>("Fgeometria");
-        if (!bl.isEmpty()) dlg->findChild<QLineEdit*>("Ebl")->setText(bl);
-        QTest::mouseClick(dlg->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        QVERIFY(!dlg->isVisible());
-    }
+    void confirmarGeometria(const QString& bl = {}) { amb->ConfirmarGeometria(bl); }
     void calcular() {
-        amb->botao("Tcal")->click();
-        auto* p = AmbientePrincipal::janela<TFcalcular>("Fcalcular");
-        QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+        amb->CalcularEVoltar();
         QVERIFY(amb->botao("Tres")->isEnabled());
     }
     // Estado visível dos comandos, para comparar antes e depois.
