@@ -23,8 +23,9 @@ struct TVeiculoTipo {
 // O veículo do código ("R30", "R45", "RET"); nullptr para outro código.
 const TVeiculoTipo* VeiculoTipo(std::string_view codigo);
 
-// Como o sistema é resolvido: em banda (o cálculo) ou denso (a referência).
-enum class TMetodoSolucao { banda, densa };
+// Como o sistema é resolvido: em banda (o cálculo), em banda com todas as contas de cada
+// passagem das molas (a referência do caminho curto) ou denso (a referência da banda).
+enum class TMetodoSolucao { banda, bandaCompleta, densa };
 
 class TAnalise {
   public:
@@ -141,7 +142,6 @@ class TAnalise {
         double c, s;
     };
     std::vector<TElementoCurto> curtos_;
-    bool completo_ = false; // refazendo pelo caminho completo
 
     const TProjeto& projeto_;
     TModelo& modelo_;

@@ -269,7 +269,7 @@ void TAnalise::ResolverSistema() {
     for (int i = 1; i <= n; ++i)
         d[i] = m.carga[i][c];
     TResultadoSolucao r;
-    if (metodo_ == TMetodoSolucao::banda) {
+    if (metodo_ != TMetodoSolucao::densa) {
         // ResolverBanda, guardando a carga eliminada para as soluções seguintes.
         r = ResolverBanda(m.K, d, &frente_);
     } else {
@@ -464,7 +464,7 @@ bool TAnalise::ResolverCasos() {
         ~Descartar() { guardadas = false; }
     } descartar{guardadas_};
 
-    if (metodo_ == TMetodoSolucao::banda && !completo_) {
+    if (metodo_ == TMetodoSolucao::banda) {
         const size_t passagens = m.passagens.size();
         if (ResolverCasosCurto()) return true;
         // Tudo de novo pelo caminho completo: ele sobrescreve o que o curto escreveu, que
@@ -491,7 +491,7 @@ bool TAnalise::ResolverCasos() {
         m.nIteracoes = -1;
         do {
             ++m.nIteracoes;
-            if (metodo_ == TMetodoSolucao::banda && !ativas_.empty()) {
+            if (metodo_ != TMetodoSolucao::densa && !ativas_.empty()) {
                 ResolverMolasDesde(montada, m.nIteracoes > 0);
             } else {
                 m.K = montada;
@@ -499,7 +499,7 @@ bool TAnalise::ResolverCasos() {
                 ResolverSistema();
             }
             if (!falha.empty()) return false;
-            if (metodo_ == TMetodoSolucao::banda) GuardarMolas();
+            if (metodo_ != TMetodoSolucao::densa) GuardarMolas();
             CalcularEsforcos();
             RetirarReacoesNegativas();
         } while (m.apoioAlterado != 0 && m.nApoiosAtivos > 3);
