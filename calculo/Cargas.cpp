@@ -1,6 +1,6 @@
 // Cargas nodais: as cinco componentes, o caso de içamento e as combinações.
-#include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "calculo/Analise.h"
 #include "calculo/Numero.h"
@@ -50,14 +50,13 @@ void TAnalise::MontarPesoProprio() {
         m.cargaPP[GrauY(m.noQuinaDir + k)] = m.cargaPP[GrauY(m.noQuinaEsq - k)];
 }
 
-void TAnalise::MontarEmpuxoSolo() {
+void TAnalise::MontarEmpuxoSolo(const Vrea& z) {
     TModelo& m = modelo_;
     const double gamaS = Valor(projeto_.gamaS) / 1e6;
     const double fi = Valor(projeto_.fi) * grau;
     const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
     const double ka = coeficienteKa(fi, i);
     m.kaSolo = ka;
-    const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         const double P = ka * gamaS * z[n] * m.inflEsq[n] * 100;
         m.cargaSolo[GrauX(n)] = P * std::cos(i);
@@ -66,9 +65,8 @@ void TAnalise::MontarEmpuxoSolo() {
     Espelhar(m.cargaSolo, true);
 }
 
-void TAnalise::MontarAguaInterna() {
+void TAnalise::MontarAguaInterna(const Vrea& z) {
     TModelo& m = modelo_;
-    const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n)
         m.cargaAguaInt[GrauX(n)] = -gamaAgua * z[n] * m.inflEsq[n] * 100;
     // Fundo: lâmina d'água da altura livre.
@@ -78,12 +76,11 @@ void TAnalise::MontarAguaInterna() {
     Espelhar(m.cargaAguaInt, false);
 }
 
-void TAnalise::MontarAguaExterna() {
+void TAnalise::MontarAguaExterna(const Vrea& z) {
     TModelo& m = modelo_;
     // O ka da água externa é sempre o do aterro horizontal.
     const double ka0 = coeficienteKa(Valor(projeto_.fi) * grau, 0.0);
     m.kaAguaExterna = ka0;
-    const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         m.cargaAguaExt[GrauX(n)] = (1 - ka0) * gamaAgua * z[n] * m.inflEsq[n] * 100;
         m.cargaAguaExt[GrauY(n)] = 0.0;
@@ -91,7 +88,7 @@ void TAnalise::MontarAguaExterna() {
     Espelhar(m.cargaAguaExt, true);
 }
 
-void TAnalise::MontarSobrecarga() {
+void TAnalise::MontarSobrecarga(const Vrea& z) {
     TModelo& m = modelo_;
     if (m.tipoSobrecarga.distribuida()) {
         const double fi = Valor(projeto_.fi) * grau;
@@ -104,13 +101,13 @@ void TAnalise::MontarSobrecarga() {
         }
         Espelhar(m.cargaSobrecarga, true);
     } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
-        MontarVeiculo(*v);
+        MontarVeiculo(*v, z);
     }
 }
 
 // Boussinesq modificado para carga pontual junto a parede indeslocável, espalhado ao
 // longo da peça por cos²(1,1·θ) no meio e nas duas pontas.
-void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
+void TAnalise::MontarVeiculo(const TVeiculoTipo& v, const Vrea& z) {
     TModelo& m = modelo_;
     const double P = v.cargaRoda, b = v.distEixos, c = v.distRodas, d = v.comprContato, e = v.largContato;
     const double hp = projeto_.secao.hp;
@@ -133,45 +130,64 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
 
     // O espalhamento ao longo do canal, cos(1,1·atan(y/x)) em y e y ∓ ℓ/2, só depende do
     // ponto: calculado uma vez por ponto, não a cada nó.
-    std::array<std::array<double, 3>, 37> cossenos{};
-    for (size_t k = 1; k <= 36; ++k) {
-        const TPontoVeiculo& pt = m.pontosVeiculo[k];
-        const double yy[3] = {pt.y, pt.y - ell / 2, pt.y + ell / 2};
-        for (size_t j = 0; j < 3; ++j)
-            cossenos[k][j] = std::cos(1.1 * std::atan(yy[j] / pt.x));
-    }
-
-    auto contribuicao = [&](size_t k, double z, double infl) {
-        const TPontoVeiculo& pt = m.pontosVeiculo[k];
-        const double nn = z / H, mm = pt.x / H;
-        const double n2 = nn * nn, m2 = mm * mm;
-        double sigma;
-        if (mm > 0.4) {
-            const double s = m2 + n2;
-            sigma = 1.77 * Q * m2 * n2 / (H * H * (s * s * s));
-        } else {
-            const double s = 0.16 + n2;
-            sigma = 0.28 * Q * n2 / (H * H * (s * s * s));
+    double cossenos[3][6][6];
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 6; ++k) {
+            const TPontoVeiculo& pt = m.pontosVeiculo[static_cast<size_t>(6 * r + k + 1)];
+            const double yy[3] = {pt.y, pt.y - ell / 2, pt.y + ell / 2};
+            for (int j = 0; j < 3; ++j)
+                cossenos[j][r][k] = std::cos(1.1 * std::atan(yy[j] / pt.x));
         }
-        auto espalhado = [&](size_t j) {
-            const double cs = cossenos[k][j];
-            return sigma * cs * cs;
-        };
-        const double s0 = espalhado(0), s1 = espalhado(1), s2 = espalhado(2);
-        return (2 * s0 + s1 + s2) * infl * 25;
-    };
+
+    // A tensão de Boussinesq de um ponto só depende da sua distância x à parede e da
+    // profundidade do nó, e todos os pontos levam a mesma carga Q: as seis fileiras de uma
+    // coluna de pontos dividem o valor, calculado uma vez por coluna a cada nó. O que só
+    // depende da coluna (x/H e o ramo da fórmula) sai do laço dos nós.
+    const double HH = H * H;
+    const double Q177 = 1.77 * Q, Q028 = 0.28 * Q;
+    double m2s[6], coefLonge[6];
+    bool longe[6];
+    for (int k = 0; k < 6; ++k) {
+        const double mm = xs[k] / H;
+        m2s[k] = mm * mm;
+        longe[k] = mm > 0.4;
+        coefLonge[k] = Q177 * m2s[k];
+    }
 
     const double fator = fatorDistancia(dv);
     m.fatorVeiculo = fator;
-    const Vrea z = Profundidades();
     // O nó do topo (profundidade zero) não recebe nada.
     for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) {
-        double soma = 0;
-        for (size_t k = 1; k <= 36; ++k) {
-            const double f = contribuicao(k, z[n], m.inflEsq[n]);
-            if (n == m.noTopoEsq + 1) m.pontosVeiculo[k].contribuicao = f;
-            soma += f;
+        const double nn = z[n] / H;
+        const double n2 = nn * nn;
+        const double infl = m.inflEsq[n];
+        // Perto da parede a fórmula não depende de x: um valor para todas essas colunas.
+        const double sPerto = 0.16 + n2;
+        const double sigmaPerto = Q028 * n2 / (HH * (sPerto * sPerto * sPerto));
+        double sigma[6];
+        for (int k = 0; k < 6; ++k) {
+            if (longe[k]) {
+                const double s = m2s[k] + n2;
+                sigma[k] = coefLonge[k] * n2 / (HH * (s * s * s));
+            } else {
+                sigma[k] = sigmaPerto;
+            }
         }
+        double f[6][6];
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < 6; ++k) {
+                const double c0 = cossenos[0][r][k], c1 = cossenos[1][r][k], c2 = cossenos[2][r][k];
+                const double s0 = sigma[k] * c0 * c0, s1 = sigma[k] * c1 * c1, s2 = sigma[k] * c2 * c2;
+                f[r][k] = (2 * s0 + s1 + s2) * infl * 25;
+            }
+        if (n == m.noTopoEsq + 1)
+            for (int r = 0; r < 6; ++r)
+                for (int k = 0; k < 6; ++k)
+                    m.pontosVeiculo[static_cast<size_t>(6 * r + k + 1)].contribuicao = f[r][k];
+        double soma = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < 6; ++k)
+                soma += f[r][k];
         m.cargaSobrecarga[GrauX(n)] = soma * fator;
     }
     Espelhar(m.cargaSobrecarga, false);
@@ -209,28 +225,40 @@ void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
     const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
     const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
-    const bool aguaExterna = TemAguaExterna(m.situacao);
-    for (int d = 1; d <= m.nGraus(); ++d) {
-        const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
-        const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];
-        const double c1 = aguaExterna ? gPP * PP + gSolo * S + gAgua * AE + gCarga * SC
-                                      : gPP * PP + gSolo * S + gCarga * SC;
-        m.carga[d][casoCombinacao1] = c1;
-        m.cargaNodal[d][casoCombinacao1] = c1;
-        if (m.nCasos >= 3) {
-            const double c2 = gPP * PP + gAgua * AI + 1.0 * S;
-            m.carga[d][casoCombinacao2] = c2;
-            m.cargaNodal[d][casoCombinacao2] = c2;
+    const bool aguaExterna = TemAguaExterna(m.situacao), comCombinacao2 = m.nCasos >= 3;
+    const int nGraus = m.nGraus();
+    const double *PP = m.cargaPP.data(), *S = m.cargaSolo.data(), *AI = m.cargaAguaInt.data();
+    const double *AE = m.cargaAguaExt.data(), *SC = m.cargaSobrecarga.data();
+    // A escolha da fórmula sai do laço: cada grau faz as mesmas contas de antes.
+    auto combinar = [&](auto comAguaExterna) {
+        for (int d = 1; d <= nGraus; ++d) {
+            double* carga = m.carga[d];
+            double* cargaNodal = m.cargaNodal[d];
+            const double c1 = comAguaExterna ? gPP * PP[d] + gSolo * S[d] + gAgua * AE[d] + gCarga * SC[d]
+                                             : gPP * PP[d] + gSolo * S[d] + gCarga * SC[d];
+            carga[casoCombinacao1] = c1;
+            cargaNodal[casoCombinacao1] = c1;
+            if (comCombinacao2) {
+                const double c2 = gPP * PP[d] + gAgua * AI[d] + 1.0 * S[d];
+                carga[casoCombinacao2] = c2;
+                cargaNodal[casoCombinacao2] = c2;
+            }
         }
-    }
+    };
+    if (aguaExterna)
+        combinar(std::true_type{});
+    else
+        combinar(std::false_type{});
 }
 
 void TAnalise::MontarCargaNodal() {
+    // As profundidades dos nós da parede servem a todas as componentes.
+    const Vrea z = Profundidades();
     MontarPesoProprio();
-    MontarEmpuxoSolo();
-    MontarAguaInterna();
-    MontarAguaExterna();
-    MontarSobrecarga();
+    MontarEmpuxoSolo(z);
+    MontarAguaInterna(z);
+    MontarAguaExterna(z);
+    MontarSobrecarga(z);
     MontarIcamento();
     MontarCombinacoes();
 }
