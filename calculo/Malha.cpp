@@ -1,6 +1,8 @@
 #include "calculo/Malha.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "calculo/Numero.h"
 
@@ -16,42 +18,69 @@ namespace {
 
 void MontarContorno(TModelo& m, const TGeometriaCm& s) {
     const double largura = 2 * s.hp + s.bl, altura = s.hb + s.hl;
-    std::vector<std::pair<double, double>> v;
+    // Sem vetores temporários: dez vértices com mísula, oito sem.
+    std::array<std::pair<double, double>, 10> v;
+    size_t nv;
     if (s.comMisula()) {
-        v = {{0, 0},
-             {largura, 0},
-             {largura, altura},
-             {s.hp + s.bl, altura},
-             {s.hp + s.bl, s.hb + s.mv},
-             {s.hp + s.bl - s.mh, s.hb},
-             {s.hp + s.mh, s.hb},
-             {s.hp, s.hb + s.mv},
-             {s.hp, altura},
-             {0, altura}};
+        nv = 10;
+        v = {{{0, 0},
+              {largura, 0},
+              {largura, altura},
+              {s.hp + s.bl, altura},
+              {s.hp + s.bl, s.hb + s.mv},
+              {s.hp + s.bl - s.mh, s.hb},
+              {s.hp + s.mh, s.hb},
+              {s.hp, s.hb + s.mv},
+              {s.hp, altura},
+              {0, altura}}};
     } else {
-        v = {{0, 0},       {largura, 0},   {largura, altura}, {s.hp + s.bl, altura}, {s.hp + s.bl, s.hb},
-             {s.hp, s.hb}, {s.hp, altura}, {0, altura}};
+        nv = 8;
+        v = {{{0, 0},
+              {largura, 0},
+              {largura, altura},
+              {s.hp + s.bl, altura},
+              {s.hp + s.bl, s.hb},
+              {s.hp, s.hb},
+              {s.hp, altura},
+              {0, altura}}};
     }
-    m.nContorno = static_cast<int>(v.size());
-    m.xContorno.assign(v.size() + 1, 0.0);
-    m.yContorno.assign(v.size() + 1, 0.0);
-    for (size_t k = 0; k < v.size(); ++k) {
+    m.nContorno = static_cast<int>(nv);
+    m.xContorno.assign(nv + 1, 0.0);
+    m.yContorno.assign(nv + 1, 0.0);
+    for (size_t k = 0; k < nv; ++k) {
         m.xContorno[k + 1] = v[k].first;
         m.yContorno[k + 1] = v[k].second;
     }
 }
 
-std::vector<std::pair<double, double>> PontosChave(const TGeometriaCm& s) {
+// Os pontos-chave em `pc`; devolve quantos são (oito com mísula, quatro sem).
+using TPontosChave = std::array<std::pair<double, double>, 8>;
+int PontosChave(const TGeometriaCm& s, TPontosChave& pc) {
     const double xe = s.hp / 2, xd = s.hp + s.bl + s.hp / 2, topo = s.hb + s.hl, base = s.hb / 2;
-    if (s.comMisula())
-        return {{xe, topo}, {xe, s.hb + s.mv}, {xe, base}, {s.hp + s.mh, base}, {s.hp + s.bl - s.mh, base},
-                {xd, base}, {xd, s.hb + s.mv}, {xd, topo}};
-    return {{xe, topo}, {xe, base}, {xd, base}, {xd, topo}};
+    if (s.comMisula()) {
+        pc = {{{xe, topo},
+               {xe, s.hb + s.mv},
+               {xe, base},
+               {s.hp + s.mh, base},
+               {s.hp + s.bl - s.mh, base},
+               {xd, base},
+               {xd, s.hb + s.mv},
+               {xd, topo}}};
+        return 8;
+    }
+    pc[0] = {xe, topo};
+    pc[1] = {xe, base};
+    pc[2] = {xd, base};
+    pc[3] = {xd, topo};
+    return 4;
 }
+
+// Por trecho (a partir do 1), no máximo sete.
+template <class T> using TPorTrecho = std::array<T, 8>;
 
 // Espessura dos elementos, trecho a trecho; nas mísulas a espessura cresce linearmente
 // ao longo do trecho e cada elemento leva o valor do seu meio.
-void MontarEspessuras(TModelo& m, const TGeometriaCm& s, const std::vector<int>& n) {
+void MontarEspessuras(TModelo& m, const TGeometriaCm& s, const TPorTrecho<int>& n) {
     m.esp.assign(static_cast<size_t>(m.nElementos) + 1, 0.0);
     int e = 1;
     auto atribuir = [&](double valor) { m.esp[static_cast<size_t>(e++)] = valor; };
@@ -89,13 +118,13 @@ void MontarEspessuras(TModelo& m, const TGeometriaCm& s, const std::vector<int>&
 void GerarMalha(TModelo& m, const TGeometriaCm& s, int compMaxElemento) {
     MontarContorno(m, s);
 
-    const auto pc = PontosChave(s);
-    const int nPc = static_cast<int>(pc.size());
+    TPontosChave pc;
+    const int nPc = PontosChave(s, pc);
     const int nTrechos = nPc - 1;
     m.nPontosChave = nPc;
 
-    std::vector<int> n(static_cast<size_t>(nTrechos) + 1, 0);
-    std::vector<double> passoX(n.size()), passoY(n.size());
+    TPorTrecho<int> n{};
+    TPorTrecho<double> passoX{}, passoY{};
     m.nElementos = 0;
     for (int t = 1; t <= nTrechos; ++t) {
         double dx = pc[t].first - pc[t - 1].first, dy = pc[t].second - pc[t - 1].second;
