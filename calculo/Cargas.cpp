@@ -227,21 +227,19 @@ void TAnalise::MontarCombinacoes() {
     const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
     const bool aguaExterna = TemAguaExterna(m.situacao), comCombinacao2 = m.nCasos >= 3;
     const int nGraus = m.nGraus();
-    const double *PP = m.cargaPP.data(), *S = m.cargaSolo.data(), *AI = m.cargaAguaInt.data();
-    const double *AE = m.cargaAguaExt.data(), *SC = m.cargaSobrecarga.data();
     // A escolha da fórmula sai do laço: cada grau faz as mesmas contas de antes.
     auto combinar = [&](auto comAguaExterna) {
         for (int d = 1; d <= nGraus; ++d) {
-            double* carga = m.carga[d];
-            double* cargaNodal = m.cargaNodal[d];
-            const double c1 = comAguaExterna ? gPP * PP[d] + gSolo * S[d] + gAgua * AE[d] + gCarga * SC[d]
-                                             : gPP * PP[d] + gSolo * S[d] + gCarga * SC[d];
-            carga[casoCombinacao1] = c1;
-            cargaNodal[casoCombinacao1] = c1;
+            const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
+            const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];
+            const double c1 = comAguaExterna ? gPP * PP + gSolo * S + gAgua * AE + gCarga * SC
+                                             : gPP * PP + gSolo * S + gCarga * SC;
+            m.carga[d][casoCombinacao1] = c1;
+            m.cargaNodal[d][casoCombinacao1] = c1;
             if (comCombinacao2) {
-                const double c2 = gPP * PP[d] + gAgua * AI[d] + 1.0 * S[d];
-                carga[casoCombinacao2] = c2;
-                cargaNodal[casoCombinacao2] = c2;
+                const double c2 = gPP * PP + gAgua * AI + 1.0 * S;
+                m.carga[d][casoCombinacao2] = c2;
+                m.cargaNodal[d][casoCombinacao2] = c2;
             }
         }
     };

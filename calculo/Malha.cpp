@@ -82,35 +82,37 @@ template <class T> using TPorTrecho = std::array<T, 8>;
 // ao longo do trecho e cada elemento leva o valor do seu meio.
 void MontarEspessuras(TModelo& m, const TGeometriaCm& s, const TPorTrecho<int>& n) {
     m.esp.assign(static_cast<size_t>(m.nElementos) + 1, 0.0);
-    int e = 1;
-    auto atribuir = [&](double valor) { m.esp[static_cast<size_t>(e++)] = valor; };
+    // As medidas em locais: a escrita em esp não as obriga a ser relidas a cada elemento.
+    const double hp = s.hp, hb = s.hb, mh = s.mh, mv = s.mv;
+    double* esp = m.esp.data() + 1;
+    auto atribuir = [&](double valor) { *esp++ = valor; };
     if (!s.comMisula()) {
         for (int k = 0; k < n[1]; ++k)
-            atribuir(s.hp);
+            atribuir(hp);
         for (int k = 0; k < n[2]; ++k)
-            atribuir(s.hb);
+            atribuir(hb);
         for (int k = 0; k < n[3]; ++k)
-            atribuir(s.hp);
+            atribuir(hp);
         return;
     }
     for (int k = 0; k < n[1]; ++k)
-        atribuir(s.hp);
-    double d = s.mh / n[2];
+        atribuir(hp);
+    double d = mh / n[2];
     for (int k = 0; k < n[2]; ++k)
-        atribuir(s.hp + (k + 0.5) * d);
-    d = s.mv / n[3];
+        atribuir(hp + (k + 0.5) * d);
+    d = mv / n[3];
     for (int k = n[3]; k >= 1; --k)
-        atribuir(s.hb + (k - 0.5) * d);
+        atribuir(hb + (k - 0.5) * d);
     for (int k = 0; k < n[4]; ++k)
-        atribuir(s.hb);
-    d = s.mv / n[5];
+        atribuir(hb);
+    d = mv / n[5];
     for (int k = 0; k < n[5]; ++k)
-        atribuir(s.hb + (k + 0.5) * d);
-    d = s.mh / n[6];
+        atribuir(hb + (k + 0.5) * d);
+    d = mh / n[6];
     for (int k = n[6]; k >= 1; --k)
-        atribuir(s.hp + (k - 0.5) * d);
+        atribuir(hp + (k - 0.5) * d);
     for (int k = 0; k < n[7]; ++k)
-        atribuir(s.hp);
+        atribuir(hp);
 }
 
 } // namespace
@@ -140,11 +142,14 @@ void GerarMalha(TModelo& m, const TGeometriaCm& s, int compMaxElemento) {
     m.yNo.assign(static_cast<size_t>(m.nNos) + 1, 0.0);
     m.noInicioTrecho.assign(static_cast<size_t>(nPc) + 1, 0);
     int contador = 1;
+    double *x = m.xNo.data(), *y = m.yNo.data();
     for (int t = 1; t <= nTrechos; ++t) {
+        const double x0 = pc[t - 1].first, y0 = pc[t - 1].second, px = passoX[t], py = passoY[t];
+        // O primeiro nó do trecho (se houver algum).
+        if (n[t] > 0) m.noInicioTrecho[t] = contador;
         for (int k = 0; k < n[t]; ++k) {
-            m.xNo[contador] = pc[t - 1].first + k * passoX[t];
-            m.yNo[contador] = pc[t - 1].second + k * passoY[t];
-            if (k == 0) m.noInicioTrecho[t] = contador;
+            x[contador] = x0 + k * px;
+            y[contador] = y0 + k * py;
             ++contador;
         }
     }
@@ -168,9 +173,10 @@ void GerarMalha(TModelo& m, const TGeometriaCm& s, int compMaxElemento) {
 
     m.noI.assign(static_cast<size_t>(m.nElementos) + 1, 0);
     m.noJ.assign(static_cast<size_t>(m.nElementos) + 1, 0);
-    for (int e = 1; e <= m.nElementos; ++e) {
-        m.noI[e] = e;
-        m.noJ[e] = e + 1;
+    int *noI = m.noI.data(), *noJ = m.noJ.data();
+    for (int e = 1, nEl = m.nElementos; e <= nEl; ++e) {
+        noI[e] = e;
+        noJ[e] = e + 1;
     }
 }
 
