@@ -78,8 +78,10 @@ void TAnalise::MontarAguaInterna(const Vrea& z) {
 
 void TAnalise::MontarAguaExterna(const Vrea& z) {
     TModelo& m = modelo_;
-    // O ka da água externa é sempre o do aterro horizontal.
-    const double ka0 = coeficienteKa(Valor(projeto_.fi) * grau, 0.0);
+    // O ka da água externa é sempre o do aterro horizontal: com o aterro horizontal, o
+    // mesmo do empuxo (as mesmas contas com os mesmos fi e i = 0).
+    const double ka0 =
+        projeto_.terraplenagemInclinada ? coeficienteKa(Valor(projeto_.fi) * grau, 0.0) : m.kaSolo;
     m.kaAguaExterna = ka0;
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         m.cargaAguaExt[GrauX(n)] = (1 - ka0) * gamaAgua * z[n] * m.inflEsq[n] * 100;
@@ -91,13 +93,14 @@ void TAnalise::MontarAguaExterna(const Vrea& z) {
 void TAnalise::MontarSobrecarga(const Vrea& z) {
     TModelo& m = modelo_;
     if (m.tipoSobrecarga.distribuida()) {
-        const double fi = Valor(projeto_.fi) * grau;
+        // O ka do empuxo, com os mesmos fi e i.
+        const double ka = m.kaSolo;
         const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
-        const double ka = coeficienteKa(fi, i);
         const double q = Valor(projeto_.q) / 1e4;
+        const double tanI = std::tan(i);
         for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
             m.cargaSobrecarga[GrauX(n)] = ka * q * m.inflEsq[n] * 100;
-            m.cargaSobrecarga[GrauY(n)] = -ka * q * std::tan(i) * m.inflEsq[n] * 100;
+            m.cargaSobrecarga[GrauY(n)] = -ka * q * tanI * m.inflEsq[n] * 100;
         }
         Espelhar(m.cargaSobrecarga, true);
     } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
@@ -250,7 +253,8 @@ void TAnalise::MontarCombinacoes() {
 }
 
 void TAnalise::MontarCargaNodal() {
-    // As profundidades dos nós da parede servem a todas as componentes.
+    // As profundidades dos nós da parede servem a todas as componentes; o ka do empuxo
+    // (m.kaSolo) também serve à água externa e à sobrecarga distribuída, que vêm depois.
     const Vrea z = Profundidades();
     MontarPesoProprio();
     MontarEmpuxoSolo(z);
