@@ -1,6 +1,5 @@
 // Cargas nodais: as cinco componentes, o caso de içamento e as combinações.
 #include <cmath>
-#include <type_traits>
 
 #include "calculo/Analise.h"
 #include "calculo/Numero.h"
@@ -228,28 +227,20 @@ void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
     const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
     const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
-    const bool aguaExterna = TemAguaExterna(m.situacao), comCombinacao2 = m.nCasos >= 3;
-    const int nGraus = m.nGraus();
-    // A escolha da fórmula sai do laço: cada grau faz as mesmas contas de antes.
-    auto combinar = [&](auto comAguaExterna) {
-        for (int d = 1; d <= nGraus; ++d) {
-            const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
-            const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];
-            const double c1 = comAguaExterna ? gPP * PP + gSolo * S + gAgua * AE + gCarga * SC
-                                             : gPP * PP + gSolo * S + gCarga * SC;
-            m.carga[d][casoCombinacao1] = c1;
-            m.cargaNodal[d][casoCombinacao1] = c1;
-            if (comCombinacao2) {
-                const double c2 = gPP * PP + gAgua * AI + 1.0 * S;
-                m.carga[d][casoCombinacao2] = c2;
-                m.cargaNodal[d][casoCombinacao2] = c2;
-            }
+    const bool aguaExterna = TemAguaExterna(m.situacao);
+    for (int d = 1; d <= m.nGraus(); ++d) {
+        const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];
+        const double AE = m.cargaAguaExt[d], SC = m.cargaSobrecarga[d];
+        const double c1 = aguaExterna ? gPP * PP + gSolo * S + gAgua * AE + gCarga * SC
+                                      : gPP * PP + gSolo * S + gCarga * SC;
+        m.carga[d][casoCombinacao1] = c1;
+        m.cargaNodal[d][casoCombinacao1] = c1;
+        if (m.nCasos >= 3) {
+            const double c2 = gPP * PP + gAgua * AI + 1.0 * S;
+            m.carga[d][casoCombinacao2] = c2;
+            m.cargaNodal[d][casoCombinacao2] = c2;
         }
-    };
-    if (aguaExterna)
-        combinar(std::true_type{});
-    else
-        combinar(std::false_type{});
+    }
 }
 
 void TAnalise::MontarCargaNodal() {
