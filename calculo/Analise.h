@@ -131,10 +131,19 @@ class TAnalise {
     bool EliminarPassagem(const TMatrizBanda& montada);
     // Retrossubstituição das linhas ultima..primeira de d_ e cópia para desloc.
     bool Retrosubstituir(int primeira, int ultima);
-    // Esforços dos elementos primeiro..ultimo e forças nodais e reações dos nós entre eles
-    // (todos os graus; com `completo`, os registros de esforços, as reações de todos os
-    // graus e o resíduo, como CalcularEsforcos). false diante de um valor não finito.
-    bool EsforcosCurto(bool completo);
+    // Esforços dos elementos primeiro..ultimo (no modelo) e forças nodais e reações dos nós
+    // entre eles; o primeiro nó fecha com jAntes (a ponta J do elemento anterior, ou +0 no
+    // primeiro nó da peça) e o nó depois do último com iDepois. Sem jAntes a ponta I do
+    // primeiro elemento fica em pontaIBorda_; sem iDepois a J do último em pontaJBorda_.
+    // false diante de um valor não finito.
+    bool EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, const double* iDepois);
+    // Todos os elementos (com o resíduo), como CalcularEsforcos; só os da base (os que as
+    // reações da base leem); e os que faltam depois destes.
+    bool EsforcosCompletos();
+    bool EsforcosBase();
+    bool CompletarEsforcos();
+    void ContarApoiosAtivos();
+    double pontaIBorda_[3] = {}, pontaJBorda_[3] = {}, iBase_[3] = {}, jBase_[3] = {};
     Vrea d_; // carga e deslocamentos da solução em curso
     bool GravarDeslocamentos(const Vrea& d, int primeira, int ultima);
     TMatrizBanda Kicamento_; // o fator do içamento, eliminado ao lado da combinação 1

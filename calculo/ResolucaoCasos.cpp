@@ -98,70 +98,96 @@ bool TAnalise::GravarDeslocamentos(const Vrea& d, int primeira, int ultima) {
     return finitos;
 }
 
-bool TAnalise::EsforcosCurto(bool completo) {
+void TAnalise::ContarApoiosAtivos() {
     TModelo& m = modelo_;
-    const int c = m.casoAtual, nc = m.nCasos + 1;
     m.nApoiosAtivos = 0;
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
-        if (m.apoioAtivo[n][c] == 1) ++m.nApoiosAtivos;
+        if (m.apoioAtivo[n][m.casoAtual] == 1) ++m.nApoiosAtivos;
+}
 
-    // Elementos e nós calculados: todos, ou os que as reações da base leem.
-    const int primeiro = completo ? 1 : m.noQuinaEsq - 1;
-    const int ultimo = completo ? m.nElementos : m.noQuinaDir;
+bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, const double* iDepois) {
+    TModelo& m = modelo_;
+    const int c = m.casoAtual;
+    const size_t nc = static_cast<size_t>(m.nCasos + 1);
     const double* desloc = m.desloc[0] + c;
     double* forca = m.forcaNodal[0] + c;
     double* reacao = m.reacao[0] + c;
     const double* cargaNodal = m.cargaNodal[0] + c;
     double naoFinito[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    // As forças nodais somam, a partir de +0, a ponta J do elemento anterior e depois a
-    // ponta I do elemento do nó, como a montagem elemento a elemento.
-    double anterior[3] = {0.0, 0.0, 0.0};
-    bool temAnterior = false;
-    auto fechar = [&](int no, const double* pontaI) {
-        const int g0 = 3 * no - 2;
-        for (int a = 0; a < 3; ++a) {
-            const size_t i = static_cast<size_t>(g0 + a) * static_cast<size_t>(nc);
-            double fn = 0.0;
-            if (temAnterior) fn += anterior[a];
-            if (pontaI) fn += pontaI[a];
-            if (completo) {
-                forca[i] = fn;
-                reacao[i] = Arredondar(fn - cargaNodal[i], 4);
-            } else if (a == 1) {
-                reacao[i] = Arredondar(fn - cargaNodal[i], 4);
-            }
+    // Um nó fecha com a soma, a partir de +0, da ponta J do elemento anterior e depois da
+    // ponta I do elemento seguinte, como a montagem elemento a elemento; a ponta que não
+    // existe (nas pontas da peça) entra como +0, que não muda uma soma que nunca é -0.
+    auto fechar = [&](int no, const double* pontaJ, const double* pontaI) {
+        const size_t g0 = static_cast<size_t>(3 * no - 2);
+        for (size_t a = 0; a < 3; ++a) {
+            const size_t i = (g0 + a) * nc;
+            const double fn = (0.0 + pontaJ[a]) + pontaI[a];
+            forca[i] = fn;
+            reacao[i] = Arredondar(fn - cargaNodal[i], 4);
         }
     };
+    double anterior[3];
     for (int e = primeiro; e <= ultimo; ++e) {
         const TElementoCurto& el = curtos_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];
         double dg[6], f[6], fg[6];
         const size_t g0 = static_cast<size_t>(3 * e - 2);
-        for (int a = 0; a < 6; ++a)
-            dg[a] = desloc[(g0 + static_cast<size_t>(a)) * static_cast<size_t>(nc)];
+        for (size_t a = 0; a < 6; ++a)
+            dg[a] = desloc[(g0 + a) * nc];
         Esforcos(el, dg, f, fg, naoFinito);
-        if (completo) {
-            m.NorI[e][c] = -f[0];
-            m.CorI[e][c] = -f[1];
-            m.MomI[e][c] = -f[2];
-            m.NorJ[e][c] = f[3];
-            m.CorJ[e][c] = f[4];
-            m.MomJ[e][c] = f[5];
-        }
-        // O nó e fecha com a ponta I deste elemento (o primeiro nó da faixa parcial, a
-        // quina esquerda menos um, não é lido: fica de fora).
-        if (completo || e > primeiro) fechar(e, fg);
+        m.NorI[e][c] = -f[0];
+        m.CorI[e][c] = -f[1];
+        m.MomI[e][c] = -f[2];
+        m.NorJ[e][c] = f[3];
+        m.CorJ[e][c] = f[4];
+        m.MomJ[e][c] = f[5];
+        if (e > primeiro)
+            fechar(e, anterior, fg);
+        else if (jAntes)
+            fechar(e, jAntes, fg);
+        else
+            std::copy(fg, fg + 3, pontaIBorda_);
         anterior[0] = fg[3], anterior[1] = fg[4], anterior[2] = fg[5];
-        temAnterior = true;
     }
-    if (completo) fechar(m.nNos, nullptr);
+    if (primeiro > ultimo) {
+        // Faixa vazia: só o nó entre as duas pontas dadas.
+        if (jAntes && iDepois) fechar(primeiro, jAntes, iDepois);
+    } else if (iDepois) {
+        fechar(ultimo + 1, anterior, iDepois);
+    } else {
+        std::copy(anterior, anterior + 3, pontaJBorda_);
+    }
     double soma = 0.0;
     for (double v : naoFinito)
         soma += v;
-    if (soma != 0.0) return false; // NaN
-    if (completo) {
-        m.apoioAlterado = 0;
-        CalcularResiduo();
-    }
+    return soma == 0.0; // NaN quando algum valor não é finito
+}
+
+bool TAnalise::EsforcosCompletos() {
+    static constexpr double nada[3] = {0.0, 0.0, 0.0};
+    ContarApoiosAtivos();
+    if (!EsforcosFaixa(1, modelo_.nElementos, nada, nada)) return false;
+    modelo_.apoioAlterado = 0;
+    CalcularResiduo();
+    return true;
+}
+
+bool TAnalise::EsforcosBase() {
+    const TModelo& m = modelo_;
+    ContarApoiosAtivos();
+    // Sem as pontas: a ponta I do primeiro e a J do último ficam guardadas para completar.
+    if (!EsforcosFaixa(m.noQuinaEsq - 1, m.noQuinaDir, nullptr, nullptr)) return false;
+    std::copy(pontaIBorda_, pontaIBorda_ + 3, iBase_);
+    std::copy(pontaJBorda_, pontaJBorda_ + 3, jBase_);
+    return true;
+}
+
+bool TAnalise::CompletarEsforcos() {
+    static constexpr double nada[3] = {0.0, 0.0, 0.0};
+    const TModelo& m = modelo_;
+    if (!EsforcosFaixa(1, m.noQuinaEsq - 2, nada, iBase_)) return false;
+    if (!EsforcosFaixa(m.noQuinaDir + 1, m.nElementos, jBase_, nada)) return false;
+    modelo_.apoioAlterado = 0;
+    CalcularResiduo();
     return true;
 }
 
@@ -223,7 +249,7 @@ bool TAnalise::ResolverCasosCurto() {
     if (!RetrosubstituirDuas(Kicamento_, dIcamento_, m.K, d_, ate, n)) return false;
     if (!RetrosubstituirLinhas(Kicamento_, dIcamento_, 1, ate - 1).ok()) return false;
     m.casoAtual = casoIcamento;
-    if (!GravarDeslocamentos(dIcamento_, 1, n) || !EsforcosCurto(true)) return false;
+    if (!GravarDeslocamentos(dIcamento_, 1, n) || !EsforcosCompletos()) return false;
 
     for (int c = casoCombinacao1; c <= m.nCasos; ++c) {
         m.casoAtual = c;
@@ -249,12 +275,12 @@ bool TAnalise::ResolverCasosCurto() {
                 if (!Retrosubstituir(ate, n)) return false;
             }
             GuardarMolas();
-            if (!EsforcosCurto(false)) return false;
+            if (!EsforcosBase()) return false;
             m.apoioAlterado = 0;
             RetirarReacoesNegativas();
             if (m.apoioAlterado != 0 && m.nApoiosAtivos > 3) continue;
-            // A passagem que fica: o resto da retrossubstituição e todos os esforços.
-            if (!Retrosubstituir(1, ate - 1) || !EsforcosCurto(true)) return false;
+            // A passagem que fica: o resto da retrossubstituição e dos esforços.
+            if (!Retrosubstituir(1, ate - 1) || !CompletarEsforcos()) return false;
             break;
         }
     }
