@@ -1,5 +1,6 @@
 #include "calculo/Analise.h"
 
+#include <bit>
 #include <cmath>
 
 #include "calculo/Numero.h"
@@ -90,9 +91,21 @@ void TAnalise::AlocarModelo() {
 
 void TAnalise::CalcularGeometriaElementos() {
     TModelo& m = modelo_;
+    double dxAnterior = 0, dyAnterior = 0;
     for (int e = 1; e <= m.nElementos; ++e) {
         const double dx = m.xNo[m.noJ[e]] - m.xNo[m.noI[e]];
         const double dy = m.yNo[m.noJ[e]] - m.yNo[m.noI[e]];
+        // Os trechos da malha têm elementos iguais: com dx e dy do anterior (bit a bit), as
+        // mesmas contas dariam os mesmos valores.
+        if (e > 1 && std::bit_cast<unsigned long long>(dx) == std::bit_cast<unsigned long long>(dxAnterior) &&
+            std::bit_cast<unsigned long long>(dy) == std::bit_cast<unsigned long long>(dyAnterior)) {
+            m.compr[e] = m.compr[e - 1];
+            m.cos[e] = m.cos[e - 1];
+            m.sen[e] = m.sen[e - 1];
+            continue;
+        }
+        dxAnterior = dx;
+        dyAnterior = dy;
         const double L = std::sqrt(dx * dx + dy * dy);
         m.compr[e] = L;
         // Os cossenos diretores levam só quatro casas, como sempre levaram.

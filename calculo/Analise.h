@@ -101,6 +101,7 @@ class TAnalise {
         bool localFinita = false;
     };
     void RigidezElemento(int e, TRigidezElemento& r) const;
+    bool MontarRigidezEmCadeia();
     // Só durante ResolverCasos: as matrizes distintas e, por elemento, qual delas é a dele.
     bool guardadas_ = false;
     std::vector<TRigidezElemento> distintas_;

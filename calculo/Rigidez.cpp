@@ -219,6 +219,7 @@ void TAnalise::RigidezElemento(int e, TRigidezElemento& r) const {
 void TAnalise::MontarRigidez() {
     TModelo& m = modelo_;
     m.K.Zerar();
+    if (guardadas_ && MontarRigidezEmCadeia()) return;
     TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
         if (!guardadas_) RigidezElemento(e, calculada);
@@ -240,6 +241,33 @@ void TAnalise::MontarRigidez() {
                 linha[g[b]] += kGlobal[a][b];
         }
     }
+}
+
+// Com o elemento e ligando o nó e ao nó e + 1, cada termo de K recebe no máximo duas
+// parcelas, na ordem dos elementos: a do bloco J do elemento anterior e a do bloco I do
+// elemento seguinte. Escritas de uma vez, (+0 + J) + I, em vez de somadas na memória.
+bool TAnalise::MontarRigidezEmCadeia() {
+    TModelo& m = modelo_;
+    if (m.nNos != m.nElementos + 1) return false;
+    for (int e = 1; e <= m.nElementos; ++e)
+        if (m.noI[e] != e || m.noJ[e] != e + 1) return false;
+    for (int no = 1; no <= m.nNos; ++no) {
+        const Matriz6* J = no > 1 ? &Guardada(no - 1).global : nullptr;
+        const Matriz6* I = no <= m.nElementos ? &Guardada(no).global : nullptr;
+        const int g0 = 3 * no - 2;
+        for (int a = 0; a < 3; ++a) {
+            double* linha = m.K.Linha(g0 + a);
+            for (int b = 0; b < 3; ++b) {
+                if (J) linha[g0 - 3 + b] = 0.0 + (*J)[3 + a][b];
+                double v = 0.0;
+                if (J) v += (*J)[3 + a][3 + b];
+                if (I) v += (*I)[a][b];
+                linha[g0 + b] = v;
+                if (I) linha[g0 + 3 + b] = 0.0 + (*I)[a][3 + b];
+            }
+        }
+    }
+    return true;
 }
 
 void TAnalise::AplicarApoioElastico() {
@@ -413,30 +441,31 @@ void TAnalise::RetirarReacoesNegativas() {
 
 void TAnalise::CalcularExtremos() {
     TModelo& m = modelo_;
-    m.NmaxFlanco = m.NminFlanco = m.VmaxFlanco = m.VminFlanco = m.MmaxFlanco = m.MminFlanco = 0;
-    m.NmaxBase = m.NminBase = m.VmaxBase = m.VminBase = m.MmaxBase = m.MminBase = 0;
-    auto comparar = [](double v, double& maximo, double& minimo) {
-        if (v > maximo) maximo = v;
-        if (v < minimo) minimo = v;
+    // Como "se v > máximo, máximo = v" (e o mesmo no mínimo), sem desvios: um NaN não entra.
+    struct TFaixa {
+        double max = 0, min = 0;
+        void operator()(double v) {
+            max = v > max ? v : max;
+            min = v < min ? v : min;
+        }
     };
+    TFaixa nf, vf, mf, nb, vb, mb;
     for (int c = 1; c <= m.nCasos; ++c) {
         for (int e = m.noTopoEsq; e <= m.noQuinaEsq - 1; ++e) {
-            for (double v : {m.NorI[e][c], m.NorJ[e][c]})
-                comparar(v, m.NmaxFlanco, m.NminFlanco);
-            for (double v : {m.CorI[e][c], m.CorJ[e][c]})
-                comparar(v, m.VmaxFlanco, m.VminFlanco);
-            for (double v : {m.MomI[e][c], m.MomJ[e][c]})
-                comparar(v, m.MmaxFlanco, m.MminFlanco);
+            nf(m.NorI[e][c]), nf(m.NorJ[e][c]);
+            vf(m.CorI[e][c]), vf(m.CorJ[e][c]);
+            mf(m.MomI[e][c]), mf(m.MomJ[e][c]);
         }
         for (int e = m.noQuinaEsq; e <= m.noQuinaDir - 1; ++e) {
-            for (double v : {m.NorI[e][c], m.NorJ[e][c]})
-                comparar(v, m.NmaxBase, m.NminBase);
-            for (double v : {m.CorI[e][c], m.CorJ[e][c]})
-                comparar(v, m.VmaxBase, m.VminBase);
-            for (double v : {m.MomI[e][c], m.MomJ[e][c]})
-                comparar(v, m.MmaxBase, m.MminBase);
+            nb(m.NorI[e][c]), nb(m.NorJ[e][c]);
+            vb(m.CorI[e][c]), vb(m.CorJ[e][c]);
+            mb(m.MomI[e][c]), mb(m.MomJ[e][c]);
         }
     }
+    m.NmaxFlanco = nf.max, m.NminFlanco = nf.min, m.VmaxFlanco = vf.max, m.VminFlanco = vf.min;
+    m.MmaxFlanco = mf.max, m.MminFlanco = mf.min;
+    m.NmaxBase = nb.max, m.NminBase = nb.min, m.VmaxBase = vb.max, m.VminBase = vb.min;
+    m.MmaxBase = mb.max, m.MminBase = mb.min;
 }
 
 bool TAnalise::ResolverCasos() {
@@ -446,6 +475,7 @@ bool TAnalise::ResolverCasos() {
     // Um elemento com as mesmas propriedades e direção do anterior (bit a bit) tem as mesmas
     // matrizes: usa as dele, sem refazer as contas.
     distintas_.clear();
+    distintas_.reserve(static_cast<size_t>(std::max(m.nElementos, 0)));
     origem_.assign(static_cast<size_t>(std::max(m.nElementos, 0)) + 1, 0);
     for (int e = 1; e <= m.nElementos; ++e) {
         const auto i = static_cast<size_t>(e);
