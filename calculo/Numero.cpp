@@ -260,8 +260,47 @@ double numero::ArredondarDevagar(double valor, int casas) {
     return lido ? *lido + 0.0 : valor;
 }
 
+namespace {
+// Caminho curto de FormatarCurto: o valor é o double mais próximo de um decimal k/10^c com
+// c ≤ 4 e k < 10^15. Com até 15 algarismos significativos o %.15g devolve exatamente esse
+// decimal (a distância ao double é menor que meia unidade do 15º algarismo), em notação
+// fixa (10^-4 ≤ valor < 10^15), sem os zeros finais. Devolve false fora desses casos.
+bool FormatarCurtoDecimal(double valor, std::string& s) {
+    const double absoluto = std::fabs(valor);
+    for (int casas = 0; casas <= 4; ++casas) {
+        const long long k = InteiroRapido(absoluto, casas);
+        if (k < 1 || k >= 1000000000000000LL) continue;
+        if (static_cast<double>(k) / potencias10[casas] != absoluto) continue;
+        char buf[24];
+        char* const fim = buf + sizeof buf;
+        char* p = fim;
+        auto resto = static_cast<unsigned long long>(k);
+        int fracao = casas;
+        // Zeros finais da fração não aparecem.
+        while (fracao > 0 && resto % 10 == 0) {
+            resto /= 10;
+            --fracao;
+        }
+        for (int i = 0; i < fracao; ++i) {
+            *--p = static_cast<char>('0' + resto % 10);
+            resto /= 10;
+        }
+        if (fracao > 0) *--p = ',';
+        do {
+            *--p = static_cast<char>('0' + resto % 10);
+            resto /= 10;
+        } while (resto != 0);
+        if (valor < 0) *--p = '-';
+        s.assign(p, static_cast<size_t>(fim - p));
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 std::string FormatarCurto(double valor) {
     if (valor == 0) return "0";
+    if (std::string s; FormatarCurtoDecimal(valor, s)) return s;
     char buf[64];
     const NumericoC c;
     std::snprintf(buf, sizeof buf, "%.15g", valor);

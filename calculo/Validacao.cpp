@@ -1,7 +1,7 @@
 #include "calculo/Validacao.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
 
 #include "calculo/Numero.h"
 
@@ -23,12 +23,20 @@ struct TRegra {
 };
 
 // Primeiro todos os vazios, depois os limites: é a ordem das caixas de mensagem.
-TValidacao Conferir(const std::vector<TRegra>& regras) {
-    for (const TRegra& r : regras)
-        if (r.aplica && !LerCampo(r.texto)) return TValidacao::Falha(r.vazio, r.campo);
-    for (const TRegra& r : regras) {
+// Cada texto é lido uma vez: a segunda passada usa os números da primeira.
+template <size_t N> TValidacao Conferir(const TRegra (&regras)[N]) {
+    double valores[N];
+    for (size_t i = 0; i < N; ++i) {
+        const TRegra& r = regras[i];
         if (!r.aplica) continue;
-        const double v = *LerCampo(r.texto);
+        const auto v = LerCampo(r.texto);
+        if (!v) return TValidacao::Falha(r.vazio, r.campo);
+        valores[i] = *v;
+    }
+    for (size_t i = 0; i < N; ++i) {
+        const TRegra& r = regras[i];
+        if (!r.aplica) continue;
+        const double v = valores[i];
         if (r.aceitaMinimo ? v < r.minimo : v <= r.minimo) return TValidacao::Falha(r.abaixo, r.campo);
     }
     return {};
@@ -188,7 +196,7 @@ TValidacao ValidarIcamento(const TProjeto& p) {
 
 namespace {
 TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual) {
-    const TValidacao v = Conferir({
+    const TRegra regras[] = {
         {true, p.fck, C::fck, "Entre com um valor para a resistência característica do concreto.", 15, true,
          "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
         {true, p.gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", 0, false,
@@ -221,8 +229,8 @@ TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual) {
          "O comprimento de ancoragem deverá ser maior que zero."},
         {true, p.wmax, C::wmax, "Entre com um valor para a abertura máxima de fissura.", 0, false,
          "A abertura máxima de fissura deverá ser maior que zero."},
-    });
-    if (!v.ok) return v;
+    };
+    if (const TValidacao v = Conferir(regras); !v.ok) return v;
     return ValidarCobrimento(p, C::cobrimento);
 }
 } // namespace
