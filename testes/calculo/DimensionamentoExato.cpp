@@ -1,13 +1,16 @@
 // As contas do dimensionamento escritas para serem rápidas contra a forma direta delas, bit a
-// bit: a flexão com as constantes da seção calculadas uma vez e o texto curto dos percentuais
-// das opções sem printf. Casos construídos nas bordas e muitos sorteados.
+// bit: a flexão com as constantes da seção calculadas uma vez, o texto curto dos percentuais
+// das opções sem printf e a leitura curta dos números dos campos. Casos construídos nas
+// bordas e muitos sorteados.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "calculo/Dimensionador.h"
@@ -248,5 +251,118 @@ TEST(FormatarCurtoExato, IgualAoPrintf) {
     for (double v : valores) {
         ASSERT_EQ(FormatarCurto(v), CurtoDireto(v)) << v;
         ASSERT_EQ(FormatarCurto(-v), CurtoDireto(-v)) << -v;
+    }
+}
+
+namespace {
+// A leitura como um laço só sobre os caracteres, com o strtod para o resto.
+std::optional<double> LerDireto(std::string_view texto) {
+    size_t a = 0, b = texto.size();
+    while (a < b && (texto[a] == ' ' || texto[a] == '\t'))
+        ++a;
+    while (b > a && (texto[b - 1] == ' ' || texto[b - 1] == '\t'))
+        --b;
+    const std::string_view t = texto.substr(a, b - a);
+    if (t.empty()) return std::nullopt;
+    {
+        size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+        unsigned long long mantissa = 0;
+        int significativos = 0, casas = 0, separadores = 0;
+        bool temDigito = false, valido = true;
+        for (; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9') {
+                temDigito = true;
+                if (mantissa != 0 || c != '0') ++significativos;
+                mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+                if (separadores) ++casas;
+                if (significativos > 15) break;
+            } else if ((c == ',' || c == '.') && separadores == 0) {
+                ++separadores;
+            } else {
+                valido = false;
+                break;
+            }
+        }
+        if (valido && temDigito && i == t.size() && casas <= 22) {
+            double v = static_cast<double>(mantissa);
+            if (casas > 0) v /= std::pow(10.0, casas);
+            return t[0] == '-' ? -v : v;
+        }
+    }
+    std::string s(t);
+    bool temDigito = false;
+    int separadores = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char& c = s[i];
+        if (c >= '0' && c <= '9') {
+            temDigito = true;
+        } else if (c == ',' || c == '.') {
+            c = '.';
+            if (++separadores > 1) return std::nullopt;
+        } else if (!((c == '-' || c == '+') && i == 0)) {
+            return std::nullopt;
+        }
+    }
+    if (!temDigito) return std::nullopt;
+    char* fim = nullptr;
+    const double v = std::strtod(s.c_str(), &fim);
+    if (fim != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+} // namespace
+
+TEST(LerNumeroExato, IgualAoLacoDireto) {
+    std::vector<std::string> textos = {"",
+                                       " ",
+                                       ",",
+                                       ".",
+                                       "-",
+                                       "+",
+                                       "-,",
+                                       "0",
+                                       "-0",
+                                       "+0,0",
+                                       "26071,59",
+                                       "15,0000",
+                                       " 1,40\t",
+                                       "1,2,3",
+                                       "1.5",
+                                       "1,",
+                                       ",5",
+                                       "-,5",
+                                       "12a",
+                                       "1-2",
+                                       "--1",
+                                       "+-1",
+                                       "123456789012345",
+                                       "1234567890123456",
+                                       "0000000000000000000001",
+                                       "0,0000000000000000000001",
+                                       "0,00000000000000000000001",
+                                       "999999999999999,9",
+                                       "99999999999999,9",
+                                       "1e5",
+                                       "inf",
+                                       "nan",
+                                       "0x10",
+                                       "1 2"};
+    std::mt19937_64 gerador(99);
+    const char alfabeto[] = "0000123456789,.-+ \tx";
+    for (int i = 0; i < 300000; ++i) {
+        std::string s;
+        const int n = static_cast<int>(gerador() % 28);
+        // Metade só com algarismos e um separador: o caminho curto e a borda dos 15 algarismos.
+        const bool numerico = i % 2 == 0;
+        for (int k = 0; k < n; ++k)
+            s += numerico ? "0123456789"[gerador() % 10] : alfabeto[gerador() % (sizeof alfabeto - 1)];
+        if (numerico && n > 0 && gerador() % 2) s.insert(gerador() % s.size(), 1, gerador() % 2 ? ',' : '.');
+        if (numerico && gerador() % 3 == 0) s.insert(0, 1, '-');
+        textos.push_back(s);
+    }
+    for (const std::string& s : textos) {
+        const auto a = LerNumero(s), b = LerDireto(s);
+        ASSERT_EQ(a.has_value(), b.has_value()) << "\"" << s << "\"";
+        if (a) ASSERT_TRUE(Bits(*a, *b)) << "\"" << s << "\"";
     }
 }
