@@ -108,7 +108,7 @@ TConstantesSecao Constantes(const TSecaoAdimensional& s) {
 }
 
 // O resíduo de EquilibrioMomento; o estado só recebe o que o resíduo usa (εs fica de fora:
-// EstadoCompleto o acrescenta para o ξ encontrado).
+// DeformacaoAco o dá para o ξ encontrado).
 [[gnu::always_inline]] inline double Residuo(const TConstantesSecao& c, double xi, TEstadoSecao& st) {
     if (xi <= xiLimite23) {
         // Domínio 2: o aço tracionado no alongamento de 10‰. A 0,2593 estas fórmulas dão εc
@@ -136,9 +136,13 @@ TConstantesSecao Constantes(const TSecaoAdimensional& s) {
            c.mu;
 }
 
+double DeformacaoAco(double xi) {
+    return xi <= xiLimite23 ? 0.01 : 0.0035 * (1.0 - xi) / xi;
+}
+
 double EstadoCompleto(const TConstantesSecao& c, double xi, TEstadoSecao& st) {
     const double r = Residuo(c, xi, st);
-    st.epsS = xi <= xiLimite23 ? 0.01 : 0.0035 * (1.0 - xi) / xi;
+    st.epsS = DeformacaoAco(xi);
     return r;
 }
 } // namespace
@@ -153,7 +157,11 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
     const TSecaoAdimensional s = Adimensionalizar(mat, t, c, N, M, Acomp, Atrac);
     const TConstantesSecao cs = Constantes(s);
     TEstadoSecao st;
-    auto F = [&](double x) { return Residuo(cs, x, st); };
+    double xiDoEstado = 0; // o ξ da última avaliação, cujo estado está em st
+    auto F = [&](double x) {
+        xiDoEstado = x;
+        return Residuo(cs, x, st);
+    };
 
     double xiA = 0.0001, xiB = 0.99999, xi = xiA;
     double residuo = 100.0;
@@ -193,7 +201,12 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
             return r;
         }
     }
-    EstadoCompleto(cs, xi, st); // deformações, β e k do ξ encontrado
+    // Deformações, β e k do ξ encontrado: quase sempre os da última avaliação, que só
+    // precisam de εs; quando a busca parou numa ponta, a avaliação é refeita.
+    if (xi == xiDoEstado)
+        st.epsS = DeformacaoAco(xi);
+    else
+        EstadoCompleto(cs, xi, st);
 
     const double sigmaS60 = TensaoAco('B', mat.fyd60, st.epsS);
     const double sigmaS50 = TensaoAco('A', mat.fyd50, st.epsS);
