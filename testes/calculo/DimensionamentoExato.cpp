@@ -197,6 +197,34 @@ TEST(FlexaoExata, SecaoIgualADireta) {
     EXPECT_GT(falhas, 1000);
 }
 
+TEST(FlexaoExata, BuscaParadaNaPontaIgualADireta) {
+    // Momentos que põem a raiz em ξ = 0,0001: a busca para na ponta de baixo logo na
+    // primeira volta, com o estado da ponta de cima na última avaliação.
+    int naPonta = 0;
+    for (const TMateriais& mat : {TMateriais::De(30, 1.4, 1.15), TMateriais::De(20, 1.0, 1.0)}) {
+        for (double t : {12.0, 15.0, 20.0, 33.3}) {
+            for (double Acomp : {0.0, 1.13, 2.46}) {
+                const double c = 3, N = 0, Atrac = 1.96;
+                const TSecaoAdimensional s0 = TDimensionador::Adimensionalizar(mat, t, c, N, 0, Acomp, Atrac);
+                TEstadoSecao st;
+                const double v = TDimensionador::EquilibrioMomento(s0, 0.0001, st);
+                const double d = t - c;
+                for (int k = -20; k <= 20; ++k) {
+                    const double M = v * (100.0 * d * d * mat.fcd) * (1 + k * 1e-13);
+                    const TResultadoSecao a = TDimensionador::DimensionarSecao(mat, t, c, N, M, Acomp, Atrac);
+                    const TResultadoSecao b = SecaoDireta(mat, t, c, N, M, Acomp, Atrac);
+                    ASSERT_EQ(a.mensagens, b.mensagens) << t << " " << k;
+                    ASSERT_TRUE(Bits(a.As, b.As));
+                    ASSERT_TRUE(Bits(a.xi, b.xi));
+                    ASSERT_TRUE(MesmoEstado(a.estado, b.estado));
+                    if (a.ok() && a.xi == 0.0001) ++naPonta;
+                }
+            }
+        }
+    }
+    EXPECT_GT(naPonta, 10);
+}
+
 namespace {
 std::string CurtoDireto(double v) {
     if (v == 0) return "0";
