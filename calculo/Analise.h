@@ -23,8 +23,9 @@ struct TVeiculoTipo {
 // O veículo do código ("R30", "R45", "RET"); nullptr para outro código.
 const TVeiculoTipo* VeiculoTipo(std::string_view codigo);
 
-// Como o sistema é resolvido: em banda (o cálculo) ou denso (a referência).
-enum class TMetodoSolucao { banda, densa };
+// Como o sistema é resolvido: em banda (o cálculo), em banda com todas as contas de cada
+// passagem das molas (a referência do caminho curto) ou denso (a referência da banda).
+enum class TMetodoSolucao { banda, bandaCompleta, densa };
 
 class TAnalise {
   public:
@@ -99,7 +100,13 @@ class TAnalise {
         bool localFinita = false;
     };
     void RigidezElemento(int e, TRigidezElemento& r) const;
-    const std::vector<TRigidezElemento>* rigidezes_ = nullptr; // só durante ResolverCasos
+    // Só durante ResolverCasos: as matrizes distintas e, por elemento, qual delas é a dele.
+    bool guardadas_ = false;
+    std::vector<TRigidezElemento> distintas_;
+    Vint origem_;
+    const TRigidezElemento& Guardada(int e) const {
+        return distintas_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];
+    }
 
     // Uma solução sobre a base elástica depois de outra (com `frente_` e `ativas_` dela e o
     // fator em modelo_.K): só as linhas a partir do primeiro nó cuja mola mudou são
@@ -109,6 +116,32 @@ class TAnalise {
     void GuardarMolas();
     Vrea frente_; // a carga eliminada (antes da retrossubstituição) da última solução
     Vint ativas_; // as molas da última solução, por nó da base
+
+    // O caminho curto de ResolverCasos em banda (calculo/ResolucaoCasos.cpp): as mesmas
+    // contas, sem as que nenhum resultado guardado lê. Uma passagem das molas que ainda
+    // desliga molas só precisa das reações da base: a retrossubstituição para no primeiro
+    // nó do elemento que chega à quina esquerda e só os elementos da base são calculados;
+    // a passagem que fica completa o resto. Devolve false quando não pode seguir por ele
+    // (malha fora da ordem de sempre, um valor não finito, uma solução que falha): o
+    // chamador refaz tudo pelo caminho completo, que dá o estado de sempre também na falha.
+    bool ResolverCasosCurto();
+    // Eliminação da passagem (inteira ou recomeçada no primeiro nó cuja mola mudou), com a
+    // carga eliminada guardada em frente_; d_ sai com ela.
+    bool EliminarPassagem(const TMatrizBanda& montada, bool primeiraDoCaso);
+    // Retrossubstituição das linhas ultima..primeira de d_ e cópia para desloc.
+    bool Retrosubstituir(int primeira, int ultima);
+    // Esforços dos elementos primeiro..ultimo e forças nodais e reações dos nós entre eles
+    // (todos os graus; com `completo`, os registros de esforços, as reações de todos os
+    // graus e o resíduo, como CalcularEsforcos). false diante de um valor não finito.
+    bool EsforcosCurto(bool completo);
+    Vrea d_; // carga e deslocamentos da solução em curso
+    // Os termos da rigidez local que podem ser não nulos, na ordem em que os esforços os
+    // somam, e os cossenos diretores.
+    struct TElementoCurto {
+        std::array<double, 20> k;
+        double c, s;
+    };
+    std::vector<TElementoCurto> curtos_;
 
     const TProjeto& projeto_;
     TModelo& modelo_;

@@ -219,12 +219,21 @@ void TAnalise::RigidezElemento(int e, TRigidezElemento& r) const {
 void TAnalise::MontarRigidez() {
     TModelo& m = modelo_;
     m.K.Zerar();
-    const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
     TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        if (!guardadas) RigidezElemento(e, calculada);
-        const Matriz6& kGlobal = guardadas ? (*rigidezes_)[static_cast<size_t>(e)].global : calculada.global;
+        if (!guardadas_) RigidezElemento(e, calculada);
+        const Matriz6& kGlobal = guardadas_ ? Guardada(e).global : calculada.global;
         const auto g = Graus(m.noI[e], m.noJ[e]);
+        if (m.noJ[e] == m.noI[e] + 1) {
+            // Os seis graus seguidos: cada linha recebe seis termos contíguos (cada termo
+            // de K recebe a mesma soma, na mesma ordem de elementos).
+            for (int a = 0; a < 6; ++a) {
+                double* linha = m.K.Linha(g[a]) + g[0];
+                for (int b = 0; b < 6; ++b)
+                    linha[b] += kGlobal[a][b];
+            }
+            continue;
+        }
         for (int a = 0; a < 6; ++a) {
             double* linha = m.K.Linha(g[a]);
             for (int b = 0; b < 6; ++b)
@@ -260,7 +269,7 @@ void TAnalise::ResolverSistema() {
     for (int i = 1; i <= n; ++i)
         d[i] = m.carga[i][c];
     TResultadoSolucao r;
-    if (metodo_ == TMetodoSolucao::banda) {
+    if (metodo_ != TMetodoSolucao::densa) {
         // ResolverBanda, guardando a carga eliminada para as soluções seguintes.
         r = ResolverBanda(m.K, d, &frente_);
     } else {
@@ -322,12 +331,11 @@ void TAnalise::CalcularEsforcos() {
     for (int d = 1; d <= graus; ++d)
         m.forcaNodal[d][c] = 0;
 
-    const bool guardadas = rigidezes_ && rigidezes_->size() == static_cast<size_t>(m.nElementos) + 1;
     TRigidezElemento calculada;
     for (int e = 1; e <= m.nElementos; ++e) {
-        if (!guardadas) calculada.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
-        if (!guardadas) calculada.localFinita = Finita(calculada.local);
-        const TRigidezElemento& k = guardadas ? (*rigidezes_)[static_cast<size_t>(e)] : calculada;
+        if (!guardadas_) calculada.local = RigidezLocal(m.ela[e], m.are[e], m.ine[e], m.compr[e]);
+        if (!guardadas_) calculada.localFinita = Finita(calculada.local);
+        const TRigidezElemento& k = guardadas_ ? Guardada(e) : calculada;
         const Matriz6& kLocal = k.local;
         const Matriz6 R = Rotacao(m.cos[e], m.sen[e]);
         const auto g = Graus(m.noI[e], m.noJ[e]);
@@ -436,22 +444,34 @@ bool TAnalise::ResolverCasos() {
     falha.clear();
     // As rigidezes dos elementos valem para todas as soluções desta chamada.
     // Um elemento com as mesmas propriedades e direção do anterior (bit a bit) tem as mesmas
-    // matrizes: copiadas, sem refazer as contas.
-    std::vector<TRigidezElemento> rigidezes(static_cast<size_t>(m.nElementos) + 1);
+    // matrizes: usa as dele, sem refazer as contas.
+    distintas_.clear();
+    origem_.assign(static_cast<size_t>(std::max(m.nElementos, 0)) + 1, 0);
     for (int e = 1; e <= m.nElementos; ++e) {
         const auto i = static_cast<size_t>(e);
         if (e > 1 && MesmosBits(m.ela[i], m.ela[i - 1]) && MesmosBits(m.are[i], m.are[i - 1]) &&
             MesmosBits(m.ine[i], m.ine[i - 1]) && MesmosBits(m.compr[i], m.compr[i - 1]) &&
-            MesmosBits(m.cos[i], m.cos[i - 1]) && MesmosBits(m.sen[i], m.sen[i - 1]))
-            rigidezes[i] = rigidezes[i - 1];
-        else
-            RigidezElemento(e, rigidezes[i]);
+            MesmosBits(m.cos[i], m.cos[i - 1]) && MesmosBits(m.sen[i], m.sen[i - 1])) {
+            origem_[i] = origem_[i - 1];
+        } else {
+            origem_[i] = static_cast<int>(distintas_.size());
+            RigidezElemento(e, distintas_.emplace_back());
+        }
     }
-    rigidezes_ = &rigidezes;
+    guardadas_ = true;
     struct Descartar {
-        const std::vector<TRigidezElemento>*& r;
-        ~Descartar() { r = nullptr; }
-    } descartar{rigidezes_};
+        bool& guardadas;
+        ~Descartar() { guardadas = false; }
+    } descartar{guardadas_};
+
+    if (metodo_ == TMetodoSolucao::banda) {
+        const size_t passagens = m.passagens.size();
+        if (ResolverCasosCurto()) return true;
+        // Tudo de novo pelo caminho completo: ele sobrescreve o que o curto escreveu, que
+        // nunca passa do que o completo escreve.
+        m.passagens.resize(passagens);
+        falha.clear();
+    }
 
     // A soma das rigidezes dos elementos é a mesma em toda solução: montada uma vez e
     // copiada antes dos apoios de cada uma.
@@ -471,7 +491,7 @@ bool TAnalise::ResolverCasos() {
         m.nIteracoes = -1;
         do {
             ++m.nIteracoes;
-            if (metodo_ == TMetodoSolucao::banda && !ativas_.empty()) {
+            if (metodo_ != TMetodoSolucao::densa && !ativas_.empty()) {
                 ResolverMolasDesde(montada, m.nIteracoes > 0);
             } else {
                 m.K = montada;
@@ -479,7 +499,7 @@ bool TAnalise::ResolverCasos() {
                 ResolverSistema();
             }
             if (!falha.empty()) return false;
-            if (metodo_ == TMetodoSolucao::banda) GuardarMolas();
+            if (metodo_ != TMetodoSolucao::densa) GuardarMolas();
             CalcularEsforcos();
             RetirarReacoesNegativas();
         } while (m.apoioAlterado != 0 && m.nApoiosAtivos > 3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tervo {
 namespace {
@@ -18,6 +19,18 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     return {};
 }
 
+// Dois doubles lado a lado: as operações valem termo a termo, com o arredondamento de cada
+// uma, como as escalares.
+using Par = double __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline Par Ler(const double* p) {
+    Par v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void Gravar(double* p, Par v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 // Uma etapa da eliminação: a coluna k zerada abaixo do pivô nas linhas da banda, no fator e
 // na carga. As duas eliminações (inteira e recomeçada) fazem as mesmas contas por aqui.
 [[gnu::always_inline]] inline void EliminarColuna(TMatrizBanda& K, double* dd, int k, double pivo) {
@@ -26,15 +39,36 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     const double* __restrict lk = K.Linha(k);
     const double dk = dd[k];
     if (k + w <= n) {
-        // Banda inteira: largura fixa, que o compilador desenrola. As linhas i e k não se
-        // sobrepõem nas colunas k+1..k+w.
-        for (int i = k + 1; i <= k + w; ++i) {
-            double* __restrict li = K.Linha(i);
-            const double f = li[k] / pivo;
-            for (int j = k + 1; j <= k + w; ++j)
-                li[j] -= f * lk[j];
-            dd[i] -= f * dk;
-        }
+        // Banda inteira, aos pares: cada termo recebe a mesma divisão, multiplicação e
+        // subtração que a versão termo a termo faria (as linhas não se sobrepõem, e a ordem
+        // entre linhas diferentes não muda nada).
+        static_assert(w == 5, "os pares abaixo cobrem a largura da semibanda");
+        double* __restrict l1 = K.Linha(k + 1);
+        double* __restrict l2 = K.Linha(k + 2);
+        double* __restrict l3 = K.Linha(k + 3);
+        double* __restrict l4 = K.Linha(k + 4);
+        double* __restrict l5 = K.Linha(k + 5);
+        const Par pv = {pivo, pivo};
+        const Par f12 = Par{l1[k], l2[k]} / pv;
+        const Par f34 = Par{l3[k], l4[k]} / pv;
+        const double f5 = l5[k] / pivo;
+        const Par a = Ler(lk + k + 1), b = Ler(lk + k + 3);
+        const double c5 = lk[k + 5];
+        auto linha = [&](double* __restrict li, double f) {
+            const Par fv = {f, f};
+            Gravar(li + k + 1, Ler(li + k + 1) - fv * a);
+            Gravar(li + k + 3, Ler(li + k + 3) - fv * b);
+            li[k + 5] -= f * c5;
+        };
+        linha(l1, f12[0]);
+        linha(l2, f12[1]);
+        linha(l3, f34[0]);
+        linha(l4, f34[1]);
+        linha(l5, f5);
+        const Par dkv = {dk, dk};
+        Gravar(dd + k + 1, Ler(dd + k + 1) - f12 * dkv);
+        Gravar(dd + k + 3, Ler(dd + k + 3) - f34 * dkv);
+        dd[k + 5] -= f5 * dk;
     } else {
         for (int i = k + 1; i <= n; ++i) {
             double* __restrict li = K.Linha(i);
@@ -92,15 +126,19 @@ void EliminarCarga(const TMatrizBanda& K, Vrea& d, int primeira) {
     }
 }
 
-TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
+TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int primeira, int ultima) {
     constexpr int w = TMatrizBanda::semibanda;
     const int n = K.n();
     double* const dd = d.data();
-    if (n < 1) return {};
-    if (auto r = ConferirPivo(K(n, n), n); !r.ok()) return r;
-    d[n] = d[n] / K(n, n);
-    int i = n - 1;
-    for (; i >= 1 && i + w > n; --i) {
+    primeira = std::max(primeira, 1);
+    if (n < 1 || ultima < primeira) return {};
+    int i = ultima;
+    if (i == n) {
+        if (auto r = ConferirPivo(K(n, n), n); !r.ok()) return r;
+        d[n] = d[n] / K(n, n);
+        --i;
+    }
+    for (; i >= primeira && i + w > n; --i) {
         double soma = 0.0;
         for (int j = i + 1; j <= n; ++j)
             soma += K(i, j) * dd[j];
@@ -108,10 +146,10 @@ TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
     }
     // Banda inteira: os cinco deslocamentos seguintes ficam em registradores (sem reler da
     // memória o que acabou de ser gravado) e a soma tem os mesmos termos na mesma ordem.
-    if (i >= 1) {
+    if (i >= primeira) {
         double d1 = dd[i + 1], d2 = dd[i + 2], d3 = dd[i + 3], d4 = dd[i + 4], d5 = dd[i + 5];
         static_assert(w == 5, "a janela abaixo tem a largura da semibanda");
-        for (; i >= 1; --i) {
+        for (; i >= primeira; --i) {
             const double* l = K.Linha(i);
             double soma = 0.0;
             soma += l[i + 1] * d1;
@@ -128,6 +166,12 @@ TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
             d1 = di;
         }
     }
+    return {};
+}
+
+TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
+    const int n = K.n();
+    if (auto r = RetrosubstituirLinhas(K, d, 1, n); !r.ok()) return r;
     return ConferirDeslocamentos(d, n);
 }
 

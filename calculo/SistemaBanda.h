@@ -31,6 +31,10 @@ TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira);
 void EliminarCarga(const TMatrizBanda& K, Vrea& d, int primeira);
 // A retrossubstituição sobre K eliminada.
 TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d);
+// Só as linhas ultima..primeira da retrossubstituição, com as linhas depois de `ultima` já
+// resolvidas (ultima = n começa pelo pivô de n); os deslocamentos não são conferidos.
+// Linhas n..k e depois k-1..1 dão os mesmos bits que RetrosubstituirBanda.
+TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int primeira, int ultima);
 
 // A mesma eliminação sobre a matriz densa, em todas as colunas de cada linha.
 TResultadoSolucao ResolverDenso(Mrea& K, Vrea& d);

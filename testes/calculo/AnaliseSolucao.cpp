@@ -15,6 +15,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
 #include "calculo/SistemaBanda.h"
+#include "comum/EntradasExtremas.h"
 #include "comum/Malhar.h"
 
 namespace tervo {
@@ -76,6 +77,73 @@ TEST(SolucaoBanda, DaOsMesmosDeslocamentosQueAEliminacaoDensa) {
                 if (banda.desloc[d][c] != densa.desloc[d][c]) ++diferentes;
         EXPECT_EQ(diferentes, 0);
     }
+}
+
+bool MesmosBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// Quantos termos de dois modelos resolvidos diferem em algum bit (de deslocamentos a
+// resíduos, com o fator de K e o registro das passagens).
+int TermosDiferentes(const TModelo& a, const TModelo& b) {
+    int diferentes = 0;
+    auto vetor = [&](const Vrea& x, const Vrea& y) {
+        if (x.size() != y.size()) return void(++diferentes);
+        for (size_t i = 0; i < x.size(); ++i)
+            diferentes += !MesmosBits(x[i], y[i]);
+    };
+    auto matriz = [&](const Mrea& x, const Mrea& y) {
+        for (int i = 0; i <= x.linhas(); ++i)
+            for (int j = 0; j <= x.colunas(); ++j)
+                diferentes += !MesmosBits(x[i][j], y[i][j]);
+    };
+    for (auto m : {&TModelo::desloc, &TModelo::forcaNodal, &TModelo::reacao, &TModelo::NorI, &TModelo::CorI,
+                   &TModelo::MomI, &TModelo::NorJ, &TModelo::CorJ, &TModelo::MomJ})
+        matriz(a.*m, b.*m);
+    vetor(a.residuo, b.residuo);
+    for (int i = 0; i <= a.nNos; ++i)
+        for (int c = 0; c <= a.nCasos; ++c)
+            diferentes += a.apoioAtivo[i][c] != b.apoioAtivo[i][c];
+    const int n = a.K.n();
+    for (int i = 1; i <= n; ++i)
+        for (int j = std::max(1, i - TMatrizBanda::semibanda); j <= std::min(n, i + TMatrizBanda::semibanda); ++j)
+            diferentes += !MesmosBits(a.K(i, j), b.K(i, j));
+    diferentes += a.passagens.size() != b.passagens.size();
+    for (size_t i = 0; i < std::min(a.passagens.size(), b.passagens.size()); ++i)
+        diferentes += a.passagens[i].ativas != b.passagens[i].ativas ||
+                      a.passagens[i].desligadas != b.passagens[i].desligadas;
+    diferentes += a.nIteracoes != b.nIteracoes || a.nApoiosAtivos != b.nApoiosAtivos ||
+                  a.apoioAlterado != b.apoioAlterado || a.casoAtual != b.casoAtual;
+    return diferentes;
+}
+
+// O caminho curto (as passagens das molas que ainda desligam molas param a retrossubstituição
+// na quina e calculam só a base) deixa o modelo bit a bit como o caminho com todas as contas,
+// também quando ele desiste (valores não finitos, soluções que falham) e refaz pelo completo.
+TEST(SolucaoBanda, CaminhoCurtoDeixaOModeloDoCaminhoCompleto) {
+    std::vector<teste::Caso> casos;
+    for (const TVariante& v : variantes)
+        casos.push_back({v.nome, v.ajustar});
+    for (const teste::Caso& c : teste::Casos())
+        casos.push_back(c);
+    int comVariasPassagens = 0, falhas = 0;
+    for (const teste::Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TProjeto p;
+        caso.ajustar(p);
+        if (!CalcularGeometriaCm(p, p.secao)) continue;
+        TModelo curto = Malhar(p), completo = curto;
+        TAnalise ac(p, curto, TMetodoSolucao::banda), ar(p, completo, TMetodoSolucao::bandaCompleta);
+        const bool okCurto = ac.Analisar(), okCompleto = ar.Analisar();
+        EXPECT_EQ(okCurto, okCompleto);
+        EXPECT_EQ(ac.falha, ar.falha);
+        EXPECT_EQ(TermosDiferentes(curto, completo), 0);
+        falhas += !okCompleto;
+        comVariasPassagens += completo.passagens.size() > static_cast<size_t>(completo.nCasos - 1);
+    }
+    // A tabela passa pelos dois lados: passagens que desligam molas e soluções que falham.
+    EXPECT_GT(comVariasPassagens, 3);
+    EXPECT_GT(falhas, 0);
 }
 
 // Recomeçar a eliminação na primeira linha que mudou (com o fator e a carga eliminada de

@@ -1,0 +1,235 @@
+// O caminho curto da solução dos casos em banda: as mesmas operações, nos mesmos valores e
+// na mesma ordem do caminho completo (Rigidez.cpp), sem as que nenhum resultado guardado lê.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "calculo/Analise.h"
+#include "calculo/Numero.h"
+#include "calculo/SistemaBanda.h"
+
+namespace tervo {
+
+namespace {
+
+// Pelo expoente (todo em uns: infinito ou NaN), sem desvio: os testes se acumulam.
+inline bool Finito(double v) {
+    constexpr unsigned long long expoente = 0x7ff0000000000000ull;
+    return (std::bit_cast<unsigned long long>(v) & expoente) != expoente;
+}
+
+// Esforços de um elemento a partir dos deslocamentos globais das duas pontas, pelos termos
+// não nulos de R, k e Rᵀ, como AplicarEsparso e AplicarTranspostaEsparso os somam (a soma
+// começa em +0). `f` recebe os esforços locais, `fg` os globais. Pular os zeros literais só
+// dá os mesmos bits com operandos e resultados finitos: `naoFinito` acumula fg·0, que fica
+// NaN se algum deles não for. Basta olhar fg: um operando não finito numa multiplicação ou
+// numa soma dá resultado não finito (também ∞·0), e cada deslocamento entra em algum termo
+// local, cada termo local em algum esforço e cada esforço em algum global.
+template <class TElemento>
+[[gnu::always_inline]] inline void Esforcos(const TElemento& el, const double* dg, double* f, double* fg,
+                                            double (&naoFinito)[6]) {
+    const double c = el.c, s = el.s, ms = -s;
+    const auto& k = el.k;
+    double dl[6];
+    dl[0] = (0.0 + c * dg[0]) + s * dg[1];
+    dl[1] = (0.0 + ms * dg[0]) + c * dg[1];
+    dl[2] = 0.0 + 1.0 * dg[2];
+    dl[3] = (0.0 + c * dg[3]) + s * dg[4];
+    dl[4] = (0.0 + ms * dg[3]) + c * dg[4];
+    dl[5] = 0.0 + 1.0 * dg[5];
+    f[0] = (0.0 + k[0] * dl[0]) + k[1] * dl[3];
+    f[1] = (((0.0 + k[2] * dl[1]) + k[3] * dl[2]) + k[4] * dl[4]) + k[5] * dl[5];
+    f[2] = (((0.0 + k[6] * dl[1]) + k[7] * dl[2]) + k[8] * dl[4]) + k[9] * dl[5];
+    f[3] = (0.0 + k[10] * dl[0]) + k[11] * dl[3];
+    f[4] = (((0.0 + k[12] * dl[1]) + k[13] * dl[2]) + k[14] * dl[4]) + k[15] * dl[5];
+    f[5] = (((0.0 + k[16] * dl[1]) + k[17] * dl[2]) + k[18] * dl[4]) + k[19] * dl[5];
+    fg[0] = (0.0 + c * f[0]) + ms * f[1];
+    fg[1] = (0.0 + s * f[0]) + c * f[1];
+    fg[2] = 0.0 + 1.0 * f[2];
+    fg[3] = (0.0 + c * f[3]) + ms * f[4];
+    fg[4] = (0.0 + s * f[3]) + c * f[4];
+    fg[5] = 0.0 + 1.0 * f[5];
+    for (int a = 0; a < 6; ++a)
+        naoFinito[a] += fg[a] * 0.0;
+}
+
+} // namespace
+
+bool TAnalise::EliminarPassagem(const TMatrizBanda& montada, bool primeiraDoCaso) {
+    TModelo& m = modelo_;
+    const int n = m.nGraus(), c = m.casoAtual;
+    d_.resize(static_cast<size_t>(n) + 1);
+    if (ativas_.empty()) {
+        // A primeira solução sobre a base elástica: a matriz inteira.
+        m.K = montada;
+        AplicarApoioElastico();
+        d_[0] = 0.0;
+        for (int i = 1; i <= n; ++i)
+            d_[static_cast<size_t>(i)] = m.carga[i][c];
+        if (!EliminarBanda(m.K, d_, 1).ok()) return false;
+    } else {
+        // Como ResolverMolasDesde: só as linhas a partir do primeiro nó cuja mola mudou.
+        int no = m.noQuinaEsq;
+        while (no <= m.noQuinaDir && m.apoioAtivo[no][c] == ativas_[static_cast<size_t>(no)])
+            ++no;
+        const int primeira = no <= m.noQuinaDir ? 3 * no - 2 : n + 1;
+        m.K.CopiarLinhas(montada, primeira);
+        for (int k = no; k <= m.noQuinaDir; ++k) {
+            if (m.apoioAtivo[k][c] != 1) continue;
+            const double mola = m.kMola * m.inflBas[k];
+            m.K(3 * k - 2, 3 * k - 2) += mola;
+            m.K(3 * k - 1, 3 * k - 1) += mola;
+        }
+        const bool mesmaCarga = !primeiraDoCaso;
+        d_[0] = 0.0;
+        if (mesmaCarga) std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);
+        for (int i = mesmaCarga ? primeira : 1; i <= n; ++i)
+            d_[static_cast<size_t>(i)] = m.carga[i][c];
+        if (!mesmaCarga) EliminarCarga(m.K, d_, primeira);
+        if (!EliminarBanda(m.K, d_, primeira).ok()) return false;
+    }
+    frente_ = d_;
+    return true;
+}
+
+bool TAnalise::Retrosubstituir(int primeira, int ultima) {
+    TModelo& m = modelo_;
+    const int c = m.casoAtual;
+    if (!RetrosubstituirLinhas(m.K, d_, primeira, ultima).ok()) return false;
+    const double* dd = d_.data();
+    bool finitos = true;
+    for (int i = primeira; i <= ultima; ++i) {
+        m.desloc[i][c] = dd[i];
+        finitos &= Finito(dd[i]);
+    }
+    return finitos;
+}
+
+bool TAnalise::EsforcosCurto(bool completo) {
+    TModelo& m = modelo_;
+    const int c = m.casoAtual, nc = m.nCasos + 1;
+    m.nApoiosAtivos = 0;
+    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
+        if (m.apoioAtivo[n][c] == 1) ++m.nApoiosAtivos;
+
+    // Elementos e nós calculados: todos, ou os que as reações da base leem.
+    const int primeiro = completo ? 1 : m.noQuinaEsq - 1;
+    const int ultimo = completo ? m.nElementos : m.noQuinaDir;
+    const double* desloc = m.desloc[0] + c;
+    double* forca = m.forcaNodal[0] + c;
+    double* reacao = m.reacao[0] + c;
+    const double* cargaNodal = m.cargaNodal[0] + c;
+    double naoFinito[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // As forças nodais somam, a partir de +0, a ponta J do elemento anterior e depois a
+    // ponta I do elemento do nó, como a montagem elemento a elemento.
+    double anterior[3] = {0.0, 0.0, 0.0};
+    bool temAnterior = false;
+    auto fechar = [&](int no, const double* pontaI) {
+        const int g0 = 3 * no - 2;
+        for (int a = 0; a < 3; ++a) {
+            const size_t i = static_cast<size_t>(g0 + a) * static_cast<size_t>(nc);
+            double fn = 0.0;
+            if (temAnterior) fn += anterior[a];
+            if (pontaI) fn += pontaI[a];
+            if (completo) {
+                forca[i] = fn;
+                reacao[i] = Arredondar(fn - cargaNodal[i], 4);
+            } else if (a == 1) {
+                reacao[i] = Arredondar(fn - cargaNodal[i], 4);
+            }
+        }
+    };
+    for (int e = primeiro; e <= ultimo; ++e) {
+        const TElementoCurto& el = curtos_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];
+        double dg[6], f[6], fg[6];
+        const size_t g0 = static_cast<size_t>(3 * e - 2);
+        for (int a = 0; a < 6; ++a)
+            dg[a] = desloc[(g0 + static_cast<size_t>(a)) * static_cast<size_t>(nc)];
+        Esforcos(el, dg, f, fg, naoFinito);
+        if (completo) {
+            m.NorI[e][c] = -f[0];
+            m.CorI[e][c] = -f[1];
+            m.MomI[e][c] = -f[2];
+            m.NorJ[e][c] = f[3];
+            m.CorJ[e][c] = f[4];
+            m.MomJ[e][c] = f[5];
+        }
+        // O nó e fecha com a ponta I deste elemento (o primeiro nó da faixa parcial, a
+        // quina esquerda menos um, não é lido: fica de fora).
+        if (completo || e > primeiro) fechar(e, fg);
+        anterior[0] = fg[3], anterior[1] = fg[4], anterior[2] = fg[5];
+        temAnterior = true;
+    }
+    if (completo) fechar(m.nNos, nullptr);
+    double soma = 0.0;
+    for (double v : naoFinito)
+        soma += v;
+    if (soma != 0.0) return false; // NaN
+    if (completo) {
+        m.apoioAlterado = 0;
+        CalcularResiduo();
+    }
+    return true;
+}
+
+bool TAnalise::ResolverCasosCurto() {
+    TModelo& m = modelo_;
+    // A malha de sempre: o elemento e liga o nó e ao nó e + 1.
+    if (m.nNos != m.nElementos + 1 || m.nElementos < 1 || m.noQuinaEsq < 2 || m.noQuinaDir >= m.nNos)
+        return false;
+    for (int e = 1; e <= m.nElementos; ++e)
+        if (m.noI[e] != e || m.noJ[e] != e + 1) return false;
+    // Um por matriz distinta, como as rigidezes guardadas.
+    curtos_.resize(distintas_.size());
+    for (size_t i = 0; i < distintas_.size(); ++i) {
+        const TRigidezElemento& r = distintas_[i];
+        if (!r.localFinita) return false;
+        const auto& k = r.local;
+        TElementoCurto& el = curtos_[i];
+        el.k = {k[0][0], k[0][3], k[1][1], k[1][2], k[1][4], k[1][5], k[2][1], k[2][2], k[2][4], k[2][5],
+                k[3][0], k[3][3], k[4][1], k[4][2], k[4][4], k[4][5], k[5][1], k[5][2], k[5][4], k[5][5]};
+    }
+    for (int e = 1; e <= m.nElementos; ++e) {
+        TElementoCurto& el = curtos_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];
+        el.c = m.cos[e];
+        el.s = m.sen[e];
+        if (!std::isfinite(el.c) || !std::isfinite(el.s)) return false;
+    }
+    const int n = m.nGraus();
+
+    ativas_.clear();
+    m.casoAtual = casoIcamento;
+    MontarRigidez();
+    const TMatrizBanda montada = m.K;
+    AplicarApoiosIcamento();
+    d_.resize(static_cast<size_t>(n) + 1);
+    d_[0] = 0.0;
+    for (int i = 1; i <= n; ++i)
+        d_[static_cast<size_t>(i)] = m.carga[i][casoIcamento];
+    if (!EliminarBanda(m.K, d_, 1).ok()) return false;
+    if (!Retrosubstituir(1, n) || !EsforcosCurto(true)) return false;
+
+    // A linha do primeiro grau do primeiro nó que as reações da base leem.
+    const int ate = 3 * (m.noQuinaEsq - 1) - 2;
+    for (int c = casoCombinacao1; c <= m.nCasos; ++c) {
+        m.casoAtual = c;
+        for (int no = m.noQuinaEsq; no <= m.noQuinaDir; ++no)
+            m.apoioAtivo[no][c] = 1;
+        m.nIteracoes = -1;
+        for (;;) {
+            ++m.nIteracoes;
+            if (!EliminarPassagem(montada, m.nIteracoes == 0)) return false;
+            GuardarMolas();
+            if (!Retrosubstituir(ate, n) || !EsforcosCurto(false)) return false;
+            m.apoioAlterado = 0;
+            RetirarReacoesNegativas();
+            if (m.apoioAlterado != 0 && m.nApoiosAtivos > 3) continue;
+            // A passagem que fica: o resto da retrossubstituição e todos os esforços.
+            if (!Retrosubstituir(1, ate - 1) || !EsforcosCurto(true)) return false;
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace tervo
