@@ -78,11 +78,12 @@ class TAnalise {
     double Valor(const std::string& texto) const;
     bool ConferirNumero(const std::string& texto, const char* nome, double& valor);
     void MontarPesoProprio();
-    void MontarEmpuxoSolo();
-    void MontarAguaInterna();
-    void MontarAguaExterna();
-    void MontarSobrecarga();
-    void MontarVeiculo(const TVeiculoTipo& v);
+    // `z`: as profundidades de Profundidades(), calculadas uma vez para todas.
+    void MontarEmpuxoSolo(const Vrea& z);
+    void MontarAguaInterna(const Vrea& z);
+    void MontarAguaExterna(const Vrea& z);
+    void MontarSobrecarga(const Vrea& z);
+    void MontarVeiculo(const TVeiculoTipo& v, const Vrea& z);
     void MontarIcamento();
     void MontarCombinacoes();
     // Copia a parede esquerda na direita: x com sinal trocado, y copiado se pedido.

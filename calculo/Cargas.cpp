@@ -1,5 +1,4 @@
 // Cargas nodais: as cinco componentes, o caso de içamento e as combinações.
-#include <array>
 #include <cmath>
 
 #include "calculo/Analise.h"
@@ -50,14 +49,13 @@ void TAnalise::MontarPesoProprio() {
         m.cargaPP[GrauY(m.noQuinaDir + k)] = m.cargaPP[GrauY(m.noQuinaEsq - k)];
 }
 
-void TAnalise::MontarEmpuxoSolo() {
+void TAnalise::MontarEmpuxoSolo(const Vrea& z) {
     TModelo& m = modelo_;
     const double gamaS = Valor(projeto_.gamaS) / 1e6;
     const double fi = Valor(projeto_.fi) * grau;
     const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
     const double ka = coeficienteKa(fi, i);
     m.kaSolo = ka;
-    const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         const double P = ka * gamaS * z[n] * m.inflEsq[n] * 100;
         m.cargaSolo[GrauX(n)] = P * std::cos(i);
@@ -66,9 +64,8 @@ void TAnalise::MontarEmpuxoSolo() {
     Espelhar(m.cargaSolo, true);
 }
 
-void TAnalise::MontarAguaInterna() {
+void TAnalise::MontarAguaInterna(const Vrea& z) {
     TModelo& m = modelo_;
-    const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n)
         m.cargaAguaInt[GrauX(n)] = -gamaAgua * z[n] * m.inflEsq[n] * 100;
     // Fundo: lâmina d'água da altura livre.
@@ -78,12 +75,13 @@ void TAnalise::MontarAguaInterna() {
     Espelhar(m.cargaAguaInt, false);
 }
 
-void TAnalise::MontarAguaExterna() {
+void TAnalise::MontarAguaExterna(const Vrea& z) {
     TModelo& m = modelo_;
-    // O ka da água externa é sempre o do aterro horizontal.
-    const double ka0 = coeficienteKa(Valor(projeto_.fi) * grau, 0.0);
+    // O ka da água externa é sempre o do aterro horizontal: com o aterro horizontal, o
+    // mesmo do empuxo (as mesmas contas com os mesmos fi e i = 0).
+    const double ka0 =
+        projeto_.terraplenagemInclinada ? coeficienteKa(Valor(projeto_.fi) * grau, 0.0) : m.kaSolo;
     m.kaAguaExterna = ka0;
-    const Vrea z = Profundidades();
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         m.cargaAguaExt[GrauX(n)] = (1 - ka0) * gamaAgua * z[n] * m.inflEsq[n] * 100;
         m.cargaAguaExt[GrauY(n)] = 0.0;
@@ -91,26 +89,27 @@ void TAnalise::MontarAguaExterna() {
     Espelhar(m.cargaAguaExt, true);
 }
 
-void TAnalise::MontarSobrecarga() {
+void TAnalise::MontarSobrecarga(const Vrea& z) {
     TModelo& m = modelo_;
     if (m.tipoSobrecarga.distribuida()) {
-        const double fi = Valor(projeto_.fi) * grau;
+        // O ka do empuxo, com os mesmos fi e i.
+        const double ka = m.kaSolo;
         const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
-        const double ka = coeficienteKa(fi, i);
         const double q = Valor(projeto_.q) / 1e4;
+        const double tanI = std::tan(i);
         for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
             m.cargaSobrecarga[GrauX(n)] = ka * q * m.inflEsq[n] * 100;
-            m.cargaSobrecarga[GrauY(n)] = -ka * q * std::tan(i) * m.inflEsq[n] * 100;
+            m.cargaSobrecarga[GrauY(n)] = -ka * q * tanI * m.inflEsq[n] * 100;
         }
         Espelhar(m.cargaSobrecarga, true);
     } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
-        MontarVeiculo(*v);
+        MontarVeiculo(*v, z);
     }
 }
 
 // Boussinesq modificado para carga pontual junto a parede indeslocável, espalhado ao
 // longo da peça por cos²(1,1·θ) no meio e nas duas pontas.
-void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
+void TAnalise::MontarVeiculo(const TVeiculoTipo& v, const Vrea& z) {
     TModelo& m = modelo_;
     const double P = v.cargaRoda, b = v.distEixos, c = v.distRodas, d = v.comprContato, e = v.largContato;
     const double hp = projeto_.secao.hp;
@@ -133,45 +132,64 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v) {
 
     // O espalhamento ao longo do canal, cos(1,1·atan(y/x)) em y e y ∓ ℓ/2, só depende do
     // ponto: calculado uma vez por ponto, não a cada nó.
-    std::array<std::array<double, 3>, 37> cossenos{};
-    for (size_t k = 1; k <= 36; ++k) {
-        const TPontoVeiculo& pt = m.pontosVeiculo[k];
-        const double yy[3] = {pt.y, pt.y - ell / 2, pt.y + ell / 2};
-        for (size_t j = 0; j < 3; ++j)
-            cossenos[k][j] = std::cos(1.1 * std::atan(yy[j] / pt.x));
-    }
-
-    auto contribuicao = [&](size_t k, double z, double infl) {
-        const TPontoVeiculo& pt = m.pontosVeiculo[k];
-        const double nn = z / H, mm = pt.x / H;
-        const double n2 = nn * nn, m2 = mm * mm;
-        double sigma;
-        if (mm > 0.4) {
-            const double s = m2 + n2;
-            sigma = 1.77 * Q * m2 * n2 / (H * H * (s * s * s));
-        } else {
-            const double s = 0.16 + n2;
-            sigma = 0.28 * Q * n2 / (H * H * (s * s * s));
+    double cossenos[3][6][6];
+    for (int r = 0; r < 6; ++r)
+        for (int k = 0; k < 6; ++k) {
+            const TPontoVeiculo& pt = m.pontosVeiculo[static_cast<size_t>(6 * r + k + 1)];
+            const double yy[3] = {pt.y, pt.y - ell / 2, pt.y + ell / 2};
+            for (int j = 0; j < 3; ++j)
+                cossenos[j][r][k] = std::cos(1.1 * std::atan(yy[j] / pt.x));
         }
-        auto espalhado = [&](size_t j) {
-            const double cs = cossenos[k][j];
-            return sigma * cs * cs;
-        };
-        const double s0 = espalhado(0), s1 = espalhado(1), s2 = espalhado(2);
-        return (2 * s0 + s1 + s2) * infl * 25;
-    };
+
+    // A tensão de Boussinesq de um ponto só depende da sua distância x à parede e da
+    // profundidade do nó, e todos os pontos levam a mesma carga Q: as seis fileiras de uma
+    // coluna de pontos dividem o valor, calculado uma vez por coluna a cada nó. O que só
+    // depende da coluna (x/H e o ramo da fórmula) sai do laço dos nós.
+    const double HH = H * H;
+    const double Q177 = 1.77 * Q, Q028 = 0.28 * Q;
+    double m2s[6], coefLonge[6];
+    bool longe[6];
+    for (int k = 0; k < 6; ++k) {
+        const double mm = xs[k] / H;
+        m2s[k] = mm * mm;
+        longe[k] = mm > 0.4;
+        coefLonge[k] = Q177 * m2s[k];
+    }
 
     const double fator = fatorDistancia(dv);
     m.fatorVeiculo = fator;
-    const Vrea z = Profundidades();
     // O nó do topo (profundidade zero) não recebe nada.
     for (int n = m.noTopoEsq + 1; n <= m.noQuinaEsq; ++n) {
-        double soma = 0;
-        for (size_t k = 1; k <= 36; ++k) {
-            const double f = contribuicao(k, z[n], m.inflEsq[n]);
-            if (n == m.noTopoEsq + 1) m.pontosVeiculo[k].contribuicao = f;
-            soma += f;
+        const double nn = z[n] / H;
+        const double n2 = nn * nn;
+        const double infl = m.inflEsq[n];
+        // Perto da parede a fórmula não depende de x: um valor para todas essas colunas.
+        const double sPerto = 0.16 + n2;
+        const double sigmaPerto = Q028 * n2 / (HH * (sPerto * sPerto * sPerto));
+        double sigma[6];
+        for (int k = 0; k < 6; ++k) {
+            if (longe[k]) {
+                const double s = m2s[k] + n2;
+                sigma[k] = coefLonge[k] * n2 / (HH * (s * s * s));
+            } else {
+                sigma[k] = sigmaPerto;
+            }
         }
+        double f[6][6];
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < 6; ++k) {
+                const double c0 = cossenos[0][r][k], c1 = cossenos[1][r][k], c2 = cossenos[2][r][k];
+                const double s0 = sigma[k] * c0 * c0, s1 = sigma[k] * c1 * c1, s2 = sigma[k] * c2 * c2;
+                f[r][k] = (2 * s0 + s1 + s2) * infl * 25;
+            }
+        if (n == m.noTopoEsq + 1)
+            for (int r = 0; r < 6; ++r)
+                for (int k = 0; k < 6; ++k)
+                    m.pontosVeiculo[static_cast<size_t>(6 * r + k + 1)].contribuicao = f[r][k];
+        double soma = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int k = 0; k < 6; ++k)
+                soma += f[r][k];
         m.cargaSobrecarga[GrauX(n)] = soma * fator;
     }
     Espelhar(m.cargaSobrecarga, false);
@@ -226,11 +244,14 @@ void TAnalise::MontarCombinacoes() {
 }
 
 void TAnalise::MontarCargaNodal() {
+    // As profundidades dos nós da parede servem a todas as componentes; o ka do empuxo
+    // (m.kaSolo) também serve à água externa e à sobrecarga distribuída, que vêm depois.
+    const Vrea z = Profundidades();
     MontarPesoProprio();
-    MontarEmpuxoSolo();
-    MontarAguaInterna();
-    MontarAguaExterna();
-    MontarSobrecarga();
+    MontarEmpuxoSolo(z);
+    MontarAguaInterna(z);
+    MontarAguaExterna(z);
+    MontarSobrecarga(z);
     MontarIcamento();
     MontarCombinacoes();
 }

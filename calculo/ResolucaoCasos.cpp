@@ -82,7 +82,8 @@ bool TAnalise::EliminarPassagem(const TMatrizBanda& montada, bool primeiraDoCaso
         }
         const bool mesmaCarga = !primeiraDoCaso;
         d_[0] = 0.0;
-        if (mesmaCarga) std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);
+        if (mesmaCarga)
+            std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);
         for (int i = mesmaCarga ? primeira : 1; i <= n; ++i)
             d_[static_cast<size_t>(i)] = m.carga[i][c];
         if (!mesmaCarga) EliminarCarga(m.K, d_, primeira);

@@ -1,7 +1,7 @@
 #include "calculo/Validacao.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <iterator>
 
 #include "calculo/Numero.h"
 
@@ -22,21 +22,21 @@ struct TRegra {
     const char* abaixo;
 };
 
-// Primeiro todos os vazios, depois os limites: é a ordem das caixas de mensagem.
-// Cada texto é lido uma vez: a segunda passada usa os números da primeira.
-template <size_t N> TValidacao Conferir(const TRegra (&regras)[N]) {
-    double valores[N];
-    for (size_t i = 0; i < N; ++i) {
-        const TRegra& r = regras[i];
+// Primeiro todos os vazios, depois os limites: é a ordem das caixas de mensagem. Cada
+// texto é lido uma vez; `valores` recebe os números lidos (os das regras que não se
+// aplicam ficam como estão).
+template <size_t N> TValidacao Conferir(const TRegra (&regras)[N], double (&valores)[N]) {
+    for (size_t k = 0; k < N; ++k) {
+        const TRegra& r = regras[k];
         if (!r.aplica) continue;
         const auto v = LerCampo(r.texto);
         if (!v) return TValidacao::Falha(r.vazio, r.campo);
-        valores[i] = *v;
+        valores[k] = *v;
     }
-    for (size_t i = 0; i < N; ++i) {
-        const TRegra& r = regras[i];
+    for (size_t k = 0; k < N; ++k) {
+        const TRegra& r = regras[k];
         if (!r.aplica) continue;
-        const double v = valores[i];
+        const double v = valores[k];
         if (r.aceitaMinimo ? v < r.minimo : v <= r.minimo) return TValidacao::Falha(r.abaixo, r.campo);
     }
     return {};
@@ -75,35 +75,44 @@ std::optional<double> LerCampo(std::string_view texto) {
     return LerNumero(texto);
 }
 
-TValidacao ValidarGeometria(const TProjeto& p) {
+namespace {
+
+// A geometria com a seção em cm que ela calcula: `s` e `calculada` (verdadeiro quando todos
+// os campos da seção são números) servem ao cobrimento, que confere a mesma seção.
+TValidacao ValidarGeometria(const TProjeto& p, TGeometriaCm& s, bool& calculada) {
     const bool constante = p.secaoConstante;
     const bool usuario = p.comprimentoOpcao == TComprimento::usuario;
 
-    // 1. Campos vazios.
-    struct TObrigatorio {
-        bool aplica;
-        const std::string& texto;
-        C campo;
-        const char* mensagem;
-    };
-    const TObrigatorio obrigatorios[] = {
-        {true, p.bl, C::bl, "Entre com um valor para a Largura Livre."},
-        {true, p.hl, C::hl, "Entre com um valor para a Altura Livre."},
-        {constante, p.m, C::m, "Entre com um valor para a Mísula."},
-        {constante, p.h, C::h, "Entre com um valor para a Espessura."},
-        {!constante, p.m, C::m, "Entre com um valor para a Mísula horizontal."},
-        {!constante, p.h, C::h, "Entre com um valor para a Espessura da parede."},
-        {!constante, p.mv, C::mv, "Entre com um valor para a Mísula vertical."},
-        {!constante, p.hb, C::hb, "Entre com um valor para a Espessura da base."},
-        {usuario, p.l, C::l, "Entre com um valor para o comprimento do canal."},
-    };
-    for (const TObrigatorio& o : obrigatorios)
-        if (o.aplica && !LerCampo(o.texto)) return TValidacao::Falha(o.mensagem, o.campo);
+    // 1. Campos vazios. A seção em cm só se calcula com todos os campos dela preenchidos:
+    // calculada, nenhum deles está vazio e resta o comprimento.
+    calculada = CalcularGeometriaCm(p, s);
+    if (!calculada) {
+        struct TObrigatorio {
+            bool aplica;
+            const std::string& texto;
+            C campo;
+            const char* mensagem;
+        };
+        const TObrigatorio obrigatorios[] = {
+            {true, p.bl, C::bl, "Entre com um valor para a Largura Livre."},
+            {true, p.hl, C::hl, "Entre com um valor para a Altura Livre."},
+            {constante, p.m, C::m, "Entre com um valor para a Mísula."},
+            {constante, p.h, C::h, "Entre com um valor para a Espessura."},
+            {!constante, p.m, C::m, "Entre com um valor para a Mísula horizontal."},
+            {!constante, p.h, C::h, "Entre com um valor para a Espessura da parede."},
+            {!constante, p.mv, C::mv, "Entre com um valor para a Mísula vertical."},
+            {!constante, p.hb, C::hb, "Entre com um valor para a Espessura da base."},
+        };
+        for (const TObrigatorio& o : obrigatorios)
+            if (o.aplica && !LerCampo(o.texto)) return TValidacao::Falha(o.mensagem, o.campo);
+    }
+    std::optional<double> l;
+    if (usuario) {
+        l = LerCampo(p.l);
+        if (!l) return TValidacao::Falha("Entre com um valor para o comprimento do canal.", C::l);
+    }
 
     // 2. Os limites valem sobre os centímetros com duas casas, que são o que o modelo usa.
-    TGeometriaCm s;
-    CalcularGeometriaCm(p, s);
-
     if (s.bl > 450) return TValidacao::Falha("A Largura livre deverá ser menor ou igual a 4,50 m.", C::bl);
     if (s.hl > 400) return TValidacao::Falha("A Altura livre deverá ser menor ou igual a 4,00 m.", C::hl);
     if (constante) {
@@ -126,9 +135,17 @@ TValidacao ValidarGeometria(const TProjeto& p) {
         if (TValidacao v = ValidarEspessuras(s, false); !v.ok) return v;
     }
     // 1,50 m passa.
-    if (usuario && *LerCampo(p.l) < 1.5)
+    if (usuario && *l < 1.5)
         return TValidacao::Falha("O comprimento do canal deverá ser maior do que 1,50 m.", C::l);
     return {};
+}
+
+} // namespace
+
+TValidacao ValidarGeometria(const TProjeto& p) {
+    TGeometriaCm s;
+    bool calculada;
+    return ValidarGeometria(p, s, calculada);
 }
 
 TValidacao ValidarAterro(const TProjeto& p, const TTipoSobrecarga& tipoSobrecarga) {
@@ -172,7 +189,7 @@ TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
 
 TValidacao ValidarIcamento(const TProjeto& p) {
     const bool inclinado = p.icamentoInclinado;
-    const auto alfa = LerCampo(p.alfa);
+    const auto alfa = inclinado ? LerCampo(p.alfa) : std::nullopt;
     const auto fcj = LerCampo(p.fcj);
     const auto coef = LerCampo(p.coefImpacto);
     if (inclinado && !alfa)
@@ -195,7 +212,40 @@ TValidacao ValidarIcamento(const TProjeto& p) {
 }
 
 namespace {
-TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual) {
+
+// O cobrimento com o número já lido e, quando já calculada, a seção em cm (nullptr: calcula).
+TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo, std::optional<double> c,
+                             const TGeometriaCm* secao) {
+    // As duas faces levam armadura: com o cobrimento na metade da espessura mais fina as
+    // camadas se encontram e não resta altura útil para a flexão.
+    TGeometriaCm calculada;
+    if (!c) return {};
+    if (!secao) {
+        if (!CalcularGeometriaCm(p, calculada)) return {};
+        secao = &calculada;
+    }
+    const TGeometriaCm& s = *secao;
+    const double espessura = std::min(s.hp, s.hb);
+    if (2 * *c < espessura) return {};
+    if (campo == C::cobrimento)
+        return TValidacao::Falha(
+            "O cobrimento deverá ser menor do que a metade da menor espessura da seção (" +
+                FormatarNumero(espessura / 2, 2) + " cm).",
+            campo);
+    // Na geometria, a espessura mais fina é a que recebe o foco.
+    const std::string limite = " (" + FormatarNumero(2 * *c, 2) + " cm).";
+    if (p.secaoConstante)
+        return TValidacao::Falha("A espessura deverá ser maior do que duas vezes o cobrimento" + limite,
+                                 C::h);
+    if (s.hp <= s.hb)
+        return TValidacao::Falha(
+            "A espessura da parede deverá ser maior do que duas vezes o cobrimento" + limite, C::h);
+    return TValidacao::Falha("A espessura da base deverá ser maior do que duas vezes o cobrimento" + limite,
+                             C::hb);
+}
+
+// `secao`: a seção em cm, quando a geometria já a calculou (nullptr: o cobrimento calcula).
+TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual, const TGeometriaCm* secao) {
     const TRegra regras[] = {
         {true, p.fck, C::fck, "Entre com um valor para a resistência característica do concreto.", 15, true,
          "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
@@ -230,54 +280,39 @@ TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual) {
         {true, p.wmax, C::wmax, "Entre com um valor para a abertura máxima de fissura.", 0, false,
          "A abertura máxima de fissura deverá ser maior que zero."},
     };
-    if (const TValidacao v = Conferir(regras); !v.ok) return v;
-    return ValidarCobrimento(p, C::cobrimento);
+    double valores[std::size(regras)];
+    if (TValidacao v = Conferir(regras, valores); !v.ok) return v;
+    // O cobrimento (a 14.ª regra, sempre aplicada) já foi lido.
+    return ValidarCobrimento(p, C::cobrimento, valores[13], secao);
 }
+
+// Todos os grupos, na ordem dos comandos; a seção em cm da geometria serve ao cobrimento.
+TValidacao ValidarTudo(const TProjeto& p, bool EcManual, bool krManual) {
+    TGeometriaCm s;
+    bool calculada;
+    if (TValidacao v = ValidarGeometria(p, s, calculada); !v.ok) return v;
+    if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
+    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
+    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
+    return ValidarCriterio(p, EcManual, krManual, calculada ? &s : nullptr);
+}
+
 } // namespace
 
 TValidacao ValidarCriterio(const TProjeto& p) {
-    return ValidarCriterio(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario);
+    return ValidarCriterio(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario, nullptr);
 }
 
 TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo) {
-    // As duas faces levam armadura: com o cobrimento na metade da espessura mais fina as
-    // camadas se encontram e não resta altura útil para a flexão.
-    const auto c = LerCampo(p.cobrimento);
-    TGeometriaCm s;
-    if (!c || !CalcularGeometriaCm(p, s)) return {};
-    const double espessura = std::min(s.hp, s.hb);
-    if (2 * *c < espessura) return {};
-    if (campo == C::cobrimento)
-        return TValidacao::Falha(
-            "O cobrimento deverá ser menor do que a metade da menor espessura da seção (" +
-                FormatarNumero(espessura / 2, 2) + " cm).",
-            campo);
-    // Na geometria, a espessura mais fina é a que recebe o foco.
-    const std::string limite = " (" + FormatarNumero(2 * *c, 2) + " cm).";
-    if (p.secaoConstante)
-        return TValidacao::Falha("A espessura deverá ser maior do que duas vezes o cobrimento" + limite,
-                                 C::h);
-    if (s.hp <= s.hb)
-        return TValidacao::Falha(
-            "A espessura da parede deverá ser maior do que duas vezes o cobrimento" + limite, C::h);
-    return TValidacao::Falha("A espessura da base deverá ser maior do que duas vezes o cobrimento" + limite,
-                             C::hb);
+    return ValidarCobrimento(p, campo, LerCampo(p.cobrimento), nullptr);
 }
 
 TValidacao ValidarEntradas(const TProjeto& p) {
-    if (TValidacao v = ValidarGeometria(p); !v.ok) return v;
-    if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
-    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
-    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
-    return ValidarCriterio(p);
+    return ValidarTudo(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario);
 }
 
 TValidacao ValidarEntradasComEcEKr(const TProjeto& p) {
-    if (TValidacao v = ValidarGeometria(p); !v.ok) return v;
-    if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
-    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
-    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
-    return ValidarCriterio(p, true, true);
+    return ValidarTudo(p, true, true);
 }
 
 std::string NormalizarModuloReacao(double kr) {

@@ -106,7 +106,8 @@ int TermosDiferentes(const TModelo& a, const TModelo& b) {
             diferentes += a.apoioAtivo[i][c] != b.apoioAtivo[i][c];
     const int n = a.K.n();
     for (int i = 1; i <= n; ++i)
-        for (int j = std::max(1, i - TMatrizBanda::semibanda); j <= std::min(n, i + TMatrizBanda::semibanda); ++j)
+        for (int j = std::max(1, i - TMatrizBanda::semibanda); j <= std::min(n, i + TMatrizBanda::semibanda);
+             ++j)
             diferentes += !MesmosBits(a.K(i, j), b.K(i, j));
     diferentes += a.passagens.size() != b.passagens.size();
     for (size_t i = 0; i < std::min(a.passagens.size(), b.passagens.size()); ++i)

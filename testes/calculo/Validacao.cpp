@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,13 @@ TEST(Validacao, Geometria) {
             {"l vazio", [](TProjeto& p) { Usuario(p, ""); },
              "Entre com um valor para o comprimento do canal.", C::l},
             {"l vazio sem comprimento do usuário", [](TProjeto& p) { p.l = ""; }, nullptr},
+            // O comprimento é o último dos vazios.
+            {"l e h vazios", [](TProjeto& p) { Usuario(p, ""), p.h = ""; },
+             "Entre com um valor para a Espessura.", C::h},
+            {"variável l e hb vazios", [](TProjeto& p) { Variavel(p), Usuario(p, ","), p.hb = ""; },
+             "Entre com um valor para a Espessura da base.", C::hb},
+            {"l vazio e bl fora do limite", [](TProjeto& p) { Usuario(p, ""), p.bl = "9,00"; },
+             "Entre com um valor para o comprimento do canal.", C::l},
             // Os vazios vêm antes de qualquer limite.
             {"bl fora do limite e h vazio", [](TProjeto& p) { p.bl = "9,00", p.h = ""; },
              "Entre com um valor para a Espessura.", C::h},
@@ -350,6 +359,56 @@ TEST(Validacao, CriterioOpcoesEOrdem) {
              "Entre com o módulo de reção do solo.", C::kr},
         },
         ValidarCriterio);
+}
+
+// A conferência inteira (que reaproveita a seção da geometria no cobrimento e lê cada
+// texto uma vez) diz o mesmo que os grupos conferidos um a um, em projetos sorteados com
+// campos vazios, inválidos e nos limites.
+TEST(Validacao, EntradasDizemOMesmoQueOsGruposUmAUm) {
+    std::string TProjeto::*const campos[] = {
+        &TProjeto::bl,        &TProjeto::hl,          &TProjeto::m,     &TProjeto::h,
+        &TProjeto::mv,        &TProjeto::hb,          &TProjeto::l,     &TProjeto::i,
+        &TProjeto::fi,        &TProjeto::q,           &TProjeto::dv,    &TProjeto::alfa,
+        &TProjeto::fcj,       &TProjeto::coefImpacto, &TProjeto::fck,   &TProjeto::gamaC,
+        &TProjeto::gamaAco,   &TProjeto::Ec,          &TProjeto::kr,    &TProjeto::varAbaixo,
+        &TProjeto::varAcima,  &TProjeto::gamac,       &TProjeto::gamas, &TProjeto::gPP,
+        &TProjeto::gSolo,     &TProjeto::gCarga,      &TProjeto::gAgua, &TProjeto::cobrimento,
+        &TProjeto::ancoragem, &TProjeto::wmax,
+    };
+    const char* textos[] = {"",   ",",  "x",  "0",   "-1",  "0,5",  "1",   "5",
+                            "14", "15", "40", "150", "200", "4,51", "9,00"};
+    const char* sobrecargas[] = {"NAO", "DIS", "R30", "R45", "RET"};
+    auto grupos = [](const TProjeto& p, bool EcEKr) {
+        for (const TValidacao& v : {ValidarGeometria(p), ValidarAterro(p, p.tipoSobrecarga),
+                                    ValidarSobrecarga(p), ValidarIcamento(p)})
+            if (!v.ok) return v;
+        TProjeto q = p;
+        if (EcEKr) q.EcAutomatico = false, q.krOpcao = TModuloReacao::usuario;
+        return ValidarCriterio(q);
+    };
+    std::mt19937 g(7);
+    int falhas = 0;
+    for (int k = 0; k < 3000; ++k) {
+        TProjeto p;
+        p.secaoConstante = g() % 2;
+        p.mv = "10", p.hb = "20";
+        p.comprimentoOpcao = static_cast<TComprimento>(1 + g() % 3);
+        p.l = "2,00";
+        p.terraplenagemInclinada = g() % 2;
+        p.icamentoInclinado = g() % 2;
+        p.EcAutomatico = g() % 2;
+        p.krOpcao = static_cast<TModuloReacao>(1 + g() % 4);
+        p.tipoSobrecarga = sobrecargas[g() % 5];
+        for (int n = static_cast<int>(g() % 4); n > 0; --n)
+            p.*campos[g() % std::size(campos)] = textos[g() % std::size(textos)];
+        SCOPED_TRACE(k);
+        const TValidacao v = ValidarEntradas(p);
+        EXPECT_EQ(v, grupos(p, false)) << v.mensagem;
+        EXPECT_EQ(ValidarEntradasComEcEKr(p), grupos(p, true));
+        falhas += !v.ok;
+    }
+    // Boa parte dos sorteios falha, e em campos diferentes.
+    EXPECT_GT(falhas, 1000);
 }
 
 TEST(Validacao, ModuloDeReacaoTemPiso) {
