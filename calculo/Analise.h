@@ -126,9 +126,9 @@ class TAnalise {
     // (malha fora da ordem de sempre, um valor não finito, uma solução que falha): o
     // chamador refaz tudo pelo caminho completo, que dá o estado de sempre também na falha.
     bool ResolverCasosCurto();
-    // Eliminação da passagem (inteira ou recomeçada no primeiro nó cuja mola mudou), com a
-    // carga eliminada guardada em frente_; d_ sai com ela.
-    bool EliminarPassagem(const TMatrizBanda& montada, bool primeiraDoCaso);
+    // Eliminação de uma passagem seguinte do mesmo caso, recomeçada no primeiro nó cuja mola
+    // mudou, com a carga eliminada guardada em frente_; d_ sai com ela.
+    bool EliminarPassagem(const TMatrizBanda& montada);
     // Retrossubstituição das linhas ultima..primeira de d_ e cópia para desloc.
     bool Retrosubstituir(int primeira, int ultima);
     // Esforços dos elementos primeiro..ultimo e forças nodais e reações dos nós entre eles
@@ -136,6 +136,10 @@ class TAnalise {
     // graus e o resíduo, como CalcularEsforcos). false diante de um valor não finito.
     bool EsforcosCurto(bool completo);
     Vrea d_; // carga e deslocamentos da solução em curso
+    bool GravarDeslocamentos(const Vrea& d, int primeira, int ultima);
+    TMatrizBanda Kicamento_; // o fator do içamento, eliminado ao lado da combinação 1
+    Vrea dIcamento_;
+    TMatrizBanda fatorTodas_; // o fator com todas as molas (a primeira passagem de cada caso)
     // Os termos da rigidez local que podem ser não nulos, na ordem em que os esforços os
     // somam, e os cossenos diretores.
     struct TElementoCurto {

@@ -55,49 +55,41 @@ template <class TElemento>
 
 } // namespace
 
-bool TAnalise::EliminarPassagem(const TMatrizBanda& montada, bool primeiraDoCaso) {
+bool TAnalise::EliminarPassagem(const TMatrizBanda& montada) {
     TModelo& m = modelo_;
     const int n = m.nGraus(), c = m.casoAtual;
-    d_.resize(static_cast<size_t>(n) + 1);
-    if (ativas_.empty()) {
-        // A primeira solução sobre a base elástica: a matriz inteira.
-        m.K = montada;
-        AplicarApoioElastico();
-        d_[0] = 0.0;
-        for (int i = 1; i <= n; ++i)
-            d_[static_cast<size_t>(i)] = m.carga[i][c];
-        if (!EliminarBanda(m.K, d_, 1).ok()) return false;
-    } else {
-        // Como ResolverMolasDesde: só as linhas a partir do primeiro nó cuja mola mudou.
-        int no = m.noQuinaEsq;
-        while (no <= m.noQuinaDir && m.apoioAtivo[no][c] == ativas_[static_cast<size_t>(no)])
-            ++no;
-        const int primeira = no <= m.noQuinaDir ? 3 * no - 2 : n + 1;
-        m.K.CopiarLinhas(montada, primeira);
-        for (int k = no; k <= m.noQuinaDir; ++k) {
-            if (m.apoioAtivo[k][c] != 1) continue;
-            const double mola = m.kMola * m.inflBas[k];
-            m.K(3 * k - 2, 3 * k - 2) += mola;
-            m.K(3 * k - 1, 3 * k - 1) += mola;
-        }
-        const bool mesmaCarga = !primeiraDoCaso;
-        d_[0] = 0.0;
-        if (mesmaCarga)
-            std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);
-        for (int i = mesmaCarga ? primeira : 1; i <= n; ++i)
-            d_[static_cast<size_t>(i)] = m.carga[i][c];
-        if (!mesmaCarga) EliminarCarga(m.K, d_, primeira);
-        if (!EliminarBanda(m.K, d_, primeira).ok()) return false;
+    // Como ResolverMolasDesde: só as linhas a partir do primeiro nó cuja mola mudou, com a
+    // carga eliminada anterior (do mesmo caso) nas de cima.
+    int no = m.noQuinaEsq;
+    while (no <= m.noQuinaDir && m.apoioAtivo[no][c] == ativas_[static_cast<size_t>(no)])
+        ++no;
+    const int primeira = no <= m.noQuinaDir ? 3 * no - 2 : n + 1;
+    m.K.CopiarLinhas(montada, primeira);
+    for (int k = no; k <= m.noQuinaDir; ++k) {
+        if (m.apoioAtivo[k][c] != 1) continue;
+        const double mola = m.kMola * m.inflBas[k];
+        m.K(3 * k - 2, 3 * k - 2) += mola;
+        m.K(3 * k - 1, 3 * k - 1) += mola;
     }
+    d_.resize(static_cast<size_t>(n) + 1);
+    d_[0] = 0.0;
+    std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);
+    for (int i = primeira; i <= n; ++i)
+        d_[static_cast<size_t>(i)] = m.carga[i][c];
+    if (!EliminarBanda(m.K, d_, primeira).ok()) return false;
     frente_ = d_;
     return true;
 }
 
 bool TAnalise::Retrosubstituir(int primeira, int ultima) {
+    if (!RetrosubstituirLinhas(modelo_.K, d_, primeira, ultima).ok()) return false;
+    return GravarDeslocamentos(d_, primeira, ultima);
+}
+
+bool TAnalise::GravarDeslocamentos(const Vrea& d, int primeira, int ultima) {
     TModelo& m = modelo_;
     const int c = m.casoAtual;
-    if (!RetrosubstituirLinhas(m.K, d_, primeira, ultima).ok()) return false;
-    const double* dd = d_.data();
+    const double* dd = d.data();
     bool finitos = true;
     for (int i = primeira; i <= ultima; ++i) {
         m.desloc[i][c] = dd[i];
@@ -202,16 +194,37 @@ bool TAnalise::ResolverCasosCurto() {
     m.casoAtual = casoIcamento;
     MontarRigidez();
     const TMatrizBanda montada = m.K;
+    // O içamento e a primeira passagem da combinação 1 não dependem um do outro: eliminados e
+    // retrossubstituídos lado a lado (o içamento em Kicamento_ e dIcamento_, a combinação 1 em
+    // m.K e d_), cada um com as contas que faria sozinho. Nada vai ao modelo antes de o
+    // içamento, que vem primeiro, estar conferido.
     AplicarApoiosIcamento();
+    std::swap(m.K, Kicamento_);
+    m.K = montada;
+    m.casoAtual = casoCombinacao1;
+    for (int no = m.noQuinaEsq; no <= m.noQuinaDir; ++no)
+        m.apoioAtivo[no][casoCombinacao1] = 1;
+    AplicarApoioElastico();
+    dIcamento_.resize(static_cast<size_t>(n) + 1);
     d_.resize(static_cast<size_t>(n) + 1);
-    d_[0] = 0.0;
-    for (int i = 1; i <= n; ++i)
-        d_[static_cast<size_t>(i)] = m.carga[i][casoIcamento];
-    if (!EliminarBanda(m.K, d_, 1).ok()) return false;
-    if (!Retrosubstituir(1, n) || !EsforcosCurto(true)) return false;
+    dIcamento_[0] = d_[0] = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        dIcamento_[static_cast<size_t>(i)] = m.carga[i][casoIcamento];
+        d_[static_cast<size_t>(i)] = m.carga[i][casoCombinacao1];
+    }
+    if (!EliminarDuasBandas(Kicamento_, dIcamento_, m.K, d_)) return false;
+    frente_ = d_;
+    // Com a combinação 2 a primeira passagem dela tem a mesma matriz (todas as molas): o
+    // fator serve como está, só a carga é eliminada.
+    if (m.nCasos >= casoCombinacao2) fatorTodas_ = m.K;
 
     // A linha do primeiro grau do primeiro nó que as reações da base leem.
     const int ate = 3 * (m.noQuinaEsq - 1) - 2;
+    if (!RetrosubstituirDuas(Kicamento_, dIcamento_, m.K, d_, ate, n)) return false;
+    if (!RetrosubstituirLinhas(Kicamento_, dIcamento_, 1, ate - 1).ok()) return false;
+    m.casoAtual = casoIcamento;
+    if (!GravarDeslocamentos(dIcamento_, 1, n) || !EsforcosCurto(true)) return false;
+
     for (int c = casoCombinacao1; c <= m.nCasos; ++c) {
         m.casoAtual = c;
         for (int no = m.noQuinaEsq; no <= m.noQuinaDir; ++no)
@@ -219,9 +232,24 @@ bool TAnalise::ResolverCasosCurto() {
         m.nIteracoes = -1;
         for (;;) {
             ++m.nIteracoes;
-            if (!EliminarPassagem(montada, m.nIteracoes == 0)) return false;
+            if (c == casoCombinacao1 && m.nIteracoes == 0) {
+                // Já eliminada e retrossubstituída até `ate` ao lado do içamento.
+                if (!GravarDeslocamentos(d_, ate, n)) return false;
+            } else {
+                if (m.nIteracoes == 0) {
+                    m.K = fatorTodas_;
+                    d_[0] = 0.0;
+                    for (int i = 1; i <= n; ++i)
+                        d_[static_cast<size_t>(i)] = m.carga[i][c];
+                    EliminarCarga(m.K, d_, n + 1);
+                    frente_ = d_;
+                } else if (!EliminarPassagem(montada)) {
+                    return false;
+                }
+                if (!Retrosubstituir(ate, n)) return false;
+            }
             GuardarMolas();
-            if (!Retrosubstituir(ate, n) || !EsforcosCurto(false)) return false;
+            if (!EsforcosCurto(false)) return false;
             m.apoioAlterado = 0;
             RetirarReacoesNegativas();
             if (m.apoioAlterado != 0 && m.nApoiosAtivos > 3) continue;

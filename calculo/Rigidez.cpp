@@ -466,10 +466,15 @@ bool TAnalise::ResolverCasos() {
 
     if (metodo_ == TMetodoSolucao::banda) {
         const size_t passagens = m.passagens.size();
+        const double kMola = m.kMola;
+        const Mint apoios = m.apoioAtivo;
         if (ResolverCasosCurto()) return true;
-        // Tudo de novo pelo caminho completo: ele sobrescreve o que o curto escreveu, que
-        // nunca passa do que o completo escreve.
+        // Tudo de novo pelo caminho completo: ele sobrescreve os resultados que o curto
+        // escreveu (que nunca passam dos que o completo escreve); as molas e o registro das
+        // passagens voltam ao que eram.
         m.passagens.resize(passagens);
+        m.kMola = kMola;
+        m.apoioAtivo = apoios;
         falha.clear();
     }
 

@@ -169,6 +169,63 @@ TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int prim
     return {};
 }
 
+bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB) {
+    const int n = A.n();
+    if (B.n() != n) return false;
+    double* const da = dA.data();
+    double* const db = dB.data();
+    for (int k = 1; k < n; ++k) {
+        const double pa = A(k, k), pb = B(k, k);
+        if (!ConferirPivo(pa, k).ok() || !ConferirPivo(pb, k).ok()) return false;
+        EliminarColuna(A, da, k, pa);
+        EliminarColuna(B, db, k, pb);
+    }
+    return true;
+}
+
+bool RetrosubstituirDuas(const TMatrizBanda& A, Vrea& dA, const TMatrizBanda& B, Vrea& dB, int primeira,
+                         int ultima) {
+    constexpr int w = TMatrizBanda::semibanda;
+    const int n = A.n();
+    primeira = std::max(primeira, 1);
+    if (B.n() != n || n < w + 1 || ultima != n || primeira > n - w) {
+        // Fora do caso de sempre (sistemas pequenos): uma depois da outra.
+        return RetrosubstituirLinhas(A, dA, primeira, ultima).ok() &&
+               RetrosubstituirLinhas(B, dB, primeira, ultima).ok();
+    }
+    // As linhas do fim (menos de cinco termos) como RetrosubstituirLinhas as faz.
+    if (!RetrosubstituirLinhas(A, dA, n - w + 1, n).ok() || !RetrosubstituirLinhas(B, dB, n - w + 1, n).ok())
+        return false;
+    double* const da = dA.data();
+    double* const db = dB.data();
+    int i = n - w;
+    double a1 = da[i + 1], a2 = da[i + 2], a3 = da[i + 3], a4 = da[i + 4], a5 = da[i + 5];
+    double b1 = db[i + 1], b2 = db[i + 2], b3 = db[i + 3], b4 = db[i + 4], b5 = db[i + 5];
+    static_assert(w == 5, "a janela abaixo tem a largura da semibanda");
+    for (; i >= primeira; --i) {
+        const double* la = A.Linha(i);
+        const double* lb = B.Linha(i);
+        double sa = 0.0, sb = 0.0;
+        sa += la[i + 1] * a1;
+        sb += lb[i + 1] * b1;
+        sa += la[i + 2] * a2;
+        sb += lb[i + 2] * b2;
+        sa += la[i + 3] * a3;
+        sb += lb[i + 3] * b3;
+        sa += la[i + 4] * a4;
+        sb += lb[i + 4] * b4;
+        sa += la[i + 5] * a5;
+        sb += lb[i + 5] * b5;
+        const double ai = (da[i] - sa) / la[i];
+        const double bi = (db[i] - sb) / lb[i];
+        da[i] = ai;
+        db[i] = bi;
+        a5 = a4, a4 = a3, a3 = a2, a2 = a1, a1 = ai;
+        b5 = b4, b4 = b3, b3 = b2, b2 = b1, b1 = bi;
+    }
+    return true;
+}
+
 TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d) {
     const int n = K.n();
     if (auto r = RetrosubstituirLinhas(K, d, 1, n); !r.ok()) return r;

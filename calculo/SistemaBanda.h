@@ -36,6 +36,15 @@ TResultadoSolucao RetrosubstituirBanda(const TMatrizBanda& K, Vrea& d);
 // Linhas n..k e depois k-1..1 dão os mesmos bits que RetrosubstituirBanda.
 TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int primeira, int ultima);
 
+// Duas soluções independentes da mesma ordem lado a lado: a eliminação inteira de A com dA e
+// a de B com dB, coluna a coluna (as duas cadeias de divisões andam juntas), e a
+// retrossubstituição das linhas ultima..primeira das duas. Cada uma faz exatamente as contas
+// que faria sozinha (EliminarBanda com primeira = 1, RetrosubstituirLinhas). false quando um
+// pivô de qualquer das duas é nulo ou não finito (quem chama refaz separado para saber qual).
+bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB);
+bool RetrosubstituirDuas(const TMatrizBanda& A, Vrea& dA, const TMatrizBanda& B, Vrea& dB, int primeira,
+                         int ultima);
+
 // A mesma eliminação sobre a matriz densa, em todas as colunas de cada linha.
 TResultadoSolucao ResolverDenso(Mrea& K, Vrea& d);
 

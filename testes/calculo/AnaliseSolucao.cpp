@@ -113,6 +113,7 @@ int TermosDiferentes(const TModelo& a, const TModelo& b) {
     for (size_t i = 0; i < std::min(a.passagens.size(), b.passagens.size()); ++i)
         diferentes += a.passagens[i].ativas != b.passagens[i].ativas ||
                       a.passagens[i].desligadas != b.passagens[i].desligadas;
+    diferentes += !MesmosBits(a.kMola, b.kMola);
     diferentes += a.nIteracoes != b.nIteracoes || a.nApoiosAtivos != b.nApoiosAtivos ||
                   a.apoioAlterado != b.apoioAlterado || a.casoAtual != b.casoAtual;
     return diferentes;
