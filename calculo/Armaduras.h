@@ -54,6 +54,13 @@ struct TListaBarras {
                    ? opcoes[static_cast<size_t>(selecionado)]
                    : std::string();
     }
+    // O mesmo texto sem cópia: referência à opção escolhida ou a um texto vazio.
+    const std::string& textoEscolhido() const {
+        static const std::string vazio;
+        return selecionado >= 0 && selecionado < static_cast<int>(opcoes.size())
+                   ? opcoes[static_cast<size_t>(selecionado)]
+                   : vazio;
+    }
     bool operator==(const TListaBarras&) const = default;
 };
 

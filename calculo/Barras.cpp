@@ -1,6 +1,10 @@
 // Verificação da área mínima por espessura, escolha das barras e áreas existentes.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
@@ -16,8 +20,29 @@ bool EspacamentoAceito(int n) {
     return s >= espacamentoMinimo && s <= espacamentoMaximo;
 }
 
-std::string TextoOpcao(int n, const char* diametro, double L) {
-    return std::to_string(n) + " d" + diametro + " c=" + FormatarNumero(L, 0) + "cm  -  ";
+// Texto de uma opção: "7 d8,0 c=415cm  -  " seguido dos pedaços do final ("(", "3,5",
+// "% abaixo)"). `comprimento` é o " c=415cm  -  " do grupo, o mesmo para todas as opções dele.
+std::string TextoOpcao(int n, const char* diametro, const std::string& comprimento,
+                       std::initializer_list<std::string_view> final) {
+    char numero[16];
+    const auto fim = std::to_chars(numero, numero + sizeof numero, n).ptr;
+    const size_t nd = std::strlen(diametro);
+    size_t tamanho = static_cast<size_t>(fim - numero) + 2 + nd + comprimento.size();
+    for (std::string_view f : final)
+        tamanho += f.size();
+    std::string s;
+    s.reserve(tamanho);
+    s.append(numero, fim);
+    s += " d";
+    s.append(diametro, nd);
+    s += comprimento;
+    for (std::string_view f : final)
+        s += f;
+    return s;
+}
+
+std::string TextoComprimento(double L) {
+    return " c=" + FormatarNumero(L, 0) + "cm  -  ";
 }
 } // namespace
 
@@ -69,20 +94,24 @@ void TDimensionador::EscolherBarras() {
         if (As <= 0) {
             opcoes.push_back(textoSemBarras);
         } else {
+            opcoes.reserve(tabelaBarras.size() - 1);
+            std::string textoComprimento; // só quando alguma opção o usa
+            auto opcao = [&](int n, size_t b, double p, const char* lado) {
+                if (textoComprimento.empty()) textoComprimento = TextoComprimento(comprimento[gr]);
+                opcoes.push_back(TextoOpcao(n, tabelaBarras[b].diametroTexto, textoComprimento,
+                                            {"(", FormatarCurto(p), lado}));
+            };
             for (size_t b = 1; b < tabelaBarras.size(); ++b) {
                 const double a = tabelaBarras[b].areaBarra;
                 int n = static_cast<int>(As / a);
                 double p = Arredondar((1.0 - n * a / As) * 100.0, 2);
                 if (p <= varAbaixo && EspacamentoAceito(n)) {
-                    opcoes.push_back(TextoOpcao(n, tabelaBarras[b].diametroTexto, comprimento[gr]) + "(" +
-                                     FormatarCurto(p) + "% abaixo)");
+                    opcao(n, b, p, "% abaixo)");
                     continue;
                 }
                 ++n;
                 p = Arredondar((n * a / As - 1.0) * 100.0, 2);
-                if (p <= varAcima && EspacamentoAceito(n))
-                    opcoes.push_back(TextoOpcao(n, tabelaBarras[b].diametroTexto, comprimento[gr]) + "(" +
-                                     FormatarCurto(p) + "% acima)");
+                if (p <= varAcima && EspacamentoAceito(n)) opcao(n, b, p, "% acima)");
             }
             if (opcoes.empty()) {
                 const double a63 = tabelaBarras[1].areaBarra;
@@ -90,7 +119,8 @@ void TDimensionador::EscolherBarras() {
                 for (int k = 3; k <= 5 && n == 0; ++k)
                     if (k * a63 >= As) n = k;
                 if (n > 0)
-                    opcoes.push_back(TextoOpcao(n, "6,3", comprimentoMinima[gr]) + "minima");
+                    opcoes.push_back(
+                        TextoOpcao(n, "6,3", TextoComprimento(comprimentoMinima[gr]), {"minima"}));
                 else
                     semOpcao = true; // mais que cinco barras de 6,3 mm: ver abaixo
             }
@@ -115,7 +145,7 @@ void TDimensionador::AreasExistentes() {
     const double aFE = AreaTelaEscolhida(&TEscolhas::CTelFE), aFI = AreaTelaEscolhida(&TEscolhas::CTelFI);
     const double aBE = AreaTelaEscolhida(&TEscolhas::CTelBE), aBI = AreaTelaEscolhida(&TEscolhas::CTelBI);
     // Uma lista de barras sem seleção não tem texto: conta como sem barras.
-    auto barras = [&](int g) { return AreaOpcaoBarras(escolhas_.barras(g).texto()); };
+    auto barras = [&](int g) { return AreaOpcaoBarras(escolhas_.barras(g).textoEscolhido()); };
     const double bFE = barras(grupoFE), bFI = barras(grupoFI), bQE = barras(grupoQE);
     const double bBE = barras(grupoBE), bBI = barras(grupoBI);
     dim_.asQuinaFlancoExt = aFE + bFE + aBE + bQE;

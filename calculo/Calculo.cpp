@@ -1,6 +1,7 @@
 #include "calculo/Calculo.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calculo/Analise.h"
 #include "calculo/Dimensionador.h"
@@ -107,6 +108,8 @@ void TCalculo::VerificarInstabilidade(ProgressoRegistrado& p) {
 bool TCalculo::Executar(bool mostrarProgresso) {
     TModelo& m = modelo_;
     ProgressoRegistrado p(progresso_);
+    // As mensagens de etapa e a de uma parada, sem realocar a lista no meio.
+    p.mensagens.reserve(MensagensDasEtapas().size() + 4);
     TAnalise a(projeto_, m);
     TDimensionador d(projeto_, m, dim_, escolhas_, p);
 
@@ -183,7 +186,7 @@ bool TCalculo::Executar(bool mostrarProgresso) {
 
     sucesso = !m.processamentoInterrompido;
     status = sucesso ? textoSucesso : textoInterrompido;
-    mensagens = p.mensagens;
+    mensagens = std::move(p.mensagens); // p não é mais usado
     return sucesso;
 }
 

@@ -33,13 +33,14 @@ void TDimensionador::VerificarCortante() {
     TModelo& m = modelo_;
     AreasExistentes();
     const TGeometria g = Geometria();
-    const double fck = LerNumero(projeto_.fck).value_or(0.0);
-    const double gamac = LerNumero(projeto_.gamac).value_or(0.0);
+    const double fck = FckMPa();
+    const double gamac = Materiais().gamac;
     const char* const base = "Problema com a força cortante na base";
     const char* const flanco = "Problema com a força cortante no flanco";
 
     // Passa quando |V| ≤ VRd1; um resultado não finito (critérios absurdos) não passa.
     dim_.cortante.clear();
+    dim_.cortante.reserve(static_cast<size_t>(1 + 2 * std::max(std::min(m.nCasos, 3) - 1, 0)));
     auto resiste = [&](int elemento, int caso, double t, double As) {
         TRegistroCortante r = TermosCortante(fck, gamac, t, g.c, As);
         r.caso = caso;

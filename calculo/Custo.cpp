@@ -80,7 +80,7 @@ TLevantamentoAco LevantarAco(const TProjeto& projeto, const TEscolhas& escolhas)
     r.telaBE = tela(escolhas.CTelBE, ct.BE);
     r.telaBI = tela(escolhas.CTelBI, ct.BI);
     for (int g = 1; g <= nGrupos; ++g)
-        r.barras[static_cast<size_t>(g)] = PesoBarras(escolhas.barras(g).texto(), l, gamaAco);
+        r.barras[static_cast<size_t>(g)] = PesoBarras(escolhas.barras(g).textoEscolhido(), l, gamaAco);
     // As telas das paredes e as barras de paredes e quinas contam duas vezes (dois lados).
     r.Wt = 2 * r.telaFE + 2 * r.telaFI + r.telaBE + r.telaBI;
     auto b = [&](int g) { return r.barras[static_cast<size_t>(g)]; };

@@ -41,10 +41,26 @@ const TMateriais& TDimensionador::Materiais() const {
         l.fck = projeto_.fck;
         l.gamac = projeto_.gamac;
         l.gamas = projeto_.gamas;
-        l.materiais = TMateriais::De(projeto_);
+        l.fckMPa = Valor(projeto_.fck);
+        l.materiais = TMateriais::De(l.fckMPa, Valor(projeto_.gamac), Valor(projeto_.gamas));
         l.materiaisLidos = true;
     }
     return l.materiais;
+}
+
+double TDimensionador::FckMPa() const {
+    Materiais();
+    return lidos_.fckMPa;
+}
+
+double TDimensionador::AberturaMaxima() const {
+    TTextosLidos& l = lidos_;
+    if (!l.wmaxLido || l.wmax != projeto_.wmax) {
+        l.wmax = projeto_.wmax;
+        l.wmaxMm = Valor(projeto_.wmax);
+        l.wmaxLido = true;
+    }
+    return l.wmaxMm;
 }
 
 double TDimensionador::Cobrimento() const {

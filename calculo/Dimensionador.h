@@ -102,7 +102,9 @@ class TDimensionador {
     // Materiais e cobrimento lidos dos textos do projeto, guardados enquanto os textos não
     // mudam (as etapas os pedem muitas vezes por cálculo).
     const TMateriais& Materiais() const;
+    double FckMPa() const; // o fck do texto, em MPa
     double Cobrimento() const;
+    double AberturaMaxima() const; // wmax, mm
     void Falhar(std::initializer_list<const char*> mensagens);
     void RegistrarFlexao(const TMateriais& mat, const TResultadoSecao& r, int secao, int caso, int face,
                          double t, double c, double N, double M, double Acomp, double Atrac);
@@ -111,10 +113,10 @@ class TDimensionador {
     int VerificarBarras(bool noResumo, std::string& mensagem);
 
     struct TTextosLidos {
-        bool materiaisLidos = false, cobrimentoLido = false;
-        std::string fck, gamac, gamas, cobrimento;
+        bool materiaisLidos = false, cobrimentoLido = false, wmaxLido = false;
+        std::string fck, gamac, gamas, cobrimento, wmax;
         TMateriais materiais;
-        double cobrimentoCm = 0;
+        double fckMPa = 0, cobrimentoCm = 0, wmaxMm = 0;
     };
     mutable TTextosLidos lidos_;
 

@@ -132,10 +132,11 @@ void TDimensionador::VerificarFissuracao() {
     TModelo& m = modelo_;
     AreasExistentes();
     const TGeometria g = Geometria();
-    const double wlim = LerNumero(projeto_.wmax).value_or(0.0);
-    const double fctm = Fctm(LerNumero(projeto_.fck).value_or(0.0));
+    const double wlim = AberturaMaxima();
+    const double fctm = Fctm(FckMPa());
 
     dim_.fissuracaoTelas.clear();
+    dim_.fissuracaoTelas.reserve(verificacoesTela.size());
     for (const TVerificacaoTela& v : verificacoesTela) {
         if (v.caso > m.nCasos) continue;
         const int e = Elemento(m, v.elemento);
@@ -198,13 +199,14 @@ int TDimensionador::VerificarBarras(bool noResumo, std::string& mensagem) {
     TModelo& m = modelo_;
     AreasExistentes();
     const TGeometria g = Geometria();
-    const double wlim = LerNumero(projeto_.wmax).value_or(0.0);
-    const double fctm = Fctm(LerNumero(projeto_.fck).value_or(0.0));
+    const double wlim = AberturaMaxima();
+    const double fctm = Fctm(FckMPa());
 
     dim_.fissuracaoBarras.clear();
+    dim_.fissuracaoBarras.reserve(verificacoesBarra.size());
     for (const TVerificacaoBarra& v : verificacoesBarra) {
         if (v.caso > m.nCasos) continue;
-        const std::string texto = escolhas_.barras(v.grupo).texto();
+        const std::string& texto = escolhas_.barras(v.grupo).textoEscolhido();
         // Sem barras (hífens, ou lista sem seleção) não há o que verificar.
         if (texto.empty() || texto == textoSemBarras) continue;
         const int e = Elemento(m, v.elemento);

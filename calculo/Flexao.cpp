@@ -77,13 +77,44 @@ TSecaoAdimensional TDimensionador::Adimensionalizar(const TMateriais& mat, doubl
     return s;
 }
 
-double TDimensionador::EquilibrioMomento(const TSecaoAdimensional& s, double xi, TEstadoSecao& st) {
+namespace {
+// O que a equação de momentos de uma seção usa e não depende de ξ, calculado uma vez por
+// seção com as mesmas operações que a tensão do aço classe B e o resíduo fariam a cada ξ.
+struct TConstantesSecao {
+    double mu, omegaLinha, delta, fyd60;
+    double umMenosDelta;  // 1 − δ
+    double limiteLinear;  // 0,7·fyd/Es
+    double limiteCurva;   // fyd/Es + 2‰
+    double setePrimeiros; // 0,7 − a, a = 22,5·fyd/Es
+    double quadrado;      // (a − 0,7)²
+};
+
+TConstantesSecao Constantes(const TSecaoAdimensional& s) {
+    const double Es = TMateriais::Es;
+    const double fyd = s.fyd60;
+    const double a = 22.5 * fyd / Es;
+    return {s.mu,    s.omegaLinha,         s.delta, fyd, 1.0 - s.delta, 0.7 * fyd / Es, fyd / Es + 0.002,
+            0.7 - a, (a - 0.7) * (a - 0.7)};
+}
+
+// TensaoAco('B', fyd60, eps) com as constantes da seção.
+[[gnu::always_inline]] inline double TensaoTela(const TConstantesSecao& c, double eps) {
+    const double e = std::fabs(eps);
+    const double sinal = eps < 0 ? -1.0 : 1.0;
+    if (e <= c.limiteLinear) return TMateriais::Es * eps;
+    if (e <= c.limiteCurva)
+        return sinal * c.fyd60 * (c.setePrimeiros + std::sqrt(45.0 * e + c.quadrado - 0.49));
+    return sinal * c.fyd60;
+}
+
+// O resíduo de EquilibrioMomento; o estado só recebe o que o resíduo usa (εs fica de fora:
+// DeformacaoAco o dá para o ξ encontrado).
+[[gnu::always_inline]] inline double Residuo(const TConstantesSecao& c, double xi, TEstadoSecao& st) {
     if (xi <= xiLimite23) {
         // Domínio 2: o aço tracionado no alongamento de 10‰. A 0,2593 estas fórmulas dão εc
         // um pouco acima de 3,5‰; o salto do resíduo no limite é da própria função.
-        st.epsS = 0.01;
         st.epsC = 0.01 * xi / (1.0 - xi);
-        st.epsLinhaS = 0.01 * (xi - s.delta) / (1.0 - xi);
+        st.epsLinhaS = 0.01 * (xi - c.delta) / (1.0 - xi);
         const double e = st.epsC * 1000.0;
         if (st.epsC <= 0.002) {
             st.beta = (e / 2.0) * (1.0 - e / 6.0);
@@ -98,20 +129,39 @@ double TDimensionador::EquilibrioMomento(const TSecaoAdimensional& s, double xi,
         st.epsC = 0.0035;
         st.beta = 0.80953;
         st.k = 0.416;
-        st.epsS = 0.0035 * (1.0 - xi) / xi;
-        st.epsLinhaS = 0.0035 * (xi - s.delta) / xi;
+        st.epsLinhaS = 0.0035 * (xi - c.delta) / xi;
     }
-    const double sigmaLinha = TensaoAco('B', s.fyd60, st.epsLinhaS);
-    return 0.85 * st.beta * xi * (1.0 - st.k * xi) + s.omegaLinha * (sigmaLinha / s.fyd60) * (1.0 - s.delta) -
-           s.mu;
+    const double sigmaLinha = TensaoTela(c, st.epsLinhaS);
+    return 0.85 * st.beta * xi * (1.0 - st.k * xi) + c.omegaLinha * (sigmaLinha / c.fyd60) * c.umMenosDelta -
+           c.mu;
+}
+
+double DeformacaoAco(double xi) {
+    return xi <= xiLimite23 ? 0.01 : 0.0035 * (1.0 - xi) / xi;
+}
+
+double EstadoCompleto(const TConstantesSecao& c, double xi, TEstadoSecao& st) {
+    const double r = Residuo(c, xi, st);
+    st.epsS = DeformacaoAco(xi);
+    return r;
+}
+} // namespace
+
+double TDimensionador::EquilibrioMomento(const TSecaoAdimensional& s, double xi, TEstadoSecao& st) {
+    return EstadoCompleto(Constantes(s), xi, st);
 }
 
 TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t, double c, double N,
                                                  double M, double Acomp, double Atrac) {
     TResultadoSecao r;
     const TSecaoAdimensional s = Adimensionalizar(mat, t, c, N, M, Acomp, Atrac);
+    const TConstantesSecao cs = Constantes(s);
     TEstadoSecao st;
-    auto F = [&](double x) { return EquilibrioMomento(s, x, st); };
+    double xiDoEstado = 0; // o ξ da última avaliação, cujo estado está em st
+    auto F = [&](double x) {
+        xiDoEstado = x;
+        return Residuo(cs, x, st);
+    };
 
     double xiA = 0.0001, xiB = 0.99999, xi = xiA;
     double residuo = 100.0;
@@ -151,7 +201,12 @@ TResultadoSecao TDimensionador::DimensionarSecao(const TMateriais& mat, double t
             return r;
         }
     }
-    F(xi); // deformações, β e k do ξ encontrado
+    // Deformações, β e k do ξ encontrado: quase sempre os da última avaliação, que só
+    // precisam de εs; quando a busca parou numa ponta, a avaliação é refeita.
+    if (xi == xiDoEstado)
+        st.epsS = DeformacaoAco(xi);
+    else
+        EstadoCompleto(cs, xi, st);
 
     const double sigmaS60 = TensaoAco('B', mat.fyd60, st.epsS);
     const double sigmaS50 = TensaoAco('A', mat.fyd50, st.epsS);
@@ -220,7 +275,8 @@ void TDimensionador::DimensionarFlexao() {
     for (auto& s : dim_.asSecao)
         s = {0, 0};
     dim_.flexao.clear();
-    const TMateriais mat = TMateriais::De(projeto_);
+    dim_.flexao.reserve(static_cast<size_t>(std::max(m.nCasos, 0)) * 5);
+    const TMateriais& mat = Materiais();
 
     for (int k = 1; k <= m.nCasos; ++k) {
         for (int s = 1; s <= 5 && !m.processamentoInterrompido; ++s) {

@@ -120,6 +120,42 @@ bool SoZeros(const Digitos& d) {
     return true;
 }
 
+// O caminho curto de LerNumero sobre o texto sem brancos nas pontas (não vazio): sinal
+// opcional, algarismos com no máximo um separador, até 15 algarismos significativos (os zeros
+// à esquerda não contam) e até 22 casas. Fora disso devolve false e o caminho do strtod decide.
+bool LeituraCurta(std::string_view t, double& valor) {
+    const char* p = t.data();
+    const char* const fim = p + t.size();
+    if (*p == '-' || *p == '+') ++p;
+    unsigned long long mantissa = 0;
+    int significativos = 0, casas = 0;
+    const char* const inicio = p;
+    auto algarismos = [&](bool fracao) {
+        for (; p < fim; ++p) {
+            const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+            if (d > 9) break;
+            mantissa = mantissa * 10 + d;
+            significativos += mantissa != 0;
+            casas += fracao;
+            if (significativos > 15) return false;
+        }
+        return true;
+    };
+    if (!algarismos(false)) return false;
+    const bool temInteira = p != inicio;
+    bool temFracao = false;
+    if (p < fim && (*p == ',' || *p == '.')) {
+        const char* const separador = ++p;
+        if (!algarismos(true)) return false;
+        temFracao = p != separador;
+    }
+    if (p != fim || !(temInteira || temFracao) || casas > 22) return false;
+    double v = static_cast<double>(mantissa);
+    if (casas > 0) v /= potencias10Exatas[casas];
+    valor = t[0] == '-' ? -v : v;
+    return true;
+}
+
 } // namespace
 
 std::string FormatarNumero(double valor, int casas) {
@@ -173,32 +209,7 @@ std::optional<double> LerNumero(std::string_view texto) {
     if (t.empty()) return std::nullopt;
     // Caminho curto: até 15 algarismos significativos e até 22 casas. Mantissa e 10^casas
     // são exatas em double e a divisão IEEE arredonda corretamente, como o strtod.
-    {
-        size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
-        unsigned long long mantissa = 0;
-        int significativos = 0, casas = 0, separadores = 0;
-        bool temDigito = false, valido = true;
-        for (; i < t.size(); ++i) {
-            const char c = t[i];
-            if (c >= '0' && c <= '9') {
-                temDigito = true;
-                if (mantissa != 0 || c != '0') ++significativos;
-                mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-                if (separadores) ++casas;
-                if (significativos > 15) break;
-            } else if ((c == ',' || c == '.') && separadores == 0) {
-                ++separadores;
-            } else {
-                valido = false;
-                break;
-            }
-        }
-        if (valido && temDigito && i == t.size() && casas <= 22) {
-            double v = static_cast<double>(mantissa);
-            if (casas > 0) v /= potencias10Exatas[casas];
-            return t[0] == '-' ? -v : v;
-        }
-    }
+    if (double v; LeituraCurta(t, v)) return v;
     std::string s(t);
     bool temDigito = false;
     int separadores = 0;
@@ -260,8 +271,47 @@ double numero::ArredondarDevagar(double valor, int casas) {
     return lido ? *lido + 0.0 : valor;
 }
 
+namespace {
+// Caminho curto de FormatarCurto: o valor é o double mais próximo de um decimal k/10^c com
+// c ≤ 4 e k < 10^15. Com até 15 algarismos significativos o %.15g devolve exatamente esse
+// decimal (a distância ao double é menor que meia unidade do 15º algarismo), em notação
+// fixa (10^-4 ≤ valor < 10^15), sem os zeros finais. Devolve false fora desses casos.
+bool FormatarCurtoDecimal(double valor, std::string& s) {
+    const double absoluto = std::fabs(valor);
+    for (int casas = 0; casas <= 4; ++casas) {
+        const long long k = InteiroRapido(absoluto, casas);
+        if (k < 1 || k >= 1000000000000000LL) continue;
+        if (static_cast<double>(k) / potencias10[casas] != absoluto) continue;
+        char buf[24];
+        char* const fim = buf + sizeof buf;
+        char* p = fim;
+        auto resto = static_cast<unsigned long long>(k);
+        int fracao = casas;
+        // Zeros finais da fração não aparecem.
+        while (fracao > 0 && resto % 10 == 0) {
+            resto /= 10;
+            --fracao;
+        }
+        for (int i = 0; i < fracao; ++i) {
+            *--p = static_cast<char>('0' + resto % 10);
+            resto /= 10;
+        }
+        if (fracao > 0) *--p = ',';
+        do {
+            *--p = static_cast<char>('0' + resto % 10);
+            resto /= 10;
+        } while (resto != 0);
+        if (valor < 0) *--p = '-';
+        s.assign(p, static_cast<size_t>(fim - p));
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 std::string FormatarCurto(double valor) {
     if (valor == 0) return "0";
+    if (std::string s; FormatarCurtoDecimal(valor, s)) return s;
     char buf[64];
     const NumericoC c;
     std::snprintf(buf, sizeof buf, "%.15g", valor);
