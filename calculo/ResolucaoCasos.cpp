@@ -263,7 +263,12 @@ bool TAnalise::ResolverCasosCurto() {
                 if (!GravarDeslocamentos(d_, ate, n)) return false;
             } else {
                 if (m.nIteracoes == 0) {
-                    m.K = fatorTodas_;
+                    // O fator da passagem anterior (de outro caso) não serve mais: no
+                    // último caso, troca em vez de copiar.
+                    if (c < m.nCasos)
+                        m.K = fatorTodas_;
+                    else
+                        std::swap(m.K, fatorTodas_);
                     d_[0] = 0.0;
                     for (int i = 1; i <= n; ++i)
                         d_[static_cast<size_t>(i)] = m.carga[i][c];

@@ -474,19 +474,22 @@ bool TAnalise::ResolverCasos() {
     // As rigidezes dos elementos valem para todas as soluções desta chamada.
     // Um elemento com as mesmas propriedades e direção do anterior (bit a bit) tem as mesmas
     // matrizes: usa as dele, sem refazer as contas.
-    distintas_.clear();
-    distintas_.reserve(static_cast<size_t>(std::max(m.nElementos, 0)));
+    // Primeiro quais são distintas (e quantas), depois as contas de cada uma.
     origem_.assign(static_cast<size_t>(std::max(m.nElementos, 0)) + 1, 0);
+    int distintas = 0;
     for (int e = 1; e <= m.nElementos; ++e) {
         const auto i = static_cast<size_t>(e);
-        if (e > 1 && MesmosBits(m.ela[i], m.ela[i - 1]) && MesmosBits(m.are[i], m.are[i - 1]) &&
-            MesmosBits(m.ine[i], m.ine[i - 1]) && MesmosBits(m.compr[i], m.compr[i - 1]) &&
-            MesmosBits(m.cos[i], m.cos[i - 1]) && MesmosBits(m.sen[i], m.sen[i - 1])) {
-            origem_[i] = origem_[i - 1];
-        } else {
-            origem_[i] = static_cast<int>(distintas_.size());
-            RigidezElemento(e, distintas_.emplace_back());
-        }
+        const bool igual = e > 1 && MesmosBits(m.ela[i], m.ela[i - 1]) &&
+                           MesmosBits(m.are[i], m.are[i - 1]) && MesmosBits(m.ine[i], m.ine[i - 1]) &&
+                           MesmosBits(m.compr[i], m.compr[i - 1]) && MesmosBits(m.cos[i], m.cos[i - 1]) &&
+                           MesmosBits(m.sen[i], m.sen[i - 1]);
+        origem_[i] = igual ? origem_[i - 1] : distintas++;
+    }
+    distintas_.resize(static_cast<size_t>(distintas));
+    for (int e = 1; e <= m.nElementos; ++e) {
+        const auto i = static_cast<size_t>(e);
+        if (e == 1 || origem_[i] != origem_[i - 1])
+            RigidezElemento(e, distintas_[static_cast<size_t>(origem_[i])]);
     }
     guardadas_ = true;
     struct Descartar {
