@@ -5,6 +5,7 @@
 
 #include "calculo/Analise.h"
 #include "calculo/Dimensionador.h"
+#include "calculo/MemoriaTrabalho.h"
 #include "calculo/Numero.h"
 
 namespace tervo {
@@ -106,6 +107,7 @@ void TCalculo::VerificarInstabilidade(ProgressoRegistrado& p) {
 }
 
 bool TCalculo::Executar(bool mostrarProgresso) {
+    ManterMemoriaDoCalculo();
     TModelo& m = modelo_;
     ProgressoRegistrado p(progresso_);
     // As mensagens de etapa e a de uma parada, sem realocar a lista no meio.
