@@ -76,7 +76,7 @@ bool TAnalise::EliminarPassagem(const TMatrizBanda& montada) {
     std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);
     for (int i = primeira; i <= n; ++i)
         d_[static_cast<size_t>(i)] = m.carga[i][c];
-    if (!EliminarBanda(m.K, d_, primeira).ok()) return false;
+    if (!EliminarBandaEnvelope(m.K, d_, primeira).ok()) return false;
     frente_ = d_;
     return true;
 }

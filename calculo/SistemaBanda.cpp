@@ -1,5 +1,7 @@
 #include "calculo/SistemaBanda.h"
 
+#include "calculo/Par.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -80,6 +82,59 @@ using Par = double __attribute__((vector_size(16)));
     }
 }
 
+// A etapa da coluna k só no envelope da matriz de um pórtico em cadeia (o elemento e liga os
+// nós e e e + 1, três graus por nó): a linha k tem termos até o último grau do nó seguinte,
+// e são as m = 5, 4 ou 3 linhas e colunas seguintes (k o primeiro, o segundo ou o terceiro
+// grau do nó). Fora dele o fator é +0 e a linha k tem +0: com valores finitos, as contas
+// puladas deixariam cada termo como está (um termo de K nunca é -0). A carga recebe todas
+// as parcelas, as de fora com o fator +0/pivô = ±0, porque ali o sinal de um zero conta.
+template <int m>
+[[gnu::always_inline]] inline void EliminarNoEnvelope(TMatrizBanda& K, double* dd, int k, double pivo) {
+    static_assert(TMatrizBanda::semibanda == 5 && m >= 3 && m <= 5, "os pares abaixo cobrem a semibanda");
+    const double* __restrict lk = K.Linha(k);
+    const double dk = dd[k];
+    double* __restrict l[6] = {nullptr,        K.Linha(k + 1), K.Linha(k + 2),
+                               K.Linha(k + 3), K.Linha(k + 4), K.Linha(k + 5)};
+    // Os fatores das linhas do envelope, dois a dois (a divisão de cada metade é a escalar);
+    // os de fora são ±0.
+    const double zero = std::copysign(0.0, pivo);
+    const Par pv = {pivo, pivo};
+    const Par f12 = Par{l[1][k], l[2][k]} / pv;
+    const Par f34 = m >= 4 ? Par{l[3][k], l[4][k]} / pv : Par{l[3][k] / pivo, zero};
+    const double f5 = m == 5 ? l[5][k] / pivo : zero;
+    const double f[6] = {0.0, f12[0], f12[1], f34[0], f34[1], f5};
+    // Cada linha do envelope menos o fator vezes a linha k, nas colunas k+1..k+m.
+    const Par a = Ler(lk + k + 1);
+    const Par b = Ler(lk + k + 3);
+    for (int i = 1; i <= m; ++i) {
+        double* __restrict li = l[i];
+        const Par fv = {f[i], f[i]};
+        Gravar(li + k + 1, Ler(li + k + 1) - fv * a);
+        if constexpr (m >= 4) {
+            Gravar(li + k + 3, Ler(li + k + 3) - fv * b);
+        } else {
+            li[k + 3] -= f[i] * lk[k + 3];
+        }
+        if constexpr (m == 5) li[k + 5] -= f[i] * lk[k + 5];
+    }
+    const Par dkv = {dk, dk};
+    Gravar(dd + k + 1, Ler(dd + k + 1) - f12 * dkv);
+    Gravar(dd + k + 3, Ler(dd + k + 3) - f34 * dkv);
+    dd[k + 5] -= f5 * dk;
+}
+
+[[gnu::always_inline]] inline void EliminarColunaEnvelope(TMatrizBanda& K, double* dd, int k, double pivo) {
+    if (k + TMatrizBanda::semibanda > K.n()) return EliminarColuna(K, dd, k, pivo);
+    switch ((k - 1) % 3) {
+    case 0:
+        return EliminarNoEnvelope<5>(K, dd, k, pivo);
+    case 1:
+        return EliminarNoEnvelope<4>(K, dd, k, pivo);
+    default:
+        return EliminarNoEnvelope<3>(K, dd, k, pivo);
+    }
+}
+
 } // namespace
 
 // Todo termo não nulo está a no máximo `semibanda` posições da diagonal e a eliminação
@@ -110,6 +165,33 @@ TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
         EliminarColuna(K, dd, k, pivo);
+    }
+    return {};
+}
+
+TResultadoSolucao EliminarBandaEnvelope(TMatrizBanda& K, Vrea& d, int primeira) {
+    constexpr int w = TMatrizBanda::semibanda;
+    const int n = K.n();
+    double* const dd = d.data();
+    primeira = std::max(primeira, 1);
+    // As etapas anteriores à primeira linha nova, só nas linhas novas, como EliminarBanda.
+    for (int k = std::max(1, primeira - w); k < primeira && k < n; ++k) {
+        const double pivo = K(k, k);
+        const double* __restrict lk = K.Linha(k);
+        const double dk = dd[k];
+        const int ultima = std::min(k + w, n);
+        for (int i = primeira; i <= ultima; ++i) {
+            double* __restrict li = K.Linha(i);
+            const double f = li[k] / pivo;
+            for (int j = k + 1; j <= ultima; ++j)
+                li[j] -= f * lk[j];
+            dd[i] -= f * dk;
+        }
+    }
+    for (int k = primeira; k < n; ++k) {
+        const double pivo = K(k, k);
+        if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
+        EliminarColunaEnvelope(K, dd, k, pivo);
     }
     return {};
 }
@@ -177,8 +259,8 @@ bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB) {
     for (int k = 1; k < n; ++k) {
         const double pa = A(k, k), pb = B(k, k);
         if (!ConferirPivo(pa, k).ok() || !ConferirPivo(pb, k).ok()) return false;
-        EliminarColuna(A, da, k, pa);
-        EliminarColuna(B, db, k, pb);
+        EliminarColunaEnvelope(A, da, k, pa);
+        EliminarColunaEnvelope(B, db, k, pb);
     }
     return true;
 }

@@ -26,6 +26,11 @@ TResultadoSolucao ResolverBanda(TMatrizBanda& K, Vrea& d, Vrea* frente = nullptr
 // demais originais, e termina a eliminação (primeira = 1: a eliminação inteira). Os pivôs
 // das linhas anteriores, já conferidos, não são conferidos de novo.
 TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira);
+// EliminarBanda para a matriz de um pórtico em cadeia (o elemento e liga os nós e e e + 1, três
+// graus por nó), sem as contas fora do envelope dela: os mesmos bits sempre que nenhum valor
+// deixa de ser finito (senão algum pivô, ou deslocamento, sai não finito e a falha aparece).
+// Também EliminarDuasBandas supõe essa matriz.
+TResultadoSolucao EliminarBandaEnvelope(TMatrizBanda& K, Vrea& d, int primeira);
 // Elimina só d[1..primeira-1] (a carga original) com o fator de K nessas linhas; d[primeira..n]
 // fica para EliminarBanda.
 void EliminarCarga(const TMatrizBanda& K, Vrea& d, int primeira);
@@ -38,8 +43,8 @@ TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int prim
 
 // Duas soluções independentes da mesma ordem lado a lado: a eliminação inteira de A com dA e
 // a de B com dB, coluna a coluna (as duas cadeias de divisões andam juntas), e a
-// retrossubstituição das linhas ultima..primeira das duas. Cada uma faz exatamente as contas
-// que faria sozinha (EliminarBanda com primeira = 1, RetrosubstituirLinhas). false quando um
+// retrossubstituição das linhas ultima..primeira das duas. Cada uma faz as contas que faria
+// sozinha (EliminarBandaEnvelope com primeira = 1, RetrosubstituirLinhas). false quando um
 // pivô de qualquer das duas é nulo ou não finito (quem chama refaz separado para saber qual).
 bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB);
 bool RetrosubstituirDuas(const TMatrizBanda& A, Vrea& dA, const TMatrizBanda& B, Vrea& dB, int primeira,
