@@ -115,6 +115,9 @@ class TAnalise {
     // montadas e eliminadas de novo; as anteriores do fator servem como estão. `mesmaCarga`:
     // o mesmo caso, e a carga eliminada anterior também serve nessas linhas.
     void ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga);
+    // As linhas de m.K a partir do primeiro nó cuja mola mudou desde `ativas_`, refeitas de
+    // `montada` com as molas ativas; devolve a primeira delas (n + 1 se nenhuma mudou).
+    int RemontarDesdeMolaMudada(const TMatrizBanda& montada);
     void GuardarMolas();
     Vrea frente_; // a carga eliminada (antes da retrossubstituição) da última solução
     Vint ativas_; // as molas da última solução, por nó da base

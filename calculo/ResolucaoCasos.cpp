@@ -60,17 +60,7 @@ bool TAnalise::EliminarPassagem(const TMatrizBanda& montada) {
     const int n = m.nGraus(), c = m.casoAtual;
     // Como ResolverMolasDesde: só as linhas a partir do primeiro nó cuja mola mudou, com a
     // carga eliminada anterior (do mesmo caso) nas de cima.
-    int no = m.noQuinaEsq;
-    while (no <= m.noQuinaDir && m.apoioAtivo[no][c] == ativas_[static_cast<size_t>(no)])
-        ++no;
-    const int primeira = no <= m.noQuinaDir ? 3 * no - 2 : n + 1;
-    m.K.CopiarLinhas(montada, primeira);
-    for (int k = no; k <= m.noQuinaDir; ++k) {
-        if (m.apoioAtivo[k][c] != 1) continue;
-        const double mola = m.kMola * m.inflBas[k];
-        m.K(3 * k - 2, 3 * k - 2) += mola;
-        m.K(3 * k - 1, 3 * k - 1) += mola;
-    }
+    const int primeira = RemontarDesdeMolaMudada(montada);
     d_.resize(static_cast<size_t>(n) + 1);
     d_[0] = 0.0;
     std::copy(frente_.begin() + 1, frente_.begin() + std::min(primeira, n + 1), d_.begin() + 1);

@@ -318,7 +318,7 @@ void TAnalise::GuardarMolas() {
         ativas_[static_cast<size_t>(n)] = m.apoioAtivo[n][m.casoAtual];
 }
 
-void TAnalise::ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga) {
+int TAnalise::RemontarDesdeMolaMudada(const TMatrizBanda& montada) {
     TModelo& m = modelo_;
     const int n = m.nGraus(), c = m.casoAtual;
     int no = m.noQuinaEsq;
@@ -333,6 +333,13 @@ void TAnalise::ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga) 
         m.K(3 * k - 2, 3 * k - 2) += mola;
         m.K(3 * k - 1, 3 * k - 1) += mola;
     }
+    return primeira;
+}
+
+void TAnalise::ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga) {
+    TModelo& m = modelo_;
+    const int n = m.nGraus(), c = m.casoAtual;
+    const int primeira = RemontarDesdeMolaMudada(montada);
     Vrea d(static_cast<size_t>(n) + 1, 0.0);
     if (mesmaCarga) std::copy(frente_.begin(), frente_.begin() + std::min(primeira, n + 1), d.begin());
     for (int i = mesmaCarga ? primeira : 1; i <= n; ++i)

@@ -21,18 +21,6 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     return {};
 }
 
-// Dois doubles lado a lado: as operações valem termo a termo, com o arredondamento de cada
-// uma, como as escalares.
-using Par = double __attribute__((vector_size(16)));
-[[gnu::always_inline]] inline Par Ler(const double* p) {
-    Par v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-[[gnu::always_inline]] inline void Gravar(double* p, Par v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
 // Uma etapa da eliminação: a coluna k zerada abaixo do pivô nas linhas da banda, no fator e
 // na carga. As duas eliminações (inteira e recomeçada) fazem as mesmas contas por aqui.
 [[gnu::always_inline]] inline void EliminarColuna(TMatrizBanda& K, double* dd, int k, double pivo) {
@@ -135,19 +123,11 @@ template <int m>
     }
 }
 
-} // namespace
-
-// Todo termo não nulo está a no máximo `semibanda` posições da diagonal e a eliminação
-// sem troca de linhas não cria termos fora dela: abaixo da banda o fator é exatamente
-// zero, e à esquerda do pivô ficam só resíduos que nenhuma etapa seguinte lê. Por isso
-// basta percorrer a banda, na mesma ordem da eliminação densa.
-TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
+// As etapas anteriores à primeira linha nova de uma eliminação recomeçada, só nas linhas
+// novas: cada termo recebe as mesmas parcelas, na mesma ordem, que a eliminação inteira daria.
+void AlcancarLinhasNovas(TMatrizBanda& K, double* dd, int primeira) {
     constexpr int w = TMatrizBanda::semibanda;
     const int n = K.n();
-    double* const dd = d.data();
-    primeira = std::max(primeira, 1);
-    // As etapas anteriores à primeira linha nova, só nas linhas novas: cada termo recebe as
-    // mesmas parcelas, na mesma ordem, que a eliminação inteira daria.
     for (int k = std::max(1, primeira - w); k < primeira && k < n; ++k) {
         const double pivo = K(k, k);
         const double* __restrict lk = K.Linha(k);
@@ -161,6 +141,19 @@ TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
             dd[i] -= f * dk;
         }
     }
+}
+
+} // namespace
+
+// Todo termo não nulo está a no máximo `semibanda` posições da diagonal e a eliminação
+// sem troca de linhas não cria termos fora dela: abaixo da banda o fator é exatamente
+// zero, e à esquerda do pivô ficam só resíduos que nenhuma etapa seguinte lê. Por isso
+// basta percorrer a banda, na mesma ordem da eliminação densa.
+TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
+    const int n = K.n();
+    double* const dd = d.data();
+    primeira = std::max(primeira, 1);
+    AlcancarLinhasNovas(K, dd, primeira);
     for (int k = primeira; k < n; ++k) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
@@ -170,24 +163,10 @@ TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
 }
 
 TResultadoSolucao EliminarBandaEnvelope(TMatrizBanda& K, Vrea& d, int primeira) {
-    constexpr int w = TMatrizBanda::semibanda;
     const int n = K.n();
     double* const dd = d.data();
     primeira = std::max(primeira, 1);
-    // As etapas anteriores à primeira linha nova, só nas linhas novas, como EliminarBanda.
-    for (int k = std::max(1, primeira - w); k < primeira && k < n; ++k) {
-        const double pivo = K(k, k);
-        const double* __restrict lk = K.Linha(k);
-        const double dk = dd[k];
-        const int ultima = std::min(k + w, n);
-        for (int i = primeira; i <= ultima; ++i) {
-            double* __restrict li = K.Linha(i);
-            const double f = li[k] / pivo;
-            for (int j = k + 1; j <= ultima; ++j)
-                li[j] -= f * lk[j];
-            dd[i] -= f * dk;
-        }
-    }
+    AlcancarLinhasNovas(K, dd, primeira);
     for (int k = primeira; k < n; ++k) {
         const double pivo = K(k, k);
         if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
