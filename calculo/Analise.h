@@ -102,6 +102,8 @@ class TAnalise {
     };
     void RigidezElemento(int e, TRigidezElemento& r) const;
     bool MontarRigidezEmCadeia();
+    // Os esforços locais f (6) do elemento e no caso atual: NorI... com o sinal da ponta I trocado.
+    void GuardarEsforcosElemento(int e, const double* f);
     // Só durante ResolverCasos: as matrizes distintas e, por elemento, qual delas é a dele.
     bool guardadas_ = false;
     std::vector<TRigidezElemento> distintas_;

@@ -124,12 +124,7 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
         for (size_t a = 0; a < 6; ++a)
             dg[a] = desloc[(g0 + a) * nc];
         Esforcos(el, dg, f, fg, naoFinito);
-        m.NorI[e][c] = -f[0];
-        m.CorI[e][c] = -f[1];
-        m.MomI[e][c] = -f[2];
-        m.NorJ[e][c] = f[3];
-        m.CorJ[e][c] = f[4];
-        m.MomJ[e][c] = f[5];
+        GuardarEsforcosElemento(e, f);
         if (e > primeiro)
             fechar(e, anterior, fg);
         else if (jAntes)

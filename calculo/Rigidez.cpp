@@ -357,6 +357,17 @@ void TAnalise::ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga) 
                 " no grau de liberdade " + std::to_string(r.grau) + ", caso " + std::to_string(c) + ").";
 }
 
+void TAnalise::GuardarEsforcosElemento(int e, const double* f) {
+    TModelo& m = modelo_;
+    const int c = m.casoAtual;
+    m.NorI[e][c] = -f[0];
+    m.CorI[e][c] = -f[1];
+    m.MomI[e][c] = -f[2];
+    m.NorJ[e][c] = f[3];
+    m.CorJ[e][c] = f[4];
+    m.MomJ[e][c] = f[5];
+}
+
 void TAnalise::CalcularEsforcos() {
     TModelo& m = modelo_;
     const int c = m.casoAtual, graus = m.nGraus();
@@ -382,12 +393,7 @@ void TAnalise::CalcularEsforcos() {
         const Vetor6 dLocal = finitos ? AplicarEsparso<padraoRotacao>(R, dGlobal) : Aplicar(R, dGlobal);
         const Vetor6 f = finitos && Finitos(dLocal) ? AplicarEsparso<padraoRigidez>(kLocal, dLocal)
                                                     : Aplicar(kLocal, dLocal);
-        m.NorI[e][c] = -f[0];
-        m.CorI[e][c] = -f[1];
-        m.MomI[e][c] = -f[2];
-        m.NorJ[e][c] = f[3];
-        m.CorJ[e][c] = f[4];
-        m.MomJ[e][c] = f[5];
+        GuardarEsforcosElemento(e, f.data());
         const Vetor6 fGlobal =
             finitos && Finitos(f) ? AplicarTranspostaEsparso<padraoRotacao>(R, f) : Aplicar(Transposta(R), f);
         for (int a = 0; a < 6; ++a)

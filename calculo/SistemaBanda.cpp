@@ -143,6 +143,23 @@ void AlcancarLinhasNovas(TMatrizBanda& K, double* dd, int primeira) {
     }
 }
 
+// A eliminação a partir da linha `primeira` (1: inteira), na banda ou só no envelope.
+template <bool envelope> TResultadoSolucao EliminarDesde(TMatrizBanda& K, Vrea& d, int primeira) {
+    const int n = K.n();
+    double* const dd = d.data();
+    primeira = std::max(primeira, 1);
+    AlcancarLinhasNovas(K, dd, primeira);
+    for (int k = primeira; k < n; ++k) {
+        const double pivo = K(k, k);
+        if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
+        if constexpr (envelope)
+            EliminarColunaEnvelope(K, dd, k, pivo);
+        else
+            EliminarColuna(K, dd, k, pivo);
+    }
+    return {};
+}
+
 } // namespace
 
 // Todo termo não nulo está a no máximo `semibanda` posições da diagonal e a eliminação
@@ -150,29 +167,11 @@ void AlcancarLinhasNovas(TMatrizBanda& K, double* dd, int primeira) {
 // zero, e à esquerda do pivô ficam só resíduos que nenhuma etapa seguinte lê. Por isso
 // basta percorrer a banda, na mesma ordem da eliminação densa.
 TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
-    const int n = K.n();
-    double* const dd = d.data();
-    primeira = std::max(primeira, 1);
-    AlcancarLinhasNovas(K, dd, primeira);
-    for (int k = primeira; k < n; ++k) {
-        const double pivo = K(k, k);
-        if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
-        EliminarColuna(K, dd, k, pivo);
-    }
-    return {};
+    return EliminarDesde<false>(K, d, primeira);
 }
 
 TResultadoSolucao EliminarBandaEnvelope(TMatrizBanda& K, Vrea& d, int primeira) {
-    const int n = K.n();
-    double* const dd = d.data();
-    primeira = std::max(primeira, 1);
-    AlcancarLinhasNovas(K, dd, primeira);
-    for (int k = primeira; k < n; ++k) {
-        const double pivo = K(k, k);
-        if (auto r = ConferirPivo(pivo, k); !r.ok()) return r;
-        EliminarColunaEnvelope(K, dd, k, pivo);
-    }
-    return {};
+    return EliminarDesde<true>(K, d, primeira);
 }
 
 void EliminarCarga(const TMatrizBanda& K, Vrea& d, int primeira) {

@@ -14,22 +14,8 @@ namespace {
 
 constexpr double grau = M_PI / 180.0;
 
-// Malha, propriedades e cargas (sem resolver).
-TModelo Carregar(TProjeto& p) {
-    TModelo m = teste::Malhar(p);
-    TAnalise a(p, m);
-    a.DecodificarSobrecarga();
-    a.AlocarModelo();
-    a.CalcularGeometriaElementos();
-    a.CalcularPropriedades();
-    a.CalcularInfluencias();
-    a.VerificarDados();
-    EXPECT_EQ(a.falha, "");
-    a.MontarCargaNodal();
-    return m;
-}
-
 using teste::Analisar;
+using teste::Carregar;
 
 TEST(Cargas, CoeficienteKaNosCasosFechados) {
     struct {

@@ -73,16 +73,8 @@ std::uint64_t Bits(double v) {
 }
 
 void Conferir(TProjeto p) {
-    TModelo m = teste::Malhar(p);
-    TAnalise a(p, m);
-    a.DecodificarSobrecarga();
-    a.AlocarModelo();
-    a.CalcularGeometriaElementos();
-    a.CalcularPropriedades();
-    a.CalcularInfluencias();
-    a.VerificarDados();
-    ASSERT_EQ(a.falha, "");
-    a.MontarCargaNodal();
+    const TModelo m = teste::Carregar(p);
+    if (::testing::Test::HasFailure()) return;
 
     const TReferencia r = Referencia(p, m);
     ASSERT_EQ(m.pontosVeiculo.size(), 37u);

@@ -23,6 +23,21 @@ inline TModelo Malhar(TProjeto& p) {
     return m;
 }
 
+// Malha, propriedades e cargas (sem resolver); os dados precisam passar na conferência.
+inline TModelo Carregar(TProjeto& p) {
+    TModelo m = Malhar(p);
+    TAnalise a(p, m);
+    a.DecodificarSobrecarga();
+    a.AlocarModelo();
+    a.CalcularGeometriaElementos();
+    a.CalcularPropriedades();
+    a.CalcularInfluencias();
+    a.VerificarDados();
+    EXPECT_EQ(a.falha, "");
+    a.MontarCargaNodal();
+    return m;
+}
+
 // A malha e a análise completa, que precisa terminar sem falha.
 inline TModelo Analisar(TProjeto& p) {
     TModelo m = Malhar(p);
