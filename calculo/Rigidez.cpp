@@ -485,25 +485,40 @@ bool TAnalise::ResolverCasos() {
     TModelo& m = modelo_;
     falha.clear();
     // As rigidezes dos elementos valem para todas as soluções desta chamada.
-    // Um elemento com as mesmas propriedades e direção do anterior (bit a bit) tem as mesmas
-    // matrizes: usa as dele, sem refazer as contas.
-    // Primeiro quais são distintas (e quantas), depois as contas de cada uma.
+    // Um elemento com as mesmas propriedades e direção (bit a bit) de um dos últimos
+    // distintos tem as mesmas matrizes: usa as dele, sem refazer as contas (nas paredes os
+    // comprimentos alternam no último bit). Primeiro quais são distintas, depois as contas.
     origem_.assign(static_cast<size_t>(std::max(m.nElementos, 0)) + 1, 0);
-    int distintas = 0;
+    using TChave = std::array<double, 6>;
+    std::vector<TChave> chaves;
+    std::vector<int> primeiroDe;
+    auto mesma = [](const TChave& x, const TChave& y) {
+        for (size_t j = 0; j < x.size(); ++j)
+            if (!MesmosBits(x[j], y[j])) return false;
+        return true;
+    };
     for (int e = 1; e <= m.nElementos; ++e) {
         const auto i = static_cast<size_t>(e);
-        const bool igual = e > 1 && MesmosBits(m.ela[i], m.ela[i - 1]) &&
-                           MesmosBits(m.are[i], m.are[i - 1]) && MesmosBits(m.ine[i], m.ine[i - 1]) &&
-                           MesmosBits(m.compr[i], m.compr[i - 1]) && MesmosBits(m.cos[i], m.cos[i - 1]) &&
-                           MesmosBits(m.sen[i], m.sen[i - 1]);
-        origem_[i] = igual ? origem_[i - 1] : distintas++;
+        const TChave chave = {m.ela[i], m.are[i], m.ine[i], m.compr[i], m.cos[i], m.sen[i]};
+        int achada = -1;
+        constexpr int procurar = 8;
+        for (int d = static_cast<int>(chaves.size()) - 1;
+             d >= 0 && d >= static_cast<int>(chaves.size()) - procurar; --d)
+            if (mesma(chaves[static_cast<size_t>(d)], chave)) {
+                achada = d;
+                break;
+            }
+        if (achada < 0) {
+            achada = static_cast<int>(chaves.size());
+            chaves.push_back(chave);
+            primeiroDe.push_back(e);
+        }
+        origem_[i] = achada;
     }
+    const int distintas = static_cast<int>(chaves.size());
     distintas_.resize(static_cast<size_t>(distintas));
-    for (int e = 1; e <= m.nElementos; ++e) {
-        const auto i = static_cast<size_t>(e);
-        if (e == 1 || origem_[i] != origem_[i - 1])
-            RigidezElemento(e, distintas_[static_cast<size_t>(origem_[i])]);
-    }
+    for (int d = 0; d < distintas; ++d)
+        RigidezElemento(primeiroDe[static_cast<size_t>(d)], distintas_[static_cast<size_t>(d)]);
     guardadas_ = true;
     struct Descartar {
         bool& guardadas;
