@@ -492,6 +492,8 @@ bool TAnalise::ResolverCasos() {
     using TChave = std::array<double, 6>;
     std::vector<TChave> chaves;
     std::vector<int> primeiroDe;
+    chaves.reserve(static_cast<size_t>(std::max(m.nElementos, 0)));
+    primeiroDe.reserve(static_cast<size_t>(std::max(m.nElementos, 0)));
     auto mesma = [](const TChave& x, const TChave& y) {
         for (size_t j = 0; j < x.size(); ++j)
             if (!MesmosBits(x[j], y[j])) return false;
