@@ -78,6 +78,11 @@ const char* const mensagensBarra[3][2] = {
     {"Problema com a fissuração na base.", "Problema na fissuração da base."},
 };
 
+// Um elemento e um caso que os esforços do modelo têm (sem malha ou sem cálculo não há).
+bool TemEsforcos(const TModelo& m, int e, int caso) {
+    return e >= 1 && e <= m.nElementos && e <= m.MomI.linhas() && caso >= 1 && caso <= m.MomI.colunas();
+}
+
 int Elemento(const TModelo& m, TElemento e) {
     switch (e) {
     case elemAn2:
@@ -140,6 +145,7 @@ void TDimensionador::VerificarFissuracao() {
     for (const TVerificacaoTela& v : verificacoesTela) {
         if (v.caso > m.nCasos) continue;
         const int e = Elemento(m, v.elemento);
+        if (!TemEsforcos(m, e, v.caso)) continue;
         const double M = Arredondar(m.MomI[e][v.caso], 2);
         const double N = Arredondar(m.NorI[e][v.caso], 2);
         if (M * v.sinal <= 0) continue;
@@ -210,6 +216,7 @@ int TDimensionador::VerificarBarras(bool noResumo, std::string& mensagem) {
         // Sem barras (hífens, ou lista sem seleção) não há o que verificar.
         if (texto.empty() || texto == textoSemBarras) continue;
         const int e = Elemento(m, v.elemento);
+        if (!TemEsforcos(m, e, v.caso)) continue;
         const double M = Arredondar(m.MomI[e][v.caso], 2);
         const double N = Arredondar(m.NorI[e][v.caso], 2);
         if (M * v.sinal <= 0) continue;

@@ -52,6 +52,24 @@ TEST(Sessao, CalculoInterrompidoDizEtapaEMotivo) {
     EXPECT_EQ(s.Diagnostico().nIteracoes, std::to_string(s.modelo.nIteracoes));
 }
 
+// A troca de barra depois de um cálculo que parou antes dos esforços (sem malha: as seções
+// de dimensionamento ficam fora dos elementos) não lê fora das matrizes: não há o que
+// verificar, e a troca passa.
+TEST(Sessao, ReverificarBarrasSemEsforcosNaoLeForaDoModelo) {
+    TSessao s;
+    ProgressoAnotado progresso;
+    ASSERT_EQ(s.Calcular(progresso).desfecho, TDesfecho::interrompido);
+    ASSERT_GT(s.modelo.nCasos, 0);
+    ASSERT_LT(s.modelo.an2, 1);
+    for (int g = 1; g <= nGrupos; ++g) {
+        s.escolhas.barras(g).opcoes = {"7 d8,0 c=415cm  -  (3,5% abaixo)"};
+        s.escolhas.barras(g).selecionado = 0;
+    }
+    std::array<int, 7> aceitas{};
+    EXPECT_TRUE(s.ReverificarBarras(aceitas, progresso).sucesso());
+    EXPECT_TRUE(s.dim.fissuracaoBarras.empty());
+}
+
 // Uma posição de barras que não cabe nas listas refeitas recusa a abertura inteira: a
 // sessão fica como estava, também as escolhas e o modelo.
 TEST(Sessao, AberturaRecusadaNaoMudaNada) {
