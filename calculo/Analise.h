@@ -155,13 +155,6 @@ class TAnalise {
     TMatrizBanda Kicamento_; // o fator do içamento, eliminado ao lado da combinação 1
     Vrea dIcamento_;
     TMatrizBanda fatorTodas_; // o fator com todas as molas (a primeira passagem de cada caso)
-    // Os termos da rigidez local que podem ser não nulos, na ordem em que os esforços os
-    // somam, e os cossenos diretores.
-    struct TElementoCurto {
-        std::array<double, 20> k;
-        double c, s;
-    };
-    std::vector<TElementoCurto> curtos_;
 
     const TProjeto& projeto_;
     TModelo& modelo_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculo/Analise.h"
+#include "calculo/MatrizElemento.h"
 #include "calculo/Numero.h"
 #include "calculo/SistemaBanda.h"
 
@@ -12,44 +13,19 @@ namespace tervo {
 
 namespace {
 
-// Pelo expoente (todo em uns: infinito ou NaN), sem desvio: os testes se acumulam.
-inline bool Finito(double v) {
-    constexpr unsigned long long expoente = 0x7ff0000000000000ull;
-    return (std::bit_cast<unsigned long long>(v) & expoente) != expoente;
-}
-
 // Esforços de um elemento a partir dos deslocamentos globais das duas pontas, pelos termos
-// não nulos de R, k e Rᵀ, como AplicarEsparso e AplicarTranspostaEsparso os somam (a soma
-// começa em +0). `f` recebe os esforços locais, `fg` os globais. Pular os zeros literais só
-// dá os mesmos bits com operandos e resultados finitos: `naoFinito` acumula fg·0, que fica
-// NaN se algum deles não for. Basta olhar fg: um operando não finito numa multiplicação ou
-// numa soma dá resultado não finito (também ∞·0), e cada deslocamento entra em algum termo
-// local, cada termo local em algum esforço e cada esforço em algum global.
-template <class TElemento>
-[[gnu::always_inline]] inline void Esforcos(const TElemento& el, const double* dg, double* f, double* fg,
-                                            double (&naoFinito)[6]) {
-    const double c = el.c, s = el.s, ms = -s;
-    const auto& k = el.k;
-    double dl[6];
-    dl[0] = (0.0 + c * dg[0]) + s * dg[1];
-    dl[1] = (0.0 + ms * dg[0]) + c * dg[1];
-    dl[2] = 0.0 + 1.0 * dg[2];
-    dl[3] = (0.0 + c * dg[3]) + s * dg[4];
-    dl[4] = (0.0 + ms * dg[3]) + c * dg[4];
-    dl[5] = 0.0 + 1.0 * dg[5];
-    f[0] = (0.0 + k[0] * dl[0]) + k[1] * dl[3];
-    f[1] = (((0.0 + k[2] * dl[1]) + k[3] * dl[2]) + k[4] * dl[4]) + k[5] * dl[5];
-    f[2] = (((0.0 + k[6] * dl[1]) + k[7] * dl[2]) + k[8] * dl[4]) + k[9] * dl[5];
-    f[3] = (0.0 + k[10] * dl[0]) + k[11] * dl[3];
-    f[4] = (((0.0 + k[12] * dl[1]) + k[13] * dl[2]) + k[14] * dl[4]) + k[15] * dl[5];
-    f[5] = (((0.0 + k[16] * dl[1]) + k[17] * dl[2]) + k[18] * dl[4]) + k[19] * dl[5];
-    fg[0] = (0.0 + c * f[0]) + ms * f[1];
-    fg[1] = (0.0 + s * f[0]) + c * f[1];
-    fg[2] = 0.0 + 1.0 * f[2];
-    fg[3] = (0.0 + c * f[3]) + ms * f[4];
-    fg[4] = (0.0 + s * f[3]) + c * f[4];
-    fg[5] = 0.0 + 1.0 * f[5];
-    for (int a = 0; a < 6; ++a)
+// não nulos de R, k e Rᵀ (`f` os locais, `fg` os globais), como CalcularEsforcos com valores
+// finitos. Pular os zeros literais só dá os mesmos bits com operandos e resultados finitos:
+// `naoFinito` acumula fg·0, que fica NaN se algum deles não for. Basta olhar fg: um operando
+// não finito numa multiplicação ou numa soma dá resultado não finito (também ∞·0), e cada
+// deslocamento entra em algum termo local, cada termo local em algum esforço e cada esforço
+// em algum global.
+[[gnu::always_inline]] inline void Esforcos(const Matriz6& k, double c, double s, const Vetor6& dg, Vetor6& f,
+                                            Vetor6& fg, double (&naoFinito)[6]) {
+    const Matriz6 R = Rotacao(c, s);
+    f = AplicarEsparso<padraoRigidez>(k, AplicarEsparso<padraoRotacao>(R, dg));
+    fg = AplicarTranspostaEsparso<padraoRotacao>(R, f);
+    for (size_t a = 0; a < 6; ++a)
         naoFinito[a] += fg[a] * 0.0;
 }
 
@@ -118,19 +94,18 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
     };
     double anterior[3];
     for (int e = primeiro; e <= ultimo; ++e) {
-        const TElementoCurto& el = curtos_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];
-        double dg[6], f[6], fg[6];
+        Vetor6 dg, f, fg;
         const size_t g0 = static_cast<size_t>(3 * e - 2);
         for (size_t a = 0; a < 6; ++a)
             dg[a] = desloc[(g0 + a) * nc];
-        Esforcos(el, dg, f, fg, naoFinito);
-        GuardarEsforcosElemento(e, f);
+        Esforcos(Guardada(e).local, m.cos[e], m.sen[e], dg, f, fg, naoFinito);
+        GuardarEsforcosElemento(e, f.data());
         if (e > primeiro)
-            fechar(e, anterior, fg);
+            fechar(e, anterior, fg.data());
         else if (jAntes)
-            fechar(e, jAntes, fg);
+            fechar(e, jAntes, fg.data());
         else
-            std::copy(fg, fg + 3, pontaIBorda_);
+            std::copy(fg.begin(), fg.begin() + 3, pontaIBorda_);
         anterior[0] = fg[3], anterior[1] = fg[4], anterior[2] = fg[5];
     }
     if (primeiro > ultimo) {
@@ -183,22 +158,11 @@ bool TAnalise::ResolverCasosCurto() {
         return false;
     for (int e = 1; e <= m.nElementos; ++e)
         if (m.noI[e] != e || m.noJ[e] != e + 1) return false;
-    // Um por matriz distinta, como as rigidezes guardadas.
-    curtos_.resize(distintas_.size());
-    for (size_t i = 0; i < distintas_.size(); ++i) {
-        const TRigidezElemento& r = distintas_[i];
+    // Os esforços pelos termos não nulos pedem rigidezes e direções finitas.
+    for (const TRigidezElemento& r : distintas_)
         if (!r.localFinita) return false;
-        const auto& k = r.local;
-        TElementoCurto& el = curtos_[i];
-        el.k = {k[0][0], k[0][3], k[1][1], k[1][2], k[1][4], k[1][5], k[2][1], k[2][2], k[2][4], k[2][5],
-                k[3][0], k[3][3], k[4][1], k[4][2], k[4][4], k[4][5], k[5][1], k[5][2], k[5][4], k[5][5]};
-    }
-    for (int e = 1; e <= m.nElementos; ++e) {
-        TElementoCurto& el = curtos_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];
-        el.c = m.cos[e];
-        el.s = m.sen[e];
-        if (!std::isfinite(el.c) || !std::isfinite(el.s)) return false;
-    }
+    for (int e = 1; e <= m.nElementos; ++e)
+        if (!Finito(m.cos[e]) || !Finito(m.sen[e])) return false;
     const int n = m.nGraus();
 
     ativas_.clear();

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "calculo/Analise.h"
+#include "calculo/MatrizElemento.h"
 #include "calculo/Numero.h"
 #include "calculo/SistemaBanda.h"
 
 namespace tervo {
 
 namespace {
-
-using Matriz6 = std::array<std::array<double, 6>, 6>;
-using Vetor6 = std::array<double, 6>;
 
 constexpr double penalidade = 1e20;
 
@@ -27,19 +25,6 @@ Matriz6 RigidezLocal(double E, double A, double I, double L) {
                     {-ea, 0, 0, ea, 0, 0},
                     {0, -k12, -k6, 0, k12, -k6},
                     {0, k6, k2, 0, -k6, k4}}};
-}
-
-// Rotação global -> local: dois blocos [c s 0; -s c 0; 0 0 1].
-Matriz6 Rotacao(double c, double s) {
-    Matriz6 R{};
-    for (int b = 0; b < 6; b += 3) {
-        R[b][b] = c;
-        R[b][b + 1] = s;
-        R[b + 1][b] = -s;
-        R[b + 1][b + 1] = c;
-        R[b + 2][b + 2] = 1;
-    }
-    return R;
 }
 
 Matriz6 Produto(const Matriz6& a, const Matriz6& b) {
@@ -73,23 +58,6 @@ Vetor6 Aplicar(const Matriz6& a, const Vetor6& v) {
     return r;
 }
 
-// Termos que podem ser não nulos: os de RigidezLocal e os de Rotacao; os demais são zeros
-// literais.
-using Padrao6 = std::array<std::array<bool, 6>, 6>;
-
-constexpr Padrao6 padraoRigidez = {{{1, 0, 0, 1, 0, 0},
-                                    {0, 1, 1, 0, 1, 1},
-                                    {0, 1, 1, 0, 1, 1},
-                                    {1, 0, 0, 1, 0, 0},
-                                    {0, 1, 1, 0, 1, 1},
-                                    {0, 1, 1, 0, 1, 1}}};
-constexpr Padrao6 padraoRotacao = {{{1, 1, 0, 0, 0, 0},
-                                    {1, 1, 0, 0, 0, 0},
-                                    {0, 0, 1, 0, 0, 0},
-                                    {0, 0, 0, 1, 1, 0},
-                                    {0, 0, 0, 1, 1, 0},
-                                    {0, 0, 0, 0, 0, 1}}};
-
 constexpr Padrao6 TranspostaPadrao(const Padrao6& a) {
     Padrao6 r{};
     for (int i = 0; i < 6; ++i)
@@ -110,13 +78,6 @@ constexpr Padrao6 ProdutoPadrao(const Padrao6& a, const Padrao6& b) {
 constexpr Padrao6 padraoRotacaoT = TranspostaPadrao(padraoRotacao);
 constexpr Padrao6 padraoKR = ProdutoPadrao(padraoRigidez, padraoRotacao);
 
-// Todos os termos finitos: só então um termo a·b com a ou b zero literal vale ±0 e some da
-// soma (que começa em +0 e por isso nunca é -0), e pular esses termos dá os mesmos bits.
-// Pelo expoente, sem cadeia de somas: os testes de termos diferentes são independentes.
-bool Finito(double v) {
-    constexpr unsigned long long expoente = 0x7ff0000000000000ull;
-    return (std::bit_cast<unsigned long long>(v) & expoente) != expoente;
-}
 template <size_t n> bool Finitos(const std::array<double, n>& v) {
     bool ok = true;
     for (double x : v)
@@ -145,33 +106,6 @@ template <const Padrao6& pa, const Padrao6& pb> Matriz6 ProdutoEsparso(const Mat
                 if (pa[i][k] && pb[k][j]) s += a[i][k] * b[k][j];
             r[i][j] = s;
         }
-    return r;
-}
-
-template <const Padrao6& pa> Vetor6 AplicarEsparso(const Matriz6& a, const Vetor6& v) {
-    Vetor6 r{};
-#pragma GCC unroll 6
-    for (int i = 0; i < 6; ++i) {
-        double s = 0;
-#pragma GCC unroll 6
-        for (int k = 0; k < 6; ++k)
-            if (pa[i][k]) s += a[i][k] * v[k];
-        r[i] = s;
-    }
-    return r;
-}
-
-// Aplicar(Transposta(a), v) sem montar a transposta: os mesmos termos, na mesma ordem.
-template <const Padrao6& pa> Vetor6 AplicarTranspostaEsparso(const Matriz6& a, const Vetor6& v) {
-    Vetor6 r{};
-#pragma GCC unroll 6
-    for (int i = 0; i < 6; ++i) {
-        double s = 0;
-#pragma GCC unroll 6
-        for (int k = 0; k < 6; ++k)
-            if (pa[k][i]) s += a[k][i] * v[k];
-        r[i] = s;
-    }
     return r;
 }
 
