@@ -101,6 +101,8 @@ class TAnalise {
         bool localFinita = false;
     };
     void RigidezElemento(int e, TRigidezElemento& r) const;
+    // O elemento e liga o nó e ao nó e + 1, e há um nó a mais que elementos.
+    bool MalhaEmCadeia() const;
     bool MontarRigidezEmCadeia();
     // Os esforços locais f (6) do elemento e no caso atual: NorI... com o sinal da ponta I trocado.
     void GuardarEsforcosElemento(int e, const double* f);

@@ -53,24 +53,21 @@ double TDimensionador::FckMPa() const {
     return lidos_.fckMPa;
 }
 
-double TDimensionador::AberturaMaxima() const {
-    TTextosLidos& l = lidos_;
-    if (!l.wmaxLido || l.wmax != projeto_.wmax) {
-        l.wmax = projeto_.wmax;
-        l.wmaxMm = Valor(projeto_.wmax);
-        l.wmaxLido = true;
+double TDimensionador::TNumeroLido::De(const std::string& t) {
+    if (!lido || texto != t) {
+        texto = t;
+        valor = Valor(t);
+        lido = true;
     }
-    return l.wmaxMm;
+    return valor;
+}
+
+double TDimensionador::AberturaMaxima() const {
+    return lidos_.wmax.De(projeto_.wmax);
 }
 
 double TDimensionador::Cobrimento() const {
-    TTextosLidos& l = lidos_;
-    if (!l.cobrimentoLido || l.cobrimento != projeto_.cobrimento) {
-        l.cobrimento = projeto_.cobrimento;
-        l.cobrimentoCm = Valor(projeto_.cobrimento);
-        l.cobrimentoLido = true;
-    }
-    return l.cobrimentoCm;
+    return lidos_.cobrimento.De(projeto_.cobrimento);
 }
 
 std::array<int, 4> TDimensionador::TelasEscolhidas() const {

@@ -112,11 +112,19 @@ class TDimensionador {
     // Primeira verificação de barras que falha (0 quando todas passam) e a mensagem dela.
     int VerificarBarras(bool noResumo, std::string& mensagem);
 
+    // Um número lido de um texto do projeto, guardado enquanto o texto não muda.
+    struct TNumeroLido {
+        bool lido = false;
+        std::string texto;
+        double valor = 0;
+        double De(const std::string& t);
+    };
     struct TTextosLidos {
-        bool materiaisLidos = false, cobrimentoLido = false, wmaxLido = false;
-        std::string fck, gamac, gamas, cobrimento, wmax;
+        bool materiaisLidos = false;
+        std::string fck, gamac, gamas;
         TMateriais materiais;
-        double fckMPa = 0, cobrimentoCm = 0, wmaxMm = 0;
+        double fckMPa = 0;
+        TNumeroLido cobrimento, wmax;
     };
     mutable TTextosLidos lidos_;
 

@@ -153,11 +153,8 @@ bool TAnalise::CompletarEsforcos() {
 
 bool TAnalise::ResolverCasosCurto() {
     TModelo& m = modelo_;
-    // A malha de sempre: o elemento e liga o nó e ao nó e + 1.
-    if (m.nNos != m.nElementos + 1 || m.nElementos < 1 || m.noQuinaEsq < 2 || m.noQuinaDir >= m.nNos)
-        return false;
-    for (int e = 1; e <= m.nElementos; ++e)
-        if (m.noI[e] != e || m.noJ[e] != e + 1) return false;
+    // A malha de sempre, com as duas paredes e a base.
+    if (!MalhaEmCadeia() || m.nElementos < 1 || m.noQuinaEsq < 2 || m.noQuinaDir >= m.nNos) return false;
     // Os esforços pelos termos não nulos pedem rigidezes e direções finitas.
     for (const TRigidezElemento& r : distintas_)
         if (!r.localFinita) return false;

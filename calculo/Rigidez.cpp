@@ -180,11 +180,17 @@ void TAnalise::MontarRigidez() {
 // Com o elemento e ligando o nó e ao nó e + 1, cada termo de K recebe no máximo duas
 // parcelas, na ordem dos elementos: a do bloco J do elemento anterior e a do bloco I do
 // elemento seguinte. Escritas de uma vez, (+0 + J) + I, em vez de somadas na memória.
-bool TAnalise::MontarRigidezEmCadeia() {
-    TModelo& m = modelo_;
+bool TAnalise::MalhaEmCadeia() const {
+    const TModelo& m = modelo_;
     if (m.nNos != m.nElementos + 1) return false;
     for (int e = 1; e <= m.nElementos; ++e)
         if (m.noI[e] != e || m.noJ[e] != e + 1) return false;
+    return true;
+}
+
+bool TAnalise::MontarRigidezEmCadeia() {
+    TModelo& m = modelo_;
+    if (!MalhaEmCadeia()) return false;
     for (int no = 1; no <= m.nNos; ++no) {
         const Matriz6* J = no > 1 ? &Guardada(no - 1).global : nullptr;
         const Matriz6* I = no <= m.nElementos ? &Guardada(no).global : nullptr;
@@ -305,9 +311,7 @@ void TAnalise::GuardarEsforcosElemento(int e, const double* f) {
 void TAnalise::CalcularEsforcos() {
     TModelo& m = modelo_;
     const int c = m.casoAtual, graus = m.nGraus();
-    m.nApoiosAtivos = 0;
-    for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
-        if (m.apoioAtivo[n][c] == 1) ++m.nApoiosAtivos;
+    ContarApoiosAtivos();
     for (int d = 1; d <= graus; ++d)
         m.forcaNodal[d][c] = 0;
 
