@@ -14,6 +14,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "relatorio/Memoria.h"
+#include "relatorio/PdfNaMemoria.h"
 
 namespace tervo {
 
@@ -427,19 +428,11 @@ bool PintarMemoria(QPagedPaintDevice& d, const TConteudoMemoria& c) {
 }
 
 std::string MemoriaPdf(const TConteudoMemoria& c, QByteArray& pdf) {
-    pdf.clear();
-    QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) return "Não foi possível preparar o PDF da memória de cálculo.";
-    {
-        QPdfWriter escritor(&buffer);
-        escritor.setResolution(300); // antes de qualquer escala
-        escritor.setTitle(QStringLiteral("Memória de Cálculo"));
-        escritor.setCreator(QStringLiteral("Tervo"));
-        if (!PintarMemoria(escritor, c)) return "Não foi possível preparar o PDF da memória de cálculo.";
-    }
-    buffer.close();
-    if (pdf.isEmpty()) return "Não foi possível preparar o PDF da memória de cálculo.";
-    return "";
+    const TFalhaPdf falha = PdfNaMemoria(
+        QStringLiteral("Memória de Cálculo"), [&](QPdfWriter& w) { return PintarMemoria(w, c); }, pdf);
+    // Um PDF incompleto mas não vazio é recusado por quem grava, com a sua mensagem.
+    if (falha == TFalhaPdf::nenhuma || (falha == TFalhaPdf::incompleto && !pdf.isEmpty())) return "";
+    return "Não foi possível preparar o PDF da memória de cálculo.";
 }
 
 std::string GravarMemoriaPdf(const std::string& caminho, const TConteudoMemoria& c) {

@@ -19,6 +19,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "pintura/Renderizador.h"
+#include "relatorio/PdfNaMemoria.h"
 
 namespace tervo {
 
@@ -542,20 +543,18 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
 }
 
 std::string RelatorioPdf(const TConteudoRelatorio& c, const TImagensRelatorio& im, QByteArray& bytes) {
-    // O PDF sai na memória e só vai ao disco inteiro, pelo caminho único de gravação:
-    // QPdfWriter sobre um arquivo esconde as falhas de escrita.
-    bytes.clear();
-    {
-        QBuffer memoria(&bytes);
-        if (!memoria.open(QIODevice::WriteOnly)) return "sem memória para montar o PDF.";
-        QPdfWriter pdf(&memoria);
-        pdf.setResolution(300); // antes de qualquer escala
-        pdf.setTitle(QStringLiteral("Relatório de Resultados"));
-        pdf.setCreator(QStringLiteral("Tervo"));
-        if (!PintarRelatorio(pdf, c, im)) return "o PDF não pôde ser montado.";
-    }
-    if (!bytes.startsWith("%PDF") || !bytes.trimmed().endsWith("%%EOF"))
+    switch (PdfNaMemoria(
+        QStringLiteral("Relatório de Resultados"), [&](QPdfWriter& w) { return PintarRelatorio(w, c, im); },
+        bytes)) {
+    case TFalhaPdf::memoria:
+        return "sem memória para montar o PDF.";
+    case TFalhaPdf::pintura:
+        return "o PDF não pôde ser montado.";
+    case TFalhaPdf::incompleto:
         return "o PDF montado ficou incompleto.";
+    case TFalhaPdf::nenhuma:
+        break;
+    }
     return "";
 }
 

@@ -77,6 +77,11 @@ struct AmbientePrincipal {
         QVERIFY(p);
         QTest::mouseClick(p->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
     }
+    // A geometria confirmada como está e o cálculo até o Voltar.
+    void Calcular() {
+        ConfirmarGeometria();
+        CalcularEVoltar();
+    }
 };
 
 } // namespace tervo

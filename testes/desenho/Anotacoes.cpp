@@ -6,18 +6,14 @@
 #include <algorithm>
 
 #include "calculo/Malha.h"
+#include "comum/CoresTeste.h"
 #include "desenho/Desenho.h"
 
 using namespace tervo;
 
 namespace {
 
-TCores CoresDeTeste() {
-    TCores c{};
-    for (int i = 1; i <= 11; ++i)
-        c[i] = static_cast<TCor>(i * 1000);
-    return c;
-}
+using teste::CoresDeTeste;
 
 // Malha padrão com dois casos em serviço de momentos conhecidos: o caso 2 cresce ao longo dos
 // elementos, o caso 3 é o negativo dele pela metade.

@@ -6,18 +6,14 @@
 #include <cmath>
 
 #include "calculo/Malha.h"
+#include "comum/CoresTeste.h"
 #include "desenho/Desenho.h"
 
 using namespace tervo;
 
 namespace {
 
-TCores CoresDeTeste() {
-    TCores c{};
-    for (int i = 1; i <= 11; ++i)
-        c[i] = static_cast<TCor>(i * 1000);
-    return c;
-}
+using teste::CoresDeTeste;
 TCor CorDoCaso(int caso) {
     return CoresDeTeste()[SlotDoCaso(caso)];
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calculo/Malha.h"
+#include "comum/CoresTeste.h"
 #include "desenho/Desenho.h"
 
 using namespace tervo;
@@ -17,13 +18,7 @@ TGeometriaCm Secao(double bl, double hl, double mh, double mv, double hp, double
     return g;
 }
 
-// Cores distintas por quadro, para saber quem desenhou cada primitiva.
-TCores CoresDeTeste() {
-    TCores c{};
-    for (int i = 1; i <= 11; ++i)
-        c[i] = static_cast<TCor>(i * 1000);
-    return c;
-}
+using teste::CoresDeTeste;
 
 struct Figuras {
     TModelo m;

@@ -26,8 +26,7 @@ class ExportarDxfMenu : public QObject {
 
     QString arquivo(const QString& nome) { return amb->pasta.filePath("Arquivos/" + nome); }
     void calcular() {
-        amb->ConfirmarGeometria();
-        amb->CalcularEVoltar();
+        amb->Calcular();
         QVERIFY(amb->botao("Tres")->isEnabled());
     }
 

@@ -26,11 +26,6 @@ class MemoriaJanela : public QObject {
 
     std::unique_ptr<AmbientePrincipal> amb;
 
-    void calcular() {
-        amb->ConfirmarGeometria();
-        amb->CalcularEVoltar();
-    }
-
   private slots:
     void init() { amb = std::make_unique<AmbientePrincipal>(); }
     void cleanup() { amb.reset(); }
@@ -44,7 +39,7 @@ class MemoriaJanela : public QObject {
     }
 
     void calculoComSucesso() {
-        calcular();
+        amb->Calcular();
         QVERIFY(amb->botao("Tmem")->isEnabled());
         TFMemoria memoria(amb->ctx);
         const TConteudoMemoria c = memoria.Preparar();
@@ -77,7 +72,7 @@ class MemoriaJanela : public QObject {
     void calculoParado() {
         amb->ctx.projeto.tipoSobrecarga = "DIS";
         amb->ctx.projeto.q = "400,00";
-        calcular();
+        amb->Calcular();
         QVERIFY(!amb->botao("Trel")->isEnabled());
         QVERIFY(amb->botao("Tmem")->isEnabled());
         const TConteudoMemoria c = TFMemoria(amb->ctx).Preparar();

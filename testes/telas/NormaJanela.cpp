@@ -18,11 +18,6 @@ class NormaJanela : public QObject {
 
     std::unique_ptr<AmbientePrincipal> amb;
 
-    void calcular() {
-        amb->ConfirmarGeometria();
-        amb->CalcularEVoltar();
-    }
-
   private slots:
     void init() { amb = std::make_unique<AmbientePrincipal>(); }
     void cleanup() { amb.reset(); }
@@ -34,7 +29,7 @@ class NormaJanela : public QObject {
         QVERIFY(!item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString());
 
-        calcular();
+        amb->Calcular();
         QVERIFY(item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: todas as verificações atendem"));
 
@@ -69,7 +64,7 @@ class NormaJanela : public QObject {
     }
 
     void janelaMostraAsLinhas() {
-        calcular();
+        amb->Calcular();
         amb->item("Tnbr1")->trigger();
         auto* janela = amb->achar<TFnorma>("Fnorma");
         QVERIFY(janela && janela->isVisible());
