@@ -48,32 +48,24 @@ inline bool Finito(double v) {
     return (std::bit_cast<unsigned long long>(v) & expoente) != expoente;
 }
 
-// a·v e aᵀ·v só com os termos que o padrão permite, na ordem do produto inteiro (a soma
-// começa em +0); chame-os só com operandos finitos.
-template <const Padrao6& pa> inline Vetor6 AplicarEsparso(const Matriz6& a, const Vetor6& v) {
+// a·v (ou aᵀ·v, com `transposta`) só com os termos que o padrão de a permite, na ordem do
+// produto inteiro (a soma começa em +0); chame-o só com operandos finitos.
+template <const Padrao6& pa, bool transposta = false>
+inline Vetor6 AplicarEsparso(const Matriz6& a, const Vetor6& v) {
     Vetor6 r{};
 #pragma GCC unroll 6
     for (int i = 0; i < 6; ++i) {
         double s = 0;
 #pragma GCC unroll 6
         for (int k = 0; k < 6; ++k)
-            if (pa[i][k]) s += a[i][k] * v[k];
+            if (transposta ? pa[k][i] : pa[i][k]) s += (transposta ? a[k][i] : a[i][k]) * v[k];
         r[i] = s;
     }
     return r;
 }
 
 template <const Padrao6& pa> inline Vetor6 AplicarTranspostaEsparso(const Matriz6& a, const Vetor6& v) {
-    Vetor6 r{};
-#pragma GCC unroll 6
-    for (int i = 0; i < 6; ++i) {
-        double s = 0;
-#pragma GCC unroll 6
-        for (int k = 0; k < 6; ++k)
-            if (pa[k][i]) s += a[k][i] * v[k];
-        r[i] = s;
-    }
-    return r;
+    return AplicarEsparso<pa, true>(a, v);
 }
 
 } // namespace tervo
