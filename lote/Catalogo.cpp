@@ -1,10 +1,10 @@
 #include "lote/Catalogo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -195,6 +195,21 @@ std::string LinhaCsv(const TLinhaCatalogo& l) {
     return r;
 }
 
+namespace {
+
+// A trava guarda só a entrega de uma linha (microssegundos): quem a encontra ocupada tenta
+// de novo por um instante antes de dormir, porque adormecer e ser acordado custa dezenas de
+// microssegundos, mais que a espera.
+void TravarCurto(std::unique_lock<std::mutex>& trava) {
+    for (int tentativa = 0; tentativa < 256; ++tentativa) {
+        if (trava.try_lock()) return;
+        std::this_thread::yield();
+    }
+    trava.lock();
+}
+
+} // namespace
+
 int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, const TOpcoesCatalogo& opcoes,
                      const std::function<void(const TLinhaCatalogo&)>& gravar,
                      const std::function<void(int, int)>& andamento, const std::atomic<bool>& parar) {
@@ -211,24 +226,22 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
     linhas = std::max(1, std::min(linhas, total));
 
     std::mutex trava;
-    std::condition_variable prontos;
     std::map<int, TLinhaCatalogo> aguardando; // terminados fora de ordem
-    int proximo = 0, proximoGravar = 0, feitos = 0;
+    std::atomic<int> proximo{0};
+    int proximoGravar = 0, feitos = 0;
 
     // Cada linha de execução pega o próximo tamanho; a gravação sai na ordem dos tamanhos.
     auto trabalhar = [&]() {
         for (;;) {
-            int k;
-            {
-                std::lock_guard<std::mutex> g(trava);
-                if (parar.load() || proximo >= total) return;
-                k = proximo++;
-            }
+            if (parar.load()) return;
+            const int k = proximo.fetch_add(1);
+            if (k >= total) return;
             TLinhaCatalogo l =
                 ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
                                 tamanhos[static_cast<size_t>(k)].second, espessuras, opcoes.norma);
             l.csv = LinhaCsv(l); // fora da trava: as outras linhas de execução não esperam por isto
-            std::lock_guard<std::mutex> g(trava);
+            std::unique_lock<std::mutex> g(trava, std::defer_lock);
+            TravarCurto(g);
             aguardando.emplace(k, std::move(l));
             ++feitos;
             while (!aguardando.empty() && aguardando.begin()->first == proximoGravar) {
