@@ -1,5 +1,6 @@
 #pragma once
 // A memória de trabalho do cálculo.
+#include <cstddef>
 
 namespace tervo {
 
@@ -8,5 +9,26 @@ namespace tervo {
 // que chegavam a um quinto do tempo de uma seção grande. Pede à biblioteca C que guarde a
 // memória liberada para o próximo cálculo (uma vez por processo; sem efeito fora da glibc).
 void ManterMemoriaDoCalculo();
+
+namespace memoria {
+// Blocos dos vetores do modelo: um bloco liberado fica guardado, por tamanho, na linha de
+// execução que o liberou, e o próximo pedido do mesmo tamanho nela o recebe sem passar pelo
+// malloc. Os vetores de um projeto têm sempre os mesmos tamanhos, e o seguinte (outra
+// espessura, outro projeto parecido) quase sempre também: na maior parte dos pedidos acima
+// de 1 kB, o malloc da glibc juntava e repartia blocos a cada projeto. Sob os sanitizers
+// tudo vai direto ao malloc, para que eles vejam cada bloco.
+void* Obter(std::size_t bytes);
+void Devolver(void* bloco, std::size_t bytes) noexcept;
+} // namespace memoria
+
+// O alocador dos vetores do modelo (Vrea, Vint, matrizes), sobre os blocos guardados.
+template <class T> struct TAlocadorCalculo {
+    using value_type = T;
+    TAlocadorCalculo() = default;
+    template <class U> TAlocadorCalculo(const TAlocadorCalculo<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(memoria::Obter(n * sizeof(T))); }
+    void deallocate(T* bloco, std::size_t n) noexcept { memoria::Devolver(bloco, n * sizeof(T)); }
+    template <class U> bool operator==(const TAlocadorCalculo<U>&) const noexcept { return true; }
+};
 
 } // namespace tervo

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "calculo/MemoriaTrabalho.h"
 #include "calculo/Sobrecarga.h"
 
 namespace tervo {
 
-using Vint = std::vector<int>;
-using Vrea = std::vector<double>;
+using Vint = std::vector<int, TAlocadorCalculo<int>>;
+using Vrea = std::vector<double, TAlocadorCalculo<double>>;
 
 // Matriz densa de dois índices, usada a partir de [1][1]: m[i][j].
 template <class T> class Matriz {
@@ -37,7 +38,7 @@ template <class T> class Matriz {
 
   private:
     int linhas_ = 0, colunas_ = 0;
-    std::vector<T> dados_;
+    std::vector<T, TAlocadorCalculo<T>> dados_;
 };
 
 using Mint = Matriz<int>;
@@ -93,6 +94,8 @@ class TMatrizBanda {
   private:
     static constexpr int largura = 2 * semibanda + 1;
     int n_ = 0;
+    // Com o alocador padrão: a solução copia a matriz montada inteira, e só com ele a cópia de
+    // um vetor novo é um memcpy (com outro alocador a biblioteca copia termo a termo).
     std::vector<double> dados_;
 };
 

@@ -70,34 +70,53 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     }
 }
 
+// num/pivô (pivô finito e não nulo). Com num zero o quociente é ±0, com o sinal que a
+// multiplicação também dá: sem esperar pela divisão, a conta seguinte não depende dela. Nas
+// paredes e na base (elementos na vertical e na horizontal) os graus de liberdade axiais não
+// se acoplam aos de flexão, e a cadeia de pivôs da eliminação fica com duas divisões por nó
+// em vez de três.
+[[gnu::always_inline]] inline double Fator(double num, double pivo) {
+    if (num == 0.0) return num * pivo;
+    return num / pivo;
+}
+
 // A etapa da coluna k só no envelope da matriz de um pórtico em cadeia (o elemento e liga os
 // nós e e e + 1, três graus por nó): a linha k tem termos até o último grau do nó seguinte,
 // e são as m = 5, 4 ou 3 linhas e colunas seguintes (k o primeiro, o segundo ou o terceiro
 // grau do nó). Fora dele o fator é +0 e a linha k tem +0: com valores finitos, as contas
 // puladas deixariam cada termo como está (um termo de K nunca é -0). A carga recebe todas
 // as parcelas, as de fora com o fator +0/pivô = ±0, porque ali o sinal de um zero conta.
+// `sub` é o termo (k + 1, k); devolve o pivô (k + 1, k + 1) e o termo (k + 2, k + 1) que a
+// etapa deixou, para que a seguinte não espere por relê-los da memória.
 template <int m>
-[[gnu::always_inline]] inline void EliminarNoEnvelope(TMatrizBanda& K, double* dd, int k, double pivo) {
+[[gnu::always_inline]] inline Par EliminarNoEnvelope(TMatrizBanda& K, double* dd, int k, double pivo,
+                                                     double sub) {
     static_assert(TMatrizBanda::semibanda == 5 && m >= 3 && m <= 5, "os pares abaixo cobrem a semibanda");
     const double* __restrict lk = K.Linha(k);
     const double dk = dd[k];
     double* __restrict l[6] = {nullptr,        K.Linha(k + 1), K.Linha(k + 2),
                                K.Linha(k + 3), K.Linha(k + 4), K.Linha(k + 5)};
-    // Os fatores das linhas do envelope, dois a dois (a divisão de cada metade é a escalar);
-    // os de fora são ±0.
+    // Os fatores das linhas do envelope; os de fora são ±0.
     const double zero = std::copysign(0.0, pivo);
-    const Par pv = {pivo, pivo};
-    const Par f12 = Par{l[1][k], l[2][k]} / pv;
-    const Par f34 = m >= 4 ? Par{l[3][k], l[4][k]} / pv : Par{l[3][k] / pivo, zero};
-    const double f5 = m == 5 ? l[5][k] / pivo : zero;
-    const double f[6] = {0.0, f12[0], f12[1], f34[0], f34[1], f5};
+    const double f[6] = {0.0,
+                         Fator(sub, pivo),
+                         Fator(l[2][k], pivo),
+                         Fator(l[3][k], pivo),
+                         m >= 4 ? Fator(l[4][k], pivo) : zero,
+                         m == 5 ? Fator(l[5][k], pivo) : zero};
+    const Par f12 = {f[1], f[2]}, f34 = {f[3], f[4]};
+    const double f5 = f[5];
     // Cada linha do envelope menos o fator vezes a linha k, nas colunas k+1..k+m.
     const Par a = Ler(lk + k + 1);
     const Par b = Ler(lk + k + 3);
+    double novoPivo = 0.0, novoSub = 0.0;
     for (int i = 1; i <= m; ++i) {
         double* __restrict li = l[i];
         const Par fv = {f[i], f[i]};
-        Gravar(li + k + 1, Ler(li + k + 1) - fv * a);
+        const Par p1 = Ler(li + k + 1) - fv * a;
+        if (i == 1) novoPivo = p1[0];
+        if (i == 2) novoSub = p1[0];
+        Gravar(li + k + 1, p1);
         if constexpr (m >= 4) {
             Gravar(li + k + 3, Ler(li + k + 3) - fv * b);
         } else {
@@ -109,17 +128,21 @@ template <int m>
     Gravar(dd + k + 1, Ler(dd + k + 1) - f12 * dkv);
     Gravar(dd + k + 3, Ler(dd + k + 3) - f34 * dkv);
     dd[k + 5] -= f5 * dk;
+    return Par{novoPivo, novoSub};
 }
 
 [[gnu::always_inline]] inline void EliminarColunaEnvelope(TMatrizBanda& K, double* dd, int k, double pivo) {
     if (k + TMatrizBanda::semibanda > K.n()) return EliminarColuna(K, dd, k, pivo);
     switch ((k - 1) % 3) {
     case 0:
-        return EliminarNoEnvelope<5>(K, dd, k, pivo);
+        EliminarNoEnvelope<5>(K, dd, k, pivo, K(k + 1, k));
+        return;
     case 1:
-        return EliminarNoEnvelope<4>(K, dd, k, pivo);
+        EliminarNoEnvelope<4>(K, dd, k, pivo, K(k + 1, k));
+        return;
     default:
-        return EliminarNoEnvelope<3>(K, dd, k, pivo);
+        EliminarNoEnvelope<3>(K, dd, k, pivo, K(k + 1, k));
+        return;
     }
 }
 
@@ -234,7 +257,24 @@ bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB) {
     if (B.n() != n) return false;
     double* const da = dA.data();
     double* const db = dB.data();
-    for (int k = 1; k < n; ++k) {
+    int k = 1;
+    // Um nó (três colunas) por volta, com o pivô e o termo abaixo dele de uma etapa para a
+    // outra em registradores; as colunas do fim, como as de EliminarBandaEnvelope.
+    if (n >= 1) {
+        Par pa = {A(1, 1), n >= 2 ? A(2, 1) : 0.0}, pb = {B(1, 1), n >= 2 ? B(2, 1) : 0.0};
+        for (; k + 2 + TMatrizBanda::semibanda <= n; k += 3) {
+            if (!ConferirPivo(pa[0], k).ok() || !ConferirPivo(pb[0], k).ok()) return false;
+            pa = EliminarNoEnvelope<5>(A, da, k, pa[0], pa[1]);
+            pb = EliminarNoEnvelope<5>(B, db, k, pb[0], pb[1]);
+            if (!ConferirPivo(pa[0], k + 1).ok() || !ConferirPivo(pb[0], k + 1).ok()) return false;
+            pa = EliminarNoEnvelope<4>(A, da, k + 1, pa[0], pa[1]);
+            pb = EliminarNoEnvelope<4>(B, db, k + 1, pb[0], pb[1]);
+            if (!ConferirPivo(pa[0], k + 2).ok() || !ConferirPivo(pb[0], k + 2).ok()) return false;
+            pa = EliminarNoEnvelope<3>(A, da, k + 2, pa[0], pa[1]);
+            pb = EliminarNoEnvelope<3>(B, db, k + 2, pb[0], pb[1]);
+        }
+    }
+    for (; k < n; ++k) {
         const double pa = A(k, k), pb = B(k, k);
         if (!ConferirPivo(pa, k).ok() || !ConferirPivo(pb, k).ok()) return false;
         EliminarColunaEnvelope(A, da, k, pa);
