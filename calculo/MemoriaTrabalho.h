@@ -1,6 +1,8 @@
 #pragma once
 // A memória de trabalho do cálculo.
 #include <cstddef>
+#include <new>
+#include <utility>
 
 namespace tervo {
 
@@ -29,6 +31,18 @@ template <class T> struct TAlocadorCalculo {
     T* allocate(std::size_t n) { return static_cast<T*>(memoria::Obter(n * sizeof(T))); }
     void deallocate(T* bloco, std::size_t n) noexcept { memoria::Devolver(bloco, n * sizeof(T)); }
     template <class U> bool operator==(const TAlocadorCalculo<U>&) const noexcept { return true; }
+};
+
+// O mesmo, para vetores que quem os usa sempre preenche antes de ler: crescer não escreve
+// nada nos termos novos (para copiar uma matriz inteira por memcpy sem zerá-la antes).
+template <class T> struct TAlocadorSemIniciar : TAlocadorCalculo<T> {
+    using value_type = T;
+    TAlocadorSemIniciar() = default;
+    template <class U> TAlocadorSemIniciar(const TAlocadorSemIniciar<U>&) noexcept {}
+    template <class U> void construct(U*) noexcept {}
+    template <class U, class... A> void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
 };
 
 } // namespace tervo

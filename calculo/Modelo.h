@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,19 @@ enum TCasoCarga { casoIcamento = 1, casoCombinacao1 = 2, casoCombinacao2 = 3 };
 class TMatrizBanda {
   public:
     static constexpr int semibanda = 5;
+    TMatrizBanda() = default;
+    // A solução copia a matriz montada inteira algumas vezes por projeto: por memcpy (a
+    // biblioteca copiaria termo a termo um vetor com alocador próprio).
+    TMatrizBanda(const TMatrizBanda& outra) : n_(outra.n_) { CopiarDados(outra); }
+    TMatrizBanda& operator=(const TMatrizBanda& outra) {
+        if (this != &outra) {
+            n_ = outra.n_;
+            CopiarDados(outra);
+        }
+        return *this;
+    }
+    TMatrizBanda(TMatrizBanda&&) noexcept = default;
+    TMatrizBanda& operator=(TMatrizBanda&&) noexcept = default;
     void Dimensionar(int n) {
         n_ = n;
         dados_.assign(static_cast<size_t>(n + 1) * largura, 0.0);
@@ -92,11 +106,13 @@ class TMatrizBanda {
     }
 
   private:
+    void CopiarDados(const TMatrizBanda& outra) {
+        dados_.resize(outra.dados_.size());
+        if (!dados_.empty()) std::memcpy(dados_.data(), outra.dados_.data(), dados_.size() * sizeof(double));
+    }
     static constexpr int largura = 2 * semibanda + 1;
     int n_ = 0;
-    // Com o alocador padrão: a solução copia a matriz montada inteira, e só com ele a cópia de
-    // um vetor novo é um memcpy (com outro alocador a biblioteca copia termo a termo).
-    std::vector<double> dados_;
+    std::vector<double, TAlocadorSemIniciar<double>> dados_;
 };
 
 // Um ponto de carga do veículo (grade de diagnóstico): coordenadas e contribuição no

@@ -31,17 +31,24 @@ inline constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
 // ser decidido com segurança em aritmética de double; -2 perto de um empate; -1 fora do
 // alcance (casas > 12 ou produto grande demais). O produto y está a meio ulp do valor
 // exato e, abaixo de 2^52, 0,5 é múltiplo do ulp: uma fração calculada diferente de 0,5
-// está do mesmo lado de 0,5 que a exata.
-inline long long InteiroRapido(double absoluto, int casas) {
+// está do mesmo lado de 0,5 que a exata. O k vem como double (um inteiro exato).
+inline double InteiroRapidoReal(double absoluto, int casas) {
     if (casas < 0 || casas > 12) return -1;
-    double y = absoluto * potencias10[casas];
+    const double y = absoluto * potencias10[casas];
     if (!(y < 4.0e15)) return -1;
-    // 0 <= y < 2^53: truncar é o piso.
-    double piso = static_cast<double>(static_cast<long long>(y));
-    double f = y - piso;
+    // 0 <= y < 2^52: somar e tirar 2^52 dá o inteiro mais próximo de y (no empate, o par),
+    // e f = y − r, em [−0,5; 0,5], é exato. Longe do empate r é o arredondamento procurado;
+    // 0,5 − |f| é a distância ao empate, a mesma |piso − y + 0,5| que a fração daria.
+    constexpr double dois52 = 4503599627370496.0;
+    const double r = (y + dois52) - dois52;
+    const double f = y - r;
     // Perto de um empate o produto pode ter errado de lado: caminho exato.
-    if (std::fabs(f - 0.5) < 1e-6) return -2;
-    return static_cast<long long>(f > 0.5 ? piso + 1.0 : piso);
+    if (0.5 - std::fabs(f) < 1e-6) return -2;
+    return r;
+}
+
+inline long long InteiroRapido(double absoluto, int casas) {
+    return static_cast<long long>(InteiroRapidoReal(absoluto, casas));
 }
 
 // Arredondar fora do caminho rápido: perto de um empate ou fora do alcance dele.
@@ -54,12 +61,12 @@ double ArredondarDevagar(double valor, int casas);
 // chamam milhares de vezes.
 inline double Arredondar(double valor, int casas) {
     if (!std::isfinite(valor)) return valor;
-    const long long k = numero::InteiroRapido(std::fabs(valor), casas);
+    const double k = numero::InteiroRapidoReal(std::fabs(valor), casas);
     if (k >= 0) {
         if (k == 0) return 0.0;
         // k/10^casas por divisão IEEE é o double mais próximo do texto decimal, o mesmo
         // que a leitura do texto formatado daria.
-        const double r = static_cast<double>(k) / numero::potencias10[casas];
+        const double r = k / numero::potencias10[casas];
         return valor < 0 ? -r : r;
     }
     return numero::ArredondarDevagar(valor, casas);

@@ -193,7 +193,10 @@ bool TAnalise::ResolverCasosCurto() {
     // A linha do primeiro grau do primeiro nó que as reações da base leem.
     const int ate = 3 * (m.noQuinaEsq - 1) - 2;
     if (!RetrosubstituirDuas(Kicamento_, dIcamento_, m.K, d_, ate, n)) return false;
-    if (!RetrosubstituirLinhas(Kicamento_, dIcamento_, 1, ate - 1).ok()) return false;
+    // As linhas de cima da combinação 1 só servem se a primeira passagem for a que fica; feitas
+    // agora, ao lado das do içamento, custam quase nada (cada retrossubstituição espera pela
+    // sua cadeia de somas e divisões). Se não ficar, a passagem seguinte reescreve d_ inteiro.
+    if (!RetrosubstituirDuas(Kicamento_, dIcamento_, m.K, d_, 1, ate - 1)) return false;
     m.casoAtual = casoIcamento;
     if (!GravarDeslocamentos(dIcamento_, 1, n) || !EsforcosCompletos()) return false;
 
@@ -231,7 +234,10 @@ bool TAnalise::ResolverCasosCurto() {
             RetirarReacoesNegativas();
             if (m.apoioAlterado != 0 && m.nApoiosAtivos > 3) continue;
             // A passagem que fica: o resto da retrossubstituição e dos esforços.
-            if (!Retrosubstituir(1, ate - 1) || !CompletarEsforcos()) return false;
+            const bool resolvida = c == casoCombinacao1 && m.nIteracoes == 0;
+            if (!(resolvida ? GravarDeslocamentos(d_, 1, ate - 1) : Retrosubstituir(1, ate - 1)) ||
+                !CompletarEsforcos())
+                return false;
             break;
         }
     }

@@ -288,17 +288,21 @@ bool RetrosubstituirDuas(const TMatrizBanda& A, Vrea& dA, const TMatrizBanda& B,
     constexpr int w = TMatrizBanda::semibanda;
     const int n = A.n();
     primeira = std::max(primeira, 1);
-    if (B.n() != n || n < w + 1 || ultima != n || primeira > n - w) {
+    if (B.n() != n || n < w + 1 || ultima > n || (ultima == n ? primeira > n - w : ultima > n - w)) {
         // Fora do caso de sempre (sistemas pequenos): uma depois da outra.
         return RetrosubstituirLinhas(A, dA, primeira, ultima).ok() &&
                RetrosubstituirLinhas(B, dB, primeira, ultima).ok();
     }
-    // As linhas do fim (menos de cinco termos) como RetrosubstituirLinhas as faz.
-    if (!RetrosubstituirLinhas(A, dA, n - w + 1, n).ok() || !RetrosubstituirLinhas(B, dB, n - w + 1, n).ok())
-        return false;
+    int i = ultima;
+    if (ultima == n) {
+        // As linhas do fim (menos de cinco termos) como RetrosubstituirLinhas as faz.
+        if (!RetrosubstituirLinhas(A, dA, n - w + 1, n).ok() ||
+            !RetrosubstituirLinhas(B, dB, n - w + 1, n).ok())
+            return false;
+        i = n - w;
+    }
     double* const da = dA.data();
     double* const db = dB.data();
-    int i = n - w;
     double a1 = da[i + 1], a2 = da[i + 2], a3 = da[i + 3], a4 = da[i + 4], a5 = da[i + 5];
     double b1 = db[i + 1], b2 = db[i + 2], b3 = db[i + 3], b4 = db[i + 4], b5 = db[i + 5];
     static_assert(w == 5, "a janela abaixo tem a largura da semibanda");

@@ -43,7 +43,8 @@ TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int prim
 
 // Duas soluções independentes da mesma ordem lado a lado: a eliminação inteira de A com dA e
 // a de B com dB, coluna a coluna (as duas cadeias de divisões andam juntas), e a
-// retrossubstituição das linhas ultima..primeira das duas. Cada uma faz as contas que faria
+// retrossubstituição das linhas ultima..primeira das duas (abaixo de `ultima`, quando ela não é
+// a última linha, as duas já resolvidas). Cada uma faz as contas que faria
 // sozinha (EliminarBandaEnvelope com primeira = 1, RetrosubstituirLinhas). false quando um
 // pivô de qualquer das duas é nulo ou não finito (quem chama refaz separado para saber qual).
 bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB);
