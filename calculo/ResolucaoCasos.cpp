@@ -7,6 +7,7 @@
 #include "calculo/Analise.h"
 #include "calculo/MatrizElemento.h"
 #include "calculo/Numero.h"
+#include "calculo/Par.h"
 #include "calculo/SistemaBanda.h"
 
 namespace tervo {
@@ -85,12 +86,8 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
     // existe (nas pontas da peça) entra como +0, que não muda uma soma que nunca é -0.
     auto fechar = [&](int no, const double* pontaJ, const double* pontaI) {
         const size_t g0 = static_cast<size_t>(3 * no - 2);
-        for (size_t a = 0; a < 3; ++a) {
-            const size_t i = (g0 + a) * nc;
-            const double fn = (0.0 + pontaJ[a]) + pontaI[a];
-            forca[i] = fn;
-            reacao[i] = Arredondar(fn - cargaNodal[i], 4);
-        }
+        for (size_t a = 0; a < 3; ++a)
+            forca[(g0 + a) * nc] = (0.0 + pontaJ[a]) + pontaI[a];
     };
     double anterior[3];
     for (int e = primeiro; e <= ultimo; ++e) {
@@ -115,6 +112,20 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
         fechar(ultimo + 1, anterior, iDepois);
     } else {
         std::copy(anterior, anterior + 3, pontaJBorda_);
+    }
+    // As reações dos nós fechados acima (os de primeiro + 1 a ultimo, mais primeiro com a
+    // ponta J dada e ultimo + 1 com a ponta I dada), dois graus por vez.
+    const int noInicial = jAntes ? primeiro : primeiro + 1, noFinal = iDepois ? ultimo + 1 : ultimo;
+    if (noInicial <= noFinal) {
+        const size_t g1 = static_cast<size_t>(3 * noFinal);
+        size_t g = static_cast<size_t>(3 * noInicial - 2);
+        for (; g + 1 <= g1; g += 2) {
+            const size_t i = g * nc, j = (g + 1) * nc;
+            const Par r = ArredondarPar(Par{forca[i], forca[j]} - Par{cargaNodal[i], cargaNodal[j]}, 4);
+            reacao[i] = r[0];
+            reacao[j] = r[1];
+        }
+        if (g == g1) reacao[g * nc] = Arredondar(forca[g * nc] - cargaNodal[g * nc], 4);
     }
     double soma = 0.0;
     for (double v : naoFinito)

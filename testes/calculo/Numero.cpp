@@ -154,15 +154,30 @@ TEST(FormatarNumero, EmpatesIguaisAExpansaoExata) {
         for (int c = 0; c <= 14; ++c)
             comVizinhos(v, c);
 
+    for (double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        valores.emplace_back(v, 4);
+
     int diferentes = 0;
-    for (const auto& [v, c] : valores) {
-        const std::string esperado = FormatarPorExpansaoExata(v, c);
-        const std::string obtido = FormatarNumero(v, c);
-        if (obtido != esperado && ++diferentes <= 10) ADD_FAILURE() << v << " " << c << ": " << obtido;
-        const double lido = *LerNumero(esperado) + 0.0;
+    for (size_t k = 0; k < valores.size(); ++k) {
+        const auto& [v, c] = valores[k];
         const double arredondado = Arredondar(v, c);
-        if (std::bit_cast<uint64_t>(arredondado) != std::bit_cast<uint64_t>(lido) && ++diferentes <= 10)
-            ADD_FAILURE() << "Arredondar " << v << " " << c << ": " << arredondado << " != " << lido;
+        if (std::isfinite(v)) {
+            const std::string esperado = FormatarPorExpansaoExata(v, c);
+            const std::string obtido = FormatarNumero(v, c);
+            if (obtido != esperado && ++diferentes <= 10) ADD_FAILURE() << v << " " << c << ": " << obtido;
+            const double lido = *LerNumero(esperado) + 0.0;
+            if (std::bit_cast<uint64_t>(arredondado) != std::bit_cast<uint64_t>(lido) && ++diferentes <= 10)
+                ADD_FAILURE() << "Arredondar " << v << " " << c << ": " << arredondado << " != " << lido;
+        }
+        // Aos pares, com o valor seguinte (de outra grandeza, às vezes perto de um empate) ao lado.
+        const double outro = valores[(k + 1) % valores.size()].first;
+        const Par par = ArredondarPar(Par{v, outro}, c);
+        const double esperadoOutro = Arredondar(outro, c);
+        if ((std::bit_cast<uint64_t>(par[0]) != std::bit_cast<uint64_t>(arredondado) ||
+             std::bit_cast<uint64_t>(par[1]) != std::bit_cast<uint64_t>(esperadoOutro)) &&
+            ++diferentes <= 10)
+            ADD_FAILURE() << "ArredondarPar " << v << ", " << outro << " " << c << ": " << par[0] << ", "
+                          << par[1];
     }
     EXPECT_EQ(diferentes, 0) << "de " << valores.size() << " valores";
 }
