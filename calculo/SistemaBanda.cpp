@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace tervo {
 namespace {
@@ -80,42 +81,52 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     return num / pivo;
 }
 
+// Positivo para um pivô finito e não nulo; zero ou NaN para os outros (o mínimo de vários
+// diz se algum deles não serve).
+[[gnu::always_inline]] inline double Saude(double pivo) {
+    const double a = std::fabs(pivo);
+    return a <= std::numeric_limits<double>::max() ? a : 0.0;
+}
+
 // A etapa da coluna k só no envelope da matriz de um pórtico em cadeia (o elemento e liga os
 // nós e e e + 1, três graus por nó): a linha k tem termos até o último grau do nó seguinte,
 // e são as m = 5, 4 ou 3 linhas e colunas seguintes (k o primeiro, o segundo ou o terceiro
 // grau do nó). Fora dele o fator é +0 e a linha k tem +0: com valores finitos, as contas
 // puladas deixariam cada termo como está (um termo de K nunca é -0). A carga recebe todas
 // as parcelas, as de fora com o fator +0/pivô = ±0, porque ali o sinal de um zero conta.
-// `sub` é o termo (k + 1, k); devolve o pivô (k + 1, k + 1) e o termo (k + 2, k + 1) que a
-// etapa deixou, para que a seguinte não espere por relê-los da memória.
+// `coluna` traz o pivô e os termos abaixo dele (coluna.t[i] = (k + i, k), i = 0..m); devolve
+// os da coluna k + 1 que a etapa atualizou ((k + 1 + i, k + 1), i = 0..m − 1), para que a
+// seguinte não espere por relê-los da memória: a cadeia de uma coluna à outra fica na
+// divisão, na multiplicação e na subtração.
+struct TColuna {
+    double t[6];
+};
+
 template <int m>
-[[gnu::always_inline]] inline Par EliminarNoEnvelope(TMatrizBanda& K, double* dd, int k, double pivo,
-                                                     double sub) {
+[[gnu::always_inline]] inline TColuna EliminarNoEnvelope(TMatrizBanda& K, double* dd, int k,
+                                                         const TColuna& coluna) {
     static_assert(TMatrizBanda::semibanda == 5 && m >= 3 && m <= 5, "os pares abaixo cobrem a semibanda");
+    const double pivo = coluna.t[0];
     const double* __restrict lk = K.Linha(k);
     const double dk = dd[k];
     double* __restrict l[6] = {nullptr,        K.Linha(k + 1), K.Linha(k + 2),
                                K.Linha(k + 3), K.Linha(k + 4), K.Linha(k + 5)};
     // Os fatores das linhas do envelope; os de fora são ±0.
     const double zero = std::copysign(0.0, pivo);
-    const double f[6] = {0.0,
-                         Fator(sub, pivo),
-                         Fator(l[2][k], pivo),
-                         Fator(l[3][k], pivo),
-                         m >= 4 ? Fator(l[4][k], pivo) : zero,
-                         m == 5 ? Fator(l[5][k], pivo) : zero};
-    const Par f12 = {f[1], f[2]}, f34 = {f[3], f[4]};
-    const double f5 = f[5];
+    const Par pv = {pivo, pivo};
+    const Par f12 = Par{coluna.t[1], coluna.t[2]} / pv;
+    const Par f34 = m >= 4 ? Par{coluna.t[3], coluna.t[4]} / pv : Par{coluna.t[3] / pivo, zero};
+    const double f5 = m == 5 ? coluna.t[5] / pivo : zero;
+    const double f[6] = {0.0, f12[0], f12[1], f34[0], f34[1], f5};
     // Cada linha do envelope menos o fator vezes a linha k, nas colunas k+1..k+m.
     const Par a = Ler(lk + k + 1);
     const Par b = Ler(lk + k + 3);
-    double novoPivo = 0.0, novoSub = 0.0;
+    TColuna seguinte{};
     for (int i = 1; i <= m; ++i) {
         double* __restrict li = l[i];
         const Par fv = {f[i], f[i]};
         const Par p1 = Ler(li + k + 1) - fv * a;
-        if (i == 1) novoPivo = p1[0];
-        if (i == 2) novoSub = p1[0];
+        seguinte.t[i - 1] = p1[0];
         Gravar(li + k + 1, p1);
         if constexpr (m >= 4) {
             Gravar(li + k + 3, Ler(li + k + 3) - fv * b);
@@ -128,20 +139,75 @@ template <int m>
     Gravar(dd + k + 1, Ler(dd + k + 1) - f12 * dkv);
     Gravar(dd + k + 3, Ler(dd + k + 3) - f34 * dkv);
     dd[k + 5] -= f5 * dk;
-    return Par{novoPivo, novoSub};
+    return seguinte;
+}
+
+// A mesma etapa com as colunas k+1..k+4 de cada linha num vetor de quatro: na versão com
+// AVX são uma instrução por conta, na outra o compilador as faz aos pares. Nas colunas de
+// m = 3 a quarta coluna (k + 4) fica fora do envelope: a linha k tem +0 ali e o termo recebe
+// −(fator·+0) = ∓0, o que o deixa como está (com valores finitos, e nunca há −0 em K); o
+// fator da quarta linha, que não existe, é +0/pivô = ±0, o mesmo `zero` da etapa aos pares.
+using Quatro = double __attribute__((vector_size(32)));
+// Só em funções sempre expandidas no lugar: a convenção de chamada de um vetor de 32 bytes,
+// que mudaria com o AVX, nunca chega a valer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Quatro LerQuatro(const double* p) {
+    Quatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void GravarQuatro(double* p, Quatro v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+template <int m>
+[[gnu::always_inline]] inline TColuna EliminarNoEnvelopeQuatro(TMatrizBanda& K, double* dd, int k,
+                                                               const TColuna& coluna) {
+    static_assert(TMatrizBanda::semibanda == 5 && m >= 3 && m <= 5, "o vetor de quatro e a quinta coluna");
+    const double pivo = coluna.t[0];
+    const double* __restrict lk = K.Linha(k);
+    const double dk = dd[k];
+    const Quatro f = Quatro{coluna.t[1], coluna.t[2], coluna.t[3], m >= 4 ? coluna.t[4] : 0.0} /
+                     Quatro{pivo, pivo, pivo, pivo};
+    const double f5 = m == 5 ? coluna.t[5] / pivo : std::copysign(0.0, pivo);
+    const Quatro a = LerQuatro(lk + k + 1);
+    TColuna seguinte{};
+    for (int i = 1; i <= m; ++i) {
+        double* __restrict li = K.Linha(k + i);
+        const double fi = i <= 4 ? f[i - 1] : f5;
+        const Quatro linha = LerQuatro(li + k + 1) - Quatro{fi, fi, fi, fi} * a;
+        seguinte.t[i - 1] = linha[0];
+        GravarQuatro(li + k + 1, linha);
+        if constexpr (m == 5) li[k + 5] -= fi * lk[k + 5];
+    }
+    GravarQuatro(dd + k + 1, LerQuatro(dd + k + 1) - f * Quatro{dk, dk, dk, dk});
+    dd[k + 5] -= f5 * dk;
+    return seguinte;
+}
+#pragma GCC diagnostic pop
+
+// Os termos (k + i, k), i = primeiro..5, lidos da matriz.
+[[gnu::always_inline]] inline void LerColuna(const TMatrizBanda& K, int k, int primeiro, TColuna& coluna) {
+    for (int i = primeiro; i <= TMatrizBanda::semibanda; ++i)
+        coluna.t[i] = K(k + i, k);
 }
 
 [[gnu::always_inline]] inline void EliminarColunaEnvelope(TMatrizBanda& K, double* dd, int k, double pivo) {
     if (k + TMatrizBanda::semibanda > K.n()) return EliminarColuna(K, dd, k, pivo);
+    TColuna coluna;
+    coluna.t[0] = pivo;
+    LerColuna(K, k, 1, coluna);
     switch ((k - 1) % 3) {
     case 0:
-        EliminarNoEnvelope<5>(K, dd, k, pivo, K(k + 1, k));
+        EliminarNoEnvelope<5>(K, dd, k, coluna);
         return;
     case 1:
-        EliminarNoEnvelope<4>(K, dd, k, pivo, K(k + 1, k));
+        EliminarNoEnvelope<4>(K, dd, k, coluna);
         return;
     default:
-        EliminarNoEnvelope<3>(K, dd, k, pivo, K(k + 1, k));
+        EliminarNoEnvelope<3>(K, dd, k, coluna);
         return;
     }
 }
@@ -252,27 +318,38 @@ TResultadoSolucao RetrosubstituirLinhas(const TMatrizBanda& K, Vrea& d, int prim
     return {};
 }
 
-bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB) {
+TERVO_VERSOES_CPU bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBanda& B, Vrea& dB) {
     const int n = A.n();
     if (B.n() != n) return false;
     double* const da = dA.data();
     double* const db = dB.data();
     int k = 1;
-    // Um nó (três colunas) por volta, com o pivô e o termo abaixo dele de uma etapa para a
+    // Um nó (três colunas) por volta, com o pivô e os termos abaixo dele de uma etapa para a
     // outra em registradores; as colunas do fim, como as de EliminarBandaEnvelope.
-    if (n >= 1) {
-        Par pa = {A(1, 1), n >= 2 ? A(2, 1) : 0.0}, pb = {B(1, 1), n >= 2 ? B(2, 1) : 0.0};
-        for (; k + 2 + TMatrizBanda::semibanda <= n; k += 3) {
-            if (!ConferirPivo(pa[0], k).ok() || !ConferirPivo(pb[0], k).ok()) return false;
-            pa = EliminarNoEnvelope<5>(A, da, k, pa[0], pa[1]);
-            pb = EliminarNoEnvelope<5>(B, db, k, pb[0], pb[1]);
-            if (!ConferirPivo(pa[0], k + 1).ok() || !ConferirPivo(pb[0], k + 1).ok()) return false;
-            pa = EliminarNoEnvelope<4>(A, da, k + 1, pa[0], pa[1]);
-            pb = EliminarNoEnvelope<4>(B, db, k + 1, pb[0], pb[1]);
-            if (!ConferirPivo(pa[0], k + 2).ok() || !ConferirPivo(pb[0], k + 2).ok()) return false;
-            pa = EliminarNoEnvelope<3>(A, da, k + 2, pa[0], pa[1]);
-            pb = EliminarNoEnvelope<3>(B, db, k + 2, pb[0], pb[1]);
+    if (n >= 1 + 2 + TMatrizBanda::semibanda) {
+        TColuna ca, cb;
+        ca.t[0] = A(1, 1), cb.t[0] = B(1, 1);
+        LerColuna(A, 1, 1, ca), LerColuna(B, 1, 1, cb);
+        // Os pivôs são conferidos no fim: um nulo ou não finito só espalha valores não finitos
+        // pelas etapas seguintes, e a resposta é a mesma (quem chama refaz tudo separado).
+        double pior = 1.0;
+        auto anotar = [&pior](double pa, double pb) { pior = std::min({pior, Saude(pa), Saude(pb)}); };
+        for (;;) {
+            anotar(ca.t[0], cb.t[0]);
+            ca = EliminarNoEnvelopeQuatro<5>(A, da, k, ca);
+            cb = EliminarNoEnvelopeQuatro<5>(B, db, k, cb);
+            anotar(ca.t[0], cb.t[0]);
+            ca = EliminarNoEnvelopeQuatro<4>(A, da, k + 1, ca);
+            cb = EliminarNoEnvelopeQuatro<4>(B, db, k + 1, cb);
+            anotar(ca.t[0], cb.t[0]);
+            ca = EliminarNoEnvelopeQuatro<3>(A, da, k + 2, ca);
+            cb = EliminarNoEnvelopeQuatro<3>(B, db, k + 2, cb);
+            k += 3;
+            if (k + 2 + TMatrizBanda::semibanda > n) break;
+            // As linhas k + 3..k + 5 da coluna k: nenhuma das três últimas etapas as tocou.
+            LerColuna(A, k, 3, ca), LerColuna(B, k, 3, cb);
         }
+        if (!(pior > 0.0)) return false;
     }
     for (; k < n; ++k) {
         const double pa = A(k, k), pb = B(k, k);
