@@ -105,7 +105,16 @@ class TAnalise {
     bool MalhaEmCadeia() const;
     bool MontarRigidezEmCadeia();
     // Os esforços locais f (6) do elemento e no caso atual: NorI... com o sinal da ponta I trocado.
-    void GuardarEsforcosElemento(int e, const double* f);
+    void GuardarEsforcosElemento(int e, const double* f) {
+        TModelo& m = modelo_;
+        const int c = m.casoAtual;
+        m.NorI[e][c] = -f[0];
+        m.CorI[e][c] = -f[1];
+        m.MomI[e][c] = -f[2];
+        m.NorJ[e][c] = f[3];
+        m.CorJ[e][c] = f[4];
+        m.MomJ[e][c] = f[5];
+    }
     // Só durante ResolverCasos: as matrizes distintas e, por elemento, qual delas é a dele.
     bool guardadas_ = false;
     std::vector<TRigidezElemento> distintas_;

@@ -21,13 +21,39 @@ namespace {
 // não finito numa multiplicação ou numa soma dá resultado não finito (também ∞·0), e cada
 // deslocamento entra em algum termo local, cada termo local em algum esforço e cada esforço
 // em algum global.
+//
+// As contas de AplicarEsparso (cada termo a partir de +0, na ordem das colunas), duas linhas
+// de mesmo padrão por vez: (0, 1), (3, 4) e (2, 5) das rotações, (0, 3), (1, 4) e (2, 5) da
+// rigidez local.
 [[gnu::always_inline]] inline void Esforcos(const Matriz6& k, double c, double s, const Vetor6& dg, Vetor6& f,
-                                            Vetor6& fg, double (&naoFinito)[6]) {
-    const Matriz6 R = Rotacao(c, s);
-    f = AplicarEsparso<padraoRigidez>(k, AplicarEsparso<padraoRotacao>(R, dg));
-    fg = AplicarTranspostaEsparso<padraoRotacao>(R, f);
-    for (size_t a = 0; a < 6; ++a)
-        naoFinito[a] += fg[a] * 0.0;
+                                            Vetor6& fg, Par (&naoFinito)[3]) {
+    auto dup = [](double x) { return Par{x, x}; };
+    const Par zero = {0.0, 0.0}, um = {1.0, 1.0};
+    // u = R·dg
+    const Par u01 = (zero + Par{c, -s} * dup(dg[0])) + Par{s, c} * dup(dg[1]);
+    const Par u34 = (zero + Par{c, -s} * dup(dg[3])) + Par{s, c} * dup(dg[4]);
+    const Par u25 = zero + um * Par{dg[2], dg[5]};
+    // f = k·u
+    auto par = [&k](int i, int j, int col) {
+        return Par{k[static_cast<size_t>(i)][static_cast<size_t>(col)],
+                   k[static_cast<size_t>(j)][static_cast<size_t>(col)]};
+    };
+    const Par f03 = (zero + par(0, 3, 0) * dup(u01[0])) + par(0, 3, 3) * dup(u34[0]);
+    const Par f14 =
+        (((zero + par(1, 4, 1) * dup(u01[1])) + par(1, 4, 2) * dup(u25[0])) + par(1, 4, 4) * dup(u34[1])) +
+        par(1, 4, 5) * dup(u25[1]);
+    const Par f25 =
+        (((zero + par(2, 5, 1) * dup(u01[1])) + par(2, 5, 2) * dup(u25[0])) + par(2, 5, 4) * dup(u34[1])) +
+        par(2, 5, 5) * dup(u25[1]);
+    f = {f03[0], f14[0], f25[0], f03[1], f14[1], f25[1]};
+    // fg = Rᵀ·f
+    const Par g01 = (zero + Par{c, s} * dup(f03[0])) + Par{-s, c} * dup(f14[0]);
+    const Par g34 = (zero + Par{c, s} * dup(f03[1])) + Par{-s, c} * dup(f14[1]);
+    const Par g25 = zero + um * f25;
+    fg = {g01[0], g01[1], g25[0], g34[0], g34[1], g25[1]};
+    naoFinito[0] += g01 * zero;
+    naoFinito[1] += g34 * zero;
+    naoFinito[2] += g25 * zero;
 }
 
 } // namespace
@@ -80,7 +106,7 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
     double* forca = m.forcaNodal[0] + c;
     double* reacao = m.reacao[0] + c;
     const double* cargaNodal = m.cargaNodal[0] + c;
-    double naoFinito[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Par naoFinito[3] = {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
     // Um nó fecha com a soma, a partir de +0, da ponta J do elemento anterior e depois da
     // ponta I do elemento seguinte, como a montagem elemento a elemento; a ponta que não
     // existe (nas pontas da peça) entra como +0, que não muda uma soma que nunca é -0.
@@ -127,10 +153,8 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
         }
         if (g == g1) reacao[g * nc] = Arredondar(forca[g * nc] - cargaNodal[g * nc], 4);
     }
-    double soma = 0.0;
-    for (double v : naoFinito)
-        soma += v;
-    return soma == 0.0; // NaN quando algum valor não é finito
+    const Par soma = (naoFinito[0] + naoFinito[1]) + naoFinito[2];
+    return soma[0] + soma[1] == 0.0; // NaN quando algum valor não é finito
 }
 
 bool TAnalise::EsforcosCompletos() {

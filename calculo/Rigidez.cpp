@@ -297,17 +297,6 @@ void TAnalise::ResolverMolasDesde(const TMatrizBanda& montada, bool mesmaCarga) 
                 " no grau de liberdade " + std::to_string(r.grau) + ", caso " + std::to_string(c) + ").";
 }
 
-void TAnalise::GuardarEsforcosElemento(int e, const double* f) {
-    TModelo& m = modelo_;
-    const int c = m.casoAtual;
-    m.NorI[e][c] = -f[0];
-    m.CorI[e][c] = -f[1];
-    m.MomI[e][c] = -f[2];
-    m.NorJ[e][c] = f[3];
-    m.CorJ[e][c] = f[4];
-    m.MomJ[e][c] = f[5];
-}
-
 void TAnalise::CalcularEsforcos() {
     TModelo& m = modelo_;
     const int c = m.casoAtual, graus = m.nGraus();
