@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calculo/MemoriaTrabalho.h"
+
 namespace tervo {
 
 struct TTela {
@@ -121,10 +123,11 @@ struct TDimensionamento {
 
     // Registros da última execução de cada etapa. asFlexaoGrupo: a área de barras da
     // flexão antes da mínima; areaMinimaGrupo: a mínima de cada grupo.
-    std::vector<TRegistroFlexao> flexao;
+    template <class T> using Registros = std::vector<T, TAlocadorCalculo<T>>;
+    Registros<TRegistroFlexao> flexao;
     std::array<double, 7> asFlexaoGrupo{}, areaMinimaGrupo{};
-    std::vector<TRegistroCortante> cortante;
-    std::vector<TRegistroFissuracao> fissuracaoTelas, fissuracaoBarras;
+    Registros<TRegistroCortante> cortante;
+    Registros<TRegistroFissuracao> fissuracaoTelas, fissuracaoBarras;
 };
 
 // O que um texto de opção de barras diz: "7 d8,0 c=415cm  -  (3,5% abaixo)" tem 7 barras
