@@ -41,11 +41,14 @@ void Devolver(void* bloco, std::size_t) noexcept {
 namespace {
 
 // Classes de 64 bytes até 256 kB (um vetor de 32 mil graus de liberdade); acima disso, e
-// além de 64 blocos por classe ou de 32 MB por linha de execução, o bloco volta ao malloc.
+// além de 64 blocos por classe, o bloco volta ao malloc. Um projeto usa algumas centenas de
+// kB; o catálogo passa por muitos tamanhos de malha, e os blocos dos tamanhos que ficaram
+// para trás não podem se acumular: passando de 4 MB por linha de execução, todos os
+// guardados voltam ao malloc (que os reaproveita para os tamanhos novos).
 constexpr std::size_t passo = 64;
 constexpr std::size_t classes = (256u << 10) / passo;
 constexpr unsigned porClasse = 64;
-constexpr std::size_t teto = 32u << 20;
+constexpr std::size_t teto = 4u << 20;
 
 struct TLivre {
     TLivre* proximo;
@@ -55,13 +58,18 @@ struct TGuardados {
     std::array<TLivre*, classes + 1> livres{};
     std::array<unsigned char, classes + 1> quantos{};
     std::size_t bytes = 0;
-    ~TGuardados() {
+    void Esvaziar() {
         for (TLivre*& l : livres)
             while (l) {
                 TLivre* bloco = l;
                 l = l->proximo;
                 std::free(bloco);
             }
+        quantos.fill(0);
+        bytes = 0;
+    }
+    ~TGuardados() {
+        Esvaziar();
         encerrados = true;
     }
     // Blocos liberados depois do fim da linha de execução (objetos estáticos destruídos
@@ -102,7 +110,8 @@ void Devolver(void* bloco, std::size_t bytes) noexcept {
     const std::size_t c = Classe(bytes);
     if (c <= classes && !TGuardados::encerrados) {
         TGuardados& g = Guardados();
-        if (g.quantos[c] < porClasse && g.bytes + c * passo <= teto) {
+        if (g.bytes + c * passo > teto) g.Esvaziar();
+        if (g.quantos[c] < porClasse) {
             TLivre* livre = static_cast<TLivre*>(bloco);
             livre->proximo = g.livres[c];
             g.livres[c] = livre;

@@ -67,6 +67,19 @@ TEST(MemoriaDoCalculo, BlocosGuardadosNaoSeMisturam) {
     }
     for (size_t k = 0; k < vivos.size(); ++k)
         EXPECT_TRUE(conferir(vivos[k], marcas[k]));
+    // Muitos tamanhos grandes, como os de um catálogo: os guardados passam do teto e voltam ao
+    // malloc no meio do caminho, sem tocar nos vetores vivos.
+    for (int passo = 0; passo < 600; ++passo) {
+        const size_t k = g() % vivos.size();
+        ASSERT_TRUE(conferir(vivos[k], marcas[k])) << "passo grande " << passo;
+        const size_t n = 3000 + g() % 2000;
+        marcas[k] = 10000 + static_cast<size_t>(passo);
+        vivos[k].assign(n, 0.0);
+        for (size_t i = 0; i < n; ++i)
+            vivos[k][i] = static_cast<double>(marcas[k] * 100000 + i);
+    }
+    for (size_t k = 0; k < vivos.size(); ++k)
+        EXPECT_TRUE(conferir(vivos[k], marcas[k]));
 }
 
 } // namespace
