@@ -1,6 +1,7 @@
 #include "calculo/MemoriaTrabalho.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib> // define __GLIBC__ na glibc
 #include <new>
 #if defined(__GLIBC__)
@@ -44,28 +45,47 @@ namespace {
 // além de 64 blocos por classe, o bloco volta ao malloc. Um projeto usa algumas centenas de
 // kB; o catálogo passa por muitos tamanhos de malha, e os blocos dos tamanhos que ficaram
 // para trás não podem se acumular: passando de 4 MB por linha de execução, todos os
-// guardados voltam ao malloc (que os reaproveita para os tamanhos novos).
+// guardados voltam ao malloc (que os reaproveita para os tamanhos novos). As classes em uso
+// ficam numa tabela pequena (2 kB por linha de execução, que a biblioteca zera ao criar cada
+// uma): um projeto usa umas poucas dezenas de tamanhos.
 constexpr std::size_t passo = 64;
-constexpr std::size_t classes = (256u << 10) / passo;
+constexpr std::size_t maiorClasse = (256u << 10) / passo;
 constexpr unsigned porClasse = 64;
 constexpr std::size_t teto = 4u << 20;
+constexpr std::size_t posicoes = 128; // potência de 2
+constexpr std::size_t tentativas = 8;
 
 struct TLivre {
     TLivre* proximo;
 };
 
+struct TClasse {
+    std::uint32_t classe; // 0: posição livre
+    std::uint32_t quantos;
+    TLivre* livres;
+};
+
 struct TGuardados {
-    std::array<TLivre*, classes + 1> livres{};
-    std::array<unsigned char, classes + 1> quantos{};
+    std::array<TClasse, posicoes> tabela{};
     std::size_t bytes = 0;
+    // A posição da classe c, ou a primeira livre no caminho dela; nullptr sem nenhuma das duas.
+    TClasse* Posicao(std::size_t c) {
+        std::size_t i = (c * 0x9E3779B1u) >> 7;
+        for (std::size_t t = 0; t < tentativas; ++t, ++i) {
+            TClasse& p = tabela[i & (posicoes - 1)];
+            if (p.classe == c || p.classe == 0) return &p;
+        }
+        return nullptr;
+    }
     void Esvaziar() {
-        for (TLivre*& l : livres)
-            while (l) {
-                TLivre* bloco = l;
-                l = l->proximo;
+        for (TClasse& p : tabela) {
+            while (p.livres) {
+                TLivre* bloco = p.livres;
+                p.livres = bloco->proximo;
                 std::free(bloco);
             }
-        quantos.fill(0);
+            p = TClasse{};
+        }
         bytes = 0;
     }
     ~TGuardados() {
@@ -91,16 +111,18 @@ std::size_t Classe(std::size_t bytes) {
 
 void* Obter(std::size_t bytes) {
     const std::size_t c = Classe(bytes);
-    if (c <= classes && !TGuardados::encerrados) {
+    if (c <= maiorClasse && !TGuardados::encerrados) {
         TGuardados& g = Guardados();
-        if (TLivre* bloco = g.livres[c]) {
-            g.livres[c] = bloco->proximo;
-            --g.quantos[c];
+        TClasse* p = g.Posicao(c);
+        if (p && p->classe == c && p->livres) {
+            TLivre* bloco = p->livres;
+            p->livres = bloco->proximo;
+            --p->quantos;
             g.bytes -= c * passo;
             return bloco;
         }
     }
-    void* bloco = std::malloc(c <= classes ? c * passo : bytes);
+    void* bloco = std::malloc(c <= maiorClasse ? c * passo : bytes);
     if (!bloco) throw std::bad_alloc();
     return bloco;
 }
@@ -108,14 +130,16 @@ void* Obter(std::size_t bytes) {
 void Devolver(void* bloco, std::size_t bytes) noexcept {
     if (!bloco) return;
     const std::size_t c = Classe(bytes);
-    if (c <= classes && !TGuardados::encerrados) {
+    if (c <= maiorClasse && !TGuardados::encerrados) {
         TGuardados& g = Guardados();
         if (g.bytes + c * passo > teto) g.Esvaziar();
-        if (g.quantos[c] < porClasse) {
+        TClasse* p = g.Posicao(c);
+        if (p && p->quantos < porClasse) {
+            p->classe = static_cast<std::uint32_t>(c);
             TLivre* livre = static_cast<TLivre*>(bloco);
-            livre->proximo = g.livres[c];
-            g.livres[c] = livre;
-            ++g.quantos[c];
+            livre->proximo = p->livres;
+            p->livres = livre;
+            ++p->quantos;
             g.bytes += c * passo;
             return;
         }
