@@ -7,15 +7,21 @@
 namespace tervo {
 
 using Par = double __attribute__((vector_size(16)));
+// Quatro doubles: uma instrução por conta com AVX, duas de Par sem ele. Só em funções
+// expandidas no lugar (a convenção de chamada de um vetor de 32 bytes muda com o AVX).
+using Quatro = double __attribute__((vector_size(32)));
 
-[[gnu::always_inline]] inline Par Ler(const double* p) {
-    Par v;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <class V = Par> [[gnu::always_inline]] inline V Ler(const double* p) {
+    V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-[[gnu::always_inline]] inline void Gravar(double* p, Par v) {
+template <class V> [[gnu::always_inline]] inline void Gravar(double* p, V v) {
     std::memcpy(p, &v, sizeof v);
 }
+#pragma GCC diagnostic pop
 
 // Funções quentes do cálculo em duas versões, com AVX2 e sem, escolhidas ao carregar o
 // programa pelo processador que o roda. Sem FMA: as contas, uma a uma, arredondam como na

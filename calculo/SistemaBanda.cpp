@@ -102,69 +102,16 @@ struct TColuna {
     double t[6];
 };
 
+// As colunas k+1..k+4 de cada linha vão num vetor de quatro: na versão com AVX são uma
+// instrução por conta, na outra o compilador as faz aos pares. Nas colunas de m = 3 a quarta
+// coluna (k + 4) fica fora do envelope: a linha k tem +0 ali e o termo recebe −(fator·+0) =
+// ∓0, o que o deixa como está (com valores finitos, e nunca há −0 em K); o fator da quarta
+// linha, que não existe, é +0/pivô = ±0.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi" // Quatro só em funções expandidas no lugar
 template <int m>
 [[gnu::always_inline]] inline TColuna EliminarNoEnvelope(TMatrizBanda& K, double* dd, int k,
                                                          const TColuna& coluna) {
-    static_assert(TMatrizBanda::semibanda == 5 && m >= 3 && m <= 5, "os pares abaixo cobrem a semibanda");
-    const double pivo = coluna.t[0];
-    const double* __restrict lk = K.Linha(k);
-    const double dk = dd[k];
-    double* __restrict l[6] = {nullptr,        K.Linha(k + 1), K.Linha(k + 2),
-                               K.Linha(k + 3), K.Linha(k + 4), K.Linha(k + 5)};
-    // Os fatores das linhas do envelope; os de fora são ±0.
-    const double zero = std::copysign(0.0, pivo);
-    const Par pv = {pivo, pivo};
-    const Par f12 = Par{coluna.t[1], coluna.t[2]} / pv;
-    const Par f34 = m >= 4 ? Par{coluna.t[3], coluna.t[4]} / pv : Par{coluna.t[3] / pivo, zero};
-    const double f5 = m == 5 ? coluna.t[5] / pivo : zero;
-    const double f[6] = {0.0, f12[0], f12[1], f34[0], f34[1], f5};
-    // Cada linha do envelope menos o fator vezes a linha k, nas colunas k+1..k+m.
-    const Par a = Ler(lk + k + 1);
-    const Par b = Ler(lk + k + 3);
-    TColuna seguinte{};
-    for (int i = 1; i <= m; ++i) {
-        double* __restrict li = l[i];
-        const Par fv = {f[i], f[i]};
-        const Par p1 = Ler(li + k + 1) - fv * a;
-        seguinte.t[i - 1] = p1[0];
-        Gravar(li + k + 1, p1);
-        if constexpr (m >= 4) {
-            Gravar(li + k + 3, Ler(li + k + 3) - fv * b);
-        } else {
-            li[k + 3] -= f[i] * lk[k + 3];
-        }
-        if constexpr (m == 5) li[k + 5] -= f[i] * lk[k + 5];
-    }
-    const Par dkv = {dk, dk};
-    Gravar(dd + k + 1, Ler(dd + k + 1) - f12 * dkv);
-    Gravar(dd + k + 3, Ler(dd + k + 3) - f34 * dkv);
-    dd[k + 5] -= f5 * dk;
-    return seguinte;
-}
-
-// A mesma etapa com as colunas k+1..k+4 de cada linha num vetor de quatro: na versão com
-// AVX são uma instrução por conta, na outra o compilador as faz aos pares. Nas colunas de
-// m = 3 a quarta coluna (k + 4) fica fora do envelope: a linha k tem +0 ali e o termo recebe
-// −(fator·+0) = ∓0, o que o deixa como está (com valores finitos, e nunca há −0 em K); o
-// fator da quarta linha, que não existe, é +0/pivô = ±0, o mesmo `zero` da etapa aos pares.
-using Quatro = double __attribute__((vector_size(32)));
-// Só em funções sempre expandidas no lugar: a convenção de chamada de um vetor de 32 bytes,
-// que mudaria com o AVX, nunca chega a valer.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-[[gnu::always_inline]] inline Quatro LerQuatro(const double* p) {
-    Quatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-[[gnu::always_inline]] inline void GravarQuatro(double* p, Quatro v) {
-    std::memcpy(p, &v, sizeof v);
-}
-
-template <int m>
-[[gnu::always_inline]] inline TColuna EliminarNoEnvelopeQuatro(TMatrizBanda& K, double* dd, int k,
-                                                               const TColuna& coluna) {
     static_assert(TMatrizBanda::semibanda == 5 && m >= 3 && m <= 5, "o vetor de quatro e a quinta coluna");
     const double pivo = coluna.t[0];
     const double* __restrict lk = K.Linha(k);
@@ -172,17 +119,17 @@ template <int m>
     const Quatro f = Quatro{coluna.t[1], coluna.t[2], coluna.t[3], m >= 4 ? coluna.t[4] : 0.0} /
                      Quatro{pivo, pivo, pivo, pivo};
     const double f5 = m == 5 ? coluna.t[5] / pivo : std::copysign(0.0, pivo);
-    const Quatro a = LerQuatro(lk + k + 1);
+    const Quatro a = Ler<Quatro>(lk + k + 1);
     TColuna seguinte{};
     for (int i = 1; i <= m; ++i) {
         double* __restrict li = K.Linha(k + i);
         const double fi = i <= 4 ? f[i - 1] : f5;
-        const Quatro linha = LerQuatro(li + k + 1) - Quatro{fi, fi, fi, fi} * a;
+        const Quatro linha = Ler<Quatro>(li + k + 1) - Quatro{fi, fi, fi, fi} * a;
         seguinte.t[i - 1] = linha[0];
-        GravarQuatro(li + k + 1, linha);
+        Gravar(li + k + 1, linha);
         if constexpr (m == 5) li[k + 5] -= fi * lk[k + 5];
     }
-    GravarQuatro(dd + k + 1, LerQuatro(dd + k + 1) - f * Quatro{dk, dk, dk, dk});
+    Gravar(dd + k + 1, Ler<Quatro>(dd + k + 1) - f * Quatro{dk, dk, dk, dk});
     dd[k + 5] -= f5 * dk;
     return seguinte;
 }
@@ -336,14 +283,14 @@ TERVO_VERSOES_CPU bool EliminarDuasBandas(TMatrizBanda& A, Vrea& dA, TMatrizBand
         auto anotar = [&pior](double pa, double pb) { pior = std::min({pior, Saude(pa), Saude(pb)}); };
         for (;;) {
             anotar(ca.t[0], cb.t[0]);
-            ca = EliminarNoEnvelopeQuatro<5>(A, da, k, ca);
-            cb = EliminarNoEnvelopeQuatro<5>(B, db, k, cb);
+            ca = EliminarNoEnvelope<5>(A, da, k, ca);
+            cb = EliminarNoEnvelope<5>(B, db, k, cb);
             anotar(ca.t[0], cb.t[0]);
-            ca = EliminarNoEnvelopeQuatro<4>(A, da, k + 1, ca);
-            cb = EliminarNoEnvelopeQuatro<4>(B, db, k + 1, cb);
+            ca = EliminarNoEnvelope<4>(A, da, k + 1, ca);
+            cb = EliminarNoEnvelope<4>(B, db, k + 1, cb);
             anotar(ca.t[0], cb.t[0]);
-            ca = EliminarNoEnvelopeQuatro<3>(A, da, k + 2, ca);
-            cb = EliminarNoEnvelopeQuatro<3>(B, db, k + 2, cb);
+            ca = EliminarNoEnvelope<3>(A, da, k + 2, ca);
+            cb = EliminarNoEnvelope<3>(B, db, k + 2, cb);
             k += 3;
             if (k + 2 + TMatrizBanda::semibanda > n) break;
             // As linhas k + 3..k + 5 da coluna k: nenhuma das três últimas etapas as tocou.

@@ -391,6 +391,8 @@ TEST(LerNumeroExato, IgualAoLacoDireto) {
     for (const std::string& s : textos) {
         const auto a = LerNumero(s), b = LerDireto(s);
         ASSERT_EQ(a.has_value(), b.has_value()) << "\"" << s << "\"";
-        if (a) ASSERT_TRUE(Bits(*a, *b)) << "\"" << s << "\"";
+        if (a) {
+            ASSERT_TRUE(Bits(*a, *b)) << "\"" << s << "\"";
+        }
     }
 }
