@@ -180,7 +180,8 @@ void AlcancarLinhasNovas(TMatrizBanda& K, double* dd, int primeira) {
 }
 
 // A eliminação a partir da linha `primeira` (1: inteira), na banda ou só no envelope.
-template <bool envelope> TResultadoSolucao EliminarDesde(TMatrizBanda& K, Vrea& d, int primeira) {
+template <bool envelope>
+[[gnu::always_inline]] inline TResultadoSolucao EliminarDesde(TMatrizBanda& K, Vrea& d, int primeira) {
     const int n = K.n();
     double* const dd = d.data();
     primeira = std::max(primeira, 1);
@@ -206,7 +207,7 @@ TResultadoSolucao EliminarBanda(TMatrizBanda& K, Vrea& d, int primeira) {
     return EliminarDesde<false>(K, d, primeira);
 }
 
-TResultadoSolucao EliminarBandaEnvelope(TMatrizBanda& K, Vrea& d, int primeira) {
+TERVO_VERSOES_CPU TResultadoSolucao EliminarBandaEnvelope(TMatrizBanda& K, Vrea& d, int primeira) {
     return EliminarDesde<true>(K, d, primeira);
 }
 
