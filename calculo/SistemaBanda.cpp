@@ -71,16 +71,6 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
     }
 }
 
-// num/pivô (pivô finito e não nulo). Com num zero o quociente é ±0, com o sinal que a
-// multiplicação também dá: sem esperar pela divisão, a conta seguinte não depende dela. Nas
-// paredes e na base (elementos na vertical e na horizontal) os graus de liberdade axiais não
-// se acoplam aos de flexão, e a cadeia de pivôs da eliminação fica com duas divisões por nó
-// em vez de três.
-[[gnu::always_inline]] inline double Fator(double num, double pivo) {
-    if (num == 0.0) return num * pivo;
-    return num / pivo;
-}
-
 // Positivo para um pivô finito e não nulo; zero ou NaN para os outros (o mínimo de vários
 // diz se algum deles não serve).
 [[gnu::always_inline]] inline double Saude(double pivo) {
