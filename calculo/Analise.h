@@ -117,7 +117,7 @@ class TAnalise {
     }
     // Só durante ResolverCasos: as matrizes distintas e, por elemento, qual delas é a dele.
     bool guardadas_ = false;
-    std::vector<TRigidezElemento, TAlocadorCalculo<TRigidezElemento>> distintas_;
+    VetorCalculo<TRigidezElemento> distintas_;
     Vint origem_;
     const TRigidezElemento& Guardada(int e) const {
         return distintas_[static_cast<size_t>(origem_[static_cast<size_t>(e)])];

@@ -123,11 +123,10 @@ struct TDimensionamento {
 
     // Registros da última execução de cada etapa. asFlexaoGrupo: a área de barras da
     // flexão antes da mínima; areaMinimaGrupo: a mínima de cada grupo.
-    template <class T> using Registros = std::vector<T, TAlocadorCalculo<T>>;
-    Registros<TRegistroFlexao> flexao;
+    VetorCalculo<TRegistroFlexao> flexao;
     std::array<double, 7> asFlexaoGrupo{}, areaMinimaGrupo{};
-    Registros<TRegistroCortante> cortante;
-    Registros<TRegistroFissuracao> fissuracaoTelas, fissuracaoBarras;
+    VetorCalculo<TRegistroCortante> cortante;
+    VetorCalculo<TRegistroFissuracao> fissuracaoTelas, fissuracaoBarras;
 };
 
 // O que um texto de opção de barras diz: "7 d8,0 c=415cm  -  (3,5% abaixo)" tem 7 barras

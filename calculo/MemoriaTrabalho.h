@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace tervo {
 
@@ -32,6 +33,9 @@ template <class T> struct TAlocadorCalculo {
     void deallocate(T* bloco, std::size_t n) noexcept { memoria::Devolver(bloco, n * sizeof(T)); }
     template <class U> bool operator==(const TAlocadorCalculo<U>&) const noexcept { return true; }
 };
+
+// Um vetor do cálculo: os blocos dele são os guardados.
+template <class T> using VetorCalculo = std::vector<T, TAlocadorCalculo<T>>;
 
 // O mesmo, para vetores que quem os usa sempre preenche antes de ler: crescer não escreve
 // nada nos termos novos (para copiar uma matriz inteira por memcpy sem zerá-la antes).

@@ -14,8 +14,8 @@
 
 namespace tervo {
 
-using Vint = std::vector<int, TAlocadorCalculo<int>>;
-using Vrea = std::vector<double, TAlocadorCalculo<double>>;
+using Vint = VetorCalculo<int>;
+using Vrea = VetorCalculo<double>;
 
 // Matriz densa de dois índices, usada a partir de [1][1]: m[i][j].
 template <class T> class Matriz {
@@ -39,7 +39,7 @@ template <class T> class Matriz {
 
   private:
     int linhas_ = 0, colunas_ = 0;
-    std::vector<T, TAlocadorCalculo<T>> dados_;
+    VetorCalculo<T> dados_;
 };
 
 using Mint = Matriz<int>;

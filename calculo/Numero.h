@@ -27,6 +27,9 @@ std::optional<long long> LerInteiro(std::string_view texto);
 
 namespace numero {
 
+// 2^52: somado e tirado de um y em [0, 2^52), deixa o inteiro mais próximo de y.
+inline constexpr double dois52 = 4503599627370496.0;
+
 inline constexpr double potencias10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 
 // Inteiro k = |valor|·10^casas arredondado (metade para longe do zero), quando isso pode
@@ -41,7 +44,6 @@ inline double InteiroRapidoReal(double absoluto, int casas) {
     // 0 <= y < 2^52: somar e tirar 2^52 dá o inteiro mais próximo de y (no empate, o par),
     // e f = y − r, em [−0,5; 0,5], é exato. Longe do empate r é o arredondamento procurado;
     // 0,5 − |f| é a distância ao empate, a mesma |piso − y + 0,5| que a fração daria.
-    constexpr double dois52 = 4503599627370496.0;
     const double r = (y + dois52) - dois52;
     const double f = y - r;
     // Perto de um empate o produto pode ter errado de lado: caminho exato.
@@ -85,8 +87,7 @@ inline Par ArredondarPar(Par valor, int casas) {
     if (casas < 0 || casas > 12) return Par{Arredondar(valor[0], casas), Arredondar(valor[1], casas)};
     const double p = numero::potencias10[casas];
     const Par y = reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(valor) & ~sinal) * Par{p, p};
-    constexpr double dois52 = 4503599627370496.0;
-    const Par r = (y + Par{dois52, dois52}) - Par{dois52, dois52};
+    const Par r = (y + Par{numero::dois52, numero::dois52}) - Par{numero::dois52, numero::dois52};
     const Par f = y - r;
     const Par distancia = Par{0.5, 0.5} - reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(f) & ~sinal);
     // y < 4e15 também é falso para NaN e infinito.

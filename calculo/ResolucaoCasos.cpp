@@ -110,10 +110,14 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
     // Um nó fecha com a soma, a partir de +0, da ponta J do elemento anterior e depois da
     // ponta I do elemento seguinte, como a montagem elemento a elemento; a ponta que não
     // existe (nas pontas da peça) entra como +0, que não muda uma soma que nunca é -0.
+    // Os nós fecham em ordem; as reações deles saem no fim, dois graus por vez.
+    int noInicial = 0, noFinal = -1;
     auto fechar = [&](int no, const double* pontaJ, const double* pontaI) {
         const size_t g0 = static_cast<size_t>(3 * no - 2);
         for (size_t a = 0; a < 3; ++a)
             forca[(g0 + a) * nc] = (0.0 + pontaJ[a]) + pontaI[a];
+        if (noInicial > noFinal) noInicial = no;
+        noFinal = no;
     };
     double anterior[3];
     for (int e = primeiro; e <= ultimo; ++e) {
@@ -139,9 +143,6 @@ bool TAnalise::EsforcosFaixa(int primeiro, int ultimo, const double* jAntes, con
     } else {
         std::copy(anterior, anterior + 3, pontaJBorda_);
     }
-    // As reações dos nós fechados acima (os de primeiro + 1 a ultimo, mais primeiro com a
-    // ponta J dada e ultimo + 1 com a ponta I dada), dois graus por vez.
-    const int noInicial = jAntes ? primeiro : primeiro + 1, noFinal = iDepois ? ultimo + 1 : ultimo;
     if (noInicial <= noFinal) {
         const size_t g1 = static_cast<size_t>(3 * noFinal);
         size_t g = static_cast<size_t>(3 * noInicial - 2);

@@ -417,7 +417,7 @@ bool TAnalise::ResolverCasos() {
     // comprimentos alternam no último bit). Primeiro quais são distintas, depois as contas.
     origem_.assign(static_cast<size_t>(std::max(m.nElementos, 0)) + 1, 0);
     using TChave = std::array<double, 6>;
-    std::vector<TChave, TAlocadorCalculo<TChave>> chaves;
+    VetorCalculo<TChave> chaves;
     Vint primeiroDe;
     chaves.reserve(static_cast<size_t>(std::max(m.nElementos, 0)));
     primeiroDe.reserve(static_cast<size_t>(std::max(m.nElementos, 0)));

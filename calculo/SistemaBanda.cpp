@@ -84,6 +84,13 @@ TResultadoSolucao ConferirDeslocamentos(const Vrea& d, int n) {
 // grau do nó). Fora dele o fator é +0 e a linha k tem +0: com valores finitos, as contas
 // puladas deixariam cada termo como está (um termo de K nunca é -0). A carga recebe todas
 // as parcelas, as de fora com o fator +0/pivô = ±0, porque ali o sinal de um zero conta.
+//
+// As colunas k+1..k+4 de cada linha vão num vetor de quatro: na versão com AVX são uma
+// instrução por conta, na outra o compilador as faz aos pares. Nas colunas de m = 3 a quarta
+// coluna (k + 4) fica fora do envelope: a linha k tem +0 ali e o termo recebe −(fator·+0) =
+// ∓0, o que o deixa como está (com valores finitos, e nunca há −0 em K); o fator da quarta
+// linha, que não existe, é +0/pivô = ±0.
+//
 // `coluna` traz o pivô e os termos abaixo dele (coluna.t[i] = (k + i, k), i = 0..m); devolve
 // os da coluna k + 1 que a etapa atualizou ((k + 1 + i, k + 1), i = 0..m − 1), para que a
 // seguinte não espere por relê-los da memória: a cadeia de uma coluna à outra fica na
@@ -92,11 +99,6 @@ struct TColuna {
     double t[6];
 };
 
-// As colunas k+1..k+4 de cada linha vão num vetor de quatro: na versão com AVX são uma
-// instrução por conta, na outra o compilador as faz aos pares. Nas colunas de m = 3 a quarta
-// coluna (k + 4) fica fora do envelope: a linha k tem +0 ali e o termo recebe −(fator·+0) =
-// ∓0, o que o deixa como está (com valores finitos, e nunca há −0 em K); o fator da quarta
-// linha, que não existe, é +0/pivô = ±0.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi" // Quatro só em funções expandidas no lugar
 template <int m>

@@ -743,7 +743,7 @@ TSecaoMemoria TPreparacao::Fissuracao() {
             "cálculo não escolheria): execute Calcular para registrá-la.");
         return s;
     }
-    auto tabela = [&](const TDimensionamento::Registros<TRegistroFissuracao>& regs) {
+    auto tabela = [&](const VetorCalculo<TRegistroFissuracao>& regs) {
         TTabelaMemoria t;
         t.cabecalhos = {"Caso", "Local", "Armadura", "M",  "N",  "As",      "σs",
                         "φ",    "ρr",    "w1",       "w2", "wk", "Situação"};
