@@ -178,7 +178,17 @@ std::string TSaidaAtomica::Abrir() {
     if (nome.empty() || nome == "." || nome == "..") return Falha(EISDIR);
     if (nome.size() > NAME_MAX) return Falha(ENAMETOOLONG);
     struct stat info {};
-    if (::stat(destino_.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Falha(EISDIR);
+    if (::stat(destino_.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return Falha(EISDIR);
+        // Trocar um dispositivo ou um canal pelo temporário o destruiria (quem pode gravar
+        // na pasta dele, como o administrador em /dev, conseguiria).
+        if (!S_ISREG(info.st_mode)) {
+            Descartar();
+            return "Não foi possível gravar \"" + pedido_ +
+                   "\": o destino não é um arquivo comum (é um dispositivo ou um canal). Ele não foi "
+                   "alterado.";
+        }
+    }
 
     std::string modelo = Juntar(pasta_, PrefixoTemporario(nome) + "XXXXXX");
     const int fd = sistema_.CriarTemporario(modelo);

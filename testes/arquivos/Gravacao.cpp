@@ -204,6 +204,14 @@ TEST(Gravacao, NomesEPastas) {
     }
     m = GravarAtomico((pasta.caminho / std::string(256, 'q')).string(), "x");
     EXPECT_NE(m.find(": o nome do arquivo é longo demais."), std::string::npos) << m;
+
+    // Um canal (como /dev/null ou /dev/full) não é trocado por um arquivo comum.
+    const fs::path canal = pasta.caminho / "canal.csv";
+    ASSERT_EQ(::mkfifo(canal.c_str(), 0644), 0);
+    m = GravarAtomico(canal.string(), "x");
+    EXPECT_NE(m.find(": o destino não é um arquivo comum"), std::string::npos) << m;
+    EXPECT_TRUE(fs::is_fifo(canal));
+    EXPECT_EQ(Nomes(pasta.caminho).size(), 5u);
 }
 
 // O temporário é criado exclusivamente e com nome próprio: um link ou arquivo alheio com
