@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "calculo/Numero.h"
 
@@ -54,20 +55,21 @@ TPontoCm PontoAoLongo(const std::vector<TPontoCm>& p, double s) {
     return p.empty() ? TPontoCm{} : p.front();
 }
 
-// Posições do detalhamento: grupo de barras e lados (as paredes e quinas são duas).
-struct TPosicaoBarras {
-    const char* posicao;
-    int grupo;
+// Lugares das posições, na ordem da numeração: as barras N1... e as telas T1...; as paredes e
+// quinas são duas (uma chamada só).
+struct TLugarBarras {
+    int grupo; // 0: o gancho
     int lados;
 };
-constexpr TPosicaoBarras posicoesBarras[] = {{"N2", grupoFE, 2}, {"N4", grupoFI, 2},  {"N7", grupoBI, 1},
-                                             {"N8", grupoBE, 1}, {"N10", grupoQE, 2}, {"N11", grupoQI, 2}};
+constexpr TLugarBarras lugaresBarras[] = {{grupoFE, 2}, {0, 2},       {grupoFI, 2}, {grupoBI, 1},
+                                          {grupoBE, 1}, {grupoQE, 2}, {grupoQI, 2}};
 
 // O gancho do detalhamento: três barras de 6,3 mm com 100 cm por metro, em cada parede.
 const std::string textoGancho = "3 d6,3 c=100cm";
 
-int NumeroPosicao(const std::string& p) {
-    return std::stoi(p.substr(1));
+// Chave de uma posição no desenho da seção, independente da numeração: "T" ou "B" e o lugar.
+std::string Chave(const TLinhaQuadro& l) {
+    return (l.tela ? "T" : "B") + l.lugar;
 }
 
 } // namespace
@@ -90,68 +92,132 @@ std::string TCotaCm::Texto() const {
 
 // ---- Quadro de aço ----
 
+double MassaNominalBarra(double diametroMm) {
+    const double d = diametroMm / 1000.0;
+    return 7850.0 * std::numbers::pi * d * d / 4.0;
+}
+
+double EspacamentoConstrutivo(double espacamentoProjeto, double passo) {
+    if (!(passo > 0) || !(espacamentoProjeto > 0)) return espacamentoProjeto;
+    // A folga relativa deixa 14,0000001 (de 100/7 · 0,98 etc.) em 14 e não em 13.
+    const double n = std::floor(espacamentoProjeto / passo * (1 + 1e-9));
+    return std::max(passo, n * passo);
+}
+
+int BarrasNaPeca(double comprimento, double ponta, double espacamento, int barrasPorMetro) {
+    if (!(comprimento > 0) || !(espacamento > 0)) return 0;
+    const double util = std::max(0.0, comprimento - 2 * ponta);
+    const int pelaDistribuicao = static_cast<int>(std::ceil(util / espacamento * (1 - 1e-9))) + 1;
+    const int pelaArea = static_cast<int>(std::ceil(barrasPorMetro * comprimento / 100.0 * (1 - 1e-9)));
+    return std::max(pelaDistribuicao, pelaArea);
+}
+
 TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas) {
     TQuadroAco q;
     const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
     const double l = aco.comprimentoPeca;
     q.comprimentoPeca = l;
-    q.totalCA60 = aco.Wt;
-    q.totalCA50 = aco.Wb;
+    q.passoEspacamento = 1.0;
+    q.custoCA60 = aco.Wt;
+    q.custoCA50 = aco.Wb;
+    // As barras de uma face começam e terminam no cobrimento das pontas da peça.
+    const double ponta = Valor(projeto.cobrimento);
 
-    auto tela = [&](const char* pos, const TListaTela& lista, int comprimento, double peso, int lados) {
+    std::vector<TLinhaQuadro> barras, telas;
+    auto tela = [&](const char* lugar, const TListaTela& lista, int comprimento, double peso, int lados) {
         if (lista.selecionado < 0 || lista.selecionado >= static_cast<int>(catalogoTelas.size())) return;
+        const TTela& t = catalogoTelas[static_cast<size_t>(lista.selecionado)];
         TLinhaQuadro r;
-        r.posicao = pos;
-        r.aco = "CA60";
-        r.bitola = catalogoTelas[static_cast<size_t>(lista.selecionado)].designacao;
+        r.aco = "CA-60";
+        r.bitola = t.designacao;
         r.tela = true;
+        r.lugar = lugar;
+        r.lados = lados;
         r.quantidade = lados;
+        r.porLado = 1;
         r.largura = l;
         r.comprimentoUnitario = comprimento;
         r.comprimentoTotal = lados * comprimento / 100.0;
+        r.massaNominal = t.pesoPorArea;
+        // O catálogo dá a massa por área (com as pontas dos fios); é o mesmo peso do custo.
         r.peso = lados * peso;
-        q.linhas.push_back(r);
+        r.pesoCusto = r.peso;
+        telas.push_back(r);
     };
-    auto barras = [&](const char* pos, const std::string& texto, double peso, int lados, bool noCusto) {
+    auto barra = [&](int grupo, int lados) {
+        const std::string texto = grupo == 0 ? textoGancho : escolhas.barras(grupo).texto();
         const auto lida = LerOpcaoBarras(texto);
         if (!lida || lida->quantidade <= 0) return;
         TLinhaQuadro r;
-        r.posicao = pos;
-        r.aco = "CA50";
+        r.aco = "CA-50";
         r.bitola = FormatarNumero(lida->diametroMm, 1);
-        // Como no custo: barras por metro vezes o comprimento da peça, em cada lado.
-        r.quantidade = lados * lida->quantidade * l / 100.0;
+        r.lugar = grupo == 0 ? "GANCHO" : codigoGrupo[static_cast<size_t>(grupo)];
+        r.lados = lados;
+        r.barrasPorMetro = lida->quantidade;
+        r.espacamento = EspacamentoConstrutivo(100.0 / lida->quantidade, q.passoEspacamento);
+        r.porLado = BarrasNaPeca(l, ponta, r.espacamento, lida->quantidade);
+        r.quantidade = lados * r.porLado;
         r.comprimentoUnitario = lida->comprimentoCm;
         r.comprimentoTotal = r.quantidade * lida->comprimentoCm / 100.0;
-        r.peso = lados * peso;
-        r.noCusto = noCusto;
-        r.barrasPorMetro = lida->quantidade;
-        q.linhas.push_back(r);
+        r.massaNominal = MassaNominalBarra(lida->diametroMm);
+        r.peso = r.comprimentoTotal * r.massaNominal;
+        const double area = std::numbers::pi * lida->diametroMm * lida->diametroMm / 400.0; // cm²
+        r.areaEfetiva = l > 0 ? r.porLado * area * 100.0 / l : 0;
+        r.noCusto = grupo != 0;
+        r.pesoCusto = grupo == 0 ? 0.0 : lados * aco.barras[static_cast<size_t>(grupo)];
+        if (grupo == 0) q.foraDoCusto = lados * PesoBarras(textoGancho, l, Valor(projeto.gamaAco));
+        barras.push_back(r);
     };
 
-    tela("N1", escolhas.CTelFE, aco.comprimentos.FE, aco.telaFE, 2);
-    tela("N5", escolhas.CTelFI, aco.comprimentos.FI, aco.telaFI, 2);
-    tela("N6", escolhas.CTelBI, aco.comprimentos.BI, aco.telaBI, 1);
-    tela("N9", escolhas.CTelBE, aco.comprimentos.BE, aco.telaBE, 1);
-    for (const TPosicaoBarras& p : posicoesBarras)
-        barras(p.posicao, escolhas.barras(p.grupo).texto(), aco.barras[static_cast<size_t>(p.grupo)], p.lados,
-               true);
-    const double pesoGancho = PesoBarras(textoGancho, l, Valor(projeto.gamaAco));
-    barras("N3", textoGancho, pesoGancho, 2, false);
-    q.foraDoCusto = 2 * pesoGancho;
+    for (const TLugarBarras& b : lugaresBarras)
+        barra(b.grupo, b.lados);
+    tela("FE", escolhas.CTelFE, aco.comprimentos.FE, aco.telaFE, 2);
+    tela("FI", escolhas.CTelFI, aco.comprimentos.FI, aco.telaFI, 2);
+    tela("BI", escolhas.CTelBI, aco.comprimentos.BI, aco.telaBI, 1);
+    tela("BE", escolhas.CTelBE, aco.comprimentos.BE, aco.telaBE, 1);
+    // Numeração em sequência, sem buracos: só as posições que existem.
+    for (size_t i = 0; i < barras.size(); ++i)
+        barras[i].posicao = "N" + std::to_string(i + 1);
+    for (size_t i = 0; i < telas.size(); ++i)
+        telas[i].posicao = "T" + std::to_string(i + 1);
+    q.linhas = barras;
+    q.linhas.insert(q.linhas.end(), telas.begin(), telas.end());
 
-    std::stable_sort(q.linhas.begin(), q.linhas.end(), [](const TLinhaQuadro& a, const TLinhaQuadro& b) {
-        return NumeroPosicao(a.posicao) < NumeroPosicao(b.posicao);
-    });
+    // Resumo: barras por diâmetro (CA-50) e telas por designação (CA-60); arredondado só no fim.
+    for (const TLinhaQuadro& r : q.linhas) {
+        auto it = std::find_if(q.resumo.begin(), q.resumo.end(), [&](const TLinhaResumoAco& x) {
+            return x.tela == r.tela && x.bitola == r.bitola;
+        });
+        if (it == q.resumo.end()) {
+            q.resumo.push_back({r.aco, r.bitola, r.tela, 0, r.massaNominal, 0});
+            it = q.resumo.end() - 1;
+        }
+        it->quantidade +=
+            r.tela ? r.quantidade * r.largura * r.comprimentoUnitario / 1e4 : r.comprimentoTotal;
+        it->peso += r.peso;
+    }
+    std::stable_sort(q.resumo.begin(), q.resumo.end(),
+                     [](const TLinhaResumoAco& a, const TLinhaResumoAco& b) {
+                         if (a.tela != b.tela) return !a.tela;
+                         if (a.tela) return false;
+                         return Valor(a.bitola) < Valor(b.bitola);
+                     });
+    for (TLinhaResumoAco& r : q.resumo) {
+        r.quantidade = Arredondar(r.quantidade, 1);
+        r.peso = Arredondar(r.peso, 1);
+        (r.tela ? q.totalCA60 : q.totalCA50) += r.peso;
+    }
+    q.totalCA60 = Arredondar(q.totalCA60, 1);
+    q.totalCA50 = Arredondar(q.totalCA50, 1);
     return q;
 }
 
 std::string ChamadaPosicao(const TLinhaQuadro& l) {
     if (l.tela)
-        return l.posicao + " - " + l.bitola + " - " + FormatarNumero(l.largura, 0) + " x " +
-               FormatarNumero(l.comprimentoUnitario, 0) + " - " + Curto(l.quantidade, 2) + " pç";
-    return l.posicao + " - " + Curto(l.quantidade, 2) + " ø" + l.bitola + " c/" +
-           Curto(100.0 / std::max(1, l.barrasPorMetro), 2) + " C=" + FormatarNumero(l.comprimentoUnitario, 0);
+        return l.posicao + " - " + l.bitola + " - " + FormatarNumero(l.largura / 100.0, 2) + " x " +
+               FormatarNumero(l.comprimentoUnitario / 100.0, 2) + " - " + Curto(l.quantidade, 0) + " pç";
+    return l.posicao + " - " + Curto(l.quantidade, 0) + " ø" + l.bitola + " c/" + Curto(l.espacamento, 1) +
+           " - C=" + FormatarNumero(l.comprimentoUnitario, 0);
 }
 
 // ---- Cotas ----
@@ -237,9 +303,9 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     TConstrutor k{d};
     d.quadro = MontarQuadroAco(projeto, escolhas);
     const TQuadroAco& q = d.quadro;
-    auto linhaDe = [&](const std::string& pos) -> const TLinhaQuadro* {
+    auto linhaDe = [&](const std::string& chave) -> const TLinhaQuadro* {
         for (const TLinhaQuadro& l : q.linhas)
-            if (l.posicao == pos) return &l;
+            if (Chave(l) == chave) return &l;
         return nullptr;
     };
 
@@ -272,23 +338,23 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     };
     auto formaDe = [&](const std::string& pos, double C) -> TForma {
         TForma f;
-        if (pos == "N1") { // tela externa da parede: desce a face e dobra sob a base
+        if (pos == "TFE") { // tela externa da parede: desce a face e dobra sob a base
             const double v = H - 2 * cl - dl;
             f.pontos = {{cl, H - cl}, {cl, cl + dl}, {cl + std::max(0.0, C - v), cl + dl}};
             f.espelhar = true;
             f.ancora = 0.25;
-        } else if (pos == "N5") { // tela interna da parede
+        } else if (pos == "TFI") { // tela interna da parede
             f.pontos = {{s.hp - cl, H - cl}, {s.hp - cl, H - cl - C}};
             f.espelhar = true;
             f.ancora = 0.25;
-        } else if (pos == "N6") { // tela interna da base
+        } else if (pos == "TBI") { // tela interna da base
             f.pontos = {{s.hp - cl, s.hb - cl}, {s.hp - cl + C, s.hb - cl}};
             f.ancora = 0.25;
-        } else if (pos == "N9") { // tela externa da base, subindo pelas paredes
+        } else if (pos == "TBE") { // tela externa da base, subindo pelas paredes
             const double fundo = W - 2 * cl - 2 * dl, perna = std::max(0.0, (C - fundo) / 2);
             f.pontos = {{cl + dl, cl + perna}, {cl + dl, cl}, {W - cl - dl, cl}, {W - cl - dl, cl + perna}};
             f.ancora = 0.3;
-        } else if (pos == "N2") { // barras da face externa da parede
+        } else if (pos == "BFE") { // barras da face externa da parede
             const double x = cl + 2 * dl, reto = H - 2 * cl;
             if (C <= reto + 0.5) {
                 f.pontos = {{x, H - cl}, {x, H - cl - C}};
@@ -298,16 +364,16 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             }
             f.espelhar = true;
             f.ancora = 0.4;
-        } else if (pos == "N4") { // barras da face interna da parede
+        } else if (pos == "BFI") { // barras da face interna da parede
             const double x = s.hp - cl - dl;
             f.pontos = {{x, H - cl}, {x, H - cl - C}};
             f.espelhar = true;
             f.ancora = 0.4;
-        } else if (pos == "N7") { // barras da face interna da base
+        } else if (pos == "BBI") { // barras da face interna da base
             const double y = s.hb - cl - dl;
             f.pontos = {{s.hp - cl, y}, {s.hp - cl + C, y}};
             f.ancora = 0.35;
-        } else if (pos == "N8") { // barras da face externa da base
+        } else if (pos == "BBE") { // barras da face externa da base
             const double y = cl + 2 * dl, reto = W - 2 * cl;
             if (C <= reto + 0.5) {
                 f.pontos = {{cl, y}, {cl + C, y}};
@@ -316,13 +382,13 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
                 f.pontos = {{x, y + perna}, {x, y}, {W - x, y}, {W - x, y + perna}};
             }
             f.ancora = 0.6;
-        } else if (pos == "N10") { // barra em L da quina externa
+        } else if (pos == "BQE") { // barra em L da quina externa
             const double x = cl + 3 * dl, y = cl + 3 * dl;
             const double v = std::min(C, s.hb + s.mv + 30 - cl);
             f.pontos = {{x, y + v}, {x, y}, {x + C - v, y}};
             f.espelhar = true;
             f.ancora = 0.3;
-        } else if (pos == "N11") { // barra da mísula: paralela à face, pernas nas faces internas
+        } else if (pos == "BQI") { // barra da mísula: paralela à face, pernas nas faces internas
             TPontoCm A{s.hp, s.hb + s.mv}, u{1 / std::sqrt(2.0), -1 / std::sqrt(2.0)};
             if (s.comMisula()) {
                 const double L = std::hypot(s.mh, s.mv);
@@ -338,7 +404,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             f.pontos = {{P.x, P.y + perna}, P, Q, {Q.x + perna, Q.y}};
             f.espelhar = true;
             f.ancora = 0.5;
-        } else if (pos == "N3") { // gancho sobre o topo da parede, abraçando as duas faces
+        } else if (pos == "BGANCHO") { // gancho sobre o topo da parede, abraçando as duas faces
             const double x1 = cl + 1.5 * dl, x2 = s.hp - cl - 1.5 * dl, topo = x2 - x1;
             const double perna = std::max(0.0, (C - topo) / 2);
             f.pontos = {{x1, H - cl - perna}, {x1, H - cl}, {x2, H - cl}, {x2, H - cl - perna}};
@@ -358,22 +424,22 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     };
     const double yBaixo = -22;
     const TLugar lugares[] = {
-        {"N1", {xFora, 0.78 * H}, 2},
-        {"N2", {xFora, 0.62 * H}, 2},
-        {"N10", {xFora, 0.40 * H}, 2},
-        {"N3", {xDentro, H - 1.2 * h}, 0},
-        {"N5", {xDentro, 0.80 * H}, 0},
-        {"N4", {xDentro, 0.80 * H - 1.8 * h}, 0},
-        {"N11", {xDentro, s.hb + s.mv + 4.2 * h}, 0},
-        {"N6", {xDentro, s.hb + s.mv + 2.1 * h}, 0},
-        {"N7", {xDentro, s.hb + s.mv + 0.1 * h}, 0},
-        {"N9", {0.15 * W, yBaixo}, 0},
-        {"N8", {0.15 * W, yBaixo - 1.8 * h}, 0},
+        {"TFE", {xFora, 0.78 * H}, 2},
+        {"BFE", {xFora, 0.62 * H}, 2},
+        {"BQE", {xFora, 0.40 * H}, 2},
+        {"BGANCHO", {xDentro, H - 1.2 * h}, 0},
+        {"TFI", {xDentro, 0.80 * H}, 0},
+        {"BFI", {xDentro, 0.80 * H - 1.8 * h}, 0},
+        {"BQI", {xDentro, s.hb + s.mv + 4.2 * h}, 0},
+        {"TBI", {xDentro, s.hb + s.mv + 2.1 * h}, 0},
+        {"BBI", {xDentro, s.hb + s.mv + 0.1 * h}, 0},
+        {"TBE", {0.15 * W, yBaixo}, 0},
+        {"BBE", {0.15 * W, yBaixo - 1.8 * h}, 0},
     };
     for (const TLugar& lugar : lugares) {
         const TLinhaQuadro* l = linhaDe(lugar.pos);
         if (!l) continue;
-        const TForma f = formaDe(l->posicao, l->comprimentoUnitario);
+        const TForma f = formaDe(Chave(*l), l->comprimentoUnitario);
         const TCamada camada = TCamada::armadura;
         k.Poligonal(f.pontos, false, camada, l->posicao);
         if (f.espelhar) k.Poligonal(espelho(f.pontos), false, camada, l->posicao);
@@ -410,7 +476,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         const double yForma = yBaixo - 14 * h;
         double x = 0, yMin = yForma;
         for (const TLinhaQuadro& l : q.linhas) {
-            const TForma f = formaDe(l.posicao, l.comprimentoUnitario);
+            const TForma f = formaDe(Chave(l), l.comprimentoUnitario);
             if (f.pontos.size() < 3) continue;
             double xMin = 1e300, xMax = -1e300, yMax = -1e300, yMinF = 1e300;
             for (TPontoCm p : f.pontos) {
@@ -499,7 +565,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         cabecalho.push_back(c.titulo);
     linhaTabela(cabecalho);
     for (const TLinhaQuadro& l : q.linhas)
-        linhaTabela({l.posicao + (l.noCusto ? "" : "*"), l.aco, l.bitola, Curto(l.quantidade, 2),
+        linhaTabela({l.posicao, l.aco, l.bitola, Curto(l.quantidade, 0),
                      l.tela ? FormatarNumero(l.largura, 0) : std::string("-"),
                      FormatarNumero(l.comprimentoUnitario, 0), FormatarNumero(l.comprimentoTotal, 2),
                      FormatarNumero(l.peso, 2)});
@@ -518,12 +584,12 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     auto total = [&](const std::string& rotulo, double valor) {
         y -= alturaLinha;
         k.Texto({xRotulo, y + 0.5 * alturaLinha - 0.35 * h}, rotulo, h, 2, TCamada::tabela);
-        k.Texto({xPeso, y + 0.5 * alturaLinha - 0.35 * h}, FormatarNumero(valor, 2), h, 1, TCamada::tabela);
+        k.Texto({xPeso, y + 0.5 * alturaLinha - 0.35 * h}, FormatarNumero(valor, 1), h, 1, TCamada::tabela);
         k.Linha({xq + larguraTabela - colunas[7].largura, y}, {xq + larguraTabela, y}, TCamada::tabela);
     };
-    total("TOTAL CA60 (kg)", q.totalCA60);
-    total("TOTAL CA50 (kg)", q.totalCA50);
-    total("TOTAL (kg)", q.totalCA60 + q.totalCA50);
+    total("TOTAL CA-60 (kg)", q.totalCA60);
+    total("TOTAL CA-50 (kg)", q.totalCA50);
+    total("TOTAL (kg)", q.Total());
     k.Linha({xq + larguraTabela - colunas[7].largura, fimLinhas},
             {xq + larguraTabela - colunas[7].largura, y}, TCamada::tabela);
     k.Linha({xq + larguraTabela, fimLinhas}, {xq + larguraTabela, y}, TCamada::tabela);
@@ -536,9 +602,9 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         "1. Medidas em cm, exceto onde indicado.",
         "2. Concreto fck = " + projeto.fck + " MPa; cobrimento da armadura c = " + projeto.cobrimento +
             " cm.",
-        "3. Telas soldadas CA60; barras CA50. Quantidades para uma peça de " + comprimento + ".",
+        "3. Telas soldadas CA-60; barras CA-50. Quantidades para uma peça de " + comprimento + ".",
         "4. Telas e barras das paredes e quinas nas duas paredes (desenhadas numa só chamada).",
-        "5. * N3 (gancho) não entra no consumo de aço do custo; " + FormatarNumero(q.foraDoCusto, 2) + " kg.",
+        "5. Espaçamentos em cm inteiros, nunca maiores que os do dimensionamento; barras inteiras por peça.",
         "6. Camadas de armadura da mesma face afastadas no desenho para leitura.",
     };
     for (const std::string& n : notas) {

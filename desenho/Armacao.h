@@ -57,33 +57,71 @@ struct TCotaCm {
     std::string Texto() const;
 };
 
-// Uma linha do quadro de aço.
+// Uma linha do quadro de aço. As posições são numeradas uma vez aqui, sem buracos: barras
+// N1, N2, ... e telas T1, T2, ..., na ordem fixa dos lugares da seção; o desenho, a memória e
+// o relatório escrevem estes mesmos nomes.
 struct TLinhaQuadro {
-    std::string posicao; // "N1"
-    std::string aco;     // "CA60", "CA50"
+    std::string posicao; // "N1", "T1"
+    std::string aco;     // "CA-60", "CA-50"
     std::string bitola;  // "L113" para telas, "6,3" para barras
     bool tela = false;
-    double quantidade = 0;          // peças de tela ou barras na peça (ℓ)
+    std::string lugar;              // "FE", "FI", "QE", "QI", "BE", "BI" ou "GANCHO"
+    int lados = 1;                  // 2 nas paredes e quinas (uma chamada para as duas)
+    double quantidade = 0;          // barras inteiras na peça (todos os lados) ou peças de tela
+    int porLado = 0;                // barras inteiras num lado
     double largura = 0;             // largura da tela (ℓ), cm; 0 nas barras
     double comprimentoUnitario = 0; // cm
     double comprimentoTotal = 0;    // m
-    double peso = 0;                // kg
+    double massaNominal = 0;        // kg/m (NBR 7480, 7850 kg/m³ · π·ø²/4) ou kg/m² da tela
+    double peso = 0;                // kg, das quantidades inteiras acima
     bool noCusto = true;            // entra no consumo de aço do custo
-    int barrasPorMetro = 0;         // para o espaçamento (c/) da chamada
+    double pesoCusto = 0;           // kg desta posição como o custo a soma (barras por metro · ℓ)
+    int barrasPorMetro = 0;         // do dimensionamento
+    double espacamento = 0;         // c/ do desenho, cm: 100/n arredondado para baixo ao passo
+    double areaEfetiva = 0;         // cm²/m das barras inteiras da peça (nunca menor que a do projeto)
+};
+
+// Uma linha do resumo do aço: por aço e diâmetro (barras) ou designação (telas).
+struct TLinhaResumoAco {
+    std::string aco;    // "CA-50"
+    std::string bitola; // "8,0" ou "Q138"
+    bool tela = false;
+    double quantidade = 0; // m (barras) ou m² (telas), arredondado a 0,1
+    double massaNominal = 0;
+    double peso = 0; // kg, arredondado a 0,1
 };
 
 struct TQuadroAco {
-    double comprimentoPeca = 0; // cm
+    double comprimentoPeca = 0;  // cm
+    double passoEspacamento = 1; // cm
     std::vector<TLinhaQuadro> linhas;
-    // Totais por aço do consumo do custo (os mesmos Wt e Wb) e o que fica fora dele.
-    double totalCA60 = 0, totalCA50 = 0, foraDoCusto = 0;
+    std::vector<TLinhaResumoAco> resumo;
+    // Totais do quadro (quantidades inteiras, massas nominais, o gancho incluído), por aço.
+    double totalCA60 = 0, totalCA50 = 0;
+    // Consumo de aço do custo (os mesmos Wt e Wb: barras por metro vezes ℓ, γ do projeto,
+    // sem o gancho) e o que fica fora dele.
+    double custoCA60 = 0, custoCA50 = 0, foraDoCusto = 0;
+    double Total() const { return totalCA60 + totalCA50; }
 };
 
-// Quadro de aço da peça com as escolhas atuais. Telas e as seis posições de barras usam o
-// levantamento do custo; o gancho N3 (texto fixo do detalhamento) entra como linha própria.
+// Perdas de corte e pontas que o resumo acrescenta numa coluna própria.
+constexpr double fatorPerdas = 0.10;
+
+// Massa nominal de uma barra (NBR 7480): 7850 kg/m³ · π·ø²/4, em kg/m, ø em mm.
+double MassaNominalBarra(double diametroMm);
+
+// Espaçamento de desenho: o do projeto (cm) arredondado para baixo ao passo (1 ou 0,5 cm).
+double EspacamentoConstrutivo(double espacamentoProjeto, double passo);
+
+// Barras inteiras ao longo de `comprimento` (cm), a primeira e a última a `ponta` das bordas,
+// com o espaçamento `espacamento`; nunca menos barras por metro que `barrasPorMetro`.
+int BarrasNaPeca(double comprimento, double ponta, double espacamento, int barrasPorMetro);
+
+// Quadro de aço da peça com as escolhas atuais: as telas e as posições de barras escolhidas
+// mais o gancho do detalhamento, com quantidades inteiras e o resumo por aço e diâmetro.
 TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas);
 
-// Chamada de uma posição: "N2 - 14 ø8,0 c/14,29 C=415", "N1 - L113 C=205".
+// Chamada de uma posição: "N2 - 14 ø8,0 c/14 - C=415", "T1 - L113 - 1,50 x 2,05 - 2 pç".
 std::string ChamadaPosicao(const TLinhaQuadro& l);
 
 struct TDesenhoArmacao {

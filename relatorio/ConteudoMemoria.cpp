@@ -11,6 +11,7 @@
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
 #include "calculo/Sessao.h"
+#include "desenho/Armacao.h"
 #include "relatorio/Memoria.h"
 #include "relatorio/MemoriaNorma.h"
 
@@ -801,8 +802,14 @@ TSecaoMemoria TPreparacao::Levantamento() {
     const TListaTela* listas[] = {&d_.escolhas.CTelFE, &d_.escolhas.CTelFI, &d_.escolhas.CTelBE,
                                   &d_.escolhas.CTelBI};
     const int comp[] = {ct.FE, ct.FI, ct.BE, ct.BI};
-    const char* nomes[] = {"N1 – Tela FE", "N5 – Tela FI", "N9 – Tela BE", "N6 – Tela BI"};
-    const char* posicaoBarras[] = {"", "N2", "N4", "N10", "N11", "N8", "N7"}; // por TGrupo
+    // Os nomes das posições vêm da numeração única do quadro de aço.
+    const TQuadroAco quadro = MontarQuadroAco(p_, d_.escolhas);
+    auto nomeDe = [&](bool tela, const std::string& lugar) {
+        for (const TLinhaQuadro& q : quadro.linhas)
+            if (q.tela == tela && q.lugar == lugar) return q.posicao + " – ";
+        return std::string();
+    };
+    const char* lugaresTela[] = {"FE", "FI", "BE", "BI"};
     const char* quant[] = {"2", "2", "1", "1"};
     for (int k = 0; k < 4; ++k) {
         const int i = listas[k]->selecionado;
@@ -811,18 +818,18 @@ TSecaoMemoria TPreparacao::Levantamento() {
                                            F(catalogoTelas[static_cast<size_t>(i)].pesoPorArea, 2) +
                                            " kg/m²) × " + F(l, 2) + " m"
                                      : "sem tela";
-        t.linhas.push_back(
-            {nomes[k], tela, std::to_string(comp[k]), quant[k], F(pesoTela[static_cast<size_t>(k)], 2)});
+        t.linhas.push_back({nomeDe(true, lugaresTela[k]) + "Tela " + lugaresTela[k], tela,
+                            std::to_string(comp[k]), quant[k], F(pesoTela[static_cast<size_t>(k)], 2)});
     }
     for (int gr = 1; gr <= nGrupos; ++gr) {
         const auto lida = LerOpcaoBarras(d_.escolhas.barras(gr).texto());
         if (!lida) continue;
-        t.linhas.push_back(
-            {std::string(posicaoBarras[gr]) + " – Barras " + codigoGrupo[static_cast<size_t>(gr)],
-             std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) + " por metro × " + F(l, 2) +
-                 " m",
-             F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
-             F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
+        t.linhas.push_back({nomeDe(false, codigoGrupo[static_cast<size_t>(gr)]) + "Barras " +
+                                codigoGrupo[static_cast<size_t>(gr)],
+                            std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) +
+                                " por metro × " + F(l, 2) + " m",
+                            F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
+                            F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
     }
     s.Tabela(std::move(t));
     if (!r.ok) {

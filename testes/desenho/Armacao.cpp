@@ -207,13 +207,12 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
             // duas vezes) e as telas medem o que ComprimentosTelas dá.
             const TComprimentosTelas ct = ComprimentosTelas(p);
             const std::map<std::string, int> telas = {
-                {"N1", ct.FE}, {"N5", ct.FI}, {"N6", ct.BI}, {"N9", ct.BE}};
+                {"FE", ct.FE}, {"FI", ct.FI}, {"BI", ct.BI}, {"BE", ct.BE}};
             std::multiset<long> esperados, desenhados;
             for (const TLinhaQuadro& q : d.quadro.linhas) {
-                const bool parede =
-                    q.posicao != "N6" && q.posicao != "N7" && q.posicao != "N8" && q.posicao != "N9";
+                const bool parede = q.lados == 2;
                 if (q.tela) {
-                    EXPECT_EQ(q.comprimentoUnitario, telas.at(q.posicao)) << q.posicao;
+                    EXPECT_EQ(q.comprimentoUnitario, telas.at(q.lugar)) << q.posicao;
                 }
                 for (int k = 0; k < (parede ? 2 : 1); ++k)
                     esperados.insert(std::lround(q.comprimentoUnitario * 1000));
@@ -231,7 +230,8 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
             // das posições que não existem.
             std::map<std::string, int> chamadas;
             for (const auto& t : l.textos)
-                if (t.first == "EST-ARM-TEXTO" && t.second.size() > 1 && t.second[0] == 'N')
+                if (t.first == "EST-ARM-TEXTO" && t.second.size() > 1 &&
+                    (t.second[0] == 'N' || t.second[0] == 'T'))
                     ++chamadas[t.second.substr(0, t.second.find(' '))];
             std::map<std::string, int> existentes;
             for (const TLinhaQuadro& q : d.quadro.linhas) {
@@ -248,7 +248,7 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
             std::vector<std::pair<std::string, std::vector<int>>> parciais;
             for (const auto& t : l.textos) {
                 if (t.first != "EST-ARM-DOBRA") continue;
-                if (t.second[0] == 'N')
+                if (t.second[0] == 'N' || t.second[0] == 'T')
                     parciais.push_back({t.second, {}});
                 else if (!parciais.empty())
                     parciais.back().second.push_back(std::stoi(t.second));
@@ -266,34 +266,100 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
                     soma += v;
                 EXPECT_EQ(soma, q->comprimentoUnitario) << q->posicao;
             }
-            // N1 dobrado sempre (desce a face e dobra sob a base), N5 reto nunca.
-            const bool temN1 = existentes.count("N1") > 0;
-            EXPECT_EQ(std::count_if(parciais.begin(), parciais.end(),
-                                    [](const auto& x) { return x.first == "N1"; }),
-                      temN1 ? 1 : 0);
-            EXPECT_EQ(std::count_if(parciais.begin(), parciais.end(),
-                                    [](const auto& x) { return x.first == "N5"; }),
-                      0);
+            // A tela externa da parede dobrada sempre (desce a face e dobra sob a base), a
+            // interna reta nunca.
+            auto telaDe = [&](const char* lugar) {
+                for (const TLinhaQuadro& q : d.quadro.linhas)
+                    if (q.tela && q.lugar == lugar) return q.posicao;
+                return std::string();
+            };
+            const std::string fe = telaDe("FE"), fi = telaDe("FI");
+            EXPECT_EQ(
+                std::count_if(parciais.begin(), parciais.end(), [&](const auto& x) { return x.first == fe; }),
+                fe.empty() ? 0 : 1);
+            EXPECT_EQ(
+                std::count_if(parciais.begin(), parciais.end(), [&](const auto& x) { return x.first == fi; }),
+                0);
         }
     }
 }
 
-TEST(Armacao, SoExistemAsPosicoesEscolhidas) {
+TEST(Armacao, PosicoesNumeradasSemBuracos) {
     TProjeto p;
     const TModelo m = teste::Malhar(p);
     TEscolhas e = EscolhasCompletas();
     auto posicoes = [&] {
         std::vector<std::string> r;
         for (const TLinhaQuadro& q : DesenharArmacao(p, m, e).quadro.linhas)
-            r.push_back(q.posicao);
+            r.push_back(q.posicao + ":" + q.lugar);
         return r;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(posicoes(), (V{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11"}));
+    EXPECT_EQ(posicoes(), (V{"N1:FE", "N2:GANCHO", "N3:FI", "N4:BI", "N5:BE", "N6:QE", "N7:QI", "T1:FE",
+                             "T2:FI", "T3:BI", "T4:BE"}));
     for (int g = 1; g <= nGrupos; ++g)
         e.barras(g) = {{textoSemBarras}, 0};
     e.CTelFI.selecionado = -1;
-    EXPECT_EQ(posicoes(), (V{"N1", "N3", "N6", "N9"}));
+    EXPECT_EQ(posicoes(), (V{"N1:GANCHO", "T1:FE", "T2:BI", "T3:BE"}));
+    e = EscolhasCompletas();
+    e.CBarFE = {{textoSemBarras}, 0};
+    e.CBarBI.selecionado = -1;
+    e.CTelFE.selecionado = -1;
+    EXPECT_EQ(posicoes(), (V{"N1:GANCHO", "N2:FI", "N3:BE", "N4:QE", "N5:QI", "T1:FI", "T2:BI", "T3:BE"}));
+}
+
+// Barras inteiras por peça: o c/ do projeto (100/n) para baixo ao cm e a distribuição do
+// cobrimento de uma ponta ao da outra (3 cm): n = teto((ℓ − 6)/c) + 1, nunca menos que n·ℓ.
+// Contas à mão para as escolhas de EscolhasCompletas.
+TEST(Armacao, BarrasInteirasEmPecasDe100150E200) {
+    struct Esperado {
+        TComprimento opcao;
+        double l;
+        std::map<std::string, int> porLado;
+    };
+    // c/ do desenho: FE 7/m → 14; FI 5/m → 20; QE 15/m → 6; QI 3/m → 33; BE 4/m → 25;
+    // BI 6/m → 16; gancho 3/m → 33.
+    const std::map<std::string, double> espacamento = {{"FE", 14}, {"FI", 20}, {"QE", 6},     {"QI", 33},
+                                                       {"BE", 25}, {"BI", 16}, {"GANCHO", 33}};
+    const Esperado casosPeca[] = {
+        {TComprimento::m100,
+         100,
+         {{"FE", 8}, {"FI", 6}, {"QE", 17}, {"QI", 4}, {"BE", 5}, {"BI", 7}, {"GANCHO", 4}}},
+        {TComprimento::m150,
+         150,
+         {{"FE", 12}, {"FI", 9}, {"QE", 25}, {"QI", 6}, {"BE", 7}, {"BI", 10}, {"GANCHO", 6}}},
+        {TComprimento::usuario,
+         200,
+         {{"FE", 15}, {"FI", 11}, {"QE", 34}, {"QI", 7}, {"BE", 9}, {"BI", 14}, {"GANCHO", 7}}},
+    };
+    for (const Esperado& c : casosPeca) {
+        SCOPED_TRACE(c.l);
+        TProjeto p;
+        p.comprimentoOpcao = c.opcao, p.l = "2,00";
+        const TQuadroAco q = MontarQuadroAco(p, EscolhasCompletas());
+        ASSERT_EQ(q.comprimentoPeca, c.l);
+        for (const TLinhaQuadro& l : q.linhas) {
+            if (l.tela) continue;
+            SCOPED_TRACE(l.lugar);
+            EXPECT_EQ(l.porLado, c.porLado.at(l.lugar));
+            EXPECT_EQ(l.espacamento, espacamento.at(l.lugar));
+            EXPECT_EQ(l.quantidade, l.lados * l.porLado);
+            // Nunca um vão maior que o c/ escrito, nem menos barras por metro que o projeto.
+            EXPECT_GE((l.porLado - 1) * l.espacamento, c.l - 6 - 1e-9);
+            EXPECT_LE(l.espacamento, 100.0 / l.barrasPorMetro);
+            EXPECT_GE(l.porLado * 100.0 / c.l, l.barrasPorMetro);
+            EXPECT_NEAR(l.comprimentoTotal, l.quantidade * l.comprimentoUnitario / 100, 1e-9);
+        }
+    }
+    // Meio centímetro, quando o escritório o usa; o passo nunca aumenta o espaçamento.
+    EXPECT_EQ(EspacamentoConstrutivo(100.0 / 7, 0.5), 14);
+    EXPECT_EQ(EspacamentoConstrutivo(100.0 / 6, 0.5), 16.5);
+    EXPECT_EQ(EspacamentoConstrutivo(100.0 / 15, 0.5), 6.5);
+    EXPECT_EQ(EspacamentoConstrutivo(20, 1), 20);
+    // Poucas barras no comprimento: ao menos as do projeto por metro.
+    EXPECT_EQ(BarrasNaPeca(100, 5, 5, 20), 20);
+    EXPECT_EQ(BarrasNaPeca(100, 3, 5, 20), 20);
+    EXPECT_EQ(BarrasNaPeca(100, 3, 100.0 / 3 - 1e-12, 3), 4);
 }
 
 TEST(Armacao, ChamadasELinhasDoQuadro) {
@@ -302,36 +368,61 @@ TEST(Armacao, ChamadasELinhasDoQuadro) {
     const TQuadroAco q = MontarQuadroAco(p, EscolhasCompletas());
     std::map<std::string, const TLinhaQuadro*> linha;
     for (const TLinhaQuadro& l : q.linhas)
-        linha[l.posicao] = &l;
-    // 7 barras por metro em cada parede, peça de 1,50 m: 21 barras; o c/ é 100/7.
-    EXPECT_EQ(ChamadaPosicao(*linha["N2"]), "N2 - 21 ø8,0 c/14,29 C=208");
-    // Base: 4 por metro numa só face, 1,50 m: 6 barras.
-    EXPECT_EQ(ChamadaPosicao(*linha["N8"]), "N8 - 6 ø10,0 c/25 C=415");
-    // Número fracionário de barras quando o metro não fecha a peça, como no custo.
-    EXPECT_EQ(ChamadaPosicao(*linha["N4"]), "N4 - 15 ø6,3 c/20 C=200");
-    EXPECT_EQ(linha["N11"]->quantidade, 9);
-    EXPECT_EQ(ChamadaPosicao(*linha["N1"]), "N1 - L246 - 150 x 265 - 2 pç");
-    EXPECT_EQ(linha["N1"]->aco, "CA60");
-    EXPECT_EQ(linha["N2"]->aco, "CA50");
-    EXPECT_NEAR(linha["N1"]->peso, 2 * 2.62 * 2.65 * 1.5, 1e-9);
-    EXPECT_NEAR(linha["N8"]->comprimentoTotal, 6 * 4.15, 1e-9);
-    EXPECT_FALSE(linha["N3"]->noCusto);
-    p.comprimentoOpcao = TComprimento::usuario, p.l = "1,25";
-    const TQuadroAco q2 = MontarQuadroAco(p, EscolhasCompletas());
-    for (const TLinhaQuadro& l : q2.linhas) {
-        if (l.posicao == "N8" || l.posicao == "N2") {
-            EXPECT_EQ(ChamadaPosicao(l),
-                      l.posicao == "N8" ? "N8 - 5 ø10,0 c/25 C=415" : "N2 - 17,5 ø8,0 c/14,29 C=208");
-        }
-    }
+        linha[(l.tela ? "T" : "B") + l.lugar] = &l;
+    // 12 barras por parede, nas duas paredes.
+    EXPECT_EQ(ChamadaPosicao(*linha["BFE"]), "N1 - 24 ø8,0 c/14 - C=208");
+    EXPECT_EQ(ChamadaPosicao(*linha["BBE"]), "N5 - 7 ø10,0 c/25 - C=415");
+    EXPECT_EQ(ChamadaPosicao(*linha["BGANCHO"]), "N2 - 12 ø6,3 c/33 - C=100");
+    EXPECT_EQ(ChamadaPosicao(*linha["TFE"]), "T1 - L246 - 1,50 x 2,65 - 2 pç");
+    EXPECT_EQ(linha["TFE"]->aco, "CA-60");
+    EXPECT_EQ(linha["BFE"]->aco, "CA-50");
+    EXPECT_NEAR(linha["TFE"]->peso, 2 * 2.62 * 2.65 * 1.5, 1e-9);
+    EXPECT_NEAR(linha["BBE"]->comprimentoTotal, 7 * 4.15, 1e-9);
+    EXPECT_FALSE(linha["BGANCHO"]->noCusto);
+    // A área efetiva vem das barras inteiras: 12 ø8,0 em 1,50 m = 8 por metro.
+    EXPECT_NEAR(linha["BFE"]->areaEfetiva, 8 * std::numbers::pi * 0.64 / 4, 1e-9);
 }
 
-// Os totais por aço do quadro são o consumo de aço do custo, para as armaduras que cada
-// exemplo gravou; as linhas que entram no custo somam esses totais.
-TEST(Armacao, TotaisDoQuadroIguaisAoCustoNosExemplos) {
+// Massas nominais da NBR 7480 (7850 kg/m³ · π·ø²/4) e o resumo do aço de uma peça de 1,00 m,
+// feito à mão: ø6,3 0,2447 kg/m; ø8,0 0,3946; ø10,0 0,6165.
+//   ø8,0: N1 16 × 2,08 + N6 34 × 1,13 = 71,70 m → 28,29 kg
+//   ø6,3: N2 8 × 1,00 + N3 12 × 2,00 + N7 8 × 0,84 + N4 7 × 3,07 = 60,21 m → 14,73 kg
+//   ø10,0: N5 5 × 4,15 = 20,75 m → 12,79 kg
+TEST(Armacao, ResumoDoAcoComAsMassasNominais) {
+    EXPECT_NEAR(MassaNominalBarra(6.3), 0.2447, 5e-5);
+    EXPECT_NEAR(MassaNominalBarra(8.0), 0.3946, 5e-5);
+    EXPECT_NEAR(MassaNominalBarra(10.0), 0.6165, 5e-5);
+    EXPECT_NEAR(MassaNominalBarra(12.5), 0.963, 5e-4);
+    EXPECT_NEAR(MassaNominalBarra(16.0), 1.578, 5e-4);
+    EXPECT_NEAR(MassaNominalBarra(20.0), 2.466, 5e-4);
+    TProjeto p;
+    const TQuadroAco q = MontarQuadroAco(p, EscolhasCompletas());
+    ASSERT_GE(q.resumo.size(), 3u);
+    EXPECT_EQ(q.resumo[0].bitola, "6,3");
+    EXPECT_EQ(q.resumo[0].quantidade, 60.2);
+    EXPECT_EQ(q.resumo[0].peso, 14.7);
+    EXPECT_EQ(q.resumo[1].bitola, "8,0");
+    EXPECT_EQ(q.resumo[1].quantidade, 71.7);
+    EXPECT_EQ(q.resumo[1].peso, 28.3);
+    EXPECT_EQ(q.resumo[2].bitola, "10,0");
+    EXPECT_EQ(q.resumo[2].quantidade, 20.8);
+    EXPECT_EQ(q.resumo[2].peso, 12.8);
+    EXPECT_NEAR(q.totalCA50, 55.8, 1e-9);
+    // Telas por designação, com a massa do catálogo; o gancho entra no total do quadro.
+    double telas = 0;
+    for (size_t i = 3; i < q.resumo.size(); ++i) {
+        EXPECT_TRUE(q.resumo[i].tela);
+        EXPECT_EQ(q.resumo[i].aco, "CA-60");
+        telas += q.resumo[i].peso;
+    }
+    EXPECT_NEAR(q.totalCA60, telas, 1e-9);
+}
+
+// O consumo do custo fica como é (barras por metro · ℓ, γ do projeto, sem o gancho): o quadro
+// o guarda ao lado dos seus próprios totais, para a memória dizer por que diferem.
+TEST(Armacao, ConsumoDoCustoAoLadoDoQuadroNosExemplos) {
     for (const char* nome : teste::nomesExemplos) {
         SCOPED_TRACE(nome);
-        // Aberto como o comando Abrir: com as telas e barras gravadas no arquivo.
         const TLeituraProjeto leitura =
             LerProjeto((teste::PastaExemplos() / (std::string(nome) + ".tvo")).string(), TProjeto{},
                        TConfiguracoes::SolosPadrao());
@@ -343,24 +434,24 @@ TEST(Armacao, TotaisDoQuadroIguaisAoCustoNosExemplos) {
         const TResultadoCusto custo = CalcularCusto(p, e.escolhas);
         ASSERT_TRUE(custo.ok) << custo.mensagem;
         const TDesenhoArmacao d = DesenharArmacao(e.projeto, e.modelo, e.escolhas);
-        EXPECT_EQ(d.quadro.totalCA60, custo.pesoTelas);
-        EXPECT_EQ(d.quadro.totalCA50, custo.pesoBarras);
+        EXPECT_EQ(d.quadro.custoCA60, custo.pesoTelas);
+        EXPECT_EQ(d.quadro.custoCA50, custo.pesoBarras);
         EXPECT_EQ(d.quadro.comprimentoPeca, ComprimentoPecaCm(e.projeto));
-        double ca60 = 0, ca50 = 0;
-        for (const TLinhaQuadro& l : d.quadro.linhas)
-            if (l.noCusto) (l.aco == "CA60" ? ca60 : ca50) += l.peso;
+        double ca60 = 0, ca50 = 0, pesoCA50 = 0;
+        for (const TLinhaQuadro& l : d.quadro.linhas) {
+            if (l.noCusto) (l.tela ? ca60 : ca50) += l.pesoCusto;
+            if (!l.tela) pesoCA50 += l.peso;
+            EXPECT_EQ(l.quantidade, std::round(l.quantidade)) << l.posicao;
+        }
         EXPECT_NEAR(ca60, custo.pesoTelas, 1e-9);
         EXPECT_NEAR(ca50, custo.pesoBarras, 1e-9);
-        // O total escrito no DXF é o "Consumo de aço" do custo de uma peça.
-        const double pecas = LerNumero(p.quantidadePecas).value_or(0);
-        const std::string total = FormatarNumero(custo.pesoTelas + custo.pesoBarras, 2);
-        if (pecas == 1) {
-            EXPECT_EQ(total + " Kg", custo.aco);
-        }
+        // O total do quadro é o das linhas (gancho incluído), arredondado por diâmetro.
+        EXPECT_NEAR(d.quadro.totalCA50, pesoCA50, 0.05 * d.quadro.resumo.size());
         const Lido l = Ler(GerarDxf(d));
-        EXPECT_NE(std::find(l.textos.begin(), l.textos.end(),
-                            std::pair<std::string, std::string>("EST-TABELA", total)),
-                  l.textos.end());
+        EXPECT_NE(
+            std::find(l.textos.begin(), l.textos.end(),
+                      std::pair<std::string, std::string>("EST-TABELA", FormatarNumero(d.quadro.Total(), 1))),
+            l.textos.end());
     }
 }
 

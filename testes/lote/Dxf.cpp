@@ -167,12 +167,12 @@ TEST(LoteDxf, LeitorIndependenteAbreSemErros) {
                                "print(d.header['$INSUNITS'])\n"
                                "t = [e.plain_text() for e in d.modelspace().query('TEXT')]\n"
                                "print(int('SEÇÃO TRANSVERSAL  ESC. 1:25' in t))\n"
-                               "print(int(any(x.startswith('N10 - 36 Ø6,3 c/8,33 C=121') for x in t)))\n"
+                               "print(int(any(x.startswith('N2 - 38 Ø6,3 c/8 - C=121') for x in t)))\n"
                                "print(len(d.modelspace().query('LWPOLYLINE[layer==\"EST-ARMADURA\"]')))\n";
     std::ofstream(pasta.caminho / "ler.py") << script;
     const std::string comando = "/usr/bin/python3 " + (pasta.caminho / "ler.py").string() + " " +
                                 dxf.string() + " > " + saida.string() + " 2>&1";
     ASSERT_EQ(std::system(comando.c_str()), 0) << Ler(saida);
-    // N1, N3, N5, N10 e N11 nas duas paredes, N6 e N9 na base: 12 traços.
+    // Telas T1 e T2 e barras N1, N2 e N3 nas duas paredes, telas T3 e T4 na base: 12 traços.
     EXPECT_EQ(Ler(saida), "0\n5\n1\n1\n12\n");
 }

@@ -186,7 +186,7 @@ class TesteMemoria : public QObject {
                                  [&](const auto& l) { return l[0].rfind(q.posicao + " – ", 0) == 0; });
                 QVERIFY2(linha != levantamento->linhas.end(), q.posicao.c_str());
                 QCOMPARE((*linha)[2], FormatarNumero(q.comprimentoUnitario, 0));
-                QCOMPARE((*linha)[4], FormatarNumero(q.peso, 2));
+                QCOMPARE((*linha)[4], FormatarNumero(q.pesoCusto, 2));
             }
             QCOMPARE(levantamento->linhas.size(), noCusto);
         }
