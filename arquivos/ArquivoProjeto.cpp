@@ -46,6 +46,42 @@ const char* CodigoComprimento(TComprimento c) {
     return "1";
 }
 
+// ---------------------------------------------------------------------------------------
+// A seção ADICIONAIS: o que entrou no projeto depois das nove seções de sempre.
+//
+// Depois de CUSTO, opcional:
+//     ADICIONAIS
+//     nome=valor            (uma linha por campo, em qualquer ordem; só os que diferem do padrão)
+//     ...
+//     -------------------------------------------------------   (55 hífens)
+//     (linha vazia)
+// Os valores vão como o diálogo os grava (Windows-1252, vírgula decimal nos números), sem
+// brancos em volta do "=". Um projeto com todos esses campos no padrão grava sem a seção,
+// byte a byte como antes dela; um arquivo sem a seção (ou sem um dos nomes) lê os padrões
+// de TProjeto, nunca os do projeto aberto. O leitor recusa, com a linha e o esperado, uma
+// linha sem "=", um nome repetido, um nome desconhecido (de uma versão mais nova do
+// programa: abrir e gravar de novo perderia o que ele guarda) e um valor fora da regra.
+//
+// Um campo novo é uma linha nesta tabela: o nome no arquivo, o membro (texto) de TProjeto,
+// o esperado da mensagem e a regra do valor (a mesma que o diálogo usa, em Validacao.h).
+struct TCampoAdicional {
+    const char* nome;
+    std::string TProjeto::*membro;
+    const char* esperado;
+    bool (*valido)(std::string_view valor);
+};
+
+const TCampoAdicional camposAdicionais[] = {
+    {"norma.psi1Carga", &TProjeto::normaPsi1Carga, "um fator ψ1 de 0 a 1 (vírgula decimal)", FatorPsiValido},
+    {"norma.psi1Agua", &TProjeto::normaPsi1Agua, "um fator ψ1 de 0 a 1 (vírgula decimal)", FatorPsiValido},
+    {"norma.superficieFio", &TProjeto::normaSuperficieFio, "\"nervurado\", \"entalhado\" ou \"liso\"",
+     SuperficieFioValida},
+    {"norma.caa", &TProjeto::normaCaa, "\"I\", \"II\", \"III\" ou \"IV\"", ClasseAgressividadeValida},
+    {"norma.deltaC", &TProjeto::normaDeltaC, "Δc em mm, de 0 a 20 (vírgula decimal)", DeltaCValido},
+};
+
+const char* const marcadorAdicionais = "ADICIONAIS";
+
 // Um campo que vai para o arquivo, com o nome que a mensagem de recusa mostra.
 struct TCampoTexto {
     std::string nome;
@@ -106,6 +142,15 @@ std::vector<TCampoTexto> CamposNumericos(const TProjeto& p) {
             {"precoCA50", &p.precoCA50, false},
             {"precoConcreto", &p.precoConcreto, false},
             {"quantidadePecas", &p.quantidadePecas, false}};
+}
+
+// Os campos adicionais também viajam numa linha só; o "=" é permitido no valor (o nome
+// vai até o primeiro).
+std::vector<TCampoTexto> CamposAdicionais(const TProjeto& p) {
+    std::vector<TCampoTexto> campos;
+    for (const TCampoAdicional& c : camposAdicionais)
+        campos.push_back({c.nome, &(p.*c.membro), false});
+    return campos;
 }
 
 // Confere se um campo pode ir para o arquivo sem perder nada nem deslocar as linhas.
@@ -201,11 +246,18 @@ class Leitor {
         if (!SemBrancosNoFim(v).empty()) Falhar(esperadoVazia, v);
     }
 
-    void FimDoArquivo() {
+    void FimDoArquivo(const char* ultima) {
         while (static_cast<size_t>(atual_) < linhas_.size()) {
             const std::string s = Proxima("o fim do arquivo");
-            if (!SemBrancosNoFim(s).empty()) Falhar("o fim do arquivo depois da seção CUSTO", s);
+            if (!SemBrancosNoFim(s).empty())
+                Falhar(std::string("o fim do arquivo depois da seção ") + ultima, s);
         }
+    }
+
+    // A próxima linha sem consumi-la ("" no fim do arquivo), para a seção opcional.
+    std::string Espiar() const {
+        if (static_cast<size_t>(atual_) >= linhas_.size()) return {};
+        return Cp1252ParaUtf8(linhas_[static_cast<size_t>(atual_)]);
     }
 
     std::string Texto(const std::string& descricao) { return Proxima(descricao); }
@@ -422,6 +474,43 @@ void LerCusto(Leitor& r, TProjeto& p) {
     r.FimDeSecao("CUSTO");
 }
 
+// A seção opcional depois de CUSTO; sem ela, os padrões (já postos por quem chama).
+// Devolve o nome da última seção lida, para a mensagem do fim do arquivo.
+const char* LerAdicionais(Leitor& r, TProjeto& p) {
+    if (Leitor::SemBrancosNoFim(r.Espiar()) != marcadorAdicionais) return "CUSTO";
+    r.Marcador(marcadorAdicionais);
+    const std::string esperadoLinha =
+        std::string("uma linha nome=valor da seção ADICIONAIS ou a linha de 55 hífens que a fecha");
+    std::map<std::string, int> lidos; // nome -> linha
+    for (;;) {
+        const std::string s = r.Proxima(esperadoLinha);
+        const std::string limpo = Leitor::SemBrancosNoFim(s);
+        if (limpo == separador) break;
+        const size_t igual = limpo.find('=');
+        if (igual == std::string::npos || igual == 0) r.Falhar(esperadoLinha, s);
+        const std::string nome = limpo.substr(0, igual);
+        const std::string valor = limpo.substr(igual + 1);
+        const TCampoAdicional* campo = nullptr;
+        for (const TCampoAdicional& c : camposAdicionais)
+            if (nome == c.nome) campo = &c;
+        if (!campo)
+            Leitor::Recusar(r.linha(),
+                            "o nome \"" + nome +
+                                "\" da seção ADICIONAIS não é conhecido por esta versão do "
+                                "programa (o arquivo pode ter sido gravado por uma versão mais nova).");
+        if (const auto antes = lidos.find(nome); antes != lidos.end())
+            Leitor::Recusar(r.linha(), "o nome \"" + nome + "\" já apareceu na linha " +
+                                           std::to_string(antes->second) + " da seção ADICIONAIS.");
+        lidos[nome] = r.linha();
+        if (!campo->valido(valor)) r.Falhar(std::string(campo->esperado) + " em " + nome, s);
+        p.*campo->membro = valor;
+    }
+    const std::string esperadoVazia = "a linha vazia depois da seção ADICIONAIS";
+    const std::string v = r.Proxima(esperadoVazia);
+    if (!Leitor::SemBrancosNoFim(v).empty()) r.Falhar(esperadoVazia, v);
+    return marcadorAdicionais;
+}
+
 } // namespace
 
 std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
@@ -503,6 +592,18 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     for (const std::string* s : {&p.precoCA60, &p.precoCA50, &p.precoConcreto, &p.quantidadePecas})
         w.Linha(*s);
     w.Fim();
+
+    // Só os campos fora do padrão; nenhum: sem a seção (o arquivo de antes dela).
+    const TProjeto padrao;
+    bool algum = false;
+    for (const TCampoAdicional& c : camposAdicionais)
+        algum = algum || p.*c.membro != padrao.*c.membro;
+    if (algum) {
+        w.Linha(marcadorAdicionais);
+        for (const TCampoAdicional& c : camposAdicionais)
+            if (p.*c.membro != padrao.*c.membro) w.Linha(std::string(c.nome) + "=" + p.*c.membro);
+        w.Fim();
+    }
     return w.texto_;
 }
 
@@ -512,6 +613,11 @@ TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& bas
     // Os campos que o arquivo não guarda (dv sem veículo, q sem carga distribuída, a
     // inclinação de um aterro horizontal...) continuam os do projeto atual.
     TProjeto p = base;
+    // Os campos da seção ADICIONAIS que o arquivo não traz ficam nos padrões, não nos do
+    // projeto aberto: um arquivo antigo abre como foi gravado.
+    const TProjeto padrao;
+    for (const TCampoAdicional& c : camposAdicionais)
+        p.*c.membro = padrao.*c.membro;
     Leitor leitor(bytes);
     try {
         LerObra(leitor, p.obra);
@@ -523,7 +629,7 @@ TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& bas
         LerCriterio(leitor, p);
         LerResultados(leitor, r.posicoes);
         LerCusto(leitor, p);
-        leitor.FimDoArquivo();
+        leitor.FimDoArquivo(LerAdicionais(leitor, p));
     } catch (const FalhaLeitura& f) {
         r.ok = false;
         r.linha = f.linha;
@@ -545,6 +651,8 @@ std::string ConferirProjetoParaGravar(const TProjeto& p) {
     for (const TCampoTexto& c : CamposTexto(p))
         if (std::string m = ConferirCampo(c); !m.empty()) return m;
     for (const TCampoTexto& c : CamposNumericos(p))
+        if (std::string m = ConferirCampo(c); !m.empty()) return m;
+    for (const TCampoTexto& c : CamposAdicionais(p))
         if (std::string m = ConferirCampo(c); !m.empty()) return m;
     return {};
 }

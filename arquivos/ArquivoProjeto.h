@@ -1,5 +1,6 @@
 #pragma once
-// O arquivo de projeto .tvo: nove seções, um valor por linha, CR LF, Windows-1252.
+// O arquivo de projeto .tvo: nove seções, um valor por linha, CR LF, Windows-1252, e a
+// seção opcional ADICIONAIS (linhas nome=valor; formato em ArquivoProjeto.cpp).
 #include <array>
 #include <string>
 #include <vector>

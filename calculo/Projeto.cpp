@@ -132,6 +132,11 @@ void AplicarValoresNovo(TProjeto& p, const std::vector<TSolo>& solos) {
     p.varAbaixo = inicial.varAbaixo;
     p.varAcima = inicial.varAcima;
     p.wmax = inicial.wmax;
+    p.normaPsi1Carga = inicial.normaPsi1Carga;
+    p.normaPsi1Agua = inicial.normaPsi1Agua;
+    p.normaSuperficieFio = inicial.normaSuperficieFio;
+    p.normaCaa = inicial.normaCaa;
+    p.normaDeltaC = inicial.normaDeltaC;
     p.secao = inicial.secao;
 }
 

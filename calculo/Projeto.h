@@ -81,6 +81,19 @@ struct TProjeto {
     std::string varAbaixo = "5,00", varAcima = "15,00";
     std::string wmax = "0,20";
 
+    // Critérios da verificação complementar pela NBR 6118 (guardados na seção ADICIONAIS do
+    // .tvo só quando diferem destes padrões; não mudam o dimensionamento descrito).
+    // ψ1 da combinação frequente: da sobrecarga (veículo ou carga distribuída; 0,5 é o das
+    // cargas móveis de pontes rodoviárias na Tabela 11.2) e da água (1,0: o nível d'água de um
+    // canal enterrado é tomado como de longa duração).
+    std::string normaPsi1Carga = "0,50", normaPsi1Agua = "1,00";
+    // Superfície do fio das telas soldadas (η1): "nervurado" 2,25, "entalhado" 1,4, "liso" 1,0.
+    std::string normaSuperficieFio = "entalhado";
+    // Classe de agressividade ambiental (Tabela 6.1): "I" a "IV"; II para um canal enterrado.
+    std::string normaCaa = "II";
+    // Tolerância de execução Δc do cobrimento nominal, em mm (10; 5 com controle rigoroso).
+    std::string normaDeltaC = "10";
+
     // Custo
     std::string precoCA60 = "5,00", precoCA50 = "4,00", precoConcreto = "170,00", quantidadePecas = "1,00";
 

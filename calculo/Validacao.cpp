@@ -283,7 +283,8 @@ TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual, cons
     double valores[std::size(regras)];
     if (TValidacao v = Conferir(regras, valores); !v.ok) return v;
     // O cobrimento (a 14.ª regra, sempre aplicada) já foi lido.
-    return ValidarCobrimento(p, C::cobrimento, valores[13], secao);
+    if (TValidacao v = ValidarCobrimento(p, C::cobrimento, valores[13], secao); !v.ok) return v;
+    return ValidarCriterioNorma(p);
 }
 
 // Todos os grupos, na ordem dos comandos; a seção em cm da geometria serve ao cobrimento.
@@ -313,6 +314,54 @@ TValidacao ValidarEntradas(const TProjeto& p) {
 
 TValidacao ValidarEntradasComEcEKr(const TProjeto& p) {
     return ValidarTudo(p, true, true);
+}
+
+bool FatorPsiValido(std::string_view texto) {
+    const auto v = LerCampo(texto);
+    return v && *v >= 0 && *v <= 1;
+}
+
+bool SuperficieFioValida(std::string_view texto) {
+    return texto == "nervurado" || texto == "entalhado" || texto == "liso";
+}
+
+bool ClasseAgressividadeValida(std::string_view texto) {
+    return texto == "I" || texto == "II" || texto == "III" || texto == "IV";
+}
+
+bool DeltaCValido(std::string_view texto) {
+    const auto v = LerCampo(texto);
+    return v && *v >= 0 && *v <= deltaCMaximoMm;
+}
+
+TValidacao ValidarCriterioNorma(const TProjeto& p) {
+    struct TRegraNorma {
+        const std::string& texto;
+        bool (*valido)(std::string_view);
+        C campo;
+        const char* vazio;
+        const char* fora;
+    };
+    const TRegraNorma regras[] = {
+        {p.normaPsi1Carga, FatorPsiValido, C::normaPsi1Carga,
+         "Entre com um valor para o fator ψ1 da sobrecarga.",
+         "O fator ψ1 da sobrecarga deverá estar entre 0,00 e 1,00."},
+        {p.normaPsi1Agua, FatorPsiValido, C::normaPsi1Agua, "Entre com um valor para o fator ψ1 da água.",
+         "O fator ψ1 da água deverá estar entre 0,00 e 1,00."},
+        {p.normaSuperficieFio, SuperficieFioValida, C::normaSuperficieFio,
+         "Escolha a superfície do fio das telas.",
+         "A superfície do fio das telas deverá ser nervurado, entalhado ou liso."},
+        {p.normaCaa, ClasseAgressividadeValida, C::normaCaa, "Escolha a classe de agressividade ambiental.",
+         "A classe de agressividade ambiental deverá ser I, II, III ou IV."},
+        {p.normaDeltaC, DeltaCValido, C::normaDeltaC,
+         "Entre com um valor para a tolerância Δc do cobrimento.",
+         "A tolerância Δc do cobrimento deverá estar entre 0 e 20 mm."},
+    };
+    for (const TRegraNorma& r : regras)
+        if (r.texto.empty()) return TValidacao::Falha(r.vazio, r.campo);
+    for (const TRegraNorma& r : regras)
+        if (!r.valido(r.texto)) return TValidacao::Falha(r.fora, r.campo);
+    return {};
 }
 
 std::string NormalizarModuloReacao(double kr) {

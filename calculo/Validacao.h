@@ -53,6 +53,12 @@ enum class TCampoEntrada {
     cobrimento,
     ancoragem,
     wmax,
+    // Critérios da verificação complementar (NBR 6118)
+    normaPsi1Carga,
+    normaPsi1Agua,
+    normaSuperficieFio,
+    normaCaa,
+    normaDeltaC,
 };
 
 struct TValidacao {
@@ -88,6 +94,19 @@ TValidacao ValidarIcamento(const TProjeto& p);
 // Critérios de projeto; Ec só sem o cálculo automático, kr só com o módulo do usuário; por
 // fim o cobrimento contra as espessuras da geometria do projeto.
 TValidacao ValidarCriterio(const TProjeto& p);
+
+// Os critérios da verificação complementar pela NBR 6118, na ordem do diálogo: ψ1 da
+// sobrecarga e da água (de 0 a 1), a superfície do fio das telas, a classe de agressividade
+// e Δc (de 0 a 20 mm). ValidarCriterio os confere por último.
+TValidacao ValidarCriterioNorma(const TProjeto& p);
+
+// As regras de cada um, valor a valor: o leitor do .tvo confere cada linha da seção
+// ADICIONAIS com elas, e ValidarCriterioNorma, com as mensagens do diálogo.
+bool FatorPsiValido(std::string_view texto);
+bool SuperficieFioValida(std::string_view texto);       // "nervurado", "entalhado", "liso"
+bool ClasseAgressividadeValida(std::string_view texto); // "I", "II", "III", "IV"
+bool DeltaCValido(std::string_view texto);
+inline constexpr double deltaCMaximoMm = 20.0;
 
 // O cobrimento das duas faces contra a espessura mais fina da seção; `campo` é o campo que
 // recebe o foco (o cobrimento nos critérios, a espessura na geometria).

@@ -70,6 +70,15 @@ const TDica dicas[] = {
     {"Fcriterio", "Eac",
      "Variação acima da área calculada aceita na escolha das barras, em %: maior que zero."},
     {"Fcriterio", "Edabliu", "Abertura máxima de fissura (w), em mm: maior que zero."},
+    {"Fcriterio", "EpsiCarga",
+     "Fator ψ1 da sobrecarga (veículo ou carga distribuída) na combinação frequente da verificação "
+     "complementar: de 0 a 1; padrão 0,50 (cargas móveis de pontes rodoviárias, Tabela 11.2 da NBR 6118)."},
+    {"Fcriterio", "EpsiAgua",
+     "Fator ψ1 da água na combinação frequente da verificação complementar: de 0 a 1; padrão 1,00 (nível "
+     "d'água tomado como de longa duração)."},
+    {"Fcriterio", "EdeltaC",
+     "Tolerância de execução Δc do cobrimento nominal, em mm: de 0 a 20; padrão 10 mm, 5 mm com controle "
+     "rigoroso da execução (pré-moldado)."},
     {"Fcriterio", "ScrollBar1", "Comprimento máximo de cada elemento finito, em cm: de 5 a 30."},
     {"Fcusto", "Edit1", "Preço do aço CA 60, em UM por kg: maior que zero."},
     {"Fcusto", "Edit2", "Preço do aço CA 50, em UM por kg: maior que zero."},

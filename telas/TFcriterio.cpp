@@ -1,6 +1,7 @@
 #include "telas/TFcriterio.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +60,7 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fcriterio"));
     setWindowTitle(QStringLiteral("Critério de Projeto"));
-    setFixedSize(633, 451);
+    setFixedSize(633, 545);
 
     auto* g1 = Grupo(this, QStringLiteral("Comprimento Máximo de Cada Elemento Finito"), 8, 8, 300, 58);
     ScrollBar1 = Criar<QScrollBar>(g1, "ScrollBar1", QRect(10, 26, 206, 18), Qt::Horizontal);
@@ -152,6 +153,28 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     Eab = Campo(g7, 10, 24, 50, QStringLiteral("Abaixo:"), "Eab", QStringLiteral("%"));
     Eac = Campo(g7, 164, 24, 46, QStringLiteral("Acima:"), "Eac", QStringLiteral("%"));
 
+    // Só a verificação complementar os lê; os padrões dizem de onde vêm nas dicas.
+    auto* g8 = Grupo(this, QStringLiteral("Verificação Complementar (NBR 6118)"), 8, 452, 617, 86);
+    EpsiCarga = Campo(g8, 10, 22, 126, QStringLiteral("ψ1 da sobrecarga ="), "EpsiCarga", {}, 52);
+    EpsiAgua = Campo(g8, 210, 22, 100, QStringLiteral("ψ1 da água ="), "EpsiAgua", {}, 52);
+    EdeltaC = Campo(g8, 390, 22, 150, QStringLiteral("Tolerância Δc do cobrimento"), "EdeltaC",
+                    QStringLiteral("mm"), 40);
+    auto* rotuloFio = new QLabel(QStringLiteral("Superfície do fio das telas"), g8);
+    rotuloFio->setGeometry(10, 56, rotuloFio->sizeHint().width(), 17);
+    EsuperficieFio =
+        Criar<QComboBox>(g8, "EsuperficieFio", QRect(16 + rotuloFio->sizeHint().width(), 53, 110, 22));
+    EsuperficieFio->addItems(
+        {QStringLiteral("nervurado"), QStringLiteral("entalhado"), QStringLiteral("liso")});
+    auto* rotuloCaa = new QLabel(QStringLiteral("Classe de agressividade ambiental"), g8);
+    rotuloCaa->setGeometry(300, 56, rotuloCaa->sizeHint().width(), 17);
+    Ecaa = Criar<QComboBox>(g8, "Ecaa", QRect(306 + rotuloCaa->sizeHint().width(), 53, 64, 22));
+    Ecaa->addItems({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
+    EsuperficieFio->setToolTip(QStringLiteral(
+        "Superfície do fio das telas soldadas, que dá o coeficiente de aderência η1 na abertura de "
+        "fissuras: nervurado 2,25, entalhado 1,4 (padrão), liso 1,0."));
+    Ecaa->setToolTip(QStringLiteral("Classe de agressividade ambiental (CAA) da NBR 6118: I a IV; II "
+                                    "(padrão) para um canal enterrado."));
+
     CriarBotaoConfirma(this)->setGeometry(410, 380, 100, 30);
     CriarBotaoCancela(this)->setGeometry(520, 380, 100, 30);
 
@@ -243,6 +266,14 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     Eab->setText(Q(p.varAbaixo));
     Eac->setText(Q(p.varAcima));
     Edabliu->setText(Q(p.wmax));
+    EpsiCarga->setText(Q(p.normaPsi1Carga));
+    EpsiAgua->setText(Q(p.normaPsi1Agua));
+    EdeltaC->setText(Q(p.normaDeltaC));
+    // Um texto fora da lista (não passa na leitura) deixa a escolha do padrão.
+    const int fio = EsuperficieFio->findText(Q(p.normaSuperficieFio));
+    EsuperficieFio->setCurrentIndex(fio >= 0 ? fio : 1);
+    const int caa = Ecaa->findText(Q(p.normaCaa));
+    Ecaa->setCurrentIndex(caa >= 0 ? caa : 1);
 }
 
 bool TFcriterio::Validar() {
@@ -270,6 +301,9 @@ bool TFcriterio::Validar() {
         {&TProjeto::cobrimento, TCampoEntrada::cobrimento, Ecbr},
         {&TProjeto::ancoragem, TCampoEntrada::ancoragem, Eancoragem_},
         {&TProjeto::wmax, TCampoEntrada::wmax, Edabliu},
+        {&TProjeto::normaPsi1Carga, TCampoEntrada::normaPsi1Carga, EpsiCarga},
+        {&TProjeto::normaPsi1Agua, TCampoEntrada::normaPsi1Agua, EpsiAgua},
+        {&TProjeto::normaDeltaC, TCampoEntrada::normaDeltaC, EdeltaC},
     };
     TProjeto p = projeto_;
     p.EcAutomatico = EcAutomatico_->isChecked();
@@ -278,9 +312,14 @@ bool TFcriterio::Validar() {
         p.*l.texto = l.caixa->text().trimmed().toStdString();
         // As regras valem sobre o valor que será guardado (2 casas): "0,001" passaria em
         // "maior que zero" e ficaria "0,00", que o leitor de projetos recusa.
-        if (l.campo != TCampoEntrada::kr && l.campo != TCampoEntrada::wmax)
+        if (l.campo == TCampoEntrada::normaDeltaC) {
+            if (const auto valor = LerCampo(p.*l.texto)) p.*l.texto = FormatarCurto(Arredondar(*valor, 1));
+        } else if (l.campo != TCampoEntrada::kr && l.campo != TCampoEntrada::wmax) {
             if (const auto valor = LerCampo(p.*l.texto)) p.*l.texto = FormatarNumero(*valor, 2);
+        }
     }
+    p.normaSuperficieFio = EsuperficieFio->currentText().toStdString();
+    p.normaCaa = Ecaa->currentText().toStdString();
     const TValidacao v = ValidarCriterio(p);
     if (v.ok) return true;
     for (const TLigacao& l : ligacoes)
@@ -316,6 +355,11 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.cobrimento = com2(Ecbr);
     p.ancoragem = com2(Eancoragem_);
     p.wmax = S(Edabliu);
+    p.normaPsi1Carga = com2(EpsiCarga);
+    p.normaPsi1Agua = com2(EpsiAgua);
+    p.normaDeltaC = FormatarCurto(Arredondar(*ValorCampo(EdeltaC), 1));
+    p.normaSuperficieFio = EsuperficieFio->currentText().toStdString();
+    p.normaCaa = Ecaa->currentText().toStdString();
 }
 
 } // namespace tervo

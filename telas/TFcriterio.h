@@ -1,10 +1,12 @@
 #pragma once
 // Diálogo "Critério de Projeto": comprimento máximo dos elementos, módulo de reação do solo,
-// materiais, coeficientes de ponderação, armadura e fissuração.
+// materiais, coeficientes de ponderação, armadura e fissuração, e os critérios da verificação
+// complementar pela NBR 6118 (não mudam o dimensionamento descrito).
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -42,6 +44,9 @@ class TFcriterio : public DialogoEntrada {
     QLineEdit *Ecbr, *Eancoragem_;
     QLineEdit *Eab, *Eac;
     QLineEdit* Edabliu;
+    // Verificação complementar (NBR 6118)
+    QLineEdit *EpsiCarga, *EpsiAgua, *EdeltaC;
+    QComboBox *EsuperficieFio, *Ecaa;
 };
 
 } // namespace tervo

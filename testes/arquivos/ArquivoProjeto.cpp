@@ -514,3 +514,135 @@ TEST(ArquivoProjeto, PosicoesDasEscolhas_AplicadasEConferidas) {
     pos[8] = 0;
     EXPECT_NE(AplicarPosicoesBarras(pos, e).find("CBarQE"), std::string::npos);
 }
+
+// ---------------------------------------------------------------------------------------
+// A seção ADICIONAIS (critérios da verificação complementar e o que vier depois deles).
+
+// Todos os adicionais no padrão: o arquivo de antes da seção, byte a byte (os exemplos
+// acima já conferem os três de verdade); fora do padrão, a seção com só os que diferem, e
+// a volta igual.
+TEST(ArquivoProjeto, Adicionais_SoOsForaDoPadraoEAVoltaIgual) {
+    const std::string semSecao = TextoProjeto(TProjeto{}, TPosicoesEscolhas{});
+    EXPECT_EQ(semSecao.find("ADICIONAIS"), std::string::npos);
+    const size_t n = Linhas(semSecao).size(); // 94: sem veículo nem comprimento do usuário
+    ASSERT_EQ(n, 94u);
+
+    TProjeto p = ProjetoAcentuado();
+    p.normaCaa = "IV";
+    p.normaDeltaC = "5";
+    p.normaSuperficieFio = "nervurado";
+    p.normaPsi1Carga = "0,70";
+    p.normaPsi1Agua = "0,30";
+    const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+    const auto l = Linhas(texto);
+    ASSERT_EQ(l.size(), n + 8);
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + static_cast<long>(n)),
+              Linhas(TextoProjeto(ProjetoAcentuado(), TPosicoesEscolhas{})));
+    EXPECT_EQ(l[n], "ADICIONAIS");
+    EXPECT_EQ(l[n + 1], "norma.psi1Carga=0,70");
+    EXPECT_EQ(l[n + 2], "norma.psi1Agua=0,30");
+    EXPECT_EQ(l[n + 3], "norma.superficieFio=nervurado");
+    EXPECT_EQ(l[n + 4], "norma.caa=IV");
+    EXPECT_EQ(l[n + 5], "norma.deltaC=5");
+    EXPECT_EQ(l[n + 6], std::string(55, '-'));
+    EXPECT_EQ(l[n + 7], "");
+    const TLeituraProjeto r = InterpretarProjeto(texto, TProjeto{}, solos);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.projeto.normaCaa, "IV");
+    EXPECT_EQ(r.projeto.normaDeltaC, "5");
+    EXPECT_EQ(r.projeto.normaSuperficieFio, "nervurado");
+    EXPECT_EQ(r.projeto.normaPsi1Carga, "0,70");
+    EXPECT_EQ(r.projeto.normaPsi1Agua, "0,30");
+    EXPECT_EQ(TextoProjeto(r.projeto, r.posicoes), texto);
+
+    // Um só fora do padrão: só ele na seção; a ordem das linhas no arquivo é livre.
+    TProjeto um;
+    um.normaCaa = "III";
+    const auto l1 = Linhas(TextoProjeto(um, TPosicoesEscolhas{}));
+    ASSERT_EQ(l1.size(), n + 4);
+    EXPECT_EQ(l1[n + 1], "norma.caa=III");
+    auto trocada = l;
+    std::swap(trocada[n + 1], trocada[n + 5]);
+    const TLeituraProjeto rt = InterpretarProjeto(Juntar(trocada), TProjeto{}, solos);
+    ASSERT_TRUE(rt.ok) << rt.mensagem;
+    EXPECT_EQ(rt.projeto, r.projeto);
+}
+
+// Um arquivo antigo (sem a seção) lê os padrões, mesmo com o projeto aberto fora deles.
+TEST(ArquivoProjeto, Adicionais_ArquivoAntigoLeOsPadroes) {
+    TProjeto aberto;
+    aberto.normaCaa = "IV";
+    aberto.normaDeltaC = "5";
+    aberto.normaSuperficieFio = "liso";
+    aberto.normaPsi1Carga = "0,10";
+    aberto.normaPsi1Agua = "0,20";
+    const std::string antigo = LerTudo(PastaCasos() / "exemplo_veiculo_agua.tvo");
+    const TLeituraProjeto r = InterpretarProjeto(antigo, aberto, TConfiguracoes::SolosPadrao());
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    const TProjeto padrao;
+    EXPECT_EQ(r.projeto.normaCaa, padrao.normaCaa);
+    EXPECT_EQ(r.projeto.normaDeltaC, padrao.normaDeltaC);
+    EXPECT_EQ(r.projeto.normaSuperficieFio, "entalhado");
+    EXPECT_EQ(r.projeto.normaPsi1Carga, "0,50");
+    EXPECT_EQ(r.projeto.normaPsi1Agua, "1,00");
+    EXPECT_EQ(TextoProjeto(r.projeto, r.posicoes), antigo);
+}
+
+// Cada dano na seção: a linha relatada e um trecho da mensagem.
+TEST(ArquivoProjeto, Adicionais_DanosRecusadosComLinhaEEsperado) {
+    TProjeto p;
+    p.normaCaa = "III";
+    p.normaDeltaC = "5";
+    const std::vector<std::string> boas = Linhas(TextoProjeto(p, TPosicoesEscolhas{}));
+    // CUSTO termina na 94; ADICIONAIS 95, caa 96, deltaC 97, hífens 98, vazia 99.
+    ASSERT_EQ(boas.size(), 99u);
+    ASSERT_EQ(boas[94], "ADICIONAIS");
+    struct Dano {
+        int linha;
+        const char* texto;
+        int linhaRelatada;
+        const char* trecho;
+    };
+    const std::vector<Dano> danos = {
+        {96, "norma.caa", 96, "nome=valor"},
+        {96, "=III", 96, "nome=valor"},
+        {96, "norma.caa=V", 96, "\"I\", \"II\", \"III\" ou \"IV\" em norma.caa"},
+        {96, "norma.caa=", 96, "norma.caa"},
+        {96, "norma.nova=1", 96, "não é conhecido"},
+        {97, "norma.caa=II", 97, "já apareceu na linha 96"},
+        {97, "norma.deltaC=25", 97, "de 0 a 20"},
+        {97, "norma.deltaC=5 mm", 97, "de 0 a 20"},
+        {97, "norma.deltaC=-1", 97, "de 0 a 20"},
+        {97, "norma.superficieFio=Nervurado", 97, "\"nervurado\", \"entalhado\" ou \"liso\""},
+        {97, "norma.psi1Carga=1,01", 97, "de 0 a 1"},
+        {97, "norma.psi1Agua=x", 97, "de 0 a 1"},
+        {98, "norma.psi1Agua=0,5", 99, "55 hífens"},
+        {99, "lixo", 99, "linha vazia depois da seção ADICIONAIS"},
+    };
+    for (const Dano& d : danos) {
+        SCOPED_TRACE(std::to_string(d.linha) + " = \"" + d.texto + "\"");
+        auto l = boas;
+        l[static_cast<size_t>(d.linha - 1)] = d.texto;
+        const TLeituraProjeto r = InterpretarProjeto(Juntar(l), p, solos);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.linha, d.linhaRelatada);
+        EXPECT_NE(r.mensagem.find("Linha " + std::to_string(d.linhaRelatada) + ":"), std::string::npos)
+            << r.mensagem;
+        EXPECT_NE(r.mensagem.find(d.trecho), std::string::npos) << r.mensagem;
+    }
+    // Limites aceitos e texto depois da seção recusado com o nome dela.
+    for (const char* bom : {"norma.deltaC=0", "norma.deltaC=20", "norma.deltaC=7,5", "norma.psi1Carga=0"}) {
+        auto l = boas;
+        l[96] = bom;
+        EXPECT_TRUE(InterpretarProjeto(Juntar(l), p, solos).ok) << bom;
+    }
+    auto l = boas;
+    l.push_back("lixo");
+    const TLeituraProjeto r = InterpretarProjeto(Juntar(l), p, solos);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.mensagem.find("depois da seção ADICIONAIS"), std::string::npos) << r.mensagem;
+    // Um campo com quebra de linha não vai para o arquivo.
+    TProjeto quebrado;
+    quebrado.normaCaa = "II\r\nIII";
+    EXPECT_NE(ConferirProjetoParaGravar(quebrado).find("norma.caa"), std::string::npos);
+}

@@ -421,3 +421,38 @@ TEST(Validacao, ModuloDeReacaoTemPiso) {
 // mesma mensagem, com o texto exato, na linha de onde leu o campo da falha; a conferência
 // antes das cargas também para com ela.
 } // namespace
+
+// Os critérios da verificação complementar: os limites das faixas passam, um passo além não.
+TEST(Validacao, CriterioDaNorma) {
+    struct Caso {
+        std::string TProjeto::*campo;
+        const char* texto;
+        TCampoEntrada falha; // nenhum: aceito
+    };
+    using C = TCampoEntrada;
+    const Caso casos[] = {
+        {&TProjeto::normaPsi1Carga, "0", C::nenhum},
+        {&TProjeto::normaPsi1Carga, "1,00", C::nenhum},
+        {&TProjeto::normaPsi1Carga, "1,01", C::normaPsi1Carga},
+        {&TProjeto::normaPsi1Carga, "-0,01", C::normaPsi1Carga},
+        {&TProjeto::normaPsi1Agua, "", C::normaPsi1Agua},
+        {&TProjeto::normaSuperficieFio, "liso", C::nenhum},
+        {&TProjeto::normaSuperficieFio, "Liso", C::normaSuperficieFio},
+        {&TProjeto::normaCaa, "IV", C::nenhum},
+        {&TProjeto::normaCaa, "V", C::normaCaa},
+        {&TProjeto::normaDeltaC, "0", C::nenhum},
+        {&TProjeto::normaDeltaC, "20", C::nenhum},
+        {&TProjeto::normaDeltaC, "20,01", C::normaDeltaC},
+    };
+    EXPECT_TRUE(ValidarCriterioNorma(TProjeto{}).ok);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        TProjeto p;
+        p.*c.campo = c.texto;
+        const TValidacao v = ValidarCriterioNorma(p);
+        EXPECT_EQ(v.ok, c.falha == C::nenhum) << v.mensagem;
+        EXPECT_EQ(v.campo, c.falha);
+        // O grupo dos critérios confere os da norma por último.
+        EXPECT_EQ(ValidarCriterio(p), v);
+    }
+}

@@ -1,5 +1,6 @@
 // Diálogo "Critério de Projeto" dirigido pelos seus próprios controles.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,7 @@ class CriterioDialogo : public QObject {
     void deteccaoDeMudanca();
     void cancelaDepoisDeRecusaRestaura();
     void altF4ConfirmaEFiltroDecimal();
+    void criteriosDaNormaNasListas();
 };
 
 void CriterioDialogo::recusas_data() {
@@ -116,6 +118,15 @@ void CriterioDialogo::recusas_data() {
     QTest::newRow("gamaC 0,004") << "" << QStringList{"EgamaC", "0,004"}
                                  << "O peso específico do concreto deverá ser maior que zero."
                                  << "EgamaC";
+    QTest::newRow("ψ1 da sobrecarga acima de 1") << "" << QStringList{"EpsiCarga", "1,01"}
+                                                 << "O fator ψ1 da sobrecarga deverá estar entre 0,00 e 1,00."
+                                                 << "EpsiCarga";
+    QTest::newRow("ψ1 da água vazio")
+        << "" << QStringList{"EpsiAgua", ""} << "Entre com um valor para o fator ψ1 da água."
+        << "EpsiAgua";
+    QTest::newRow("Δc 21") << "" << QStringList{"EdeltaC", "21"}
+                           << "A tolerância Δc do cobrimento deverá estar entre 0 e 20 mm."
+                           << "EdeltaC";
     QTest::newRow("wmax 0") << "" << QStringList{"Edabliu", "0"}
                             << "A abertura máxima de fissura deverá ser maior que zero."
                             << "Edabliu";
@@ -166,6 +177,12 @@ void CriterioDialogo::aceitosNormalizados_data() {
     QTest::newRow("cobrimento arredonda") << false << "Ecbr"
                                           << "2,345"
                                           << "2,35";
+    QTest::newRow("ψ1 com 2 casas") << false << "EpsiCarga"
+                                    << "0,7"
+                                    << "0,70";
+    QTest::newRow("Δc sem zeros") << false << "EdeltaC"
+                                  << "5,0"
+                                  << "5";
 }
 
 void CriterioDialogo::aceitosNormalizados() {
@@ -182,7 +199,8 @@ void CriterioDialogo::aceitosNormalizados() {
     QVERIFY(!a.dlg.isVisible());
     QCOMPARE(a.e(campo.toLatin1().constData())->text(), gravado);
     const TProjeto& p = a.ctx.projeto;
-    const std::string valores[] = {p.fck, p.gamas, p.kr, p.wmax, p.cobrimento};
+    const std::string valores[] = {p.fck,        p.gamas,          p.kr,         p.wmax,
+                                   p.cobrimento, p.normaPsi1Carga, p.normaDeltaC};
     QVERIFY(std::find(std::begin(valores), std::end(valores), gravado.toStdString()) != std::end(valores));
     QCOMPARE(a.alterados.count(), 1);
 }
@@ -319,6 +337,27 @@ void CriterioDialogo::altF4ConfirmaEFiltroDecimal() {
     QTest::keyClick(a.e("EgamaC"), Qt::Key_F4, Qt::AltModifier);
     QVERIFY(!a.dlg.isVisible());
     QCOMPARE(QString::fromStdString(a.ctx.projeto.fck), QString("35,52"));
+}
+
+// A superfície do fio e a classe de agressividade: carregadas do projeto e gravadas nele;
+// os padrões (entalhado, II) num projeto novo.
+void CriterioDialogo::criteriosDaNormaNasListas() {
+    Ambiente a;
+    QCOMPARE(a.w<QComboBox>("EsuperficieFio")->currentText(), QStringLiteral("entalhado"));
+    QCOMPARE(a.w<QComboBox>("Ecaa")->currentText(), QStringLiteral("II"));
+    a.dlg.show();
+    a.w<QComboBox>("EsuperficieFio")->setCurrentIndex(0);
+    a.w<QComboBox>("Ecaa")->setCurrentIndex(3);
+    a.confirma();
+    QVERIFY(!a.dlg.isVisible());
+    QCOMPARE(a.ctx.projeto.normaSuperficieFio, std::string("nervurado"));
+    QCOMPARE(a.ctx.projeto.normaCaa, std::string("IV"));
+    Ambiente b;
+    b.ctx.projeto.normaSuperficieFio = "liso";
+    b.ctx.projeto.normaCaa = "III";
+    TFcriterio outro{b.ctx};
+    QCOMPARE(outro.findChild<QComboBox*>("EsuperficieFio")->currentText(), QStringLiteral("liso"));
+    QCOMPARE(outro.findChild<QComboBox*>("Ecaa")->currentText(), QStringLiteral("III"));
 }
 
 QTEST_MAIN(CriterioDialogo)
