@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -34,7 +35,18 @@ TFMemoria::TFMemoria(TContexto& ctx, QWidget* pai) : QPrintPreviewDialog(pai), c
 }
 
 void TFMemoria::Visualizar() {
+    // O diálogo vive a sessão inteira e o Qt só pinta a prévia na primeira vez que ele
+    // aparece: sem refazê-la aqui, a segunda abertura mostrava o cálculo anterior enquanto
+    // "Salvar PDF" gravava o atual.
+    conteudo_ = Preparar();
+    if (auto* previa = findChild<QPrintPreviewWidget*>()) previa->updatePreview();
     exec();
+    conteudo_.reset();
+}
+
+const TConteudoMemoria& TFMemoria::Conteudo() {
+    if (!conteudo_) conteudo_ = Preparar();
+    return *conteudo_;
 }
 
 TConteudoMemoria TFMemoria::Preparar() {
@@ -59,7 +71,10 @@ TConteudoMemoria TFMemoria::Preparar() {
 }
 
 void TFMemoria::Pintar(QPrinter* impressora) {
-    if (!PintarMemoria(*impressora, Preparar()))
+    const bool aberta = conteudo_.has_value();
+    const bool pintou = PintarMemoria(*impressora, Conteudo());
+    if (!aberta) conteudo_.reset();
+    if (!pintou)
         ctx_.interacao.informar(
             this, QStringLiteral("Não foi possível preparar a memória de cálculo para impressão."));
 }
@@ -69,8 +84,10 @@ void TFMemoria::SalvarPdf() {
         QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Memória de Cálculo.pdf"));
     const QString caminho = EscolherPdf(this, ctx_.interacao, inicial);
     if (caminho.isEmpty()) return;
-    if (const std::string erro = GravarMemoriaPdf(caminho.toStdString(), Preparar()); !erro.empty())
-        ctx_.interacao.informar(this, QString::fromStdString(erro));
+    const bool aberta = conteudo_.has_value();
+    const std::string erro = GravarMemoriaPdf(caminho.toStdString(), Conteudo());
+    if (!aberta) conteudo_.reset();
+    if (!erro.empty()) ctx_.interacao.informar(this, QString::fromStdString(erro));
 }
 
 } // namespace tervo

@@ -2,6 +2,7 @@
 // Visualização da memória de cálculo: a mesma prévia de impressão do relatório, com a
 // impressão do próprio diálogo e a ação "Salvar PDF".
 #include <QPrintPreviewDialog>
+#include <optional>
 
 #include "relatorio/Memoria.h"
 #include "telas/Contexto.h"
@@ -19,7 +20,9 @@ class TFMemoria : public QPrintPreviewDialog {
     // Nome do arquivo do projeto no cabeçalho das páginas (vazio: projeto sem nome).
     void DefinirNomeProjeto(const QString& nome) { nomeProjeto_ = nome; }
 
-    // Abre a prévia (modal).
+    // Abre a prévia (modal) do estado atual. O conteúdo é preparado uma vez na abertura: a
+    // prévia, a impressão e "Salvar PDF" mostram e gravam esse mesmo conteúdo, nunca o de
+    // uma abertura anterior.
     void Visualizar();
 
     // O conteúdo do estado atual: o do último Calcular quando as armaduras são as dele; senão
@@ -27,7 +30,8 @@ class TFMemoria : public QPrintPreviewDialog {
     // aberto de arquivo) ou quando para; senão as armaduras atuais sem as verificações.
     TConteudoMemoria Preparar();
 
-    // "Salvar PDF": pede o nome e grava; falhas em mensagem.
+    // "Salvar PDF": pede o nome e grava o conteúdo da prévia aberta (fora dela, o do estado
+    // atual); falhas em mensagem.
     void SalvarPdf();
 
     QAction* acaoSalvarPdf() const { return salvarPdf_; }
@@ -35,8 +39,12 @@ class TFMemoria : public QPrintPreviewDialog {
   private:
     void Pintar(QPrinter* impressora);
 
+    // O conteúdo da prévia aberta (vazio com ela fechada).
+    const TConteudoMemoria& Conteudo();
+
     TContexto& ctx_;
     QString nomeProjeto_;
+    std::optional<TConteudoMemoria> conteudo_;
     QAction* salvarPdf_ = nullptr;
 };
 
