@@ -270,6 +270,10 @@ class Leitor {
         const std::string s = Proxima(esperado);
         const auto v = LerNumero(s);
         if (!v) Falhar(esperado, s);
+        // Os campos dos diálogos só aceitam algarismos e a vírgula: um sinal de menos que o
+        // arquivo traga sumiria ao mostrar o valor no campo, e o projeto abriria com outro
+        // número ("-1,50" virava 1,50).
+        if (*v < 0 && !(*v == 0)) Falhar(descricao + " (número não negativo com vírgula decimal)", s);
         destino = s;
         if (campo != TCampoEntrada::nenhum) linhaDoCampo_[campo] = atual_;
         return *v;
@@ -324,10 +328,11 @@ void LerCliente(Leitor& r, TContato& cliente) {
     r.FimDeSecao("CLIENTE");
 }
 
-// Espessuras e mísulas entram por um campo só de algarismos: nunca negativas.
+// Espessuras, mísulas e ângulos entram por um campo só de algarismos: nunca negativos nem
+// com casas decimais, que o campo descartaria ("12,5" viraria 125).
 double NaoNegativo(Leitor& r, std::string& destino, const std::string& descricao, TCampoEntrada campo) {
     const double v = r.Numero(destino, descricao, campo);
-    if (v < 0) r.Falhar(descricao + " (número não negativo)", destino);
+    if (v < 0 || !LerInteiro(destino)) r.Falhar(descricao + " (número inteiro não negativo)", destino);
     return v;
 }
 
@@ -363,8 +368,7 @@ void LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
     r.Marcador("SOLO");
     p.terraplenagemInclinada = r.Codigo("o código do aterro", {"H", "I"}) == "I";
     if (p.terraplenagemInclinada) {
-        const double i = r.Numero(p.i, "a inclinação i do aterro em graus", TCampoEntrada::i);
-        if (i < 0) r.Falhar("a inclinação i do aterro em graus (número positivo)", p.i);
+        NaoNegativo(r, p.i, "a inclinação i do aterro em graus", TCampoEntrada::i);
     }
     if (solos.empty())
         throw FalhaLeitura{r.linha() + 1, "Linha " + std::to_string(r.linha() + 1) +
@@ -396,7 +400,7 @@ void LerSobrecarga(Leitor& r, TProjeto& p) {
 void LerIcamento(Leitor& r, TProjeto& p) {
     r.Marcador("ICAMENTO");
     p.icamentoInclinado = r.Codigo("o código do içamento", {"V", "I"}) == "I";
-    if (p.icamentoInclinado) r.Numero(p.alfa, "o ângulo de içamento em graus", TCampoEntrada::alfa);
+    if (p.icamentoInclinado) NaoNegativo(r, p.alfa, "o ângulo de içamento em graus", TCampoEntrada::alfa);
     r.Numero(p.fcj, "a resistência fcj do concreto em MPa", TCampoEntrada::fcj);
     r.Numero(p.coefImpacto, "o coeficiente de impacto", TCampoEntrada::coefImpacto);
     r.Aplicar(ValidarIcamento(p));

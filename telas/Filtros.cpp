@@ -4,20 +4,25 @@
 
 namespace tervo {
 
+// Uma tecla que não cabe é ignorada e um texto colado que não cabe é recusado inteiro
+// (Invalid desfaz a edição): nunca se descartam pedaços do que veio, o que mudaria o valor
+// sem aviso (",,5.3" virava 0,53). Só o ponto vira vírgula, que é o mesmo número, e os
+// brancos nas pontas de um texto colado saem.
 QValidator::State FiltroDecimal::validate(QString& texto, int& posicao) const {
-    QString limpo;
+    QString limpo = texto;
     int novaPosicao = posicao;
+    while (!limpo.isEmpty() && limpo.front().isSpace()) {
+        limpo.remove(0, 1);
+        if (novaPosicao > 0) --novaPosicao;
+    }
+    while (!limpo.isEmpty() && limpo.back().isSpace())
+        limpo.chop(1);
     bool temVirgula = false;
-    for (int k = 0; k < texto.size(); ++k) {
-        QChar c = texto[k];
-        if (c.isDigit() && c.unicode() < 128) {
-            limpo += c;
-        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !temVirgula) {
-            limpo += QLatin1Char(',');
-            temVirgula = true;
-        } else if (k < posicao) {
-            --novaPosicao;
-        }
+    for (QChar& c : limpo) {
+        if (c.isDigit() && c.unicode() < 128) continue;
+        if ((c != QLatin1Char(',') && c != QLatin1Char('.')) || temVirgula) return Invalid;
+        c = QLatin1Char(',');
+        temVirgula = true;
     }
     texto = limpo;
     posicao = std::max(0, std::min(novaPosicao, static_cast<int>(texto.size())));
@@ -25,15 +30,16 @@ QValidator::State FiltroDecimal::validate(QString& texto, int& posicao) const {
 }
 
 QValidator::State FiltroInteiro::validate(QString& texto, int& posicao) const {
-    QString limpo;
+    QString limpo = texto;
     int novaPosicao = posicao;
-    for (int k = 0; k < texto.size(); ++k) {
-        QChar c = texto[k];
-        if (c.isDigit() && c.unicode() < 128)
-            limpo += c;
-        else if (k < posicao)
-            --novaPosicao;
+    while (!limpo.isEmpty() && limpo.front().isSpace()) {
+        limpo.remove(0, 1);
+        if (novaPosicao > 0) --novaPosicao;
     }
+    while (!limpo.isEmpty() && limpo.back().isSpace())
+        limpo.chop(1);
+    for (const QChar c : limpo)
+        if (!c.isDigit() || c.unicode() >= 128) return Invalid;
     texto = limpo;
     posicao = std::max(0, std::min(novaPosicao, static_cast<int>(texto.size())));
     return Acceptable;

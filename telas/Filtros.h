@@ -6,15 +6,16 @@ class QLineEdit;
 
 namespace tervo {
 
-// Dígitos e um separador decimal; "," e "." viram vírgula; um segundo separador é
-// descartado; o resto é descartado.
+// Dígitos e um separador decimal; "," e "." viram vírgula. Uma edição com outra coisa (uma
+// letra, um segundo separador, um texto colado com lixo) é recusada inteira: o campo fica
+// como estava.
 class FiltroDecimal : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& texto, int& posicao) const override;
 };
 
-// Só dígitos.
+// Só dígitos; uma edição com outra coisa é recusada inteira.
 class FiltroInteiro : public QValidator {
   public:
     using QValidator::QValidator;

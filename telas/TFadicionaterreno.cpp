@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "calculo/Numero.h"
 #include "telas/Filtros.h"
@@ -64,18 +65,27 @@ bool TFadicionaterreno::Validar() {
         return Recusar(QStringLiteral("Entre com o Peso Específico."), pesoEspecifico_);
     if (anguloAtrito_->text().isEmpty())
         return Recusar(QStringLiteral("Entre com o Ângulo de Atrito."), anguloAtrito_);
-    // O solo entra na lista com o peso em duas casas e o ângulo sem casas: é esse valor
-    // arredondado que o cálculo usará, e ele precisa ser um número positivo (o ângulo
-    // abaixo de 90°, senão ka e ko perdem o sentido).
-    const auto peso = LerNumero(pesoEspecifico_->text().trimmed().toStdString());
-    if (!peso || Arredondar(*peso, 2) <= 0)
+    // O solo entra na lista com o peso em duas casas e o ângulo sem casas, que é o que o
+    // cálculo usa. Um valor que não cabe nisso é recusado, nunca arredondado: 28,5° virando
+    // 29° ficaria do lado contra a segurança sem ninguém saber. O peso positivo e o ângulo
+    // abaixo de 90° (senão ka e ko perdem o sentido).
+    const std::string textoPeso = pesoEspecifico_->text().trimmed().toStdString();
+    const auto peso = LerNumero(textoPeso);
+    if (!peso || *peso <= 0)
         return Recusar(QStringLiteral("O Peso Específico deverá ser um número maior que zero."),
                        pesoEspecifico_);
-    const auto angulo = LerNumero(anguloAtrito_->text().trimmed().toStdString());
-    if (!angulo || Arredondar(*angulo, 0) <= 0)
+    if (*LerNumero(FormatarNumero(*peso, 2)) != *peso)
+        return Recusar(QStringLiteral("O Peso Específico deverá ter no máximo duas casas decimais."),
+                       pesoEspecifico_);
+    const std::string textoAngulo = anguloAtrito_->text().trimmed().toStdString();
+    const auto angulo = LerNumero(textoAngulo);
+    if (!angulo || *angulo <= 0)
         return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser um número maior que zero."),
                        anguloAtrito_);
-    if (Arredondar(*angulo, 0) >= 90)
+    if (*angulo != std::floor(*angulo))
+        return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser um número inteiro de graus."),
+                       anguloAtrito_);
+    if (*angulo >= 90)
         return Recusar(QStringLiteral("O Ângulo de Atrito deverá ser menor que 90 graus."), anguloAtrito_);
     return true;
 }

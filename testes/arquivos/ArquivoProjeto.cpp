@@ -299,6 +299,11 @@ TEST(ArquivoProjeto, ArquivosDanificadosRecusadosComLinhaEMotivo) {
         {30, "4,01", 30, "A Altura livre deverá ser menor ou igual a 4,00 m."},
         {31, "150", 29, "duas vezes a Mísula."},
         {31, "-1", 31, "não negativo"},
+        // O campo do diálogo não mostraria o sinal nem a vírgula: o projeto abriria com outro
+        // número ("-1,50" como 1,50, "15,5" como 155).
+        {30, "-1,50", 30, "número não negativo"},
+        {31, "15,5", 31, "número inteiro não negativo"},
+        {32, "-15", 32, "não negativo"},
         {32, "14", 32, "A espessura deverá ser maior ou igual a 15 cm."},
         {28, "X", 28, "\"S\" ou \"N\""},
         {33, "4", 33, "comprimento da peça"},

@@ -325,14 +325,32 @@ class Geometria : public QObject {
                                                << "2.0"
                                                << ""
                                                << "20";
-        QTest::newRow("colado decimal filtrado") << "Ebl"
-                                                 << ""
-                                                 << "1.2.3x"
-                                                 << "1,23";
-        QTest::newRow("colado inteiro filtrado") << "Emv"
-                                                 << ""
-                                                 << "1,5 cm"
-                                                 << "15";
+        // Um texto colado nunca é filtrado aos pedaços, o que mudaria o valor sem aviso
+        // ("1,5 cm" virava 15, ",,5.3" virava 0,53): o que não cabe é recusado inteiro.
+        QTest::newRow("colado decimal com lixo recusado") << "Ebl"
+                                                          << ""
+                                                          << "1.2.3x"
+                                                          << "";
+        QTest::newRow("colado com dois separadores recusado") << "Ebl"
+                                                              << ""
+                                                              << ",,5.3"
+                                                              << "";
+        QTest::newRow("colado inteiro com lixo recusado") << "Emv"
+                                                          << ""
+                                                          << "1,5 cm"
+                                                          << "";
+        QTest::newRow("colado decimal com ponto") << "Ebl"
+                                                  << ""
+                                                  << " 1.25 "
+                                                  << "1,25";
+        QTest::newRow("colado inteiro") << "Emv"
+                                        << ""
+                                        << "15"
+                                        << "15";
+        QTest::newRow("colado recusado deixa o que havia") << "Ehl"
+                                                           << "2"
+                                                           << ",5.3"
+                                                           << "2";
         QTest::newRow("Elargcan sem filtro") << "Elargcan"
                                              << "1.5"
                                              << ""

@@ -252,15 +252,15 @@ void InstalacaoDialogo::adicionarSolo() {
     QVERIFY(ad->isVisible());
     QCOMPARE(ad->focusWidget()->objectName(), QString("Edit1"));
     a.digitar(a.w<QLineEdit>("Edit1", ad), "Areia fina");
-    a.digitar(a.w<QLineEdit>("Edit2", ad), "17.456");
-    a.digitar(a.w<QLineEdit>("Edit3", ad), "32,6");
+    a.digitar(a.w<QLineEdit>("Edit2", ad), "17.45");
+    a.digitar(a.w<QLineEdit>("Edit3", ad), "33");
     QTest::mouseClick(a.w<QPushButton>("Confirma", ad), Qt::LeftButton);
     QVERIFY(!ad->isVisible());
     QCOMPARE(a.ctx.cfg.solos.size(), size_t(6));
-    QVERIFY(a.ctx.cfg.solos.back() == (TSolo{"Areia fina", "17,46", "33"}));
+    QVERIFY(a.ctx.cfg.solos.back() == (TSolo{"Areia fina", "17,45", "33"}));
     QCOMPARE(a.combo()->count(), 6);
     QCOMPARE(a.combo()->currentIndex(), 5);
-    QCOMPARE(a.e("EgamaS")->text(), QString("17,46"));
+    QCOMPARE(a.e("EgamaS")->text(), QString("17,45"));
     QCOMPARE(a.e("Efi")->text(), QString("33"));
 
     // Reaberto, os campos estão vazios; Cancela não acrescenta nada.
@@ -295,10 +295,27 @@ void InstalacaoDialogo::adicionarRecusas_data() {
                                   << "Entre com o Ângulo de Atrito."
                                   << "Edit3";
     QTest::newRow("peso zero") << "X"
-                               << "0,001"
+                               << "0"
                                << "30"
                                << "O Peso Específico deverá ser um número maior que zero."
                                << "Edit2";
+    // Nada é arredondado em silêncio: o que não cabe na lista de solos é recusado.
+    QTest::newRow("peso com três casas") << "X"
+                                         << "17,456"
+                                         << "30"
+                                         << "O Peso Específico deverá ter no máximo duas casas decimais."
+                                         << "Edit2";
+    QTest::newRow("peso que arredondaria a zero")
+        << "X"
+        << "0,001"
+        << "30"
+        << "O Peso Específico deverá ter no máximo duas casas decimais."
+        << "Edit2";
+    QTest::newRow("ângulo com casas") << "X"
+                                      << "18"
+                                      << "28,5"
+                                      << "O Ângulo de Atrito deverá ser um número inteiro de graus."
+                                      << "Edit3";
     QTest::newRow("peso só vírgula") << "X"
                                      << ","
                                      << "30"
@@ -309,11 +326,11 @@ void InstalacaoDialogo::adicionarRecusas_data() {
                                          << "trinta"
                                          << "O Ângulo de Atrito deverá ser um número maior que zero."
                                          << "Edit3";
-    QTest::newRow("ângulo arredonda a zero") << "X"
-                                             << "18"
-                                             << "0,4"
-                                             << "O Ângulo de Atrito deverá ser um número maior que zero."
-                                             << "Edit3";
+    QTest::newRow("ângulo abaixo de um grau") << "X"
+                                              << "18"
+                                              << "0,4"
+                                              << "O Ângulo de Atrito deverá ser um número inteiro de graus."
+                                              << "Edit3";
     QTest::newRow("ângulo negativo") << "X"
                                      << "18"
                                      << "-10"
