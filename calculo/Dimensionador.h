@@ -58,6 +58,10 @@ class TDimensionador {
     void VerificarCortante();
     void VerificarFissuracao();
     void VerificarFissuracaoBarras();
+    // Só leitura das escolhas: a fissuração das telas verifica a tela escolhida em vez de
+    // descer no catálogo (não passa quando o cálculo trocaria a tela) e não refaz a flexão.
+    // É a verificação da armadura de um projeto aberto ou trocada no resumo.
+    void ManterEscolhas(bool manter) { manterEscolhas_ = manter; }
     // Reverifica a fissuração depois de o usuário trocar uma barra no resumo. Devolve a
     // mensagem da verificação que falhou (a lista volta à seleção aceita) ou "" quando
     // passa (as seis seleções passam a ser as aceitas). barrasAceitas[g], g = 1..6.
@@ -142,6 +146,7 @@ class TDimensionador {
     void GuardarSequencia(int passo);
     bool SequenciaIntacta() const;
 
+    bool manterEscolhas_ = false;
     const TProjeto& projeto_;
     TModelo& modelo_;
     TDimensionamento& dim_;

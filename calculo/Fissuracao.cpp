@@ -162,7 +162,7 @@ void TDimensionador::VerificarFissuracao() {
             const double fi = catalogoTelas[static_cast<size_t>(i)].diametroLongMm / 10.0;
             w = Arredondar(
                 AberturaFissura(fi, sigma, eta1, TMateriais::Es, TaxaZonaFissuracao(fi, g.c), fctm), 4);
-            if (w < wlim || i == 0) break;
+            if (w < wlim || i == 0 || manterEscolhas_) break;
         }
         TRegistroFissuracao& r = dim_.fissuracaoTelas.emplace_back();
         r.etapa = 1;
@@ -186,13 +186,16 @@ void TDimensionador::VerificarFissuracao() {
         if (i != inicial)
             r.armadura =
                 std::string(catalogoTelas[static_cast<size_t>(inicial)].designacao) + " → " + r.armadura;
-        r.atende = w <= wlim;
-        if (i < lista.selecionado) lista.selecionado = i;
-        if (!(w <= wlim)) {
+        // Com as escolhas mantidas, a tela escolhida só passa como o cálculo a deixaria
+        // ficar: abaixo do limite, ou no limite sendo a mais fina do catálogo.
+        r.atende = manterEscolhas_ && i > 0 ? w < wlim : w <= wlim;
+        if (i < lista.selecionado && !manterEscolhas_) lista.selecionado = i;
+        if (!r.atende) {
             Falhar({v.mensagem});
             return;
         }
     }
+    if (manterEscolhas_) return;
     // As telas podem ter mudado: refaz a flexão, a mínima e as barras. Com as mesmas telas
     // e os resultados que elas deixaram intactos, refazê-las daria exatamente o mesmo.
     if (SequenciaIntacta()) return;

@@ -48,6 +48,7 @@ TSessao::TSessao(TProjeto p) : projeto(std::move(p)) {
 }
 
 void TSessao::Remalhar() {
+    DefinirSituacao(TSituacaoArmadura::naoVerificada);
     GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
 }
 
@@ -68,11 +69,18 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
         modelo.processamentoInterrompido = true;
         sucesso = false;
     }
+    DefinirSituacao(sucesso && modo == TModoCalculo::normal ? TSituacaoArmadura::atende
+                                                            : TSituacaoArmadura::naoVerificada);
     if (sucesso) return Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
     TResultadoSessao r =
         Parada(TDesfecho::interrompido, TEtapaSessao::calculo, std::move(registro.mensagens));
     r.passo = PassoDaParada(r.mensagens);
     return r;
+}
+
+void TSessao::DefinirSituacao(TSituacaoArmadura situacao, std::vector<std::string> motivo) {
+    situacaoArmadura_ = situacao;
+    motivoNaoAtende_ = std::move(motivo);
 }
 
 TDiagnostico TSessao::Diagnostico() const {
@@ -83,6 +91,7 @@ TResultadoSessao TSessao::Redimensionar(Progresso& progresso) {
     ProgressoRegistrado registro(progresso);
     TDimensionador d(projeto, modelo, dim, escolhas, registro);
     modelo.processamentoInterrompido = false;
+    DefinirSituacao(TSituacaoArmadura::naoVerificada);
     // Mínimo e barras rodam mesmo depois de uma flexão que parou: as listas de barras
     // ficam coerentes com as áreas dos grupos, que a flexão interrompida não mexe.
     d.DimensionarFlexao();
@@ -122,8 +131,49 @@ TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& p
 TResultadoSessao TSessao::ReverificarBarras(std::array<int, 7>& barrasAceitas, Progresso& progresso) {
     TDimensionador d(projeto, modelo, dim, escolhas, progresso);
     std::string falha = d.ReverificarFissuracaoBarras(barrasAceitas);
-    if (falha.empty()) return {};
+    // A barra trocada muda as áreas existentes: a cortante não foi vista com elas.
+    if (falha.empty()) {
+        DefinirSituacao(TSituacaoArmadura::naoVerificada);
+        return {};
+    }
     return Parada(TDesfecho::recusado, TEtapaSessao::fissuracao, {std::move(falha)});
+}
+
+TResultadoSessao TSessao::VerificarArmadura(Progresso& progresso) {
+    if (modelo.processamentoInterrompido || !calculoConcluido_)
+        return Parada(TDesfecho::recusado, TEtapaSessao::verificacao,
+                      {"Não há resultados válidos para verificar a armadura."});
+    ProgressoRegistrado registro(progresso);
+    TDimensionador d(projeto, modelo, dim, escolhas, registro);
+    d.ManterEscolhas(true);
+    // As mesmas etapas, na mesma ordem e com as mesmas mensagens do fim do Calcular.
+    const std::vector<std::string>& etapas = MensagensDasEtapas();
+    const std::string& cortante = etapas[etapas.size() - 2];
+    const std::string& fissuracao = etapas[etapas.size() - 1];
+    dim.cortante.clear();
+    dim.fissuracaoTelas.clear();
+    dim.fissuracaoBarras.clear();
+    registro.mensagem(cortante);
+    d.VerificarCortante();
+    if (!modelo.processamentoInterrompido) {
+        registro.mensagem(fissuracao);
+        d.VerificarFissuracao();
+    }
+    if (!modelo.processamentoInterrompido) d.VerificarFissuracaoBarras();
+    // As áreas existentes voltam a ser as das escolhas, qualquer que seja a etapa que parou.
+    d.AreasExistentes();
+    const bool atende = !modelo.processamentoInterrompido;
+    // Os resultados continuam os da análise: quem parou foi a armadura, não o cálculo.
+    modelo.processamentoInterrompido = false;
+    if (atende) {
+        DefinirSituacao(TSituacaoArmadura::atende);
+        return Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
+    }
+    TResultadoSessao r =
+        Parada(TDesfecho::interrompido, TEtapaSessao::verificacao, std::move(registro.mensagens));
+    r.passo = PassoDaParada(r.mensagens);
+    DefinirSituacao(TSituacaoArmadura::naoAtende, r.Motivos());
+    return r;
 }
 
 TResultadoCusto TSessao::Custo() {

@@ -32,6 +32,13 @@ enum class TEtapaSessao {
     dimensionamento, // flexão, mínimo e barras refeitos com as telas escolhidas
     posicoesBarras,  // uma posição de barras guardada não cabe nas listas refeitas
     fissuracao,      // a barra trocada no resumo não passa na fissuração
+    verificacao,     // a armadura atual não passa na cortante ou na fissuração
+};
+
+enum class TSituacaoArmadura {
+    naoVerificada, // sem resultados, ou armadura trocada depois da última verificação
+    atende,        // a cortante e a fissuração passam com as escolhas atuais
+    naoAtende,     // uma delas não passa: o motivo em motivoNaoAtende()
 };
 
 enum class TModoCalculo {
@@ -102,6 +109,21 @@ class TSessao {
     // verificação é a única do resultado. barrasAceitas[g], g = 1..6.
     TResultadoSessao ReverificarBarras(std::array<int, 7>& barrasAceitas, Progresso& progresso);
 
+    // As verificações da cortante e da fissuração (telas e barras) do Calcular sobre a
+    // armadura atual, sem trocar nenhuma escolha: depois de Abrir e de uma troca no resumo,
+    // para que resultados de uma armadura que o Calcular recusaria nunca pareçam bons. As
+    // mensagens são as do Calcular (a da etapa e, numa parada, o motivo); os registros das
+    // verificações ficam no dimensionamento (a memória os documenta) e o desfecho fica em
+    // armaduraAtende(). Sem resultados válidos (cálculo ou redimensionamento parado) não
+    // verifica nada: recusado.
+    TResultadoSessao VerificarArmadura(Progresso& progresso);
+    // A armadura atual diante da cortante e da fissuração: verificada por um Calcular com
+    // sucesso ou por VerificarArmadura; não verificada depois de Abrir, de Remalhar, de uma
+    // troca no resumo e de um Calcular que parou.
+    TSituacaoArmadura situacaoArmadura() const { return situacaoArmadura_; }
+    // O motivo de a armadura não atender (as mensagens da parada), vazio senão.
+    const std::vector<std::string>& motivoNaoAtende() const { return motivoNaoAtende_; }
+
     // Custo das peças com as escolhas atuais; valida e reescreve os textos do custo do
     // projeto com duas casas, como o botão Calcular do diálogo de custo.
     TResultadoCusto Custo();
@@ -111,6 +133,9 @@ class TSessao {
 
   private:
     bool calculoConcluido_ = false; // o último Calcular terminou sem exceção
+    void DefinirSituacao(TSituacaoArmadura situacao, std::vector<std::string> motivo = {});
+    TSituacaoArmadura situacaoArmadura_ = TSituacaoArmadura::naoVerificada;
+    std::vector<std::string> motivoNaoAtende_;
 };
 
 } // namespace tervo

@@ -77,7 +77,7 @@ class TPaginas {
     // Texto com o canto superior esquerdo em (x, dy) da faixa; devolve a largura.
     double Texto(double x, double dy, const std::string& t, double pontos, bool negrito) {
         p_.setFont(Fonte(pontos, negrito));
-        p_.setPen(Qt::black);
+        p_.setPen(cor_);
         const QString s = QString::fromStdString(t);
         // Medida no dispositivo, a fonte já dá pixels do desenho (ela foi reduzida pela escala).
         const QFontMetricsF fm(p_.font(), &dispositivo_);
@@ -210,7 +210,11 @@ class TPaginas {
         p_.restore();
     }
 
+    // A cor dos textos seguintes (preto, salvo a marca dos resultados que não atendem).
+    void Cor(const QColor& cor) { cor_ = cor; }
+
   private:
+    QColor cor_ = Qt::black;
     QPagedPaintDevice& dispositivo_;
     QPainter& p_;
     std::vector<TCaixaTexto>* caixas_;
@@ -219,8 +223,15 @@ class TPaginas {
     int pagina_ = 1;
 };
 
-void RotuloPagina(TPaginas& pg, int n) {
+void RotuloPagina(TPaginas& pg, int n, const TConteudoRelatorio& c) {
     pg.TextoDireita(4, "pagina " + std::to_string(n) + " de 6", pontosTexto, true);
+    // Resultados de uma armadura que não passa nas verificações: a marca em vermelho no alto
+    // de cada página, para nenhuma folha solta parecer um projeto bom.
+    if (!c.naoAtende.empty()) {
+        pg.Cor(QColor(192, 0, 0));
+        pg.TextoAjustado(0, 4, c.naoAtende, pontosTexto, true, larguraFaixa - 90);
+        pg.Cor(Qt::black);
+    }
 }
 
 // ---- Página 1 ----
@@ -486,7 +497,7 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     TPaginas pg(d, p, caixas);
 
     const std::array<int, 8> h = AlturasPagina1(c.comFabricante);
-    RotuloPagina(pg, 1);
+    RotuloPagina(pg, 1, c);
     pg.Avancar(h[0]);
     if (c.comFabricante) {
         FaixaFabricante(pg, c, im.logo);
@@ -505,7 +516,7 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     FaixaSolo(pg, c.solo, im.solo, c.figuraSolo, h[7]);
 
     pg.NovaPagina();
-    RotuloPagina(pg, 2);
+    RotuloPagina(pg, 2, c);
     pg.Avancar(80);
     FaixaComFigura(pg, c.sobrecarga, im.sobrecarga, 290);
     pg.Avancar(290);
@@ -514,12 +525,12 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
     FaixaCriterio(pg, c.criterio, 424);
 
     pg.NovaPagina();
-    RotuloPagina(pg, 3);
+    RotuloPagina(pg, 3, c);
     pg.Avancar(80);
     FaixaDetalhamento(pg, c, im.detalhamento);
 
     pg.NovaPagina();
-    RotuloPagina(pg, 4);
+    RotuloPagina(pg, 4, c);
     pg.Avancar(80);
     FaixaDeslocamentos(pg, c, im.deslocamentos, im.legendaDeslocamentos);
     pg.Avancar(470);
@@ -527,7 +538,7 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
                   "Valores Máximos dos Esforços Normais", c.normalFlanco, c.normalBase);
 
     pg.NovaPagina();
-    RotuloPagina(pg, 5);
+    RotuloPagina(pg, 5, c);
     pg.Avancar(80);
     FaixaEsforcos(pg, "Esforços Cortantes", im.cortante, im.legendaEsforcos,
                   "Valores Máximos dos Esforços Cortantes", c.cortanteFlanco, c.cortanteBase);
@@ -536,7 +547,7 @@ bool PintarRelatorio(QPagedPaintDevice& d, const TConteudoRelatorio& c, const TI
                   "Valores dos Máximos dos Momentos Fletores", c.momentoFlanco, c.momentoBase);
 
     pg.NovaPagina();
-    RotuloPagina(pg, 6);
+    RotuloPagina(pg, 6, c);
     pg.Avancar(80);
     FaixaCusto(pg, c);
     return p.end();

@@ -41,6 +41,9 @@ struct TFabricanteRelatorio {
 };
 
 struct TConteudoRelatorio {
+    // "NÃO ATENDE: ..." no alto de cada página quando a armadura dos resultados não passa
+    // nas verificações; vazio no caso de sempre.
+    std::string naoAtende;
     bool comFabricante = false;
     TFabricanteRelatorio fabricante;
     std::string data, hora; // "dd/mm/yyyy", "hh:mm"

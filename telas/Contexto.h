@@ -56,6 +56,11 @@ struct TContexto {
     std::optional<TEscolhas> escolhasVerificadas;
 };
 
+// "NÃO ATENDE: <motivo>" quando a armadura atual não passa na cortante ou na fissuração
+// (verificada por VerificarArmadura depois de Abrir ou de uma troca no resumo); vazio senão.
+// Toda saída dos resultados leva esta marca.
+QString MarcaNaoAtende(const TContexto& ctx);
+
 // Caminho de uma figura em pastaInicial/figuras (nome comparado sem distinção de
 // maiúsculas); vazio quando não existe.
 QString CaminhoFigura(const TContexto& ctx, const QString& nome);

@@ -60,6 +60,13 @@ TPainelDiagramas::TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWid
     titulo_->setFont(FonteDesenho(tamanhoTextoDesenho, true));
     titulo_->resize(larguraTitulo, alturaTitulo);
 
+    marca_ = new QLabel(this);
+    marca_->setObjectName(QStringLiteral("PMarca"));
+    marca_->setAlignment(Qt::AlignCenter);
+    marca_->setFont(FonteDesenho(tamanhoTextoDesenho, true));
+    marca_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    marca_->hide();
+
     AplicarCores();
     AjustarLayout();
 }
@@ -96,6 +103,21 @@ void TPainelDiagramas::AplicarCores() {
 void TPainelDiagramas::DefinirTitulo(const QString& texto) {
     titulo_->setText(texto);
     titulo_->raise();
+    // A marca acompanha o título: sem diagrama à vista, nada a marcar.
+    marca_->setVisible(!texto.isEmpty() && !marca_->text().isEmpty());
+    marca_->raise();
+}
+
+void TPainelDiagramas::DefinirMarca(const QString& marca) {
+    marca_->setText(marca);
+    marca_->adjustSize();
+    AjustarLayout();
+    marca_->setVisible(!titulo_->text().isEmpty() && !marca.isEmpty());
+    marca_->raise();
+}
+
+QString TPainelDiagramas::marca() const {
+    return marca_->text();
 }
 
 void TPainelDiagramas::Limpar() {
@@ -180,6 +202,7 @@ void TPainelDiagramas::AjustarLayout() {
     pd_->move(3 * a + 340, b);
     titulo_->move(Pixel((W - larguraTitulo) / 2.0), topoTitulo);
     titulo_->raise();
+    marca_->move(std::max(0, Pixel((W - marca_->width()) / 2.0)), topoTitulo + alturaTitulo);
     legenda_->move(8, std::max(0, H - legenda_->height() - 6));
 }
 

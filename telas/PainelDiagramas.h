@@ -50,6 +50,13 @@ class TPainelDiagramas : public QFrame {
     void DefinirTextoEstado(const QString& texto);
     QString textoEstado() const { return textoEstado_; }
 
+    // A marca em vermelho logo abaixo do título, enquanto ele está à vista ("NÃO ATENDE: ..."
+    // ou as verificações da norma que não atendem); vazia: nenhuma. Sobrevive a Limpar e à
+    // troca de diagrama: quem a põe e tira é quem sabe se os resultados atendem.
+    void DefinirMarca(const QString& marca);
+    QString marca() const;
+    QLabel* rotuloMarca() const { return marca_; }
+
     // Posições dos painéis das barras e do título a partir do tamanho atual.
     void AjustarLayout();
 
@@ -96,6 +103,7 @@ class TPainelDiagramas : public QFrame {
     TImagem* imd_ = nullptr;
     TImagem* legenda_ = nullptr;
     QLabel* titulo_ = nullptr;
+    QLabel* marca_ = nullptr;
     QFrame* pe_ = nullptr;
     QFrame* pb_ = nullptr;
     QFrame* pd_ = nullptr;

@@ -40,21 +40,38 @@ void TFRelatorio::AjustarVisualizacao() {
 
 void TFRelatorio::Visualizar() {
     AjustarVisualizacao();
+    // O Qt só pinta a prévia na primeira vez que o diálogo aparece: refeita a cada abertura,
+    // ela nunca mostra os resultados de antes enquanto "Salvar PDF" grava os de agora.
+    preparado_.reset();
+    Preparado();
+    if (auto* previa = findChild<QPrintPreviewWidget*>()) previa->updatePreview();
     exec();
+    preparado_.reset();
+}
+
+const TFRelatorio::TPreparado& TFRelatorio::Preparado() {
+    if (!preparado_) {
+        TPreparado p;
+        p.conteudo = Preparar(p.imagens);
+        preparado_ = std::move(p);
+    }
+    return *preparado_;
 }
 
 TConteudoRelatorio TFRelatorio::Preparar(TImagensRelatorio& imagens) {
     TDadosRelatorio dados{ctx_.projeto, ctx_.modelo, ctx_.escolhas, ctx_.cfg, {}, {}};
     TConteudoRelatorio c = PrepararConteudo(dados);
+    c.naoAtende = MarcaNaoAtende(ctx_).toStdString();
     imagens =
         PrepararImagens(c, ctx_.modelo, ctx_.cfg.cores, ctx_.logoFabricante, PastaFiguras(ctx_.pastaInicial));
     return c;
 }
 
 void TFRelatorio::Pintar(QPrinter* impressora) {
-    TImagensRelatorio imagens;
-    const TConteudoRelatorio c = Preparar(imagens);
-    if (!PintarRelatorio(*impressora, c, imagens))
+    const bool aberta = preparado_.has_value();
+    const bool pintou = PintarRelatorio(*impressora, Preparado().conteudo, Preparado().imagens);
+    if (!aberta) preparado_.reset();
+    if (!pintou)
         ctx_.interacao.informar(this,
                                 QStringLiteral("Não foi possível preparar o relatório para impressão."));
 }
@@ -64,10 +81,10 @@ void TFRelatorio::SalvarPdf() {
         QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
     const QString caminho = EscolherPdf(this, ctx_.interacao, inicial);
     if (caminho.isEmpty()) return;
-    TImagensRelatorio imagens;
-    const TConteudoRelatorio c = Preparar(imagens);
-    if (const std::string erro = GravarRelatorioPdf(caminho, c, imagens); !erro.empty())
-        ctx_.interacao.informar(this, QString::fromStdString(erro));
+    const bool aberta = preparado_.has_value();
+    const std::string erro = GravarRelatorioPdf(caminho, Preparado().conteudo, Preparado().imagens);
+    if (!aberta) preparado_.reset();
+    if (!erro.empty()) ctx_.interacao.informar(this, QString::fromStdString(erro));
 }
 
 } // namespace tervo

@@ -45,6 +45,14 @@ TFcalcular::TFcalcular(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     PStatus->setMinimumHeight(30);
     PStatus->setFont(negrito);
 
+    PAviso = new QLabel(this);
+    PAviso->setObjectName(QStringLiteral("PAviso"));
+    PAviso->setAlignment(Qt::AlignCenter);
+    PAviso->setWordWrap(true);
+    PAviso->setFont(negrito);
+    PAviso->setStyleSheet(QStringLiteral("color: #c00000;"));
+    PAviso->hide();
+
     Bvoltar = new QPushButton(QStringLiteral("Voltar"), this);
     Bvoltar->setObjectName(QStringLiteral("Bvoltar"));
     Bvoltar->setEnabled(false);
@@ -53,6 +61,7 @@ TFcalcular::TFcalcular(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     layout->addWidget(PTitulo);
     layout->addWidget(Memo1, 1);
     layout->addWidget(PStatus);
+    layout->addWidget(PAviso);
     layout->addWidget(Bvoltar, 0, Qt::AlignHCenter);
     AplicarCores(ctx.cfg.cores);
 }
@@ -78,12 +87,23 @@ void TFcalcular::AplicarCores(const TCores& cores) {
 
 void TFcalcular::LimparMensagens() {
     Memo1->clear();
+    DefinirAviso({});
+}
+
+void TFcalcular::DefinirAviso(const QString& aviso) {
+    PAviso->setText(aviso);
+    PAviso->setVisible(!aviso.isEmpty());
+}
+
+QString TFcalcular::aviso() const {
+    return PAviso->text();
 }
 
 void TFcalcular::Iniciar() {
     emExecucao_ = true;
     Memo1->clear();
     PStatus->clear();
+    DefinirAviso({});
     Bvoltar->setEnabled(false);
     PTitulo->setText(QString::fromUtf8(textoInicializando));
     // Centrada na tela.

@@ -29,6 +29,10 @@ class TFcalcular : public QDialog, public Progresso {
     void Terminar(const QString& resultado, bool focarVoltar);
     // Limpa a lista (execução silenciosa: a janela fica escondida).
     void LimparMensagens();
+    // O aviso em vermelho abaixo do resultado (vazio: nenhum): o que o engenheiro precisa
+    // ver ao fim do cálculo mesmo quando ele terminou, como verificações que não atendem.
+    void DefinirAviso(const QString& aviso);
+    QString aviso() const;
 
     void AplicarCores(const TCores& cores);
     QStringList Mensagens() const;
@@ -47,6 +51,7 @@ class TFcalcular : public QDialog, public Progresso {
     QLabel* PTitulo;
     QListWidget* Memo1;
     QLabel* PStatus;
+    QLabel* PAviso;
     QPushButton* Bvoltar;
     bool emExecucao_ = false;
 };

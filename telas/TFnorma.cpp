@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -40,6 +41,14 @@ QString TFnorma::NomeItem(const std::string& item) {
 
 QString TFnorma::TextoStatus(const TContexto& ctx) {
     return QString::fromStdString(TextoStatusNorma(ctx.sessao.VerificacaoNormativa()));
+}
+
+QString TFnorma::MarcaResultados(const TContexto& ctx) {
+    QStringList linhas;
+    if (const QString a = MarcaNaoAtende(ctx); !a.isEmpty()) linhas << a;
+    const TVerificacaoNormativa v = ctx.sessao.VerificacaoNormativa();
+    if (v.executada && v.NaoAtendem() > 0) linhas << QString::fromStdString(TextoStatusNorma(v));
+    return linhas.join(QLatin1Char('\n'));
 }
 
 TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {

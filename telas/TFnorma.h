@@ -23,6 +23,11 @@ class TFnorma : public QDialog {
 
     // A linha de estado da janela principal para os resultados atuais.
     static QString TextoStatus(const TContexto& ctx);
+    // O que os resultados atuais têm de não atender, uma linha por motivo, para as marcas em
+    // vermelho (fim da janela de cálculo, título dos diagramas, resumo): a armadura que não
+    // passa (MarcaNaoAtende) e as verificações da NBR 6118:2014 que não atendem. Vazio
+    // quando tudo atende.
+    static QString MarcaResultados(const TContexto& ctx);
     // O nome de uma verificação como a janela o mostra ("Cortante (kN/m)").
     static QString NomeItem(const std::string& item);
 

@@ -517,11 +517,10 @@ void TFprincipal::CriarJanela(int passo) {
     case 17:
         resultados_ = new TFresultados(ctx_, this);
         connect(resultados_, &TFresultados::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
-        // Telas e barras trocadas no resumo mudam a verificação complementar.
-        connect(resultados_, &QDialog::finished, this, [this] {
-            if (Comando(QStringLiteral("Tnbr1")).item->isEnabled())
-                statusNorma_->setText(TFnorma::TextoStatus(ctx_));
-        });
+        // Telas e barras trocadas no resumo: a armadura que ficou é verificada como o
+        // Calcular a verificaria, e a verificação complementar muda com ela.
+        connect(resultados_, &TFresultados::armaduraAlterada, this, &TFprincipal::VerificarArmaduraAtual);
+        connect(resultados_, &QDialog::finished, this, [this] { AtualizarMarcas(); });
         break;
     case 18:
         custo_ = new TFcusto(ctx_, this);
@@ -602,6 +601,7 @@ void TFprincipal::InvalidarResultados() {
         Habilitar(QLatin1String(n), false);
     if (armadura_) armadura_->InvalidarResultados();
     statusNorma_->clear();
+    AtualizarMarcas();
 }
 
 void TFprincipal::HabilitarResultados() {
@@ -612,7 +612,33 @@ void TFprincipal::HabilitarResultados() {
     for (const char* n : resultados)
         Habilitar(QLatin1String(n), true);
     if (armadura_) armadura_->HabilitarResultados();
-    statusNorma_->setText(TFnorma::TextoStatus(ctx_));
+    AtualizarMarcas();
+}
+
+QString TFprincipal::AtualizarMarcas() {
+    const bool comResultados = Comando(QStringLiteral("Tres")).item->isEnabled();
+    const QString marca = comResultados ? TFnorma::MarcaResultados(ctx_) : QString();
+    Pmeio_->DefinirMarca(marca);
+    if (comResultados) {
+        statusNorma_->setText(TFnorma::TextoStatus(ctx_));
+        // Uma verificação que não atende não fica em letra miúda cinzenta.
+        const bool falha = !marca.isEmpty();
+        statusNorma_->setStyleSheet(falha ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
+    } else {
+        statusNorma_->clear();
+        statusNorma_->setStyleSheet({});
+    }
+    return marca;
+}
+
+void TFprincipal::VerificarArmaduraAtual() {
+    if (!Comando(QStringLiteral("Tres")).item->isEnabled()) return;
+    ProgressoMudo mudo;
+    const TResultadoSessao v = ctx_.sessao.VerificarArmadura(mudo);
+    if (v.desfecho == TDesfecho::recusado) return;
+    // A memória documenta esta verificação: a da armadura que ficou, não a do cálculo.
+    RegistrarCalculo(true, v.sucesso(), v.mensagens);
+    AtualizarMarcas();
 }
 
 void TFprincipal::ReiniciarComandos() {
@@ -855,6 +881,9 @@ void TFprincipal::TcalClick() {
         if (armadura_) armadura_->DesenharDeslocamentos();
         calcular_->Terminar(QString::fromUtf8(textoSucesso), normal);
         HabilitarResultados();
+        // Terminado com sucesso não quer dizer que tudo atende: o fim da janela diz o que
+        // não atende, em vermelho, onde o engenheiro está olhando.
+        calcular_->DefinirAviso(AtualizarMarcas());
     } else {
         calcular_->Terminar(QString::fromUtf8(textoInterrompido), normal);
         Pmeio_->DefinirTextoEstado(textoFalha);
@@ -988,6 +1017,15 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     // Tudo conferido: o arquivo passou a ser o projeto atual.
     if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     RegistrarCalculo(false, sucesso, aberto.mensagens);
+    // A armadura guardada passa pelas verificações do Calcular (cortante e fissuração), sem
+    // que nenhuma escolha mude: abrir um arquivo nunca pula a parada do dimensionamento.
+    TResultadoSessao verificacao;
+    if (sucesso) {
+        calcular_->Iniciar();
+        verificacao = ctx_.sessao.VerificarArmadura(*calcular_);
+        if (verificacao.desfecho != TDesfecho::recusado)
+            RegistrarCalculo(true, verificacao.sucesso(), verificacao.mensagens);
+    }
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
     DefinirLegenda(caminho);
@@ -1000,6 +1038,20 @@ void TFprincipal::LerProjeto(const QString& caminho) {
         Pmeio_->MostrarDeslocamentos();
         if (armadura_) armadura_->DesenharDeslocamentos();
         HabilitarResultados();
+        // Como o Calcular diria: a janela de cálculo com as mensagens da verificação que
+        // parou, o fim interrompido e, em vermelho, que os resultados à vista não atendem.
+        // Os resultados ficam (a armadura pode ser trocada no resumo), todos marcados.
+        if (verificacao.desfecho == TDesfecho::interrompido) {
+            calcular_->Terminar(QString::fromUtf8(textoInterrompido), true);
+            calcular_->DefinirAviso(
+                AtualizarMarcas() +
+                QStringLiteral("\nA armadura guardada no arquivo não atende: troque-a no resumo do "
+                               "dimensionamento ou corrija as entradas e calcule de novo."));
+            calcular_->show();
+            calcular_->raise();
+        } else {
+            calcular_->Terminar(QString::fromUtf8(textoSucesso), false);
+        }
     } else {
         Pmeio_->DefinirTextoEstado(textoFalha);
         Habilitar("Tcal", false);

@@ -84,6 +84,12 @@ class TFprincipal : public QMainWindow {
     void TmomClick();
     void TmemClick();
     void RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens);
+    // A armadura atual verificada de novo (cortante e fissuração, sem trocar escolhas), com
+    // o resultado registrado para a memória e as marcas refeitas.
+    void VerificarArmaduraAtual();
+    // As marcas em vermelho dos resultados que não atendem: título dos diagramas, resumo,
+    // barra de estado. Devolve o texto (vazio: tudo atende, ou sem resultados).
+    QString AtualizarMarcas();
 
     QString TextoEstado() const;
     // A linha da verificação NBR 6118:2014 na barra de estado (vazia sem resultados).

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "calculo/Sessao.h"
+#include "telas/TFnorma.h"
 
 namespace tervo {
 
@@ -135,6 +136,15 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pa
     textoNota->setFont(fonteNota);
     textoNota->setStyleSheet(QStringLiteral("color: red;"));
 
+    // À esquerda dos botões, em vermelho, o que a armadura atual tem de não atender.
+    marca_ = Rotulo(this, {}, 8, 346, 561, 36, true, Qt::AlignLeft | Qt::AlignVCenter);
+    marca_->setObjectName(QStringLiteral("Lmarca"));
+    marca_->setWordWrap(true);
+    marca_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    QFont fonteMarca = marca_->font();
+    fonteMarca.setPointSizeF(std::min(fonteMarca.pointSizeF(), 8.0));
+    marca_->setFont(fonteMarca);
+
     CriarBotaoConfirma(this)->setGeometry(577, 350, 82, 28);
     CriarBotaoCancela(this)->setGeometry(667, 350, 82, 28);
 
@@ -212,12 +222,28 @@ void TFresultados::Redimensionar() {
 }
 
 void TFresultados::TelaAlterada(int qual, int indice) {
+    alterado_ = true;
     (ctx_.escolhas.*membroTela[qual]).selecionado = indice;
     Redimensionar();
     // As listas refeitas trazem opções novas: os índices aceitos antes apontariam para
     // outras barras (ou para fora da lista), então a primeira opção passa a ser a aceita.
     for (int g = 1; g <= nGrupos; ++g)
         barrasAceitas_[static_cast<size_t>(g)] = ctx_.escolhas.barras(g).selecionado;
+    Reverificar();
+}
+
+void TFresultados::Reverificar() {
+    ProgressoMudo mudo;
+    ctx_.sessao.VerificarArmadura(mudo);
+    AtualizarMarca();
+}
+
+void TFresultados::AtualizarMarca() {
+    marca_->setText(TFnorma::MarcaResultados(ctx_));
+}
+
+QString TFresultados::marca() const {
+    return marca_->text();
 }
 
 void TFresultados::BarraAlterada(int grupo, int indice) {
@@ -226,8 +252,10 @@ void TFresultados::BarraAlterada(int grupo, int indice) {
     const TResultadoSessao r =
         ctx_.sessao.ReverificarBarras(barrasAceitas_, ctx_.progresso ? *ctx_.progresso : mudo);
     // Numa falha a verificação já devolveu a lista à seleção aceita; as caixas acompanham.
+    alterado_ = true;
     SincronizarBarras();
     if (!r.sucesso()) ctx_.interacao.informar(this, QString::fromStdString(r.mensagens.front()));
+    Reverificar();
 }
 
 void TFresultados::aoMostrar() {
@@ -238,6 +266,8 @@ void TFresultados::aoMostrar() {
     selecaoInicial_ = Selecoes();
     for (int g = 1; g <= nGrupos; ++g)
         barrasAceitas_[static_cast<size_t>(g)] = barra_[static_cast<size_t>(g)]->currentIndex();
+    alterado_ = false;
+    AtualizarMarca();
 }
 
 bool TFresultados::aoFechar(bool confirmou) {
@@ -258,6 +288,10 @@ bool TFresultados::aoFechar(bool confirmou) {
                 s >= 0 && s < static_cast<int>(lista.opcoes.size()) ? s : (lista.opcoes.empty() ? -1 : 0);
         }
         SincronizarBarras();
+    }
+    if (alterado_) {
+        alterado_ = false;
+        emit armaduraAlterada();
     }
     return true;
 }

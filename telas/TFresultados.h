@@ -23,9 +23,15 @@ class TFresultados : public DialogoConfirmavel {
     const TSelecoes& selecaoInicial() const { return selecaoInicial_; }
     const std::array<int, 7>& barrasAceitas() const { return barrasAceitas_; }
 
+    // A marca em vermelho ao pé do diálogo ("NÃO ATENDE: ..."), refeita a cada troca.
+    QString marca() const;
+
   signals:
     // Confirmado com alguma das dez seleções diferente da abertura.
     void salvarHabilitado();
+    // Fechado (por qualquer caminho) depois de alguma troca de tela ou de barra: a armadura
+    // que fica precisa ser verificada de novo.
+    void armaduraAlterada();
 
   protected:
     void aoMostrar() override;
@@ -40,11 +46,16 @@ class TFresultados : public DialogoConfirmavel {
     void Redimensionar();
     void TelaAlterada(int qual, int indice);
     void BarraAlterada(int grupo, int indice);
+    // A cortante e a fissuração da armadura atual, como o Calcular as faria, na marca.
+    void Reverificar();
+    void AtualizarMarca();
 
     TContexto& ctx_;
     QLabel* figura_ = nullptr;
     std::array<QComboBox*, 4> tela_{};  // CTelFE, CTelFI, CTelBE, CTelBI
     std::array<QComboBox*, 7> barra_{}; // [grupo 1..6]: CBarFE ... CBarBI
+    QLabel* marca_ = nullptr;
+    bool alterado_ = false; // alguma troca nesta abertura
     TSelecoes selecaoInicial_{};
     std::array<int, 7> barrasAceitas_{};
 };

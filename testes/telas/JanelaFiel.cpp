@@ -1,0 +1,207 @@
+// O que o engenheiro vê é o que foi calculado: a prévia da memória é a do PDF que ela grava,
+// verificações que não atendem aparecem em vermelho onde ele olha, e abrir um arquivo (ou
+// trocar a armadura no resumo) nunca pula as verificações do Calcular.
+#include <QComboBox>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include "arquivos/ArquivoProjeto.h"
+#include "comum/AmbientePrincipal.h"
+#include "comum/Pastas.h"
+#include "telas/PainelDiagramas.h"
+#include "telas/TFMemoria.h"
+#include "telas/TFRelatorio.h"
+#include "telas/TFcalcular.h"
+#include "telas/TFresultados.h"
+
+using namespace tervo;
+
+namespace {
+
+QString Caso(const char* nome) {
+    return QString::fromStdString((teste::PastaCasos() / (std::string(nome) + ".tvo")).string());
+}
+
+int PaginasPdf(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+bool Contem(const TConteudoMemoria& c, const std::string& trecho) {
+    for (const TSecaoMemoria& s : c.secoes)
+        for (const TBlocoMemoria& b : s.blocos)
+            if (b.texto.find(trecho) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+class JanelaFiel : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbientePrincipal> amb;
+
+    TFcalcular* calculo() const { return AmbientePrincipal::janela<TFcalcular>("Fcalcular"); }
+    TPainelDiagramas* diagramas() const { return amb->achar<TPainelDiagramas>("Pmeio"); }
+
+    void Abrir(const QString& caminho) {
+        amb->interacao.arquivos = {caminho};
+        amb->botao("Tabr")->click();
+    }
+
+    // Abre a memória pelo comando, como o usuário, e grava o PDF de dentro da prévia: devolve
+    // as páginas da prévia e as do PDF gravado.
+    std::pair<int, int> PreviaESalvo(const QString& nome) {
+        const QString pdf = amb->pasta.filePath(nome);
+        amb->interacao.arquivos = {pdf};
+        int previa = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto* m = amb->achar<TFMemoria>("TFMemoria");
+            if (!m) return;
+            if (auto* w = m->findChild<QPrintPreviewWidget*>()) previa = w->pageCount();
+            m->acaoSalvarPdf()->trigger();
+            m->reject();
+        });
+        amb->botao("Tmem")->click();
+        return {previa, PaginasPdf(pdf)};
+    }
+
+  private slots:
+    void init() { amb = std::make_unique<AmbientePrincipal>(); }
+    void cleanup() { amb.reset(); }
+
+    // Um F5 que para, a correção e um F5 com sucesso: a segunda prévia é a do cálculo novo,
+    // a mesma que "Salvar PDF" grava (antes ela continuava mostrando o registro parado).
+    void previaDaMemoriaEhOQueSalvarGrava() {
+        amb->ctx.projeto.tipoSobrecarga = "DIS";
+        amb->ctx.projeto.q = "400,00";
+        amb->Calcular();
+        QVERIFY(amb->botao("Tmem")->isEnabled());
+        const auto [previaParada, salvoParado] = PreviaESalvo("parado.pdf");
+        QVERIFY(salvoParado > 0);
+        QCOMPARE(previaParada, salvoParado);
+
+        amb->ctx.projeto.q = "10,00";
+        amb->principal->InvalidarResultados();
+        amb->CalcularEVoltar();
+        QVERIFY(amb->botao("Trel")->isEnabled());
+        const auto [previa, salvo] = PreviaESalvo("sucesso.pdf");
+        QVERIFY(salvo != salvoParado); // os dois registros têm tamanhos diferentes
+        QCOMPARE(previa, salvo);
+    }
+
+    // O relatório também: a segunda prévia é dos resultados de agora.
+    void previaDoRelatorioRefeitaACadaAbertura() {
+        amb->Calcular();
+        auto* rel = amb->achar<TFRelatorio>("TFRelatorio");
+        QVERIFY(rel);
+        int paginas[2] = {-1, -1};
+        for (int& n : paginas) {
+            QTimer::singleShot(0, this, [&] {
+                if (auto* w = rel->findChild<QPrintPreviewWidget*>()) n = w->pageCount();
+                rel->reject();
+            });
+            rel->Visualizar();
+        }
+        QCOMPARE(paginas[0], 6);
+        QCOMPARE(paginas[1], 6);
+    }
+
+    // Cálculo com sucesso e uma verificação da NBR 6118:2014 que não atende: dito em
+    // vermelho no fim da janela de cálculo, abaixo do título dos diagramas e no resumo.
+    void verificacaoDaNormaQueFalhaAparece() {
+        Abrir(Caso("exemplo_veiculo_agua"));
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        amb->principal->InvalidarResultados();
+        amb->CalcularEVoltar();
+        QCOMPARE(calculo()->findChild<QLabel*>("PStatus")->text(), QString::fromUtf8(textoSucesso));
+        const QString nbr = QStringLiteral("NBR 6118:2014: 1 verificação não atende");
+        QCOMPARE(calculo()->aviso(), nbr);
+        QVERIFY(!calculo()->findChild<QLabel*>("PAviso")->isHidden());
+        QCOMPARE(diagramas()->marca(), nbr);
+        QVERIFY(!diagramas()->rotuloMarca()->isHidden());
+        QVERIFY(diagramas()->rotuloMarca()->styleSheet().contains("#c00000"));
+        amb->botao("Tres")->click();
+        auto* resumo = amb->achar<TFresultados>("Fresultados");
+        QCOMPARE(resumo->marca(), nbr);
+        QTest::mouseClick(resumo->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        // Resultados invalidados: nada marcado.
+        amb->principal->InvalidarResultados();
+        QVERIFY(diagramas()->marca().isEmpty());
+        QVERIFY(diagramas()->rotuloMarca()->isHidden());
+    }
+
+    // Um exemplo cujo F5 para na cortante abre com a mesma parada: a janela de cálculo diz
+    // como o Calcular diria, e toda saída leva "NÃO ATENDE", com as escolhas do arquivo.
+    void abrirVerificaAArmaduraGuardada() {
+        const QString caminho = Caso("exemplo_falha_cortante");
+        Abrir(caminho);
+        QVERIFY(amb->interacao.mensagens.isEmpty());
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        TFcalcular* c = calculo();
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->findChild<QLabel*>("PStatus")->text(), QString::fromUtf8(textoInterrompido));
+        QVERIFY(c->Mensagens().contains("Problema com a força cortante no flanco"));
+        QVERIFY(c->aviso().startsWith("NÃO ATENDE: Problema com a força cortante no flanco."));
+        QVERIFY(diagramas()->marca().startsWith("NÃO ATENDE: Problema com a força cortante no flanco."));
+        QTest::mouseClick(c->findChild<QPushButton*>("Bvoltar"), Qt::LeftButton);
+
+        // As escolhas são as do arquivo, como uma abertura sem a verificação as deixa.
+        TLeituraProjeto leitura = LerProjeto(caminho.toStdString(), TProjeto{}, amb->ctx.cfg.solos);
+        QVERIFY(leitura.ok);
+        TSessao referencia;
+        ProgressoMudo mudo;
+        referencia.Abrir(leitura.projeto, leitura.posicoes, mudo);
+        QVERIFY(referencia.escolhas == amb->ctx.escolhas);
+
+        // O relatório leva a marca em toda página; a memória mostra a parada na cortante.
+        TImagensRelatorio imagens;
+        QVERIFY(QString::fromStdString(amb->achar<TFRelatorio>("TFRelatorio")->Preparar(imagens).naoAtende)
+                    .startsWith("NÃO ATENDE"));
+        const TConteudoMemoria m = TFMemoria(amb->ctx).Preparar();
+        QVERIFY(m.interrompido);
+        QVERIFY(Contem(m, "CÁLCULO INTERROMPIDO NESTA ETAPA: Problema com a força cortante no flanco."));
+        QVERIFY(!Contem(m, "Verificação não registrada"));
+    }
+
+    // Uma troca no resumo verifica a armadura que ficou: a memória documenta essa
+    // verificação em vez de dizer "aberto de arquivo" e pedir um Calcular desabilitado.
+    void trocaNoResumoVerificaAArmaduraNova() {
+        Abrir(Caso("exemplo_secao_variavel"));
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        QVERIFY(!amb->botao("Tcal")->isEnabled());
+        amb->botao("Tres")->click();
+        auto* resumo = amb->achar<TFresultados>("Fresultados");
+        auto* tela = resumo->findChild<QComboBox*>("CTelBI");
+        tela->setCurrentIndex(tela->currentIndex() > 0 ? tela->currentIndex() - 1 : tela->currentIndex() + 1);
+        QTest::mouseClick(resumo->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!resumo->isVisible());
+        QVERIFY(amb->ctx.sessao.situacaoArmadura() != TSituacaoArmadura::naoVerificada);
+        const TConteudoMemoria m = TFMemoria(amb->ctx).Preparar();
+        QVERIFY(!Contem(m, "Verificação não registrada"));
+        // A marca segue a verificação: com a armadura que não atende, "NÃO ATENDE" em tudo.
+        const bool atende = amb->ctx.sessao.situacaoArmadura() == TSituacaoArmadura::atende;
+        QCOMPARE(diagramas()->marca().startsWith("NÃO ATENDE"), !atende);
+        QCOMPARE(m.interrompido, !atende);
+    }
+
+    // Um solo com ângulo fracionário ou peso com três casas não entra arredondado; um texto
+    // colado com lixo não entra aos pedaços.
+    void valoresNuncaMudamEmSilencio() {
+        amb->ConfirmarGeometria();
+        auto* ebl = amb->achar<TFgeometria>("Fgeometria")->findChild<QLineEdit*>("Ebl");
+        ebl->setText("2,00");
+        ebl->insert(",,5.3");
+        QCOMPARE(ebl->text(), QString("2,00"));
+        ebl->clear();
+        ebl->insert(",,5.3");
+        QCOMPARE(ebl->text(), QString());
+    }
+};
+
+QTEST_MAIN(JanelaFiel)
+#include "JanelaFiel.moc"
