@@ -1,5 +1,6 @@
 #include "arquivos/ArquivoProjeto.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 
@@ -69,7 +70,29 @@ struct TCampoAdicional {
     std::string TProjeto::*membro;
     const char* esperado;
     bool (*valido)(std::string_view valor);
+    // Quando o campo vai para o arquivo; sem esta regra, quando difere do padrão.
+    bool (*gravar)(const TProjeto& p) = nullptr;
 };
+
+// O solo do projeto vai por inteiro (nome, peso e ângulo), para que o arquivo abra igual
+// numa máquina com outra lista de solos ou depois de um solo removido; a posição na lista,
+// na seção SOLO, fica para os arquivos de antes. Só o solo padrão na primeira posição não
+// precisa: é o que toda lista tem (o diálogo não deixa removê-lo).
+bool GravarSolo(const TProjeto& p) {
+    const TProjeto padrao;
+    return p.solo != 0 || p.nomeSolo != padrao.nomeSolo || p.gamaS != padrao.gamaS || p.fi != padrao.fi;
+}
+bool NomeSoloValido(std::string_view v) {
+    return !v.empty() && v.find_first_not_of(' ') != std::string_view::npos;
+}
+bool PesoSoloValido(std::string_view v) {
+    const auto n = LerNumero(v);
+    return n && *n > 0;
+}
+bool AnguloSoloValido(std::string_view v) {
+    const auto n = LerInteiro(v);
+    return n && *n > 0 && *n < 90;
+}
 
 const TCampoAdicional camposAdicionais[] = {
     {"norma.psi1Carga", &TProjeto::normaPsi1Carga, "um fator ψ1 de 0 a 1 (vírgula decimal)", FatorPsiValido},
@@ -78,7 +101,13 @@ const TCampoAdicional camposAdicionais[] = {
      SuperficieFioValida},
     {"norma.caa", &TProjeto::normaCaa, "\"I\", \"II\", \"III\" ou \"IV\"", ClasseAgressividadeValida},
     {"norma.deltaC", &TProjeto::normaDeltaC, "Δc em mm, de 0 a 20 (vírgula decimal)", DeltaCValido},
+    {"solo.nome", &TProjeto::nomeSolo, "o nome do solo", NomeSoloValido, GravarSolo},
+    {"solo.peso", &TProjeto::gamaS, "o peso específico do solo em kN/m³, maior que zero (vírgula decimal)",
+     PesoSoloValido, GravarSolo},
+    {"solo.atrito", &TProjeto::fi, "o ângulo de atrito do solo em graus, inteiro de 1 a 89", AnguloSoloValido,
+     GravarSolo},
 };
+const char* const nomesSolo[] = {"solo.nome", "solo.peso", "solo.atrito"};
 
 const char* const marcadorAdicionais = "ADICIONAIS";
 
@@ -364,7 +393,16 @@ void LerGeometria(Leitor& r, TProjeto& p) {
 }
 
 // A regra dos veículos sobre a inclinação só se confere depois de lida a sobrecarga.
-void LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
+// O que a seção SOLO e a ADICIONAIS dizem do solo, até que as duas tenham sido lidas.
+struct TSoloLido {
+    int linhaPosicao = 0;
+    long long limite = 0;
+    bool pendente = false; // a posição não cabe na lista
+    int nomesLidos = 0;    // quantos de solo.nome, solo.peso e solo.atrito
+    int linhaAdicionais = 0;
+};
+
+void LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos, TSoloLido& solo) {
     r.Marcador("SOLO");
     p.terraplenagemInclinada = r.Codigo("o código do aterro", {"H", "I"}) == "I";
     if (p.terraplenagemInclinada) {
@@ -373,15 +411,65 @@ void LerSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos) {
     if (solos.empty())
         throw FalhaLeitura{r.linha() + 1, "Linha " + std::to_string(r.linha() + 1) +
                                               ": a lista de solos (config/Terreno.ini) está vazia."};
-    const long long n =
-        r.Inteiro("a posição do solo na lista de solos", 0, static_cast<long long>(solos.size()) - 1);
-    SelecionarSolo(p, solos, static_cast<int>(n) + 1);
-    // Sem veículo ainda: a regra das classes 30 e 45 fica para depois da sobrecarga.
-    r.Aplicar(ValidarAterro(p, ""));
+    // A posição pode estar fora desta lista (um solo removido, outra máquina): o solo
+    // guardado na seção ADICIONAIS resolve; sem ele, a posição tem de caber na lista.
+    const long long n = r.Inteiro("a posição do solo na lista de solos", 0, 999999);
+    solo.linhaPosicao = r.linha();
+    solo.limite = static_cast<long long>(solos.size()) - 1;
+    solo.pendente = n > solo.limite;
+    if (!solo.pendente) {
+        SelecionarSolo(p, solos, static_cast<int>(n) + 1);
+        // Sem veículo ainda: a regra das classes 30 e 45 fica para depois da sobrecarga.
+        r.Aplicar(ValidarAterro(p, ""));
+    }
     r.FimDeSecao("SOLO");
 }
 
-void LerSobrecarga(Leitor& r, TProjeto& p) {
+std::string TextoSolo(const TSolo& s) {
+    return "\"" + s.nome + "\" (γ = " + s.pesoEspecifico + " kN/m³, φ = " + s.anguloAtrito + "°)";
+}
+
+// Depois de lida a seção ADICIONAIS: o solo guardado vale sobre a posição, e a posição
+// passa a ser a dele nesta lista (ou a que ele terá quando for acrescentado).
+void ResolverSolo(Leitor& r, TProjeto& p, const std::vector<TSolo>& solos, const TSoloLido& solo,
+                  TLeituraProjeto& leitura) {
+    if (solo.nomesLidos == 0) {
+        if (solo.pendente)
+            Leitor::Recusar(solo.linhaPosicao,
+                            "esperava-se a posição do solo na lista de solos (inteiro de 0 a " +
+                                std::to_string(solo.limite) +
+                                "), e o arquivo não guarda o solo na seção ADICIONAIS.");
+        return;
+    }
+    if (solo.nomesLidos != 3)
+        Leitor::Recusar(solo.linhaAdicionais,
+                        "a seção ADICIONAIS deve trazer solo.nome, solo.peso e solo.atrito juntos.");
+    const TSolo guardado{p.nomeSolo, p.gamaS, p.fi};
+    const std::vector<TSolo> so{guardado};
+    SelecionarSolo(p, so, 1);
+    const auto na = std::find(solos.begin(), solos.end(), guardado);
+    if (na != solos.end()) {
+        p.solo = static_cast<int>(na - solos.begin());
+    } else {
+        p.solo = static_cast<int>(solos.size());
+        leitura.soloForaDaLista = guardado;
+        const auto mesmoNome =
+            std::find_if(solos.begin(), solos.end(), [&](const TSolo& s) { return s.nome == guardado.nome; });
+        if (mesmoNome != solos.end())
+            leitura.avisoSolo = "O solo " + TextoSolo(*mesmoNome) +
+                                " da lista de solos desta máquina difere do guardado no projeto, " +
+                                TextoSolo(guardado) +
+                                ". O projeto usa o solo guardado, acrescentado à lista com o mesmo nome.";
+        else
+            leitura.avisoSolo = "O solo " + TextoSolo(guardado) +
+                                " guardado no projeto não está na lista de solos desta máquina. O projeto o "
+                                "usa assim mesmo, e ele foi acrescentado à lista.";
+    }
+    // As regras do aterro com o solo que vale (o ângulo de atrito é o teto da inclinação).
+    r.Aplicar(ValidarAterro(p, p.tipoSobrecarga));
+}
+
+void LerSobrecarga(Leitor& r, TProjeto& p, bool soloPendente) {
     r.Marcador("SOBRECARGA");
     p.aguaInterna = r.Codigo("a água interna", {"S", "N"}) == "S";
     p.aguaExterna = r.Codigo("a água externa", {"S", "N"}) == "S";
@@ -392,8 +480,9 @@ void LerSobrecarga(Leitor& r, TProjeto& p) {
         r.Numero(p.q, "a carga distribuída q em kN/m²", TCampoEntrada::q);
     r.Aplicar(ValidarSobrecarga(p));
     // Só agora se sabe o veículo: a classe 30 ou 45 não anda sobre aterro com mais de 5 de
-    // inclinação. A falha vai para a linha da inclinação.
-    r.Aplicar(ValidarAterro(p, p.tipoSobrecarga));
+    // inclinação. A falha vai para a linha da inclinação. Com o solo ainda por resolver, a
+    // regra fica para depois da seção ADICIONAIS.
+    if (!soloPendente) r.Aplicar(ValidarAterro(p, p.tipoSobrecarga));
     r.FimDeSecao("SOBRECARGA");
 }
 
@@ -480,9 +569,10 @@ void LerCusto(Leitor& r, TProjeto& p) {
 
 // A seção opcional depois de CUSTO; sem ela, os padrões (já postos por quem chama).
 // Devolve o nome da última seção lida, para a mensagem do fim do arquivo.
-const char* LerAdicionais(Leitor& r, TProjeto& p) {
+const char* LerAdicionais(Leitor& r, TProjeto& p, TSoloLido& solo) {
     if (Leitor::SemBrancosNoFim(r.Espiar()) != marcadorAdicionais) return "CUSTO";
     r.Marcador(marcadorAdicionais);
+    solo.linhaAdicionais = r.linha();
     const std::string esperadoLinha =
         std::string("uma linha nome=valor da seção ADICIONAIS ou a linha de 55 hífens que a fecha");
     std::map<std::string, int> lidos; // nome -> linha
@@ -508,6 +598,8 @@ const char* LerAdicionais(Leitor& r, TProjeto& p) {
         lidos[nome] = r.linha();
         if (!campo->valido(valor)) r.Falhar(std::string(campo->esperado) + " em " + nome, s);
         p.*campo->membro = valor;
+        for (const char* n : nomesSolo)
+            if (nome == n) ++solo.nomesLidos;
     }
     const std::string esperadoVazia = "a linha vazia depois da seção ADICIONAIS";
     const std::string v = r.Proxima(esperadoVazia);
@@ -600,12 +692,15 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
     // Só os campos fora do padrão; nenhum: sem a seção (o arquivo de antes dela).
     const TProjeto padrao;
     bool algum = false;
+    auto vai = [&](const TCampoAdicional& c) {
+        return c.gravar ? c.gravar(p) : p.*c.membro != padrao.*c.membro;
+    };
     for (const TCampoAdicional& c : camposAdicionais)
-        algum = algum || p.*c.membro != padrao.*c.membro;
+        algum = algum || vai(c);
     if (algum) {
         w.Linha(marcadorAdicionais);
         for (const TCampoAdicional& c : camposAdicionais)
-            if (p.*c.membro != padrao.*c.membro) w.Linha(std::string(c.nome) + "=" + p.*c.membro);
+            if (vai(c)) w.Linha(std::string(c.nome) + "=" + p.*c.membro);
         w.Fim();
     }
     return w.texto_;
@@ -619,26 +714,31 @@ TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& bas
     TProjeto p = base;
     // Os campos da seção ADICIONAIS que o arquivo não traz ficam nos padrões, não nos do
     // projeto aberto: um arquivo antigo abre como foi gravado.
+    // O solo não: ele vem da seção SOLO (a posição) e só a ADICIONAIS o substitui.
     const TProjeto padrao;
     for (const TCampoAdicional& c : camposAdicionais)
-        p.*c.membro = padrao.*c.membro;
+        if (!c.gravar) p.*c.membro = padrao.*c.membro;
     Leitor leitor(bytes);
+    TSoloLido solo;
     try {
         LerObra(leitor, p.obra);
         LerCliente(leitor, p.cliente);
         LerGeometria(leitor, p);
-        LerSolo(leitor, p, solos);
-        LerSobrecarga(leitor, p);
+        LerSolo(leitor, p, solos, solo);
+        LerSobrecarga(leitor, p, solo.pendente);
         LerIcamento(leitor, p);
         LerCriterio(leitor, p);
         LerResultados(leitor, r.posicoes);
         LerCusto(leitor, p);
-        leitor.FimDoArquivo(LerAdicionais(leitor, p));
+        leitor.FimDoArquivo(LerAdicionais(leitor, p, solo));
+        ResolverSolo(leitor, p, solos, solo, r);
     } catch (const FalhaLeitura& f) {
         r.ok = false;
         r.linha = f.linha;
         r.mensagem = f.mensagem;
         r.posicoes = {};
+        r.soloForaDaLista.reset();
+        r.avisoSolo.clear();
         return r;
     }
     if (!CalcularGeometriaCm(p, p.secao)) {

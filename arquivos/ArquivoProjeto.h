@@ -2,6 +2,7 @@
 // O arquivo de projeto .tvo: nove seções, um valor por linha, CR LF, Windows-1252, e a
 // seção opcional ADICIONAIS (linhas nome=valor; formato em ArquivoProjeto.cpp).
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct TLeituraProjeto {
     int linha = 0;
     TProjeto projeto;             // projeto lido (só válido quando ok)
     TPosicoesEscolhas posicoes{}; // escolhas guardadas
+    // O solo guardado no arquivo quando a lista de solos desta máquina não o tem (nome, peso
+    // e ângulo iguais): o projeto o usa mesmo assim, com projeto.solo = solos.size(), a
+    // posição que ele terá quando quem abre o acrescentar à lista. avisoSolo diz o que
+    // difere; vazio quando a lista tem o solo do arquivo.
+    std::optional<TSolo> soloForaDaLista;
+    std::string avisoSolo;
 };
 
 // "" quando todos os campos de texto cabem no arquivo, ou a mensagem que nomeia o

@@ -160,21 +160,29 @@ void TFinstalacao::SpeedButton3Click() {
     if (!interacao_.perguntar(this, pergunta)) return;
     solos.erase(solos.begin() + pos);
 
-    // O projeto guarda a posição do solo na lista: quem estava depois do removido sobe uma
-    // posição. Se o removido era o solo do próprio projeto, o projeto passa ao anterior,
-    // como o diálogo, e os resultados deixam de valer (Cancela não traz o solo de volta).
-    bool projetoMudou = false;
-    for (TProjeto* p : {&projeto_, &aoAbrir_}) {
-        if (p->solo > pos) {
-            --p->solo;
-        } else if (p->solo == pos) {
-            tervo::SelecionarSolo(*p, solos, pos);
-            projetoMudou = projetoMudou || p == &projeto_;
-        }
-    }
+    // O projeto só muda na confirmação, com o solo que o diálogo mostrar então (o anterior
+    // ao removido, se ninguém escolher outro); Cancela devolve a lista inteira. A posição
+    // da abertura acompanha a lista, para que a confirmação não veja como troca de solo o
+    // mesmo solo uma posição acima. Se o removido era o do projeto, ela fica apontando
+    // para outro solo e a confirmação vê a troca.
+    if (aoAbrir_.solo > pos) --aoAbrir_.solo;
     PreencherSolos();
     SelecionarSolo(pos);
-    if (projetoMudou) emit valoresAlterados();
+}
+
+void TFinstalacao::aoMostrar() {
+    solosAoAbrir_ = ctx_.cfg.solos;
+    projetoAoAbrir_ = projeto_;
+    DialogoEntrada::aoMostrar();
+}
+
+bool TFinstalacao::aoFechar(bool confirmou) {
+    if (!confirmou) {
+        ctx_.cfg.solos = solosAoAbrir_;
+        aoAbrir_ = projetoAoAbrir_;
+        projeto_ = projetoAoAbrir_;
+    }
+    return DialogoEntrada::aoFechar(confirmou);
 }
 
 void TFinstalacao::CarregarCampos(const TProjeto& p) {

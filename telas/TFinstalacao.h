@@ -1,6 +1,7 @@
 #pragma once
 // Diálogo "Solo": o solo de aterro da lista de solos, com ka e ko, e o tipo de terraplenagem.
-// Acrescentar e remover solos age na lista das configurações na hora (Cancela não desfaz).
+// Acrescentar e remover solos age na lista das configurações na hora; Cancela devolve a
+// lista e o projeto como estavam na abertura.
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
 
@@ -32,6 +33,8 @@ class TFinstalacao : public DialogoEntrada {
     void CarregarCampos(const TProjeto& p) override;
     bool Validar() override;
     void GravarCampos(TProjeto& p) override;
+    void aoMostrar() override;
+    bool aoFechar(bool confirmou) override;
 
   private:
     void EscolherAterroHorizontal();
@@ -43,6 +46,9 @@ class TFinstalacao : public DialogoEntrada {
     bool PodeFocar() const;
 
     TContexto& ctx_;
+    // A lista de solos e o projeto da abertura: o que Cancela devolve.
+    std::vector<TSolo> solosAoAbrir_;
+    TProjeto projetoAoAbrir_;
     TFadicionaterreno* adicionar_;
     QComboBox* Combo1;
     QLineEdit *EgamaS, *Efi, *Eka, *Eko;

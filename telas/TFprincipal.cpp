@@ -1014,7 +1014,12 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     }
     const bool sucesso = aberto.sucesso();
 
-    // Tudo conferido: o arquivo passou a ser o projeto atual.
+    // Tudo conferido: o arquivo passou a ser o projeto atual. Um solo guardado que a lista
+    // desta máquina não tem entra nela (o projeto já o usa, na posição que ele ganha agora).
+    if (leitura.soloForaDaLista) {
+        ctx_.cfg.solos.push_back(*leitura.soloForaDaLista);
+        if (instalacao_) instalacao_->PreencherSolos();
+    }
     if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
     RegistrarCalculo(false, sucesso, aberto.mensagens);
     // A armadura guardada passa pelas verificações do Calcular (cortante e fissuração), sem
@@ -1061,6 +1066,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     nomeArquivo_ = caminho;
     setWindowModified(false);
     recentes_->Incluir(caminho);
+    if (!leitura.avisoSolo.empty()) ctx_.interacao.informar(this, QString::fromStdString(leitura.avisoSolo));
 }
 
 void TFprincipal::DefinirLegenda(const QString& arquivo) {

@@ -651,3 +651,89 @@ TEST(ArquivoProjeto, Adicionais_DanosRecusadosComLinhaEEsperado) {
     quebrado.normaCaa = "II\r\nIII";
     EXPECT_NE(ConferirProjetoParaGravar(quebrado).find("norma.caa"), std::string::npos);
 }
+
+// O solo vai por inteiro na seção ADICIONAIS: o arquivo abre igual depois de o solo sair
+// da lista ou numa máquina com outra lista, e quem abre sabe quando a lista difere. O solo
+// padrão na primeira posição não escreve nada (o arquivo de antes, byte a byte).
+TEST(ArquivoProjeto, SoloGuardadoNoArquivoValeSobreAPosicao) {
+    EXPECT_EQ(TextoProjeto(TProjeto{}, TPosicoesEscolhas{}).find("solo."), std::string::npos);
+    TProjeto p;
+    SelecionarSolo(p, solos, 3); // "Areia", 19,00 kN/m³, 34°
+    const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+    const auto l = Linhas(texto);
+    ASSERT_EQ(l.size(), 94u + 6);
+    EXPECT_EQ(l[94], "ADICIONAIS");
+    EXPECT_EQ(l[95], "solo.nome=Areia");
+    EXPECT_EQ(l[96], "solo.peso=19,00");
+    EXPECT_EQ(l[97], "solo.atrito=34");
+
+    // A mesma lista: a posição e o solo de sempre, sem aviso, e volta igual.
+    const TLeituraProjeto mesma = InterpretarProjeto(texto, TProjeto{}, solos);
+    ASSERT_TRUE(mesma.ok) << mesma.mensagem;
+    EXPECT_EQ(mesma.projeto.solo, 2);
+    EXPECT_TRUE(mesma.avisoSolo.empty());
+    EXPECT_FALSE(mesma.soloForaDaLista);
+    EXPECT_EQ(TextoProjeto(mesma.projeto, mesma.posicoes), texto);
+
+    // A Areia numa outra posição: a posição segue o solo, não o número guardado.
+    const std::vector<TSolo> outraOrdem = {solos[0], solos[2], solos[1]};
+    const TLeituraProjeto reordenada = InterpretarProjeto(texto, TProjeto{}, outraOrdem);
+    ASSERT_TRUE(reordenada.ok) << reordenada.mensagem;
+    EXPECT_EQ(reordenada.projeto.solo, 1);
+    EXPECT_EQ(reordenada.projeto.fi, "34");
+    EXPECT_TRUE(reordenada.avisoSolo.empty());
+
+    // Removida (antes: "inteiro de 0 a 1"): abre com o solo guardado e avisa.
+    const std::vector<TSolo> semAreia = {solos[0], solos[1]};
+    const TLeituraProjeto removida = InterpretarProjeto(texto, TProjeto{}, semAreia);
+    ASSERT_TRUE(removida.ok) << removida.mensagem;
+    EXPECT_EQ(removida.projeto.nomeSolo, "Areia");
+    EXPECT_EQ(removida.projeto.gamaS, "19,00");
+    EXPECT_EQ(removida.projeto.fi, "34");
+    EXPECT_EQ(removida.projeto.ka, KaRankineTexto(34));
+    EXPECT_EQ(removida.projeto.solo, 2);
+    ASSERT_TRUE(removida.soloForaDaLista);
+    EXPECT_TRUE(*removida.soloForaDaLista == solos[2]);
+    EXPECT_NE(removida.avisoSolo.find("não está na lista de solos desta máquina"), std::string::npos);
+
+    // Na máquina de um colega a posição 2 é outro solo, e uma "Areia" diferente: nunca se
+    // toma outro solo em silêncio.
+    const std::vector<TSolo> colega = {solos[0], TSolo{"Areia", "18,00", "30"},
+                                       TSolo{"Silte", "17,00", "26"}};
+    const TLeituraProjeto outra = InterpretarProjeto(texto, TProjeto{}, colega);
+    ASSERT_TRUE(outra.ok) << outra.mensagem;
+    EXPECT_EQ(outra.projeto.fi, "34");
+    EXPECT_EQ(outra.projeto.solo, 3);
+    EXPECT_NE(outra.avisoSolo.find("difere do guardado no projeto"), std::string::npos) << outra.avisoSolo;
+
+    // Um arquivo de antes (sem a seção) com a posição fora da lista continua recusado na
+    // linha da posição; os três nomes vêm juntos; os valores seguem as regras do diálogo.
+    auto antigo = l;
+    antigo.resize(94);
+    const TLeituraProjeto r1 = InterpretarProjeto(Juntar(antigo), TProjeto{}, semAreia);
+    EXPECT_FALSE(r1.ok);
+    EXPECT_EQ(r1.linha, 38); // SOLO 36-40 sem o comprimento do usuário: a posição na 38
+    EXPECT_NE(r1.mensagem.find("posição do solo"), std::string::npos) << r1.mensagem;
+    struct Dano {
+        int linha;
+        const char* texto;
+        int linhaRelatada;
+        const char* trecho;
+    };
+    const std::vector<Dano> danos = {
+        {97, "norma.caa=III", 95, "solo.nome, solo.peso e solo.atrito juntos"},
+        {98, "solo.atrito=28,5", 98, "inteiro de 1 a 89"},
+        {98, "solo.atrito=90", 98, "inteiro de 1 a 89"},
+        {97, "solo.peso=0", 97, "maior que zero"},
+        {96, "solo.nome=", 96, "o nome do solo"},
+    };
+    for (const Dano& d : danos) {
+        SCOPED_TRACE(std::to_string(d.linha) + " = \"" + d.texto + "\"");
+        auto m = l;
+        m[static_cast<size_t>(d.linha - 1)] = d.texto;
+        const TLeituraProjeto r = InterpretarProjeto(Juntar(m), TProjeto{}, semAreia);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.linha, d.linhaRelatada);
+        EXPECT_NE(r.mensagem.find(d.trecho), std::string::npos) << r.mensagem;
+    }
+}

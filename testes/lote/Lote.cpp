@@ -123,12 +123,19 @@ TEST(Lote, SolosDaPastaDeTrabalho) {
     ASSERT_EQ(solos.size(), 2u);
     EXPECT_EQ(solos[1], (TSolo{"Argila", "16,00", "22"}));
 
-    // Um projeto com o segundo solo só se lê com essa lista.
+    // Um projeto com o segundo solo o leva no arquivo: com essa lista ele é o segundo dela;
+    // com outra lista, o solo guardado vale, e a leitura diz que a lista não o tem.
     TProjeto p;
     SelecionarSolo(p, solos, 2);
     const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
-    EXPECT_TRUE(InterpretarProjeto(texto, TProjeto{}, solos).ok);
-    EXPECT_FALSE(InterpretarProjeto(texto, TProjeto{}, TConfiguracoes::SolosPadrao()).ok);
+    const TLeituraProjeto comLista = InterpretarProjeto(texto, TProjeto{}, solos);
+    EXPECT_TRUE(comLista.ok);
+    EXPECT_EQ(comLista.projeto.solo, 1);
+    EXPECT_TRUE(comLista.avisoSolo.empty());
+    const TLeituraProjeto semLista = InterpretarProjeto(texto, TProjeto{}, TConfiguracoes::SolosPadrao());
+    EXPECT_TRUE(semLista.ok);
+    EXPECT_EQ(semLista.projeto.fi, "22");
+    EXPECT_FALSE(semLista.avisoSolo.empty());
 
     Escrever(pasta.caminho / "Config" / "TERRENO.ini", "2\r\nSolo\r\n");
     EXPECT_EQ(SolosDaPasta(pasta.caminho.string(), avisos), TConfiguracoes::SolosPadrao());

@@ -210,8 +210,18 @@ void InstalacaoDialogo::removerTerceiroDeCincoSelecionaSegundo() {
     QCOMPARE(a.combo()->currentText(), QString("Argila"));
     QCOMPARE(a.e("Efi")->text(), QString("20"));
     QCOMPARE(a.e("Eka")->text(), QString("0,4903"));
-    // A remoção fica mesmo com Cancela.
+    // Cancela desfaz a remoção: a lista volta inteira, na ordem.
     a.cancela();
+    QCOMPARE(a.ctx.cfg.solos.size(), size_t(5));
+    QCOMPARE(a.nomes(), (QStringList{"Solo Padrão", "Argila", "Areia", "Silte", "Cascalho"}));
+    QCOMPARE(a.ctx.projeto.solo, 0);
+    // Confirmada, a remoção fica.
+    a.dlg->show();
+    a.escolher(2);
+    a.interacao.respostas = {true};
+    a.w<QToolButton>("SpeedButton3")->click();
+    a.escolher(0);
+    a.confirma();
     QCOMPARE(a.ctx.cfg.solos.size(), size_t(4));
     QCOMPARE(a.ctx.projeto.solo, 0);
 }
@@ -223,24 +233,47 @@ void InstalacaoDialogo::removerSoloDoProjeto() {
         a.dlg->show();
         a.escolher(1);
         a.w<QToolButton>("SpeedButton3")->click();
+        // Nada muda no projeto antes da confirmação.
+        QCOMPARE(a.ctx.projeto.solo, 4);
+        a.escolher(3);
+        a.confirma();
         QCOMPARE(a.ctx.projeto.solo, 3);
         QCOMPARE(QString::fromStdString(a.ctx.projeto.nomeSolo), QString("Cascalho"));
+        QCOMPARE(a.alterados->count(), 0);
+    }
+    // Removido e cancelado: a lista e o projeto voltam como eram.
+    {
+        Ambiente a(4);
+        a.dlg->show();
+        a.escolher(1);
+        a.w<QToolButton>("SpeedButton3")->click();
         a.cancela();
-        QCOMPARE(a.ctx.projeto.solo, 3);
+        QCOMPARE(a.ctx.cfg.solos.size(), size_t(5));
+        QCOMPARE(a.ctx.projeto.solo, 4);
         QCOMPARE(a.combo()->currentText(), QString("Cascalho"));
         QCOMPARE(a.alterados->count(), 0);
     }
-    // O próprio solo do projeto removido: o projeto passa ao anterior e os resultados caem.
+    // O próprio solo do projeto removido: confirmado, o projeto passa ao anterior e os
+    // resultados caem; cancelado, nada muda.
     {
         Ambiente a(2);
         a.dlg->show();
         a.w<QToolButton>("SpeedButton3")->click();
+        QCOMPARE(a.alterados->count(), 0);
+        a.confirma();
         QCOMPARE(a.alterados->count(), 1);
         QCOMPARE(a.ctx.projeto.solo, 1);
         QCOMPARE(QString::fromStdString(a.ctx.projeto.fi), QString("20"));
+    }
+    {
+        Ambiente a(2);
+        a.dlg->show();
+        a.w<QToolButton>("SpeedButton3")->click();
         a.cancela();
-        QCOMPARE(a.ctx.projeto.solo, 1);
-        QCOMPARE(a.combo()->currentText(), QString("Argila"));
+        QCOMPARE(a.alterados->count(), 0);
+        QCOMPARE(a.ctx.projeto.solo, 2);
+        QCOMPARE(a.ctx.cfg.solos.size(), size_t(5));
+        QCOMPARE(a.combo()->currentText(), QString("Areia"));
     }
 }
 

@@ -2,6 +2,7 @@
 // verificações que não atendem aparecem em vermelho onde ele olha, e abrir um arquivo (ou
 // trocar a armadura no resumo) nunca pula as verificações do Calcular.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
@@ -187,6 +188,46 @@ class JanelaFiel : public QObject {
         const bool atende = amb->ctx.sessao.situacaoArmadura() == TSituacaoArmadura::atende;
         QCOMPARE(diagramas()->marca().startsWith("NÃO ATENDE"), !atende);
         QCOMPARE(m.interrompido, !atende);
+    }
+
+    // O solo viaja no arquivo: removido da lista (com Confirma; Cancela o traria de volta),
+    // o projeto gravado com ele ainda abre, com o solo guardado, e a janela avisa.
+    void soloGuardadoNoProjeto() {
+        amb->ctx.cfg.solos = {TSolo{"Solo Padrão", "18,00", "30"}, TSolo{"Argila", "16,50", "20"},
+                              TSolo{"Areia", "19,00", "34"}};
+        amb->ConfirmarGeometria();
+        auto* solo = amb->achar<QDialog>("Finstalacao");
+        auto escolher = [&](int pos) {
+            auto* c = solo->findChild<QComboBox*>("Combo1");
+            c->setCurrentIndex(pos);
+            emit c->activated(pos);
+        };
+        amb->botao("Tins")->click();
+        escolher(2);
+        QTest::mouseClick(solo->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(amb->ctx.projeto.nomeSolo), QString("Areia"));
+        const QString arquivo = amb->pasta.filePath("areia.tvo");
+        amb->interacao.arquivos = {arquivo};
+        amb->item("TSavc1")->trigger();
+        QVERIFY(QFileInfo::exists(arquivo));
+
+        amb->botao("Tins")->click();
+        escolher(2);
+        amb->interacao.respostas = {true};
+        solo->findChild<QToolButton*>("SpeedButton3")->click();
+        QTest::mouseClick(solo->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QCOMPARE(amb->ctx.cfg.solos.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(amb->ctx.projeto.nomeSolo), QString("Argila"));
+
+        amb->interacao.respostasComCancelar = {false};
+        Abrir(arquivo);
+        QCOMPARE(amb->interacao.mensagens.size(), 1);
+        QVERIFY(amb->interacao.mensagens.front().contains("não está na lista de solos desta máquina"));
+        QCOMPARE(QString::fromStdString(amb->ctx.projeto.nomeSolo), QString("Areia"));
+        QCOMPARE(QString::fromStdString(amb->ctx.projeto.fi), QString("34"));
+        QCOMPARE(amb->ctx.cfg.solos.size(), size_t(3));
+        QCOMPARE(amb->ctx.projeto.solo, 2);
+        QVERIFY(amb->botao("Tres")->isEnabled());
     }
 
     // Um solo com ângulo fracionário ou peso com três casas não entra arredondado; um texto
