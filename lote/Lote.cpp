@@ -12,6 +12,7 @@
 #include "calculo/Progresso.h"
 #include "calculo/Sessao.h"
 #include "lote/ComandoDxf.h"
+#include "lote/ComandoIfc.h"
 
 namespace tervo {
 
@@ -493,6 +494,10 @@ std::string AjudaLote() {
            "      (cm), com as telas e barras gravadas no projeto, quando o cálculo completo\n"
            "      termina com sucesso. Com --cotas-associativas as cotas saem como entidades\n"
            "      DIMENSION em vez de linhas e textos.\n"
+           "  tervo-lote ifc ARQ.tvo -o ARQ.ifc\n"
+           "      A peça em IFC4 para o modelo BIM (m, kg, MPa): o segmento pré-moldado com o\n"
+           "      sólido da seção, as barras e telas do desenho de armação, os materiais, o\n"
+           "      levantamento e os dados do projeto, nas mesmas condições do DXF.\n"
            "  tervo-lote catalogo BASE.tvo ...\n"
            "      Catálogo de uma linha de produtos (sem argumentos, mostra o uso).\n"
            "  tervo-lote --help\n"
@@ -567,6 +572,9 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
                                 saida, erros);
     if (comando == "dxf")
         return ExecutarDxf(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
+                           erros);
+    if (comando == "ifc")
+        return ExecutarIfc(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
                            erros);
     if (comando == "relatorio" || comando == "memoria" || comando == "catalogo") {
         tratado = false;
