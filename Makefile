@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 all: build
 
 deps:
-	@./scripts/instalar-dependencias.sh
+	@./scripts/instalar-dependencias.sh $(BUILD) $(BUILD_NOGUI) $(BUILD_ASAN)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null

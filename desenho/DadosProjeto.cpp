@@ -2,22 +2,27 @@
 
 #include <cmath>
 
+#include "calculo/Identificacao.h"
 #include "calculo/Numero.h"
 
 namespace tervo {
 
 TDadosProjeto LerDadosProjeto(const TProjeto& projeto, const TModelo& modelo, const TDimensionamento& dim,
-                              const TEscolhas& escolhas) {
+                              const TEscolhas& escolhas, const std::string& arquivo) {
     TDadosProjeto d;
     d.fck = LerNumero(projeto.fck).value_or(0.0);
     d.fcj = LerNumero(projeto.fcj).value_or(0.0);
     d.cobrimento = LerNumero(projeto.cobrimento).value_or(0.0);
     d.gamaC = LerNumero(projeto.gamaC).value_or(0.0);
-    d.classeConcreto = "C" + FormatarCurto(Arredondar(d.fck, 1));
+    d.classeConcreto = FormatarCurto(Arredondar(d.fck, 1));
+    d.classeConcreto.insert(0, 1, 'C');
     // O projeto ainda não guarda a classe de agressividade nem o modo de dimensionamento:
     // o programa dimensiona pelos seus próprios critérios.
     d.classeAgressividade = "Não informada";
     d.modoDimensionamento = "Critérios do programa";
+    // O mesmo código que a memória e o relatório escrevem (emissão inicial, revisão 0).
+    d.nomeProjeto = NomeDoProjeto(arquivo);
+    d.codigoMemoria = CodigoDocumento(d.nomeProjeto, "0");
     d.norma = VerificarNormaNBR6118(projeto, modelo, dim, escolhas);
     d.veredito = d.norma.executada ? TextoStatusNorma(d.norma) : d.norma.falha;
     return d;

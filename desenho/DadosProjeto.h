@@ -18,14 +18,16 @@ struct TDadosProjeto {
     std::string classeConcreto;      // "C30"
     std::string classeAgressividade; // "Não informada" quando o projeto não a guarda
     std::string modoDimensionamento; // "Critérios do programa"
-    std::string codigoMemoria;       // vazio quando não há
+    std::string codigoMemoria;       // o código dos documentos do projeto ("canal-R0")
+    std::string nomeProjeto;         // o nome do arquivo, sem pasta nem extensão
     TVerificacaoNormativa norma;
     std::string veredito; // "NBR 6118:2014: todas as verificações atendem", ou a falha
 };
 
 // Lê os dados do projeto e roda a verificação complementar sobre o estado dado (o que a
-// saída grava: as telas e barras escolhidas).
+// saída grava: as telas e barras escolhidas). `arquivo` é o caminho do projeto (vazio: sem
+// nome), de onde vêm o nome e o código dos documentos.
 TDadosProjeto LerDadosProjeto(const TProjeto& projeto, const TModelo& modelo, const TDimensionamento& dim,
-                              const TEscolhas& escolhas);
+                              const TEscolhas& escolhas, const std::string& arquivo);
 
 } // namespace tervo

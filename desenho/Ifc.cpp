@@ -340,7 +340,7 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
     const double L = quadro.comprimentoPeca / 100.0; // m
 
     TGerador g;
-    g.chave = opcoes.chave + "|" + projeto.obra.servicos + "|" + projeto.cliente.nome;
+    g.chave = dados.nomeProjeto + "|" + projeto.obra.servicos + "|" + projeto.cliente.nome;
     TStep& s = g.s;
 
     // Sistemas, contexto e unidades.

@@ -15,10 +15,6 @@ struct TOpcoesIfc {
     // O nome do arquivo e o instante (ISO 8601) que o cabeçalho registra.
     std::string nomeArquivo = "canal.ifc";
     std::string instante = "2000-01-01T00:00:00";
-    // O que identifica o projeto entre uma exportação e a seguinte (o nome do arquivo do
-    // projeto, sem pasta nem extensão): os GlobalIds derivam dele, da obra, do cliente e do
-    // objeto, para que uma exportação nova substitua os mesmos objetos num modelo federado.
-    std::string chave;
 };
 
 // Texto UTF-8 como uma cadeia STEP entre apóstrofos: ASCII visível como está (apóstrofo e
@@ -29,6 +25,9 @@ std::string TextoStep(const std::string& utf8);
 // mesmo texto).
 std::string GlobalIdDe(const std::string& texto);
 
+// Os GlobalIds derivam do nome do projeto, da obra, do cliente e do objeto (a posição, o
+// lado), nunca das medidas: uma exportação nova substitui os mesmos objetos num modelo
+// federado.
 // Os bytes do arquivo IFC da peça com as escolhas atuais. Sem malha (sem contorno) devolve
 // um texto vazio.
 std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEscolhas& escolhas,

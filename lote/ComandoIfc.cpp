@@ -45,8 +45,7 @@ int ExecutarIfc(const std::vector<std::string>& argumentos, const std::string& p
     opcoes.nomeArquivo =
         SaidaPadrao(c.saida) ? "canal.ifc" : std::filesystem::path(c.saida).filename().string();
     opcoes.instante = InstanteIfc();
-    opcoes.chave = std::filesystem::path(c.arquivo).stem().string();
-    const TDadosProjeto dados = LerDadosProjeto(e.projeto, e.modelo, e.dim, e.escolhas);
+    const TDadosProjeto dados = LerDadosProjeto(e.projeto, e.modelo, e.dim, e.escolhas, c.arquivo);
     if (const std::string erro =
             GravarSaidaLote(c.saida, GerarIfc(e.projeto, e.modelo, e.escolhas, dados, opcoes), saida);
         !erro.empty()) {

@@ -1,6 +1,7 @@
-// Leitor independente do IFC gravado pelo Tervo (web-ifc sob Node): imprime um JSON com o
-// esquema, as posições (itens e comprimento das diretrizes), o volume da malha do sólido da
-// peça e os valores dos conjuntos de propriedades e de quantidades.
+// Leitor independente do IFC gravado pelo Tervo (web-ifc sob Node): imprime o esquema, as
+// posições (itens e comprimento das diretrizes), o volume da malha do sólido da peça e os
+// valores dos conjuntos de propriedades e de quantidades, uma linha "caminho<TAB>valor" por
+// valor (caminho como "posicoes/N2/itens").
 // Uso: node LerIfc.js PASTA_NODE ARQ.ifc
 const path = require('path');
 const fs = require('fs');
@@ -109,7 +110,16 @@ async function main() {
     });
     r.volume = Math.abs(r.volume);
     api.CloseModel(modelo);
-    process.stdout.write(JSON.stringify(r) + '\n');
+    const saida = [];
+    const achatar = (x, caminho) => {
+        if (x !== null && typeof x === 'object') {
+            for (const k of Object.keys(x)) achatar(x[k], caminho ? caminho + '/' + k : k);
+        } else {
+            saida.push(caminho + '\t' + String(x));
+        }
+    };
+    achatar(r, '');
+    process.stdout.write(saida.join('\n') + '\n');
 }
 
 main().catch((e) => {

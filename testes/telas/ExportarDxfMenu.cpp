@@ -1,5 +1,6 @@
-// Arquivos > "Exportar DXF...": habilitado só com resultados, nome sugerido pelo projeto,
-// pergunta de substituição, gravação e falha que informa e deixa o arquivo antigo inteiro.
+// Arquivos > "Exportar DXF..." e "Exportar IFC...": habilitados só com resultados, nome
+// sugerido pelo projeto, pergunta de substituição, gravação e falha que informa e deixa o
+// arquivo antigo inteiro.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,30 @@ class ExportarDxfMenu : public QObject {
         QCOMPARE(amb->interacao.mensagens.size(), 1);
         QVERIFY(!amb->interacao.mensagens[0].isEmpty());
         QVERIFY(!QFile::exists(ruim));
+    }
+
+    // O IFC sai pelo mesmo caminho: só com resultados, o nome do projeto com .ifc, e a peça
+    // com uma IfcReinforcingBar por posição de barras do quadro de aço.
+    void exportarIfc() {
+        QAction* ifc = amb->item("Tifc1");
+        QVERIFY(ifc);
+        QCOMPARE(ifc->text().remove('&'), QString("Exportar IFC..."));
+        QVERIFY(!ifc->isEnabled());
+        calcular();
+        QVERIFY(ifc->isEnabled());
+        amb->interacao.arquivos = {arquivo("canal")};
+        ifc->trigger();
+        QCOMPARE(amb->interacao.caminhosIniciais, QStringList{arquivo("DimTervo1.ifc")});
+        const QByteArray gravado = Conteudo(arquivo("canal.ifc"));
+        QVERIFY(gravado.startsWith("ISO-10303-21;\nHEADER;\n"));
+        QVERIFY(gravado.contains("FILE_NAME('canal.ifc',"));
+        QVERIFY(gravado.contains("FILE_SCHEMA(('IFC4'));"));
+        int barras = 0;
+        for (const TLinhaQuadro& l : MontarQuadroAco(amb->ctx.projeto, amb->ctx.escolhas).linhas)
+            barras += l.tela ? 0 : 1;
+        QVERIFY(barras > 0);
+        QCOMPARE(gravado.count("=IFCREINFORCINGBAR("), barras);
+        QVERIFY(gravado.endsWith("END-ISO-10303-21;\n"));
     }
 
     void nuncaGravaPorCimaDoProjeto() {

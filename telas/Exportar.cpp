@@ -1,0 +1,73 @@
+#include "telas/Exportar.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include "arquivos/ArquivoTexto.h"
+#include "arquivos/Gravacao.h"
+#include "desenho/DadosProjeto.h"
+#include "desenho/Ifc.h"
+#include "telas/Contexto.h"
+#include "telas/Interacao.h"
+
+namespace tervo {
+
+bool ExportarArquivo(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto,
+                     const TFormatoExportacao& formato) {
+    // Como o Salvar como...: a pasta e o nome do projeto aberto, ou "DimTervo1" em Arquivos.
+    QString nome = QFileInfo(nomeProjeto).completeBaseName();
+    if (nome.isEmpty()) nome = QStringLiteral("DimTervo1");
+    const QString pastaInicial = nomeProjeto.isEmpty() ? pasta : QFileInfo(nomeProjeto).absolutePath();
+    const QString sugerido = QDir(pastaInicial).filePath(nome + "." + formato.sufixo);
+    QString inicial = sugerido;
+    for (;;) {
+        QString escolhido =
+            ctx.interacao.arquivoParaSalvar(pai, formato.titulo, inicial, formato.filtro, formato.sufixo);
+        if (escolhido.isEmpty()) return false;
+        if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += "." + formato.sufixo;
+        // A saída nunca toma o lugar do arquivo do projeto aberto nem de uma configuração.
+        std::vector<std::string> entradas;
+        if (!nomeProjeto.isEmpty()) entradas.push_back(nomeProjeto.toStdString());
+        for (const char* sub : {"config", "figuras"})
+            for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(ctx.pastaInicial, sub)))
+                entradas.push_back(f);
+        if (const std::string erro = ConferirSaidaDistinta(escolhido.toStdString(), entradas);
+            !erro.empty()) {
+            ctx.interacao.informar(pai, QString::fromStdString(erro));
+            inicial = sugerido;
+            continue;
+        }
+        if (QFileInfo::exists(escolhido) &&
+            !ctx.interacao.perguntar(pai, QStringLiteral("O arquivo \"%1\" já existe. Deseja substitui-lo?")
+                                              .arg(QDir::toNativeSeparators(escolhido)))) {
+            inicial = escolhido;
+            continue;
+        }
+        const std::string erro = GravarAtomico(escolhido.toStdString(), formato.gerar(escolhido));
+        if (!erro.empty()) {
+            ctx.interacao.informar(pai, QString::fromStdString(erro));
+            return false;
+        }
+        return true;
+    }
+}
+
+bool ExportarIfc(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto) {
+    TFormatoExportacao f;
+    f.titulo = QStringLiteral("Exportar IFC");
+    f.filtro = QStringLiteral("Arquivos tipo:         *.ifc (*.ifc)");
+    f.sufixo = QStringLiteral("ifc");
+    f.gerar = [&](const QString& escolhido) {
+        TOpcoesIfc opcoes;
+        opcoes.nomeArquivo = QFileInfo(escolhido).fileName().toStdString();
+        opcoes.instante =
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+        const TDadosProjeto dados =
+            LerDadosProjeto(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, nomeProjeto.toStdString());
+        return GerarIfc(ctx.projeto, ctx.modelo, ctx.escolhas, dados, opcoes);
+    };
+    return ExportarArquivo(pai, ctx, pasta, nomeProjeto, f);
+}
+
+} // namespace tervo
