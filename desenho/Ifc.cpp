@@ -175,11 +175,15 @@ const TTela* TelaDe(const std::string& designacao) {
     return nullptr;
 }
 
-// Quantas barras de uma posição há em cada lado da peça (as paredes e quinas são dois
-// lados): o quadro dá o total das peças.
-int BarrasPorLado(const TLinhaQuadro& l, size_t lados) {
-    if (lados == 0) return 0;
-    return std::max(1, static_cast<int>(std::lround(l.quantidade / static_cast<double>(lados))));
+// Onde ficam as barras de um lado ao longo da peça (cm): a primeira e a última no
+// cobrimento das pontas, as outras igualmente espaçadas entre elas (o espaçamento fica no
+// máximo o c/ do quadro); uma barra só fica no meio.
+std::vector<double> EstacoesBarras(int n, double comprimento, double ponta) {
+    std::vector<double> r;
+    if (n == 1) r.push_back(comprimento / 2);
+    for (int k = 0; n > 1 && k < n; ++k)
+        r.push_back(ponta + k * (comprimento - 2 * ponta) / (n - 1));
+    return r;
 }
 
 struct TGerador {
@@ -425,27 +429,28 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
         const int localArmadura = s.Add("IFCLOCALPLACEMENT", Ref(localPeca) + "," + Ref(g.sistema));
         if (!l.tela) {
             const double d = LerNumero(l.bitola).value_or(0.0) / 1000.0; // m
-            const int n = BarrasPorLado(l, polis.size());
-            const double passo = L / n;
+            const std::vector<double> estacoes =
+                EstacoesBarras(l.porLado, quadro.comprimentoPeca, dados.cobrimento);
             std::vector<int> itens;
             for (const TPoligonalCm* p : polis) {
                 std::vector<TPonto3> pts;
                 for (TPontoCm x : p->pontos)
                     pts.push_back(NaPeca(x));
                 const int mapa = g.MapaVarrido(pts, d, g.estiloAco);
-                for (int k = 0; k < n; ++k)
-                    itens.push_back(g.Mapeado(mapa, {0, (k + 0.5) * passo, 0}));
+                for (double y : estacoes)
+                    itens.push_back(g.Mapeado(mapa, {0, y / 100.0, 0}));
             }
             const int forma = g.FormaMapeada(itens);
             const double area = std::numbers::pi * d * d / 4;
             const double C = l.comprimentoUnitario / 100.0;
-            const char* funcao = l.posicao == "N3" ? ".EDGE." : ".MAIN.";
+            // O gancho abraça o topo livre da parede: armadura de borda; as outras, principais.
+            const char* funcao = l.lugar == "GANCHO" ? ".EDGE." : ".MAIN.";
             const std::string chamada = ChamadaPosicao(l);
             const int barra = s.Add("IFCREINFORCINGBAR",
                                     g.Guid("barra|" + l.posicao) + ",$," + TextoStep(l.posicao) + "," +
                                         TextoStep(chamada) + ",$," + Ref(localArmadura) + "," + Ref(forma) +
-                                        "," + TextoStep(l.posicao) + ",'CA-50'," + Real(d) + "," +
-                                        Real(area) + "," + Real(C) + "," + funcao + ",.TEXTURED.");
+                                        "," + TextoStep(l.posicao) + "," + TextoStep(l.aco) + "," + Real(d) +
+                                        "," + Real(area) + "," + Real(C) + "," + funcao + ",.TEXTURED.");
             // A forma de dobramento no tipo da posição.
             std::string parametros = "(";
             const std::vector<double> trechos = Trechos(polis.front()->pontos, l.comprimentoUnitario);
@@ -507,14 +512,14 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
             }
             const int forma = g.FormaMapeada(itens);
             const std::string objeto = "tela|" + l.posicao + "|" + std::to_string(lado);
-            const int tela =
-                s.Add("IFCREINFORCINGMESH",
-                      g.Guid(objeto) + ",$," + TextoStep(l.posicao + " " + l.bitola) + "," +
-                          TextoStep(ChamadaPosicao(l)) + ",$," + Ref(localArmadura) + "," + Ref(forma) + "," +
-                          TextoStep(l.posicao) + ",'CA-60'," + Real(l.comprimentoUnitario / 100.0) + "," +
-                          Real(l.largura / 100.0) + "," + Real(dl) + "," + Real(dt) + "," +
-                          Real(t->areaLong / 1e4) + "," + Real(t->areaTransv / 1e4) + "," + Real(sl / 100.0) +
-                          "," + Real(st / 100.0) + ",.NOTDEFINED.");
+            const int tela = s.Add("IFCREINFORCINGMESH",
+                                   g.Guid(objeto) + ",$," + TextoStep(l.posicao + " " + l.bitola) + "," +
+                                       TextoStep(ChamadaPosicao(l)) + ",$," + Ref(localArmadura) + "," +
+                                       Ref(forma) + "," + TextoStep(l.posicao) + "," + TextoStep(l.aco) +
+                                       "," + Real(l.comprimentoUnitario / 100.0) + "," +
+                                       Real(l.largura / 100.0) + "," + Real(dl) + "," + Real(dt) + "," +
+                                       Real(t->areaLong / 1e4) + "," + Real(t->areaTransv / 1e4) + "," +
+                                       Real(sl / 100.0) + "," + Real(st / 100.0) + ",.NOTDEFINED.");
             const int ps = g.Conjunto("pset|" + objeto, "Tervo_Posicao",
                                       {g.Propriedade("Marca", "IFCIDENTIFIER(" + TextoStep(l.posicao) + ")"),
                                        g.Propriedade("Designação", Rotulo(l.bitola)),
@@ -539,14 +544,17 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
         s.Add("IFCMATERIAL", "'CA-60'," + TextoStep("Aço para concreto armado, telas soldadas") + ",'Steel'");
 
     // O levantamento da peça: o volume do custo, a massa do concreto pelo peso específico do
-    // projeto (kN/m³ vezes 100 dá kg/m³, como o aço no custo) e o aço de cada categoria.
+    // projeto (kN/m³ vezes 100 dá kg/m³, como o aço no custo), o aço de cada categoria como o
+    // quadro de aço o soma (barras inteiras, massas nominais, o gancho incluído) e como o
+    // custo o soma.
     const double volume =
         (2 * (sec.hl + sec.hb) * sec.hp + sec.bl * sec.hb + sec.mh * sec.mv) * quadro.comprimentoPeca / 1e6;
     const int vol = s.Add("IFCQUANTITYVOLUME", "'Volume bruto',$,$," + Real(volume) + ",$");
     const int qPeca = g.Quantidades(
         "qto|segmento", "Tervo_Levantamento",
-        {vol, g.Peso("Massa do concreto", volume * dados.gamaC * 100), g.Peso("Massa de aço CA-50", aco.Wb),
-         g.Peso("Massa de aço CA-60", aco.Wt), g.Peso("Massa de aço fora do custo", quadro.foraDoCusto)});
+        {vol, g.Peso("Massa do concreto", volume * dados.gamaC * 100),
+         g.Peso("Massa de aço CA-50", quadro.totalCA50), g.Peso("Massa de aço CA-60", quadro.totalCA60),
+         g.Peso("Massa de aço CA-50 do custo", aco.Wb), g.Peso("Massa de aço CA-60 do custo", aco.Wt)});
     g.Definir("qto-rel|segmento", {peca}, qPeca);
 
     // Os dados do projeto.

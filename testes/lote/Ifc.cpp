@@ -231,20 +231,19 @@ TEST(LoteIfc, LeitorIndependenteConfereOQuadroEOLevantamento) {
                 ++lados;
             }
             ASSERT_GE(lados, 1);
-            // Uma barra por peça do quadro. Enquanto o quadro contar barras por metro vezes ℓ, a
-            // contagem de um lado pode ter meia barra: o IFC arredonda para barras inteiras.
-            const double porLado = l.quantidade / lados;
-            if (porLado == std::round(porLado))
-                EXPECT_EQ(Numero(m, p + "itens"), l.quantidade);
-            else
-                EXPECT_NEAR(Numero(m, p + "itens"), l.quantidade, 0.5 * lados);
+            // Uma barra por peça do quadro, em cada lado.
+            EXPECT_EQ(lados, l.lados);
+            EXPECT_EQ(Numero(m, p + "itens"), l.quantidade);
+            EXPECT_EQ(Numero(m, p + "diretrizes/0/itens"), l.porLado);
         }
         EXPECT_GT(telas, 0);
 
         const TDadosProjeto dados = LerDadosProjeto(e.projeto, e.modelo, e.dim, e.escolhas, Exemplo(ex.nome));
         EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Volume bruto"), custo.volume, 1e-12);
-        EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa de aço CA-50"), aco.Wb, 1e-9);
-        EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa de aço CA-60"), aco.Wt, 1e-9);
+        EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa de aço CA-50"), q.totalCA50, 1e-9);
+        EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa de aço CA-60"), q.totalCA60, 1e-9);
+        EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa de aço CA-50 do custo"), aco.Wb, 1e-9);
+        EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa de aço CA-60 do custo"), aco.Wt, 1e-9);
         EXPECT_NEAR(Numero(m, "conjuntos/Tervo_Levantamento/Massa do concreto"), custo.volume * 2500, 1e-6);
         EXPECT_EQ(Numero(m, "conjuntos/Tervo_Projeto/fck"), 30);
         EXPECT_EQ(Numero(m, "conjuntos/Tervo_Projeto/fcj"), 20);
