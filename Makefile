@@ -17,7 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Só o programa e a pasta de trabalho (sem os testes e os benchmarks, que "make test" compila).
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tervo
 	cd $(BUILD)/executar && ../programa/tervo
 
 test: build

@@ -18,6 +18,8 @@ QPushButton* DialogoConfirmavel::CriarBotaoConfirma(QWidget* pai, const QString&
     auto* b = new QPushButton(QStringLiteral("Confirma"), pai);
     b->setObjectName(nome);
     b->setAutoDefault(false);
+    // O botão padrão: Enter confirma o diálogo de qualquer campo (keyPressEvent).
+    b->setDefault(true);
     connect(b, &QPushButton::clicked, this, [this] {
         confirmado = confirmando;
         close();
@@ -40,6 +42,15 @@ void DialogoConfirmavel::showEvent(QShowEvent* e) {
     confirmado = semConfirmar;
     aoMostrar();
     QDialog::showEvent(e);
+    // Cada abertura começa no primeiro campo da ordem de tabulação, nunca no último usado;
+    // o diálogo que quer outro foco o põe depois, no seu showEvent.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void DialogoConfirmavel::closeEvent(QCloseEvent* e) {
@@ -61,8 +72,20 @@ void DialogoConfirmavel::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    // Enter num campo não fecha o diálogo.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    // Enter confirma, como "Confirma" (o botão padrão); sobre um botão com o foco, é o botão
+    // que ele aperta (Enter sobre "Cancela" cancela).
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->window() == this) {
+            if (b->isEnabled()) b->click();
+            return;
+        }
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->window() == this && b->isEnabled() && b->isVisibleTo(this)) {
+                b->click();
+                return;
+            }
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

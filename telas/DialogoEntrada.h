@@ -23,7 +23,8 @@ namespace tervo {
 // - ao mostrar, confirmado = semConfirmar;
 // - "Confirma" e Alt+F4 fecham confirmando; "Cancela", Esc e a caixa de fechar não;
 // - qualquer fechamento passa por closeEvent, que pergunta a aoFechar se pode fechar;
-// - Enter num campo não fecha o diálogo (os botões não são padrão).
+// - Enter num campo confirma ("Confirma" é o botão padrão); sobre um botão, aperta esse botão;
+// - cada abertura começa no primeiro campo.
 class DialogoConfirmavel : public QDialog {
     Q_OBJECT
   public:

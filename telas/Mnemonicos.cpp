@@ -1,11 +1,19 @@
 #include "telas/Mnemonicos.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
+#include <algorithm>
 
 namespace tervo {
 
@@ -44,6 +52,15 @@ void DefinirNaJanela(QWidget* janela) {
     QList<QPushButton*> botoes;
     for (QPushButton* b : janela->findChildren<QPushButton*>())
         if (b->window() == janela && !b->text().isEmpty()) botoes << b;
+    // "Confirma" e "Cancela" escolhem primeiro: Alt+C confirma em toda janela, e nenhum
+    // outro botão ("Carregar Logotipo") toma a letra deles.
+    auto prioridade = [](const QPushButton* b) {
+        const QString t = QString(b->text()).remove('&');
+        return t == QLatin1String("Confirma") ? 0 : t == QLatin1String("Cancela") ? 1 : 2;
+    };
+    std::stable_sort(botoes.begin(), botoes.end(), [&](const QPushButton* a, const QPushButton* b) {
+        return prioridade(a) < prioridade(b);
+    });
     QStringList textos;
     for (QPushButton* b : botoes)
         textos << b->text();
@@ -52,7 +69,28 @@ void DefinirNaJanela(QWidget* janela) {
         botoes[k]->setText(marcados[k]);
 }
 
+class TAltSemAlvo : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(alvo, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // Só Alt: AltGr (e Ctrl+Alt, que faz o papel dele) escreve caracteres de verdade.
+        if (k->modifiers() != Qt::AltModifier || k->text().isEmpty() || !k->text().front().isPrint())
+            return QObject::eventFilter(alvo, e);
+        // Um atalho que existisse teria consumido a tecla antes de ela chegar aqui.
+        const bool campo = qobject_cast<QLineEdit*>(alvo) || qobject_cast<QPlainTextEdit*>(alvo) ||
+                           qobject_cast<QTextEdit*>(alvo) || qobject_cast<QAbstractSpinBox*>(alvo) ||
+                           qobject_cast<QComboBox*>(alvo);
+        return campo || QObject::eventFilter(alvo, e);
+    }
+};
+
 } // namespace
+
+void IgnorarAltSemAlvo(QObject* dono) {
+    QCoreApplication::instance()->installEventFilter(new TAltSemAlvo(dono));
+}
 
 QStringList ComMnemonicos(const QStringList& textos) {
     QSet<QChar> usadas;

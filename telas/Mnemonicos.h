@@ -8,6 +8,7 @@
 
 class QMenu;
 class QMenuBar;
+class QObject;
 class QWidget;
 
 namespace tervo {
@@ -20,5 +21,9 @@ void DefinirMnemonicos(QMenuBar* barra);
 void DefinirMnemonicos(QMenu* menu);
 // Os botões de comando de uma janela (e de cada diálogo dentro dela, cada um por si).
 void DefinirMnemonicosBotoes(QWidget* janela);
+
+// Alt + uma letra que não é atalho de nada não escreve a letra no campo com o foco (o Qt a
+// escreveria, como se Alt não estivesse apertado). Um filtro na aplicação inteira, do dono.
+void IgnorarAltSemAlvo(QObject* dono);
 
 } // namespace tervo

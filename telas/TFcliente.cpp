@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,6 +79,29 @@ std::string TextoDe(const QPlainTextEdit* campo) {
     return campo->toPlainText().toStdString();
 }
 
+namespace {
+// Ctrl+Tab insere a tabulação que Tab, que passa ao próximo campo, não insere mais.
+class TTabulacaoComCtrl : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::ControlModifier) {
+                if (auto* t = qobject_cast<QPlainTextEdit*>(alvo)) t->insertPlainText(QStringLiteral("\t"));
+                return true;
+            }
+        }
+        return QObject::eventFilter(alvo, e);
+    }
+};
+} // namespace
+
+void TabulacaoMudaCampo(QPlainTextEdit* campo) {
+    campo->setTabChangesFocus(true);
+    campo->installEventFilter(new TTabulacaoComCtrl(campo));
+}
+
 void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos,
                       int larguraPrimeiro, int alturaObservacao, std::vector<QLineEdit*>& edit,
                       QPlainTextEdit*& memo) {
@@ -97,6 +121,7 @@ void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QStri
         memo = new QPlainTextEdit(dono);
         memo->setObjectName(QStringLiteral("Memo1"));
         FiltrarTexto1252(memo);
+        TabulacaoMudaCampo(memo);
         memo->setFixedHeight(alturaObservacao);
         grade->addWidget(new QLabel(QStringLiteral("Observação:"), dono), n, 0, Qt::AlignTop);
         grade->addWidget(memo, n, 1);

@@ -69,6 +69,8 @@ using CamposContato = CamposRegistro<TContato>;
 // digitado ou colado, para que o que se vê seja o que se grava.
 void FiltrarTexto1252(QLineEdit* campo);
 void FiltrarTexto1252(QPlainTextEdit* campo);
+// Tab passa ao próximo campo, como em todo o diálogo; Ctrl+Tab insere uma tabulação.
+void TabulacaoMudaCampo(QPlainTextEdit* campo);
 
 // "Limpar dados" (Button5), à esquerda nos diálogos do projetista e do fabricante.
 QPushButton* CriarBotaoLimparDados(QWidget* dono);

@@ -255,6 +255,7 @@ TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(
 
     CriarComandos();
     CriarPaineis();
+    IgnorarAltSemAlvo(this);
     // A linha da verificação complementar fica à direita da barra de estado, fora do
     // alcance das dicas dos comandos.
     statusNorma_ = new QLabel(this);
