@@ -7,6 +7,7 @@
 
 #include "calculo/Armaduras.h"
 #include "calculo/Custo.h"
+#include "calculo/Identificacao.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
 #include "desenho/Desenho.h"
@@ -14,7 +15,7 @@
 namespace tervo {
 
 // Camadas do desenho; os nomes e as penas ficam no gravador de DXF.
-enum class TCamada { forma, armadura, texto, cota, tabela, notas, dobramento };
+enum class TCamada { forma, armadura, texto, cota, tabela, notas, dobramento, selo };
 
 // Escala do desenho da seção (1:25) e alturas de texto no papel, em mm.
 constexpr double escalaArmacao = 25;
@@ -46,13 +47,31 @@ struct TTextoCm {
     int alinhamentoH = 0, alinhamentoV = 0;
     double anguloGraus = 0;
     TCamada camada = TCamada::texto;
-    std::string posicao; // a chamada de uma posição guarda qual é ("N2")
+    std::string posicao;   // a chamada de uma posição guarda qual é ("N2")
+    bool digitado = false; // texto que o usuário escreveu (obra, cliente...): MTEXT no DXF
+};
+
+// Caixa de um texto no modelo (cm): a largura estimada da fonte dos desenhos, do pé das
+// letras descendentes ao alto das maiúsculas; girada nos textos a ±90°.
+struct TCaixaCm {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Cruza(const TCaixaCm& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+double LarguraTexto(const std::string& utf8, double altura);
+TCaixaCm CaixaTexto(const TTextoCm& t);
+
+// Ponto cheio (o fim de uma linha de chamada na barra).
+struct TMarcaCm {
+    TPontoCm centro;
+    double raio = 0;
+    TCamada camada = TCamada::texto;
 };
 
 // Cota linear entre a e b, com a linha de cota passando por `linha` (paralela a a-b).
 // O texto é a medida em cm inteiros.
 struct TCotaCm {
     TPontoCm a, b, linha;
+    double fator = 1; // vistas ampliadas: a medida escrita é a distância dividida por este fator
     double Medida() const;
     std::string Texto() const;
 };
@@ -124,20 +143,55 @@ TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas);
 // Chamada de uma posição: "N2 - 14 ø8,0 c/14 - C=415", "T1 - L113 - 1,50 x 2,05 - 2 pç".
 std::string ChamadaPosicao(const TLinhaQuadro& l);
 
+// Formatos de folha (NBR 10068, deitados), em mm.
+struct TFormatoFolha {
+    const char* nome;
+    double largura, altura;
+};
+extern const TFormatoFolha formatosFolha[4]; // A3, A2, A1, A0
+
+// A folha em que o desenho foi posto: o formato escolhido e onde o papel fica no modelo.
+struct TFolha {
+    std::string formato; // "A3"
+    double larguraMm = 0, alturaMm = 0;
+    double escala = escalaArmacao; // denominador: 1:25
+    TPontoCm origem;               // canto inferior esquerdo do papel, no modelo (cm)
+};
+
+// O que a folha escreve além do projeto: o carimbo (das configurações e do projeto) e o
+// aviso quando a norma atual não é atendida.
+struct TDadosPrancha {
+    TIdentificacao id;
+    bool naoAtende = false; // alguma verificação da NBR 6118 não atende
+    int folha = 1, totalFolhas = 1;
+};
+
 struct TDesenhoArmacao {
     std::vector<TLinhaCm> linhas;
     std::vector<TPoligonalCm> poligonais;
     std::vector<TTextoCm> textos;
     std::vector<TCotaCm> cotas;
+    std::vector<TMarcaCm> marcas;
     TQuadroAco quadro;
-    // Caixa de tudo o que foi desenhado (cm), para enquadrar a vista.
+    TFolha folha;
+    // Caixa de tudo o que foi desenhado (cm): a folha inteira quando há folha.
     TPontoCm minimo, maximo;
 };
 
-// Fôrma da seção (contorno do modelo), cotas, telas e barras escolhidas com as chamadas,
-// a vista lateral com o comprimento da peça e o quadro de aço ao lado. Sem malha (sem
-// contorno) devolve um desenho vazio.
+// A prancha: a fôrma da seção (contorno do modelo) com as cotas, as telas e barras escolhidas
+// com as chamadas, o detalhe ampliado da quina, a vista lateral com a distribuição, o
+// dobramento, o quadro de ferros, o de telas, o resumo do aço, as notas e o carimbo, numa
+// folha do menor formato em que cabem a 1:25. A seção fica com o canto externo inferior
+// esquerdo na origem. Sem malha (sem contorno) devolve um desenho vazio.
+TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, const TEscolhas& escolhas,
+                                const TDadosPrancha& dados);
 TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, const TEscolhas& escolhas);
+
+// Segmentos de tudo o que é traço no desenho (linhas, poligonais, cotas desfeitas), para
+// conferir que nenhum atravessa um texto.
+std::vector<TLinhaCm> SegmentosDoDesenho(const TDesenhoArmacao& d);
+// Todos os textos, os das cotas inclusive.
+std::vector<TTextoCm> TextosDoDesenho(const TDesenhoArmacao& d);
 
 // Cota desfeita em linhas (linha de cota, linhas de chamada e traços oblíquos) e o texto
 // da medida acima da linha: o que o DXF grava quando não usa entidades DIMENSION.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 namespace tervo {
 
@@ -88,14 +89,48 @@ const TCamadaDxf camadas[] = {
     {TCamada::forma, "EST-FORMA", 7, 35},          {TCamada::armadura, "EST-ARMADURA", 1, 50},
     {TCamada::texto, "EST-ARM-TEXTO", 3, 25},      {TCamada::cota, "EST-COTA", 2, 18},
     {TCamada::tabela, "EST-TABELA", 7, 25},        {TCamada::notas, "EST-NOTAS", 7, 25},
-    {TCamada::dobramento, "EST-ARM-DOBRA", 1, 35},
+    {TCamada::dobramento, "EST-ARM-DOBRA", 1, 35}, {TCamada::selo, "FOLHA-SELO", 7, 35},
 };
 
 DL_Attributes Atributos(TCamada c) {
     return DL_Attributes(NomeCamada(c), 256, -1, "BYLAYER", 1.0);
 }
 
+// MTEXT escrito grupo a grupo (a dxflib parte o texto em pedaços de 250 caracteres em
+// qualquer ponto, até no meio de um \U+XXXX): os pedaços terminam antes de uma barra.
+void EscreverMtext(DL_WriterA& dw, const TTextoCm& t) {
+    const std::string texto = TextoMtext(t.texto);
+    dw.entity("MTEXT");
+    dw.subClass("AcDbEntity");
+    dw.entityAttributes(Atributos(t.camada));
+    dw.subClass("AcDbMText");
+    dw.coord(10, t.p.x, t.p.y, 0);
+    dw.dxfReal(40, t.altura);
+    dw.dxfReal(41, 0.0);
+    // 7/8/9: embaixo à esquerda, ao centro, à direita (o pé das letras na linha de base).
+    const int ligacao = t.alinhamentoV == 2 ? 4 + t.alinhamentoH : 7 + t.alinhamentoH;
+    dw.dxfInt(71, ligacao);
+    dw.dxfInt(72, 1);
+    size_t i = 0;
+    while (texto.size() - i > 240) {
+        size_t corte = i + 240;
+        while (corte > i + 200 && !(texto[corte] == '\\' || (texto[corte] == ' ' && texto[corte - 1] != '^')))
+            --corte;
+        dw.dxfString(3, texto.substr(i, corte - i));
+        i = corte;
+    }
+    dw.dxfString(1, texto.substr(i));
+    dw.dxfString(7, "Standard");
+    dw.dxfReal(50, t.anguloGraus * std::numbers::pi / 180.0); // MTEXT: radianos no arquivo
+    dw.dxfInt(73, 1);
+    dw.dxfReal(44, 1.0);
+}
+
 void EscreverTexto(DL_Dxf& dxf, DL_WriterA& dw, const TTextoCm& t) {
+    if (t.digitado) {
+        EscreverMtext(dw, t);
+        return;
+    }
     const double ang = t.anguloGraus * std::numbers::pi / 180.0; // TEXT: radianos na dxflib
     dxf.writeText(dw,
                   DL_TextData(t.p.x, t.p.y, 0, t.p.x, t.p.y, 0, t.altura, 1.0, 0, t.alinhamentoH,
@@ -111,13 +146,16 @@ const char* NomeCamada(TCamada c) {
     return "EST-NOTAS";
 }
 
-std::string TextoDxf(const std::string& utf8) {
-    std::string r;
+namespace {
+
+// Os pontos de código de um texto UTF-8 (bytes inválidos passam como estão).
+std::vector<char32_t> PontosDeCodigo(const std::string& utf8) {
+    std::vector<char32_t> r;
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         char32_t cp = c;
         size_t n = 1;
-        if (c >= 0xF0 && i + 3 < utf8.size() + 0) {
+        if (c >= 0xF0 && i + 3 < utf8.size()) {
             cp = ((c & 0x07u) << 18) | ((utf8[i + 1] & 0x3Fu) << 12) | ((utf8[i + 2] & 0x3Fu) << 6) |
                  (utf8[i + 3] & 0x3Fu);
             n = 4;
@@ -129,25 +167,75 @@ std::string TextoDxf(const std::string& utf8) {
             n = 2;
         }
         i += n;
+        r.push_back(cp);
+    }
+    return r;
+}
+
+std::string Unicode(char32_t cp) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+    return buf;
+}
+
+bool Controle(char32_t cp) {
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
+}
+
+} // namespace
+
+std::string TextoDxf(const std::string& utf8) {
+    std::string r;
+    for (char32_t cp : PontosDeCodigo(utf8)) {
         if (cp == U'ø' || cp == U'Ø') {
             r += "%%c";
         } else if (cp == U'°') {
             r += "%%d";
-        } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+        } else if (Controle(cp)) {
             // Um controle (uma quebra de linha digitada) partiria o grupo do DXF em dois.
             r += ' ';
+        } else if (cp == '\\' || cp == '^') {
+            r += Unicode(cp);
         } else if (cp < 0x80) {
             r += static_cast<char>(cp);
         } else {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
-            r += buf;
+            r += Unicode(cp);
         }
     }
     return r;
 }
 
-std::string GerarDxf(const TDesenhoArmacao& d, const TOpcoesDxf& opcoes) {
+std::string TextoMtext(const std::string& utf8) {
+    std::string r;
+    const std::vector<char32_t> cps = PontosDeCodigo(utf8);
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const char32_t cp = cps[i];
+        if (cp == '\r' && i + 1 < cps.size() && cps[i + 1] == '\n') continue;
+        if (cp == '\n' || cp == '\r') {
+            r += "\\P";
+        } else if (Controle(cp)) {
+            r += ' ';
+        } else if (cp == '\\' || cp == '{' || cp == '}') {
+            r += '\\';
+            r += static_cast<char>(cp);
+            // Um "\\U+0041" digitado ainda seria lido como um caractere por quem decodifica
+            // os \U+ antes do resto: um grupo vazio separa a barra do U (ou do M de \M+).
+            if (cp == '\\' && i + 1 < cps.size() && (cps[i + 1] == 'U' || cps[i + 1] == 'M')) r += "{}";
+        } else if (cp == '^') {
+            r += "^ ";
+        } else if (cp == '%') {
+            // Um grupo vazio depois de cada % impede que dois deles formem um código (%%u, %%c).
+            r += "%{}";
+        } else if (cp < 0x80) {
+            r += static_cast<char>(cp);
+        } else {
+            r += Unicode(cp);
+        }
+    }
+    return r;
+}
+
+std::string GerarDxf(const TDesenhoArmacao& d, const TOpcoesDxf&) {
     std::string saida;
     DL_Dxf dxf;
     TEscritorMemoria escritor(saida);
@@ -241,25 +329,23 @@ std::string GerarDxf(const TDesenhoArmacao& d, const TOpcoesDxf& opcoes) {
     for (const TLinhaCm& l : d.linhas)
         dxf.writeLine(dw, DL_LineData(l.a.x, l.a.y, 0, l.b.x, l.b.y, 0), Atributos(l.camada));
     for (const TCotaCm& c : d.cotas) {
-        if (opcoes.cotasAssociativas) {
-            std::vector<TLinhaCm> ls;
-            TTextoCm t;
-            ExplodirCota(c, ls, t);
-            const TLinhaCm& linha = ls.front(); // a linha de cota
-            // A dxflib converte este ângulo de radianos para os graus do DXF.
-            const double ang = std::atan2(c.b.y - c.a.y, c.b.x - c.a.x);
-            DL_DimensionData dd(linha.b.x, linha.b.y, 0, t.p.x, t.p.y, 0, 0, 5, 1, 1.0, "", "Standard", 0.0,
-                                1.0, 1.0);
-            dxf.writeDimLinear(dw, dd, DL_DimLinearData(c.a.x, c.a.y, 0, c.b.x, c.b.y, 0, ang, 0.0),
-                               Atributos(TCamada::cota));
-        } else {
-            std::vector<TLinhaCm> ls;
-            TTextoCm t;
-            ExplodirCota(c, ls, t);
-            for (const TLinhaCm& l : ls)
-                dxf.writeLine(dw, DL_LineData(l.a.x, l.a.y, 0, l.b.x, l.b.y, 0), Atributos(l.camada));
-            EscreverTexto(dxf, dw, t);
-        }
+        std::vector<TLinhaCm> ls;
+        TTextoCm t;
+        ExplodirCota(c, ls, t);
+        for (const TLinhaCm& l : ls)
+            dxf.writeLine(dw, DL_LineData(l.a.x, l.a.y, 0, l.b.x, l.b.y, 0), Atributos(l.camada));
+        EscreverTexto(dxf, dw, t);
+    }
+    // O ponto cheio no fim das linhas de chamada: hachura sólida de uma borda circular.
+    for (const TMarcaCm& m : d.marcas) {
+        DL_HatchData hd(1, true, 1.0, 0.0, "SOLID");
+        dxf.writeHatch1(dw, hd, Atributos(m.camada));
+        DL_HatchLoopData laco(1);
+        dxf.writeHatchLoop1(dw, laco);
+        dxf.writeHatchEdge(dw,
+                           DL_HatchEdgeData(m.centro.x, m.centro.y, m.raio, 0.0, 2 * std::numbers::pi, true));
+        dxf.writeHatchLoop2(dw, laco);
+        dxf.writeHatch2(dw, hd, Atributos(m.camada));
     }
     for (const TTextoCm& t : d.textos)
         EscreverTexto(dxf, dw, t);

@@ -489,11 +489,12 @@ std::string AjudaLote() {
            "  tervo-lote memoria ARQ.tvo -o ARQ.pdf\n"
            "      Memória de cálculo em PDF: cada etapa com a fórmula, os valores e o\n"
            "      resultado; num cálculo interrompido, até a etapa que parou (código 1).\n"
-           "  tervo-lote dxf ARQ.tvo -o ARQ.dxf [--cotas-associativas]\n"
-           "      Desenho de fôrma e armação da seção em escala, com o quadro de aço, em DXF\n"
-           "      (cm), com as telas e barras gravadas no projeto, quando o cálculo completo\n"
-           "      termina com sucesso. Com --cotas-associativas as cotas saem como entidades\n"
-           "      DIMENSION em vez de linhas e textos.\n"
+           "  tervo-lote dxf ARQ.tvo -o ARQ.dxf\n"
+           "      Prancha de fôrma e armação em DXF (cm, 1:25), com os quadros de ferros e de\n"
+           "      telas, o resumo do aço, as notas e o carimbo, com as telas e barras gravadas\n"
+           "      no projeto, quando o cálculo completo termina com sucesso.\n"
+           "  tervo-lote prancha ARQ.tvo -o ARQ.pdf\n"
+           "      A mesma prancha em PDF, em escala, no formato da folha (A3 a A0).\n"
            "  tervo-lote ifc ARQ.tvo -o ARQ.ifc\n"
            "      A peça em IFC4 para o modelo BIM (m, kg, MPa): o segmento pré-moldado com o\n"
            "      sólido da seção, as barras e telas do desenho de armação, os materiais, o\n"
@@ -576,7 +577,7 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
     if (comando == "ifc")
         return ExecutarIfc(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
                            erros);
-    if (comando == "relatorio" || comando == "memoria" || comando == "catalogo") {
+    if (comando == "relatorio" || comando == "memoria" || comando == "prancha" || comando == "catalogo") {
         tratado = false;
         return saidaSucesso;
     }

@@ -11,6 +11,7 @@
 #include "lote/ComandoRelatorio.h"
 #define TERVO_TEM_RELATORIO 1
 #include "lote/ComandoMemoria.h"
+#include "lote/ComandoPrancha.h"
 #endif
 #if __has_include("lote/Catalogo.h")
 #include "lote/Catalogo.h"
@@ -40,6 +41,15 @@ int main(int argc, char** argv) {
         return ExecutarMemoria(argc, argv);
 #else
         std::cerr << "tervo-lote: o comando \"memoria\" não está disponível nesta versão.\n";
+        return tervo::saidaArquivo;
+#endif
+    }
+    if (comando == "prancha") {
+#ifdef TERVO_TEM_RELATORIO
+        using namespace tervo;
+        return ExecutarPrancha(argc, argv);
+#else
+        std::cerr << "tervo-lote: o comando \"prancha\" não está disponível nesta versão.\n";
         return tervo::saidaArquivo;
 #endif
     }

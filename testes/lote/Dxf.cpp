@@ -119,19 +119,15 @@ TEST(LoteDxf, ExemploBomGravaDxfLegivel) {
         SCOPED_TRACE(nome);
         const fs::path saida = pasta.caminho / (std::string(nome) + ".dxf");
         std::ofstream(saida) << "antigo";
-        for (const bool associativas : {false, true}) {
-            std::vector<std::string> args = {"dxf", Exemplo(nome), "-o", saida.string()};
-            if (associativas) args.push_back("--cotas-associativas");
-            const Saida s = Rodar(args, pasta.caminho);
-            EXPECT_EQ(s.codigo, 0) << s.err;
-            std::istringstream fluxo(Ler(saida));
-            Contagem c;
-            DL_Dxf dxf;
-            ASSERT_TRUE(dxf.in(fluxo, &c));
-            EXPECT_EQ(c.camadas, 8);
-            EXPECT_GT(c.poligonais, 8);
-            EXPECT_GT(c.textos, 40);
-        }
+        const Saida s = Rodar({"dxf", Exemplo(nome), "-o", saida.string()}, pasta.caminho);
+        EXPECT_EQ(s.codigo, 0) << s.err;
+        std::istringstream fluxo(Ler(saida));
+        Contagem c;
+        DL_Dxf dxf;
+        ASSERT_TRUE(dxf.in(fluxo, &c));
+        EXPECT_EQ(c.camadas, 9);
+        EXPECT_GT(c.poligonais, 8);
+        EXPECT_GT(c.textos, 40);
     }
 }
 
@@ -149,7 +145,7 @@ TEST(LoteDxf, TracoEscreveNaSaidaPadrao) {
     Contagem c;
     DL_Dxf dxf;
     ASSERT_TRUE(dxf.in(fluxo, &c));
-    EXPECT_EQ(c.camadas, 8);
+    EXPECT_EQ(c.camadas, 9);
 }
 
 // Um leitor independente (ezdxf, do Debian), quando instalado: o arquivo abre sem erros de
