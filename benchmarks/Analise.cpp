@@ -4,6 +4,7 @@
 
 #include "calculo/Analise.h"
 #include "calculo/Malha.h"
+#include "calculo/MemoriaProcesso.h"
 
 namespace {
 
@@ -43,4 +44,12 @@ BENCHMARK_CAPTURE(Analise, padrao_densa, TProjeto{}, TMetodoSolucao::densa)->Uni
 
 } // namespace
 
-BENCHMARK_MAIN();
+// A memória do processo como o programa e o tervo-lote a deixam (calculo/MemoriaProcesso.h).
+int main(int argc, char** argv) {
+    tervo::ManterMemoriaNoProcesso();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "arquivos/Configuracoes.h"
+#include "calculo/MemoriaProcesso.h"
 #include "lote/Catalogo.h"
 
 using namespace tervo;
@@ -46,4 +47,12 @@ BENCHMARK(Catalogo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+// A memória do processo como o programa e o tervo-lote a deixam (calculo/MemoriaProcesso.h).
+int main(int argc, char** argv) {
+    tervo::ManterMemoriaNoProcesso();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,8 @@
 // O cálculo completo de um projeto, como o tervo-lote e o catálogo o fazem: malha, cálculo
 // normal com todas as etapas (análise e dimensionamento, sem pausas) e custo. O projeto
-// padrão e a maior seção que os diálogos admitem com todas as cargas (a mesma de Analise).
-// Divida Analise/padrao_densa e Analise/maior_secao_densa, medidos na mesma rodada, por
-// estes tempos: as razões dependem pouco da carga da máquina.
+// padrão e a maior seção que os diálogos admitem com todas as cargas, que o cálculo completa.
+// Divida Analise/padrao_densa, medido na mesma rodada, por Projeto/padrao: a razão depende
+// pouco da carga da máquina.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,17 +10,20 @@
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Malha.h"
+#include "calculo/MemoriaProcesso.h"
 
 namespace {
 
 using namespace tervo;
 
+// A maior seção com paredes de 25 cm e mísulas de 30 cm: com as de 15 cm (as de Analise) o
+// cálculo para na flexão e não mede a cortante nem a fissuração.
 TProjeto MaiorSecao() {
     TProjeto p;
     p.bl = "4,50";
     p.hl = "4,00";
-    p.h = "15";
-    p.m = "15";
+    p.h = "25";
+    p.m = "30";
     p.compMaxElemento = 5;
     p.aguaInterna = p.aguaExterna = true; // 3 casos
     p.tipoSobrecarga = "R45";
@@ -55,4 +58,12 @@ BENCHMARK_CAPTURE(Projeto, maior_secao, MaiorSecao())->Unit(benchmark::kMicrosec
 
 } // namespace
 
-BENCHMARK_MAIN();
+// A memória do processo como o programa e o tervo-lote a deixam (calculo/MemoriaProcesso.h).
+int main(int argc, char** argv) {
+    tervo::ManterMemoriaNoProcesso();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -107,7 +107,6 @@ void TCalculo::VerificarInstabilidade(ProgressoRegistrado& p) {
 }
 
 bool TCalculo::Executar(bool mostrarProgresso) {
-    ManterMemoriaDoCalculo();
     TModelo& m = modelo_;
     ProgressoRegistrado p(progresso_);
     // As mensagens de etapa e a de uma parada, sem realocar a lista no meio.

@@ -2,30 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib> // define __GLIBC__ na glibc
+#include <cstdlib>
 #include <new>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace tervo {
 
-void ManterMemoriaDoCalculo() {
-#if defined(__GLIBC__)
-    // Até 64 MB livres no topo do heap ficam com o processo, e blocos de até 16 MB saem do
-    // heap (não de mapeamentos próprios, que voltariam ao sistema ao serem liberados).
-    static const bool feito = [] {
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        mallopt(M_MMAP_THRESHOLD, 16 << 20);
-        return true;
-    }();
-    (void)feito;
-#endif
-}
-
 namespace memoria {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TERVO_COM_SANITIZERS
 
 void* Obter(std::size_t bytes) {
     void* bloco = std::malloc(bytes ? bytes : 1);

@@ -7,11 +7,18 @@
 
 namespace tervo {
 
-// Um cálculo aloca e libera algumas centenas de kB (modelo, fatores da matriz, registros);
-// devolvê-los ao sistema a cada projeto e pedi-los de novo no seguinte custa faltas de página
-// que chegavam a um quinto do tempo de uma seção grande. Pede à biblioteca C que guarde a
-// memória liberada para o próximo cálculo (uma vez por processo; sem efeito fora da glibc).
-void ManterMemoriaDoCalculo();
+// Sob AddressSanitizer (g++ define __SANITIZE_ADDRESS__; o clang responde a
+// __has_feature) os blocos não ficam guardados: tudo vai direto ao malloc.
+#if defined(__SANITIZE_ADDRESS__)
+#define TERVO_COM_SANITIZERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TERVO_COM_SANITIZERS 1
+#endif
+#endif
+#ifndef TERVO_COM_SANITIZERS
+#define TERVO_COM_SANITIZERS 0
+#endif
 
 namespace memoria {
 // Blocos dos vetores do modelo: um bloco liberado fica guardado, por tamanho, na linha de

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "calculo/Par.h"
-
 namespace tervo {
 
 // Formata com `casas` decimais (0 a 6, e mais se preciso), vírgula decimal, sem brancos à
@@ -74,30 +72,6 @@ inline double Arredondar(double valor, int casas) {
         return valor < 0 ? -r : r;
     }
     return numero::ArredondarDevagar(valor, casas);
-}
-
-// Arredondar nas duas metades de um par: os mesmos bits, com as contas do caminho rápido
-// feitas aos pares e sem desvios; um valor perto de um empate, fora do alcance ou não
-// finito leva as duas metades ao Arredondar. Os laços que arredondam listas inteiras (as
-// reações de cada caso) passam pela metade das instruções.
-inline Par ArredondarPar(Par valor, int casas) {
-    using ParInteiro = long long __attribute__((vector_size(16)));
-    constexpr long long bitSinal = static_cast<long long>(0x8000000000000000ull);
-    const ParInteiro sinal = {bitSinal, bitSinal};
-    if (casas < 0 || casas > 12) return Par{Arredondar(valor[0], casas), Arredondar(valor[1], casas)};
-    const double p = numero::potencias10[casas];
-    const Par y = reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(valor) & ~sinal) * Par{p, p};
-    const Par r = (y + Par{numero::dois52, numero::dois52}) - Par{numero::dois52, numero::dois52};
-    const Par f = y - r;
-    const Par distancia = Par{0.5, 0.5} - reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(f) & ~sinal);
-    // y < 4e15 também é falso para NaN e infinito.
-    const ParInteiro rapido = (y < Par{4.0e15, 4.0e15}) & (distancia >= Par{1e-6, 1e-6});
-    if (!(rapido[0] & rapido[1])) return Par{Arredondar(valor[0], casas), Arredondar(valor[1], casas)};
-    const Par q = r / Par{p, p};
-    // O sinal do valor, menos quando o resultado é zero (sai +0).
-    const ParInteiro naoZero = r != Par{0.0, 0.0};
-    return reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(q) |
-                                 (reinterpret_cast<ParInteiro>(valor) & sinal & naoZero));
 }
 
 // Notação científica com vírgula decimal e `casas` casas na mantissa: 1.234e-16 com 2

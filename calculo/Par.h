@@ -1,8 +1,11 @@
 #pragma once
 // Dois doubles lado a lado (vetor do compilador): cada operação vale metade a metade, com o
 // mesmo arredondamento da operação escalar, e assim dá os mesmos bits de duas contas
-// separadas (sem contração em FMA, o padrão do compilador para esta arquitetura).
+// separadas (sem contração em FMA: o build compila tudo com -ffp-contract=off). Só os
+// arquivos das eliminações e dos arredondamentos aos pares incluem este cabeçalho.
 #include <cstring>
+
+#include "calculo/Numero.h"
 
 namespace tervo {
 
@@ -32,5 +35,29 @@ template <class V> [[gnu::always_inline]] inline void Gravar(double* p, V v) {
 #else
 #define TERVO_VERSOES_CPU
 #endif
+
+// Arredondar nas duas metades de um par: os mesmos bits, com as contas do caminho rápido
+// feitas aos pares e sem desvios; um valor perto de um empate, fora do alcance ou não
+// finito leva as duas metades ao Arredondar. Os laços que arredondam listas inteiras (as
+// reações de cada caso) passam pela metade das instruções.
+inline Par ArredondarPar(Par valor, int casas) {
+    using ParInteiro = long long __attribute__((vector_size(16)));
+    constexpr long long bitSinal = static_cast<long long>(0x8000000000000000ull);
+    const ParInteiro sinal = {bitSinal, bitSinal};
+    if (casas < 0 || casas > 12) return Par{Arredondar(valor[0], casas), Arredondar(valor[1], casas)};
+    const double p = numero::potencias10[casas];
+    const Par y = reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(valor) & ~sinal) * Par{p, p};
+    const Par r = (y + Par{numero::dois52, numero::dois52}) - Par{numero::dois52, numero::dois52};
+    const Par f = y - r;
+    const Par distancia = Par{0.5, 0.5} - reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(f) & ~sinal);
+    // y < 4e15 também é falso para NaN e infinito.
+    const ParInteiro rapido = (y < Par{4.0e15, 4.0e15}) & (distancia >= Par{1e-6, 1e-6});
+    if (!(rapido[0] & rapido[1])) return Par{Arredondar(valor[0], casas), Arredondar(valor[1], casas)};
+    const Par q = r / Par{p, p};
+    // O sinal do valor, menos quando o resultado é zero (sai +0).
+    const ParInteiro naoZero = r != Par{0.0, 0.0};
+    return reinterpret_cast<Par>(reinterpret_cast<ParInteiro>(q) |
+                                 (reinterpret_cast<ParInteiro>(valor) & sinal & naoZero));
+}
 
 } // namespace tervo

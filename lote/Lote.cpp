@@ -58,7 +58,17 @@ TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pas
     TExecucaoLote e;
     TLeituraProjeto leitura = LerDaPasta(caminho, pasta, e);
     if (!leitura.ok) return e;
-    TSessao s(std::move(leitura.projeto));
+    TExecucaoLote calculo = CalcularProjeto(std::move(leitura.projeto));
+    calculo.lido = true;
+    calculo.posicoes = e.posicoes;
+    calculo.avisos = std::move(e.avisos);
+    return calculo;
+}
+
+TExecucaoLote CalcularProjeto(TProjeto projeto) {
+    TExecucaoLote e;
+    e.lido = true;
+    TSessao s(std::move(projeto));
     ProgressoMudo mudo;
     TResultadoSessao r = s.Calcular(mudo);
     e.norma = s.VerificacaoNormativa();

@@ -40,6 +40,8 @@ std::vector<TSolo> SolosDaPasta(const std::string& pasta, std::vector<std::strin
 // pausas. As escolhas guardadas no arquivo não são aplicadas: o resultado é o do
 // comando Calcular sobre as entradas do projeto.
 TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta);
+// O mesmo cálculo de um projeto já lido (a seção em cm já calculada).
+TExecucaoLote CalcularProjeto(TProjeto projeto);
 
 // Abre o projeto como o comando Abrir das janelas: cálculo silencioso (análise e área
 // mínima), as telas guardadas, flexão, mínima e barras refeitas com elas e, por fim, as

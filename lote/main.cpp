@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculo/MemoriaProcesso.h"
 #include "lote/Lote.h"
 #include "lote/Saida.h"
 
@@ -19,6 +20,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    tervo::ManterMemoriaNoProcesso(); // o catálogo calcula milhares de projetos seguidos
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     bool tratado = true;
     const int codigo =

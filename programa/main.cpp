@@ -5,12 +5,14 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "calculo/MemoriaProcesso.h"
 #include "telas/Contexto.h"
 #include "telas/Interacao.h"
 #include "telas/TFprincipal.h"
 #include "telas/TFsplash.h"
 
 int main(int argc, char** argv) {
+    tervo::ManterMemoriaNoProcesso();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tervo"));
 

@@ -473,9 +473,13 @@ TEST(Fissuracao, AberturaDoExemplo) {
     EXPECT_NEAR(rho, (std::numbers::pi * 0.25 / 4) / (7.5 * 6.75), 1e-15);
     EXPECT_NEAR(rho, 0.003879, 1e-6);
     const double w = TDimensionador::AberturaFissura(0.5, 20, 2.25, 21000, rho, fctm);
-    EXPECT_NEAR(10 * 0.5 * 20 / (12.5 * 2.25 * 21000) * (4 / rho + 45), 0.1822, 1e-4);
+    // Com σs = 20 vale a primeira expressão, φ/(12,5·η1)·σs/Es·3σs/fctm = 0,0351 mm (a
+    // segunda, φ/(12,5·η1)·σs/Es·(4/ρr + 45), dá 0,1822).
     EXPECT_DOUBLE_EQ(Arredondar(w, 4), 0.0351);
     EXPECT_DOUBLE_EQ(Arredondar(w, 2), 0.04);
+    // Com σs = 200 a primeira cresce com σs² (3,5073) e a segunda só com σs: vale a menor,
+    // 10·0,5·200/(12,5·2,25·21000)·(4/ρr + 45) = 1,82235.
+    EXPECT_NEAR(TDimensionador::AberturaFissura(0.5, 200, 2.25, 21000, rho, fctm), 1.82235, 1e-5);
     // Zona de no máximo 10 cm para φ acima de 2/3 cm.
     EXPECT_NEAR(TDimensionador::TaxaZonaFissuracao(1.0, 3), (std::numbers::pi / 4) / (10 * 10.5), 1e-15);
     // Tensão do aço limitada a 27 kN/cm², tomada em módulo.

@@ -138,6 +138,7 @@ TEST_P(Extremos, TerminaComNumerosFinitosOuInterrompidoComMensagem) {
         Execucao e(p);
         const bool ok = e.Executar(normal);
         EXPECT_EQ(ok, e.calculo.sucesso);
+        if (normal) EXPECT_EQ(ok, caso.completa) << "o desfecho do cálculo normal mudou";
         for (const std::string& m : e.calculo.mensagens)
             EXPECT_FALSE(TemNaoFinito(m)) << m;
         if (!ok) {

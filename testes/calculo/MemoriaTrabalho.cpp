@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "calculo/MemoriaProcesso.h"
 #include "calculo/MemoriaTrabalho.h"
 #include "calculo/Modelo.h"
 
@@ -17,10 +18,10 @@ namespace {
 // Um bloco de 1 MB (do tamanho dos fatores e registros de uma seção grande) sai do heap e,
 // liberado, não é devolvido ao sistema: o próximo cálculo o encontra sem faltas de página.
 TEST(MemoriaDoCalculo, BlocoLiberadoFicaNoHeap) {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+#if !defined(__GLIBC__) || TERVO_COM_SANITIZERS
     GTEST_SKIP() << "só vale para o malloc da glibc";
 #else
-    ManterMemoriaDoCalculo();
+    ManterMemoriaNoProcesso();
     const void* antes = sbrk(0);
     void* bloco = std::malloc(1 << 20);
     ASSERT_NE(bloco, nullptr);

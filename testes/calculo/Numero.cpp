@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculo/Numero.h"
+#include "calculo/Par.h"
 
 using namespace tervo;
 

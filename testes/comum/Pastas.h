@@ -1,7 +1,7 @@
 #pragma once
 // As pastas de que os testes precisam, gravadas pela compilação (testes/CMakeLists.txt): os
-// projetos de exemplo, a árvore de fontes, a pasta de execução que o build monta e o
-// tervo-lote. Uma pasta
+// projetos de exemplo, a árvore de fontes, a pasta de recursos dos testes que o build monta e
+// o tervo-lote. Uma pasta
 // que não existe encerra o teste com a mensagem, em vez de ser procurada em outro lugar.
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +32,10 @@ inline std::filesystem::path PastaCasos() {
 inline std::filesystem::path PastaFontes() {
     return PastaExigida(TERVO_PASTA_FONTES, "das fontes");
 }
-// build/executar: config/ e figuras/ como o programa os encontra.
+// config/ e ajuda/ copiados das fontes e figuras/ geradas, só para os testes (não a pasta de
+// trabalho build/executar, que o usuário muda ao salvar configurações no "make run").
 inline std::filesystem::path PastaRecursos() {
-    return PastaExigida(TERVO_PASTA_RECURSOS, "de execução (config/ e figuras/)");
+    return PastaExigida(TERVO_PASTA_RECURSOS, "dos recursos dos testes (config/ e figuras/)");
 }
 
 // O executável tervo-lote deste build (os testes que o rodam dependem dele no CMake).

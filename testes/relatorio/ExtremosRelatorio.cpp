@@ -1,4 +1,5 @@
-// O relatório das entradas extremas que o cálculo completa: nenhum texto dele mostra NaN
+// O relatório das entradas extremas que o cálculo completa (as que completam estão marcadas
+// na tabela): nenhum texto dele mostra NaN
 // nem infinito (o cálculo das mesmas entradas é conferido em testes/calculo/Extremos.cpp).
 #include <QtTest>
 
@@ -24,7 +25,11 @@ class TesteExtremosRelatorio : public QObject {
         QVERIFY2(CalcularGeometriaCm(p, p.secao), "o caso tem de ser uma entrada admitida");
         TSessao s(p);
         ProgressoMudo mudo;
-        if (!s.Calcular(mudo).sucesso()) QSKIP("o cálculo desta entrada termina interrompido");
+        // Uma entrada que devia completar e para (ou o contrário) é uma falha, não um caso a
+        // pular: o relatório dela deixaria de ser conferido sem ninguém ver.
+        const bool completa = teste::Casos()[static_cast<size_t>(caso)].completa;
+        QCOMPARE(s.Calcular(mudo).sucesso(), completa);
+        if (!completa) return; // sem resultados, não há relatório
         QVERIFY(s.Custo().ok);
 
         TConfiguracoes cfg;

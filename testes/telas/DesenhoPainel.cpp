@@ -248,7 +248,7 @@ void DesenhoPainel::figurasDoProjetoPadrao() {
     GerarMalha(ctx.modelo, ctx.projeto.secao, ctx.projeto.compMaxElemento);
     ProgressoMudo mudo;
     TCalculo calculo(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, mudo);
-    if (!calculo.Executar(true)) QSKIP("o cálculo do projeto padrão não terminou");
+    QVERIFY2(calculo.Executar(true), "o cálculo do projeto padrão não terminou");
 
     const TDesenhosSecao secao =
         DesenharSecao(ctx.modelo, ctx.projeto.secao, ctx.projeto.compMaxElemento, ctx.cfg.cores, 480, 300);
