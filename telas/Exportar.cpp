@@ -44,7 +44,9 @@ bool ExportarArquivo(QWidget* pai, TContexto& ctx, const QString& pasta, const Q
             inicial = escolhido;
             continue;
         }
-        const std::string erro = GravarAtomico(escolhido.toStdString(), formato.gerar(escolhido));
+        const std::string bytes = formato.gerar(escolhido);
+        std::string erro = formato.falha ? formato.falha() : std::string();
+        if (erro.empty()) erro = GravarAtomico(escolhido.toStdString(), bytes);
         if (!erro.empty()) {
             ctx.interacao.informar(pai, QString::fromStdString(erro));
             return false;

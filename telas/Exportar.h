@@ -18,6 +18,9 @@ struct TFormatoExportacao {
     QString sufixo; // "ifc"
     // Os bytes do arquivo escolhido (o caminho, para o que o conteúdo registra dele).
     std::function<std::string(const QString& escolhido)> gerar;
+    // Quando o conteúdo pode não se montar (um PDF): a mensagem da falha depois de `gerar`,
+    // vazia no sucesso; numa falha ela é informada e nada é gravado.
+    std::function<std::string()> falha;
 };
 
 // Pede o nome (diálogo de salvar, com o sufixo do formato, na pasta e com o nome do projeto

@@ -126,6 +126,7 @@ const TDefinicaoComando definicoes[] = {
     {"Tsav", "Tsav1", "Salvar", "Salvar", 0, 0, false},
     {"", "TSavc1", "Salvar como...", "Salvar como...", 0, 0, false},
     {"", "Tdxf1", "Exportar DXF...", "Exportar DXF...", 0, 0, false},
+    {"", "Tpdf1", "Exportar prancha em PDF...", "Exportar prancha em PDF...", 0, 0, false},
     // A letra de atalho vem marcada: o I é o de Sair (S, a e o r de "Arquivos recentes" já
     // são de outros itens).
     {"", "Tifc1", "Exportar IFC...", "Exportar I&FC...", 0, 0, false},
@@ -160,7 +161,7 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1", "Tifc1", "Tnbr1"};
+const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1", "Tpdf1", "Tifc1", "Tnbr1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -335,6 +336,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tsav", [this] { TsavClick(); });
     ligar("TSavc1", [this] { TSavc1Click(); });
     ligar("Tdxf1", [this] { ExportarDxf(this, ctx_, PastaArquivos(), nomeArquivo_); });
+    ligar("Tpdf1", [this] { ExportarPranchaPdf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tifc1", [this] { ExportarIfc(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tsai", [this] { TsaiClick(); });
     ligar("Tcalculadora", [this] { TcalculadoraClick(); });

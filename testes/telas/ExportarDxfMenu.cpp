@@ -8,6 +8,7 @@
 
 #include "comum/AmbientePrincipal.h"
 #include "desenho/Dxf.h"
+#include "telas/ExportarDxf.h"
 #include "telas/TFcalcular.h"
 #include "telas/TFgeometria.h"
 
@@ -57,7 +58,8 @@ class ExportarDxfMenu : public QObject {
         amb->item("Tdxf1")->trigger();
         QCOMPARE(amb->interacao.caminhosIniciais, QStringList{arquivo("DimTervo1.dxf")});
         const QByteArray gravado = Conteudo(arquivo("canal.dxf"));
-        const TDesenhoArmacao d = DesenharArmacao(amb->ctx.projeto, amb->ctx.modelo, amb->ctx.escolhas);
+        const TDesenhoArmacao d =
+            DesenharArmacao(amb->ctx.projeto, amb->ctx.modelo, amb->ctx.escolhas, DadosPrancha(amb->ctx, ""));
         QCOMPARE(gravado, QByteArray::fromStdString(GerarDxf(d)));
         QVERIFY(gravado.contains("EST-ARMADURA"));
         QCOMPARE(amb->interacao.perguntas, QStringList{});
@@ -105,6 +107,31 @@ class ExportarDxfMenu : public QObject {
         QVERIFY(barras > 0);
         QCOMPARE(gravado.count("=IFCREINFORCINGBAR("), barras);
         QVERIFY(gravado.endsWith("END-ISO-10303-21;\n"));
+    }
+
+    // "Exportar prancha em PDF...": habilitado com os resultados, a mesma folha em PDF, e nunca
+    // por cima do projeto.
+    void pranchaEmPdf() {
+        QAction* pdf = amb->item("Tpdf1");
+        QVERIFY(pdf);
+        QCOMPARE(pdf->text().remove('&'), QString("Exportar prancha em PDF..."));
+        QVERIFY(!pdf->isEnabled());
+        calcular();
+        QVERIFY(pdf->isEnabled());
+        amb->interacao.arquivos = {arquivo("prancha")};
+        pdf->trigger();
+        QCOMPARE(amb->interacao.caminhosIniciais.last(), arquivo("DimTervo1.pdf"));
+        const QByteArray gravado = Conteudo(arquivo("prancha.pdf"));
+        QVERIFY(gravado.startsWith("%PDF"));
+        QVERIFY(gravado.trimmed().endsWith("%%EOF"));
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        amb->interacao.arquivos = {arquivo("proj.tvo")};
+        amb->item("TSavc1")->trigger();
+        const QByteArray projeto = Conteudo(arquivo("proj.tvo"));
+        amb->interacao.arquivos = {arquivo("proj.tvo"), ""};
+        pdf->trigger();
+        QCOMPARE(Conteudo(arquivo("proj.tvo")), projeto);
+        QVERIFY(amb->interacao.mensagens.last().contains("é o mesmo arquivo que a entrada"));
     }
 
     void nuncaGravaPorCimaDoProjeto() {
