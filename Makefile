@@ -77,7 +77,7 @@ PASSOS ?= 2000
 monkey:
 	$(CONFERIR) compilar
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DTERVO_SANITIZERS=ON >/dev/null
-	@cmake --build $(BUILD_ASAN) -j $(JOBS) --target teste_telas_UsoAleatorio pasta_testes
+	@cmake --build $(BUILD_ASAN) -j $(JOBS) --target teste_telas_UsoAleatorio pasta_dados
 	cd $(BUILD_ASAN)/testes && $(SANITIZERS_AMBIENTE) QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 \
 		TERVO_ALEATORIO_SEMENTE=$(SEMENTE) TERVO_ALEATORIO_SEMENTES=$(SEMENTES) \
 		TERVO_ALEATORIO_PASSOS=$(PASSOS) ./teste_telas_UsoAleatorio

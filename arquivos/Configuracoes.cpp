@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "arquivos/ArquivoTexto.h"
+#include "arquivos/Instalacao.h"
 #include "arquivos/Texto1252.h"
 #include "calculo/CamposTexto.h"
 #include "calculo/Numero.h"
@@ -287,7 +288,8 @@ std::string CaminhoConfiguracao(const std::string& pastaInicial, const std::stri
 
 std::vector<std::string> CarregarConfiguracoes(const std::string& pastaInicial, TConfiguracoes& cfg) {
     // Cada arquivo vale por si: um danificado fica com o padrão e os outros são lidos, de
-    // modo que o programa sempre parte.
+    // modo que o programa sempre parte. Um arquivo que falta na pasta de trabalho vem das
+    // configurações padrão instaladas, quando há (arquivos/Instalacao.h).
     // Um arquivo que existe mas não se lê seria sobrescrito com os padrões na saída do
     // programa; antes disso guarda-se uma cópia dele, para que nada do usuário se perca.
     std::vector<std::string> avisos;
@@ -308,24 +310,24 @@ std::vector<std::string> CarregarConfiguracoes(const std::string& pastaInicial, 
         }
         avisos.push_back(aviso);
     };
-    const std::string caminhoCores = CaminhoConfiguracao(pastaInicial, nomeCores);
+    const std::string caminhoCores = CaminhoConfiguracaoLeitura(pastaInicial, nomeCores);
     TCores cores = CoresPadrao();
     anotar(caminhoCores, LerCores(caminhoCores, cores));
     cfg.cores = cores;
 
-    const std::string caminhoFabricante = CaminhoConfiguracao(pastaInicial, nomeFabricante);
+    const std::string caminhoFabricante = CaminhoConfiguracaoLeitura(pastaInicial, nomeFabricante);
     bool imprimir = false;
     TContato fabricante;
     anotar(caminhoFabricante, LerFabricante(caminhoFabricante, imprimir, fabricante));
     cfg.imprimirFabricante = imprimir;
     cfg.fabricante = fabricante;
 
-    const std::string caminhoProjetista = CaminhoConfiguracao(pastaInicial, nomeProjetista);
+    const std::string caminhoProjetista = CaminhoConfiguracaoLeitura(pastaInicial, nomeProjetista);
     TContato projetista;
     anotar(caminhoProjetista, LerProjetista(caminhoProjetista, projetista));
     cfg.projetista = projetista;
 
-    const std::string caminhoTerreno = CaminhoConfiguracao(pastaInicial, nomeTerreno);
+    const std::string caminhoTerreno = CaminhoConfiguracaoLeitura(pastaInicial, nomeTerreno);
     std::vector<TSolo> solos = TConfiguracoes::SolosPadrao();
     anotar(caminhoTerreno, LerTerreno(caminhoTerreno, solos));
     cfg.solos = std::move(solos);

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Instalacao.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
@@ -18,7 +19,7 @@ namespace tervo {
 
 std::vector<TSolo> SolosDaPasta(const std::string& pasta, std::vector<std::string>& avisos) {
     std::vector<TSolo> solos = TConfiguracoes::SolosPadrao();
-    const std::string caminho = CaminhoConfiguracao(pasta, "Terreno.ini");
+    const std::string caminho = CaminhoConfiguracaoLeitura(pasta, "Terreno.ini");
     std::error_code ec;
     if (!std::filesystem::exists(caminho, ec)) return solos;
     if (std::string m = LerTerreno(caminho, solos); !m.empty())

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "arquivos/ArquivoTexto.h"
+#include "arquivos/Instalacao.h"
 #include "pintura/Renderizador.h"
 #include "relatorio/PdfNaMemoria.h"
 
@@ -430,11 +431,8 @@ void FaixaCusto(TPaginas& pg, const TConteudoRelatorio& c) {
 } // namespace
 
 QString PastaFiguras(const std::string& pastaInicial) {
-    const QDir d(QString::fromStdString(pastaInicial.empty() ? std::string(".") : pastaInicial));
-    for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (f.fileName().compare(QStringLiteral("figuras"), Qt::CaseInsensitive) == 0)
-            return f.absoluteFilePath();
-    return {};
+    const std::string pasta = PastaDeRecursos(pastaInicial, "figuras");
+    return pasta.empty() ? QString() : QFileInfo(QString::fromStdString(pasta)).absoluteFilePath();
 }
 
 TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m, const TCores& cores,

@@ -112,7 +112,8 @@ constexpr double escalaDeslocamentoRelatorio = 35, escalaEsforcoRelatorio = 40;
 TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m, const TCores& cores,
                                   const QImage& logo, const QString& pastaFiguras);
 
-// Pasta figuras/ dentro de `pastaInicial` (sem distinção de maiúsculas); vazio se não há.
+// Pasta figuras/ dentro de `pastaInicial` (sem distinção de maiúsculas); sem ela, a das
+// figuras instaladas (arquivos/Instalacao.h); vazio se não há nenhuma.
 QString PastaFiguras(const std::string& pastaInicial);
 
 // Alturas das faixas da página 1 (com e sem a faixa do fabricante), na ordem: título,

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "relatorio/Relatorio.h"
+
 namespace tervo {
 
 QString MarcaNaoAtende(const TContexto& ctx) {
@@ -18,13 +20,12 @@ QString MarcaNaoAtende(const TContexto& ctx) {
 }
 
 QString CaminhoFigura(const TContexto& ctx, const QString& nome) {
-    QDir pasta(QString::fromStdString(ctx.pastaInicial));
-    // "figuras" e "Figuras": nomes comparados sem distinção de maiúsculas.
-    for (const QFileInfo& d : pasta.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (d.fileName().compare(QStringLiteral("figuras"), Qt::CaseInsensitive) != 0) continue;
-        for (const QFileInfo& f : QDir(d.filePath()).entryInfoList(QDir::Files))
-            if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0) return f.filePath();
-    }
+    // "figuras" e "Figuras": nomes comparados sem distinção de maiúsculas; sem a pasta na de
+    // trabalho, a das figuras instaladas.
+    const QString pasta = PastaFiguras(ctx.pastaInicial);
+    if (pasta.isEmpty()) return {};
+    for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files))
+        if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0) return f.filePath();
     return {};
 }
 

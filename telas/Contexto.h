@@ -61,8 +61,8 @@ struct TContexto {
 // Toda saída dos resultados leva esta marca.
 QString MarcaNaoAtende(const TContexto& ctx);
 
-// Caminho de uma figura em pastaInicial/figuras (nome comparado sem distinção de
-// maiúsculas); vazio quando não existe.
+// Caminho de uma figura em pastaInicial/figuras ou, sem essa pasta, nas figuras instaladas
+// (nome comparado sem distinção de maiúsculas); vazio quando não existe.
 QString CaminhoFigura(const TContexto& ctx, const QString& nome);
 
 } // namespace tervo

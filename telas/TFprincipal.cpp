@@ -22,6 +22,7 @@
 
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Instalacao.h"
 #include "calculo/Calculo.h"
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
@@ -1103,8 +1104,12 @@ void TFprincipal::AbrirRecente(const QString& caminho) {
 
 void TFprincipal::AbrirAjuda() {
     if (!ajuda_) ajuda_ = new TFajuda(this);
+    // O manual da pasta de trabalho; sem ajuda/ nela, o instalado com o programa.
+    const std::string ajuda = PastaDeRecursos(ctx_.pastaInicial, "ajuda");
     const QString caminho =
-        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("ajuda/manual.html"));
+        ajuda.empty()
+            ? QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("ajuda/manual.html"))
+            : QDir(QString::fromStdString(ajuda)).filePath(QStringLiteral("manual.html"));
     if (!ajuda_->Carregar(caminho)) {
         ctx_.interacao.informar(this, QStringLiteral("O manual do usuário não foi encontrado em \"%1\".")
                                           .arg(QDir::toNativeSeparators(caminho)));
