@@ -6,6 +6,7 @@
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Texto1252.h"
+#include "calculo/BuscaNorma.h"
 #include "calculo/CamposTexto.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
@@ -106,6 +107,13 @@ const TCampoAdicional camposAdicionais[] = {
      PesoSoloValido, GravarSolo},
     {"solo.atrito", &TProjeto::fi, "o ângulo de atrito do solo em graus, inteiro de 1 a 89", AnguloSoloValido,
      GravarSolo},
+    {"dimensionamento.modo", &TProjeto::modo, "\"criterios\" ou \"norma\"", ModoValido},
+    {"dimensionamento.espessuraMaxima", &TProjeto::espessuraMaxima, "a espessura máxima em cm, de 15 a 200",
+     EspessuraMaximaValida},
+    {"dimensionamento.passoEspessura", &TProjeto::passoEspessura, "o passo da espessura em cm, de 1 a 50",
+     PassoEspessuraValido},
+    {"dimensionamento.classesConcreto", &TProjeto::classesConcreto,
+     "classes fck=preço separadas por \";\", por exemplo 35=185,00;40=200,00", ClassesConcretoValidas},
 };
 const char* const nomesSolo[] = {"solo.nome", "solo.peso", "solo.atrito"};
 

@@ -7,10 +7,12 @@
 
 #include <string>
 
+#include "calculo/BuscaNorma.h"
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Malha.h"
 #include "calculo/MemoriaProcesso.h"
+#include "calculo/Sessao.h"
 
 namespace {
 
@@ -53,8 +55,37 @@ void Projeto(benchmark::State& estado, TProjeto p) {
         benchmark::Counter(static_cast<double>(estado.iterations()), benchmark::Counter::kIsRate);
 }
 
+// O dimensionamento pela NBR 6118 com a busca da espessura ligada (até 30 cm, de 1 em 1):
+// o cálculo pelos critérios, a busca das telas e barras e, quando nada atende, as
+// espessuras seguintes. Divida por Projeto/padrao e Projeto/maior_secao da mesma rodada.
+void ProjetoNorma(benchmark::State& estado, TProjeto p) {
+    p.modo = "norma";
+    p.espessuraMaxima = "30";
+    p.passoEspessura = "1";
+    CalcularGeometriaCm(p, p.secao);
+    bool sucesso = false;
+    std::string h;
+    for (auto _ : estado) {
+        TSessao s(p);
+        ProgressoMudo mudo;
+        sucesso = s.Calcular(mudo).sucesso();
+        h = s.projeto.h;
+        const TResultadoCusto custo = s.Custo();
+        benchmark::DoNotOptimize(custo.custo.data());
+    }
+    estado.SetLabel(sucesso ? "sucesso, h = " + h + " cm" : "nada atende");
+    estado.counters["projetos/s"] =
+        benchmark::Counter(static_cast<double>(estado.iterations()), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK_CAPTURE(Projeto, padrao, TProjeto{})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Projeto, maior_secao, MaiorSecao())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProjetoNorma, padrao_norma, TProjeto{})
+    ->Name("Projeto/padrao_norma")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProjetoNorma, maior_secao_norma, MaiorSecao())
+    ->Name("Projeto/maior_secao_norma")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -137,6 +137,10 @@ void AplicarValoresNovo(TProjeto& p, const std::vector<TSolo>& solos) {
     p.normaSuperficieFio = inicial.normaSuperficieFio;
     p.normaCaa = inicial.normaCaa;
     p.normaDeltaC = inicial.normaDeltaC;
+    p.modo = inicial.modo;
+    p.espessuraMaxima = inicial.espessuraMaxima;
+    p.passoEspessura = inicial.passoEspessura;
+    p.classesConcreto = inicial.classesConcreto;
     p.secao = inicial.secao;
 }
 

@@ -94,6 +94,14 @@ struct TProjeto {
     // Tolerância de execução Δc do cobrimento nominal, em mm (10; 5 com controle rigoroso).
     std::string normaDeltaC = "10";
 
+    // Dimensionamento: pelos critérios do programa (o de sempre) ou pela NBR 6118, em que a
+    // busca escolhe telas e barras que atendem a todas as verificações dela. Espessura máxima
+    // vazia: a espessura não é buscada. Classes: "35=185,00;40=200,00", fck (MPa) = preço do
+    // concreto (UM/m³), as que a busca pode adotar além da do projeto.
+    std::string modo = "criterios"; // "criterios" ou "norma"
+    std::string espessuraMaxima = "", passoEspessura = "1";
+    std::string classesConcreto = "";
+
     // Custo
     std::string precoCA60 = "5,00", precoCA50 = "4,00", precoConcreto = "170,00", quantidadePecas = "1,00";
 
@@ -106,6 +114,11 @@ struct TProjeto {
 
     bool operator==(const TProjeto&) const = default;
 };
+
+// O dimensionamento pela NBR 6118 (todas as verificações) no lugar dos critérios do programa.
+inline bool ModoNorma(const TProjeto& p) {
+    return p.modo == "norma";
+}
 
 // Número de pontos de içamento da posição da lista (0..3 -> 4, 6, 8, 10).
 int PontosIcamento(int posicao);

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "calculo/BuscaNorma.h"
 #include "calculo/Dimensionador.h"
 #include "calculo/Malha.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 bool EhMensagemDeEtapa(const std::string& m) {
     static const std::set<std::string> etapas(MensagensDasEtapas().begin(), MensagensDasEtapas().end());
-    return etapas.count(m) > 0;
+    return etapas.count(m) > 0 || m == textoEtapaNorma;
 }
 
 // A mensagem de etapa em curso quando o cálculo parou: a última antes do primeiro motivo.
@@ -68,6 +69,25 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
         registro.mensagem(erro.what());
         modelo.processamentoInterrompido = true;
         sucesso = false;
+    }
+    // No modo da NBR 6118, depois das etapas descritas, a busca das armaduras; sem escolha
+    // que atenda, o cálculo para como numa etapa descrita, com as linhas que não atendem.
+    // Uma etapa descrita que parou na espessura do projeto ainda deixa a busca tentar as
+    // outras espessuras, quando os critérios as permitem.
+    if (modo == TModoCalculo::normal && ModoNorma(projeto) && calculoConcluido_ &&
+        (sucesso || (!projeto.espessuraMaxima.empty() && !dim.flexao.empty()))) {
+        registro.mensagem(textoEtapaNorma);
+        registro.pausar(500);
+        std::vector<std::string> motivos;
+        if (DimensionarPelaNorma(*this, motivos)) {
+            sucesso = true;
+            modelo.processamentoInterrompido = false;
+        } else {
+            modelo.processamentoInterrompido = true;
+            sucesso = false;
+        }
+        for (const std::string& m : motivos)
+            registro.mensagem(m);
     }
     DefinirSituacao(sucesso && modo == TModoCalculo::normal ? TSituacaoArmadura::atende
                                                             : TSituacaoArmadura::naoVerificada);

@@ -396,8 +396,31 @@ int TVerificacaoNormativa::NaoAtendem() const {
         std::count_if(linhas.begin(), linhas.end(), [](const TLinhaNorma& l) { return !l.atende; }));
 }
 
+TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo) {
+    TPreparoNorma r;
+    if (modelo.processamentoInterrompido || modelo.nCasos < 2 || modelo.MomI.colunas() < modelo.nCasos)
+        return r;
+    // Esforços de serviço: a mesma análise numa cópia do modelo e do projeto, com os
+    // coeficientes de ponderação iguais a 1,0. O modelo do cálculo não é tocado.
+    TProjeto servicoProjeto = projeto;
+    for (std::string* g :
+         {&servicoProjeto.gPP, &servicoProjeto.gSolo, &servicoProjeto.gAgua, &servicoProjeto.gCarga})
+        *g = "1,00";
+    r.servico = modelo;
+    TAnalise analise(servicoProjeto, r.servico);
+    r.ok = analise.Analisar();
+    if (!r.ok) r.falha = analise.falha;
+    return r;
+}
+
 TVerificacaoNormativa VerificarNormaNBR6118(const TProjeto& projeto, const TModelo& modelo,
                                             const TDimensionamento& dim, const TEscolhas& escolhas) {
+    return VerificarNormaNBR6118(PrepararNormaNBR6118(projeto, modelo), projeto, modelo, dim, escolhas);
+}
+
+TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TProjeto& projeto,
+                                            const TModelo& modelo, const TDimensionamento& dim,
+                                            const TEscolhas& escolhas) {
     TVerificacaoNormativa v;
     if (modelo.processamentoInterrompido || modelo.nCasos < 2 || modelo.MomI.colunas() < modelo.nCasos) {
         v.falha = "O dimensionamento não terminou: não há o que verificar.";
@@ -408,20 +431,12 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TProjeto& projeto, const TMode
     ver.ArmaduraMinima(v.linhas);
     ver.Cortante(v.linhas);
 
-    // Esforços de serviço: a mesma análise numa cópia do modelo e do projeto, com os
-    // coeficientes de ponderação iguais a 1,0. O modelo do cálculo não é tocado.
-    TProjeto servicoProjeto = projeto;
-    for (std::string* g :
-         {&servicoProjeto.gPP, &servicoProjeto.gSolo, &servicoProjeto.gAgua, &servicoProjeto.gCarga})
-        *g = "1,00";
-    TModelo servico = modelo;
-    TAnalise analise(servicoProjeto, servico);
-    if (analise.Analisar()) {
-        ver.Fissuracao(servico, v.linhas);
+    if (preparo.ok) {
+        ver.Fissuracao(preparo.servico, v.linhas);
     } else {
         TLinhaNorma l;
         l.item = "fissuracao";
-        l.local = "Análise em serviço: " + analise.falha;
+        l.local = "Análise em serviço: " + preparo.falha;
         l.atende = false;
         l.itemNorma = "17.3.3.2";
         v.linhas.push_back(l);

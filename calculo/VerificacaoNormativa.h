@@ -41,6 +41,19 @@ struct TVerificacaoNormativa {
 TVerificacaoNormativa VerificarNormaNBR6118(const TProjeto& projeto, const TModelo& modelo,
                                             const TDimensionamento& dim, const TEscolhas& escolhas);
 
+// O que a verificação calcula sem olhar as armaduras (a análise em serviço): preparado uma
+// vez, serve a muitas verificações do mesmo projeto e modelo com armaduras diferentes (a
+// busca do dimensionamento pela norma).
+struct TPreparoNorma {
+    bool ok = false;
+    std::string falha; // a da análise em serviço, quando não passou
+    TModelo servico;
+};
+TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo);
+TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TProjeto& projeto,
+                                            const TModelo& modelo, const TDimensionamento& dim,
+                                            const TEscolhas& escolhas);
+
 // A linha da janela principal: "NBR 6118:2014: 3 verificações não atendem"; vazia quando
 // a verificação não foi executada.
 std::string TextoStatusNorma(const TVerificacaoNormativa& v);

@@ -8,6 +8,7 @@
 
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Instalacao.h"
+#include "calculo/BuscaNorma.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
@@ -55,10 +56,11 @@ void GuardarResultado(TExecucaoLote& e, TSessao& s, TResultadoSessao r) {
 
 } // namespace
 
-TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta) {
+TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta, bool norma) {
     TExecucaoLote e;
     TLeituraProjeto leitura = LerDaPasta(caminho, pasta, e);
     if (!leitura.ok) return e;
+    if (norma) leitura.projeto.modo = "norma"; // só nesta execução: o arquivo não muda
     TExecucaoLote calculo = CalcularProjeto(std::move(leitura.projeto));
     calculo.lido = true;
     calculo.posicoes = e.posicoes;
@@ -265,6 +267,7 @@ std::string JsonExecucao(const TExecucaoLote& e) {
         j.Texto(s);
     j.Fechar(']');
     CampoTexto(j, "status", e.status);
+    if (ModoNorma(e.projeto)) CampoTexto(j, "modo", textoModoNorma); // o modo padrão não tem a chave
     CampoInteiro(j, "nNos", m.nNos);
     CampoInteiro(j, "nElementos", m.nElementos);
     CampoInteiro(j, "nCasos", m.nCasos);
@@ -428,7 +431,9 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
     const TModelo& m = e.modelo;
     std::string s;
     s += "Projeto: " + caminho + "\n";
-    s += "Resultado: " + e.status + "\n\n";
+    s += "Resultado: " + e.status + "\n";
+    if (ModoNorma(e.projeto)) s += std::string("Dimensionamento: ") + textoModoNorma + "\n";
+    s += "\n";
     s += "Mensagens do cálculo:\n";
     for (const std::string& l : e.mensagens)
         s += "  " + l + "\n";
@@ -473,6 +478,15 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
             s += "  " + custo.mensagem + "\n";
         }
         s += "\n" + ResumoNorma(e.norma);
+        if (ModoNorma(e.projeto)) {
+            s += "Linha que governa cada grupo:\n";
+            const auto governa = LinhasQueGovernam(e.norma);
+            for (int g = 1; g <= nGrupos; ++g)
+                s += std::string("  ") + codigoGrupo[static_cast<size_t>(g)] + ": " +
+                     (governa[static_cast<size_t>(g)].existe ? TextoGoverna(governa[static_cast<size_t>(g)])
+                                                             : std::string("-")) +
+                     "\n";
+        }
     }
     return s;
 }
@@ -484,7 +498,7 @@ std::string AjudaLote() {
     return "tervo-lote: cálculo de canais pré-moldados em lote, com o mesmo núcleo do programa.\n"
            "\n"
            "Uso:\n"
-           "  tervo-lote calcular ARQ.tvo [--json] [--estrito]\n"
+           "  tervo-lote calcular ARQ.tvo [--json] [--estrito] [--norma]\n"
            "      Lê o projeto, gera a malha e executa o cálculo completo (análise e\n"
            "      dimensionamento, sem pausas) com a lista de solos de config/Terreno.ini\n"
            "      da pasta atual (a lista padrão, só com \"Solo Padrão\", quando não há).\n"
@@ -493,7 +507,10 @@ std::string AjudaLote() {
            "      resultados. Depois de um cálculo com sucesso roda a verificação\n"
            "      complementar pela NBR 6118:2014 (só de leitura; x/d, cm²/m, kN/m e mm),\n"
            "      no JSON em \"verificacaoNormativa\". Com --estrito a saída é 1 também\n"
-           "      quando alguma verificação complementar não atende.\n"
+           "      quando alguma verificação complementar não atende. Com --norma o\n"
+           "      dimensionamento desta execução é o da NBR 6118 (todas as verificações):\n"
+           "      telas e barras de menor custo de aço que atendem a todas elas (o arquivo\n"
+           "      não muda).\n"
            "  tervo-lote relatorio ARQ.tvo -o ARQ.pdf\n"
            "      Relatório de cálculo em PDF, quando o cálculo completo termina com sucesso,\n"
            "      com as telas e barras gravadas no projeto (sem argumentos, mostra o uso).\n"
@@ -541,10 +558,12 @@ int UsoIncorreto(std::ostream& erros, const std::string& motivo) {
 int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::string& pasta,
                      std::ostream& saida, std::ostream& erros) {
     std::string arquivo;
-    bool json = false, estrito = false;
+    bool json = false, estrito = false, norma = false;
     for (const std::string& a : argumentos) {
         if (a == "--json") {
             json = true;
+        } else if (a == "--norma") {
+            norma = true;
         } else if (a == "--estrito") {
             estrito = true;
         } else if (a.size() > 1 && a[0] == '-') {
@@ -557,7 +576,7 @@ int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::stri
     }
     if (arquivo.empty()) return UsoIncorreto(erros, "informe o arquivo de projeto (.tvo).");
 
-    const TExecucaoLote e = CalcularArquivo(arquivo, pasta);
+    const TExecucaoLote e = CalcularArquivo(arquivo, pasta, norma);
     for (const std::string& a : e.avisos)
         erros << "Aviso: " << a << "\n";
     if (!e.lido) {

@@ -39,7 +39,8 @@ std::vector<TSolo> SolosDaPasta(const std::string& pasta, std::vector<std::strin
 // Lê o projeto (com os solos de `pasta`), gera a malha e roda o cálculo completo, sem
 // pausas. As escolhas guardadas no arquivo não são aplicadas: o resultado é o do
 // comando Calcular sobre as entradas do projeto.
-TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta);
+// `norma`: o dimensionamento pela NBR 6118 nesta execução, qualquer que seja o do arquivo.
+TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta, bool norma = false);
 // O mesmo cálculo de um projeto já lido (a seção em cm já calculada).
 TExecucaoLote CalcularProjeto(TProjeto projeto);
 

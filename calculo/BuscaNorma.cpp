@@ -1,0 +1,585 @@
+#include "calculo/BuscaNorma.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <queue>
+#include <tuple>
+
+#include "calculo/Custo.h"
+#include "calculo/Dimensionador.h"
+#include "calculo/Numero.h"
+#include "calculo/Progresso.h"
+#include "calculo/Sessao.h"
+
+namespace tervo {
+
+const char* const textoModoCriterios = "Critérios do programa";
+const char* const textoModoNorma = "NBR 6118 (todas as verificações)";
+const char* const textoEtapaNorma = "Escolhendo armaduras pela NBR 6118";
+
+bool LinhaExigida(const TLinhaNorma& l) {
+    return !(std::isnan(l.solicitante) && std::isnan(l.resistente));
+}
+
+int FaceDaLinha(const TLinhaNorma& l) {
+    if (l.local.find("face externa") != std::string::npos) return 0;
+    if (l.local.find("face interna") != std::string::npos) return 1;
+    return -1;
+}
+
+bool AtendeNorma(const TVerificacaoNormativa& v, int face) {
+    if (!v.executada) return false;
+    for (const TLinhaNorma& l : v.linhas) {
+        if (l.atende || !LinhaExigida(l)) continue;
+        const int f = FaceDaLinha(l);
+        if (face == 2 || f < 0 || f == face) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Os grupos cujo aço a linha lê: pela seção que o lugar nomeia e pela face.
+std::vector<int> GruposDaLinha(const TLinhaNorma& l) {
+    const int f = FaceDaLinha(l);
+    auto secao = [&](const char* s) { return l.local.find(s) != std::string::npos; };
+    std::vector<int> ext, inte;
+    if (secao("(an1"))
+        ext = {grupoFE}, inte = {grupoFI};
+    else if (secao("(an2"))
+        ext = {grupoFE, grupoQE}, inte = {grupoFI};
+    else if (secao("(an3"))
+        ext = {grupoQE}, inte = {grupoQI};
+    else if (secao("(an4"))
+        ext = {grupoBE, grupoQE}, inte = {grupoBI};
+    else if (secao("(an5"))
+        ext = {grupoBE}, inte = {grupoBI};
+    else if (secao("Parede"))
+        ext = {grupoFE, grupoQE}, inte = {grupoFI};
+    else if (secao("Base"))
+        ext = {grupoBE, grupoQE}, inte = {grupoBI};
+    std::vector<int> r;
+    if (f != 1) r.insert(r.end(), ext.begin(), ext.end());
+    if (f != 0) r.insert(r.end(), inte.begin(), inte.end());
+    return r;
+}
+
+} // namespace
+
+std::array<TLinhaGoverna, 7> LinhasQueGovernam(const TVerificacaoNormativa& v) {
+    std::array<TLinhaGoverna, 7> r{};
+    auto considerar = [](TLinhaGoverna& g, const TLinhaNorma& l, double razao) {
+        // Uma linha que não atende governa sempre sobre as que atendem.
+        const bool melhor = !g.existe || (!l.atende && g.atende) ||
+                            (l.atende == g.atende && (razao > g.razao || std::isnan(g.razao)));
+        if (!melhor) return;
+        g.existe = true;
+        g.item = l.item;
+        g.local = l.local;
+        g.itemNorma = l.itemNorma;
+        g.razao = razao;
+        g.atende = l.atende;
+    };
+    for (const TLinhaNorma& l : v.linhas) {
+        if (!LinhaExigida(l)) continue;
+        double razao = l.razao();
+        if (std::isnan(razao)) razao = l.atende ? 0.0 : std::numeric_limits<double>::infinity();
+        // A armadura mínima compara a exigida com a existente: a razão é exigida/existente.
+        considerar(r[0], l, razao);
+        for (int g : GruposDaLinha(l))
+            considerar(r[static_cast<size_t>(g)], l, razao);
+    }
+    return r;
+}
+
+std::string TextoGoverna(const TLinhaGoverna& g) {
+    if (!g.existe) return "";
+    const std::string razao = std::isfinite(g.razao) ? FormatarNumero(g.razao, 2) : std::string("∞");
+    return g.item + ", " + g.local + ": razão " + razao;
+}
+
+double CustoAco(const TProjeto& projeto, const TEscolhas& escolhas) {
+    const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
+    return LerNumero(projeto.precoCA60).value_or(0.0) * aco.Wt +
+           LerNumero(projeto.precoCA50).value_or(0.0) * aco.Wb;
+}
+
+double CustoConcreto(const TProjeto& projeto) {
+    const TGeometriaCm& s = projeto.secao;
+    const double V =
+        (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * ComprimentoPecaCm(projeto) / 1e6;
+    return LerNumero(projeto.precoConcreto).value_or(0.0) * V;
+}
+
+namespace {
+
+// As listas de telas na ordem FE FI BE BI, com a face e quantas vezes cada uma conta no
+// peso (as das paredes, duas).
+const std::array<TListaTela TEscolhas::*, 4> listasTelas = {&TEscolhas::CTelFE, &TEscolhas::CTelFI,
+                                                            &TEscolhas::CTelBE, &TEscolhas::CTelBI};
+const std::array<int, 4> faceTela = {0, 1, 0, 1};
+const std::array<int, 2> telasDaFace[2] = {{0, 2}, {1, 3}};
+const std::array<int, 3> gruposDaFace[2] = {{grupoFE, grupoQE, grupoBE}, {grupoFI, grupoQI, grupoBI}};
+
+// Uma escolha das barras de uma face: a posição em cada uma das três listas dela.
+struct TTrio {
+    std::array<int, 3> posicao{};
+    double custo = 0;
+};
+
+class TBusca {
+  public:
+    TBusca(const TProjeto& p, TModelo& m, const TDimensionamento& dim, const TEscolhas& escolhas,
+           const TOpcoesBusca& opcoes)
+        : p_(p), m_(m), dimBase_(dim), escolhasBase_(escolhas), preparo_(PrepararNormaNBR6118(p, m)) {
+        for (int i = 0; i < static_cast<int>(catalogoTelas.size()); ++i)
+            if (opcoes.telas.empty() || std::count(opcoes.telas.begin(), opcoes.telas.end(), i))
+                telas_.push_back(i);
+        const double l = ComprimentoPecaCm(p);
+        gamaAco_ = LerNumero(p.gamaAco).value_or(0.0);
+        comprimentoPeca_ = l;
+        precoCA50_ = LerNumero(p.precoCA50).value_or(0.0);
+        const double precoCA60 = LerNumero(p.precoCA60).value_or(0.0);
+        const TComprimentosTelas ct = ComprimentosTelas(p);
+        const std::array<int, 4> comprimento = {ct.FE, ct.FI, ct.BE, ct.BI};
+        const std::array<double, 4> vezes = {2, 2, 1, 1};
+        for (size_t k = 0; k < 4; ++k)
+            for (size_t t = 0; t < telas_.size(); ++t)
+                custoTela_[k].push_back(PesoTelaPorArea(telas_[t]) * 1e-4 * comprimento[k] * l * precoCA60 *
+                                        vezes[k]);
+
+        // Para o limite inferior das barras sem dimensionar: a área de barras de um grupo é
+        // pelo menos a mínima menos a das telas dele, e as opções abaixo dela ficam no
+        // máximo varAbaixo abaixo (arredondada a duas casas), com o comprimento das opções
+        // (a mínima é mais longa). Peso = área (cm²/m) · L · ℓ · γ / 10⁶.
+        const TMateriais mat = TMateriais::De(p);
+        const TGeometriaCm& g = p.secao;
+        const double parede = TDimensionador::AreaMinima(g.hp, mat);
+        const double quina = TDimensionador::AreaMinima(std::sqrt(g.mh * g.mh + g.mv * g.mv), mat);
+        const double base = TDimensionador::AreaMinima(g.hb, mat);
+        minimaGrupo_ = {0, parede, parede, quina, quina, base, base};
+        const double cl = LerNumero(p.cobrimento).value_or(0.0) + 0.5;
+        const std::array<double, 7> L = {0,
+                                         g.hl + g.hb - 2 * cl,
+                                         g.hl,
+                                         (g.hp + g.mh + 30.0 - cl) + (g.hb + g.mv + 30.0 - cl),
+                                         std::sqrt(g.mh * g.mh + g.mv * g.mv) + 1.4142 * (g.hb - cl) + 30.0 +
+                                             1.4142 * (g.hp - cl),
+                                         g.bl + 2 * g.hp - 2 * cl,
+                                         g.bl + 2 * cl};
+        const double abaixo = std::clamp(LerNumero(p.varAbaixo).value_or(100.0) + 0.01, 0.0, 100.0);
+        for (int gr = 1; gr <= nGrupos; ++gr) {
+            const double vezesBarra = gr == grupoBE || gr == grupoBI ? 1.0 : 2.0;
+            custoPorArea_[static_cast<size_t>(gr)] =
+                std::max(0.0, (1.0 - abaixo / 100.0) * L[static_cast<size_t>(gr)] * l * gamaAco_ / 1e6 *
+                                  precoCA50_ * vezesBarra) *
+                0.999999;
+        }
+    }
+
+    TResultadoBusca Executar();
+
+    // A escolha de menor custo, quando há.
+    TDimensionamento dimMelhor;
+    TEscolhas escolhasMelhor;
+
+  private:
+    double CustoBarras(int grupo, const std::string& opcao) const {
+        const double vezes = grupo == grupoBE || grupo == grupoBI ? 1.0 : 2.0;
+        return PesoBarras(opcao, comprimentoPeca_, gamaAco_) * precoCA50_ * vezes;
+    }
+    // Flexão, mínima e barras com as telas de `t` (posições em telas_); false quando param.
+    bool Dimensionar(const std::array<int, 4>& t, TDimensionamento& dim, TEscolhas& e) {
+        for (size_t k = 0; k < 4; ++k)
+            (e.*listasTelas[k]).selecionado = telas_[static_cast<size_t>(t[k])];
+        ProgressoMudo mudo;
+        TDimensionador d(p_, m_, dim, e, mudo);
+        m_.processamentoInterrompido = false;
+        d.DimensionarFlexao();
+        if (!m_.processamentoInterrompido) d.VerificarAreaMinima();
+        if (!m_.processamentoInterrompido) d.EscolherBarras();
+        const bool ok = !m_.processamentoInterrompido;
+        m_.processamentoInterrompido = false;
+        return ok;
+    }
+    TVerificacaoNormativa Verificar(TDimensionamento& dim, TEscolhas& e, const TTrio& ext,
+                                    const TTrio& inte) {
+        for (int f = 0; f < 2; ++f)
+            for (size_t j = 0; j < 3; ++j)
+                e.barras(gruposDaFace[f][j]).selecionado = (f == 0 ? ext : inte).posicao[j];
+        ProgressoMudo mudo;
+        TDimensionador(p_, m_, dim, e, mudo).AreasExistentes();
+        ++resultado_.verificacoes;
+        TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, p_, m_, dim, e);
+        Registrar(v);
+        return v;
+    }
+    // Guarda a tentativa com menos linhas que não atendem e conta, por linha, as tentativas
+    // em que ela não atendeu.
+    void Registrar(const TVerificacaoNormativa& v) {
+        ++tentativas_;
+        int falhas = 0;
+        for (const TLinhaNorma& l : v.linhas) {
+            if (l.atende || !LinhaExigida(l)) continue;
+            ++falhas;
+            ++falhasPorLinha_[l.item + "\t" + l.itemNorma + "\t" + l.local];
+        }
+        if (falhas < menosFalhas_) {
+            menosFalhas_ = falhas;
+            melhorTentativa_ = v;
+        }
+    }
+    // Os trios de uma face, do mais barato ao mais caro (no empate, as primeiras posições).
+    std::vector<TTrio> Trios(const TEscolhas& e, int face) const {
+        std::vector<TTrio> r;
+        const auto& g = gruposDaFace[face];
+        const auto& a = e.barras(g[0]).opcoes;
+        const auto& b = e.barras(g[1]).opcoes;
+        const auto& c = e.barras(g[2]).opcoes;
+        for (int i = 0; i < static_cast<int>(a.size()); ++i)
+            for (int j = 0; j < static_cast<int>(b.size()); ++j)
+                for (int k = 0; k < static_cast<int>(c.size()); ++k)
+                    r.push_back({{i, j, k},
+                                 CustoBarras(g[0], a[static_cast<size_t>(i)]) +
+                                     CustoBarras(g[1], b[static_cast<size_t>(j)]) +
+                                     CustoBarras(g[2], c[static_cast<size_t>(k)])});
+        std::stable_sort(r.begin(), r.end(),
+                         [](const TTrio& x, const TTrio& y) { return x.custo < y.custo; });
+        return r;
+    }
+    // O trio de maior área de barras em cada lista da face.
+    static TTrio MaiorArea(const TEscolhas& e, int face) {
+        TTrio t;
+        for (size_t j = 0; j < 3; ++j) {
+            const auto& op = e.barras(gruposDaFace[face][j]).opcoes;
+            double maior = -1;
+            for (int i = 0; i < static_cast<int>(op.size()); ++i) {
+                const double a = AreaOpcaoBarras(op[static_cast<size_t>(i)]);
+                if (a > maior) maior = a, t.posicao[j] = i;
+            }
+        }
+        return t;
+    }
+    void AvaliarTelas(const std::array<int, 4>& t, double custoTelas);
+    // Sem escolha que atenda depois de tantas verificações, a busca desiste e diz que
+    // desistiu; com uma escolha, vai até o fim (a escolha é a de menor custo).
+    static constexpr int limiteVerificacoes = 20000;
+    bool Esgotada() const { return !std::isfinite(melhor_) && resultado_.verificacoes >= limiteVerificacoes; }
+
+    const TProjeto& p_;
+    TModelo& m_;
+    const TDimensionamento& dimBase_;
+    const TEscolhas& escolhasBase_;
+    const TPreparoNorma preparo_;
+    std::vector<int> telas_;
+    std::array<std::vector<double>, 4> custoTela_;
+    std::array<double, 7> minimaGrupo_{}, custoPorArea_{};
+    double gamaAco_ = 0, comprimentoPeca_ = 0, precoCA50_ = 0;
+
+    TResultadoBusca resultado_;
+    double melhor_ = std::numeric_limits<double>::infinity();
+    int tentativas_ = 0, menosFalhas_ = std::numeric_limits<int>::max();
+    TVerificacaoNormativa melhorTentativa_;
+    std::map<std::string, int> falhasPorLinha_;
+};
+
+// Um conjunto de quatro telas: as barras de cada face, da combinação mais barata para a
+// mais cara, até a primeira que atende às linhas da face. Com as telas fixas, as linhas de
+// uma face leem as barras dela; as da outra face entram pela área total (a armadura
+// comprimida), por isso a externa é procurada com a interna na maior área e a interna com a
+// externa escolhida, e a escolha só vale quando toda linha atende.
+void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
+    {
+        // Limite inferior das barras pelas mínimas, antes de dimensionar.
+        std::array<double, 4> a{};
+        for (size_t k = 0; k < 4; ++k)
+            a[k] = AreaTela(telas_[static_cast<size_t>(t[k])]);
+        const std::array<double, 7> telaGrupo = {0, a[0], a[1], a[0] + a[2], 0, a[2], a[3]};
+        double barras = 0;
+        for (size_t gr = 1; gr <= 6; ++gr)
+            barras += std::max(0.0, minimaGrupo_[gr] - telaGrupo[gr]) * custoPorArea_[gr];
+        if (custoTelas + barras >= melhor_) return;
+    }
+    TDimensionamento dim = dimBase_;
+    TEscolhas e = escolhasBase_;
+    ++resultado_.conjuntosTelas;
+    if (!Dimensionar(t, dim, e)) return;
+    const std::vector<TTrio> trios[2] = {Trios(e, 0), Trios(e, 1)};
+    if (trios[0].empty() || trios[1].empty()) return;
+    const double minimo[2] = {trios[0].front().custo, trios[1].front().custo};
+    if (custoTelas + minimo[0] + minimo[1] >= melhor_) return;
+
+    // A outra face na maior área de barras: a mais favorável às linhas de uma face pela
+    // armadura comprimida. (A maior área não é a mais favorável à própria face: o diâmetro
+    // maior abre mais as fissuras.)
+    const TTrio maior[2] = {MaiorArea(e, 0), MaiorArea(e, 1)};
+    // Os pares (externa, interna) do mais barato ao mais caro; o primeiro que atende a
+    // tudo é o desta escolha de telas. Uma combinação de uma face que não atende às linhas
+    // dela nem com a outra face na maior área fica de fora sem ser verificada com as outras.
+    std::vector<signed char> serve[2] = {std::vector<signed char>(trios[0].size(), -1),
+                                         std::vector<signed char>(trios[1].size(), -1)};
+    auto servePelaFace = [&](int face, size_t i) {
+        signed char& c = serve[face][i];
+        if (c < 0) {
+            const TVerificacaoNormativa v = face == 0 ? Verificar(dim, e, trios[0][i], maior[1])
+                                                      : Verificar(dim, e, maior[0], trios[1][i]);
+            c = AtendeNorma(v, face) ? 1 : 0;
+        }
+        return c == 1;
+    };
+    struct TPar {
+        double custo;
+        size_t i, j;
+        bool operator>(const TPar& o) const { return std::tie(custo, i, j) > std::tie(o.custo, o.i, o.j); }
+    };
+    std::priority_queue<TPar, std::vector<TPar>, std::greater<TPar>> pares;
+    pares.push({trios[0][0].custo + trios[1][0].custo, 0, 0});
+    while (!pares.empty()) {
+        const TPar par = pares.top();
+        pares.pop();
+        if (custoTelas + par.custo >= melhor_) return;
+        if (Esgotada()) return;
+        if (par.j + 1 < trios[1].size())
+            pares.push({trios[0][par.i].custo + trios[1][par.j + 1].custo, par.i, par.j + 1});
+        if (par.j == 0 && par.i + 1 < trios[0].size())
+            pares.push({trios[0][par.i + 1].custo + trios[1][0].custo, par.i + 1, 0});
+        if (!servePelaFace(0, par.i) || !servePelaFace(1, par.j)) continue;
+        if (AtendeNorma(Verificar(dim, e, trios[0][par.i], trios[1][par.j]))) {
+            melhor_ = custoTelas + par.custo;
+            dimMelhor = dim;
+            escolhasMelhor = e;
+            return;
+        }
+    }
+}
+
+TResultadoBusca TBusca::Executar() {
+    const int n = static_cast<int>(telas_.size());
+    if (n > 0) {
+        // Os conjuntos de telas do mais barato ao mais caro: o custo cresce com a posição
+        // em cada lista (o peso das telas cresce no catálogo), e cada conjunto sai uma vez,
+        // pelos passos em posições que não decrescem.
+        struct TNo {
+            double custo;
+            std::array<int, 4> t;
+            int ultimo;
+            bool operator>(const TNo& o) const { return std::tie(custo, t) > std::tie(o.custo, o.t); }
+        };
+        auto custo = [&](const std::array<int, 4>& t) {
+            double c = 0;
+            for (size_t k = 0; k < 4; ++k)
+                c += custoTela_[k][static_cast<size_t>(t[k])];
+            return c;
+        };
+        std::priority_queue<TNo, std::vector<TNo>, std::greater<TNo>> fila;
+        fila.push({custo({0, 0, 0, 0}), {0, 0, 0, 0}, 0});
+        while (!fila.empty()) {
+            const TNo no = fila.top();
+            fila.pop();
+            // As barras custam zero ou mais: nenhum conjunto daqui em diante fica mais barato.
+            if (no.custo >= melhor_ || Esgotada()) break;
+            AvaliarTelas(no.t, no.custo);
+            for (int k = no.ultimo; k < 4; ++k) {
+                if (no.t[static_cast<size_t>(k)] + 1 >= n) continue;
+                std::array<int, 4> t = no.t;
+                ++t[static_cast<size_t>(k)];
+                fila.push({custo(t), t, k});
+            }
+        }
+    }
+    if (std::isfinite(melhor_)) {
+        resultado_.encontrada = true;
+        resultado_.verificacao = VerificarNormaNBR6118(preparo_, p_, m_, dimMelhor, escolhasMelhor);
+        resultado_.custoAco = CustoAco(p_, escolhasMelhor);
+        return resultado_;
+    }
+    resultado_.verificacao = melhorTentativa_;
+    auto texto = [](const TLinhaNorma& l) {
+        std::string s = l.item + " (" + l.itemNorma + ")  " + l.local;
+        if (std::isfinite(l.solicitante) || std::isfinite(l.resistente))
+            s += ": " + (std::isfinite(l.solicitante) ? FormatarNumero(l.solicitante, 3) : std::string("∞")) +
+                 " > " + (std::isfinite(l.resistente) ? FormatarNumero(l.resistente, 3) : std::string("∞")) +
+                 (l.unidade.empty() ? "" : " " + l.unidade);
+        return s;
+    };
+    auto& msg = resultado_.mensagens;
+    msg.push_back("Nenhuma escolha de telas e barras atende a todas as verificações da NBR 6118:2014");
+    if (Esgotada())
+        msg.push_back("A busca parou em " + std::to_string(limiteVerificacoes) +
+                      " verificações sem escolha que atenda");
+    if (tentativas_ == 0) {
+        msg.push_back("O dimensionamento não terminou com nenhum conjunto de telas do catálogo");
+        return resultado_;
+    }
+    for (const TLinhaNorma& l : melhorTentativa_.linhas)
+        if (!l.atende && LinhaExigida(l) &&
+            falhasPorLinha_[l.item + "\t" + l.itemNorma + "\t" + l.local] == tentativas_)
+            msg.push_back("Não atende em nenhuma tentativa: " + texto(l));
+    for (const TLinhaNorma& l : melhorTentativa_.linhas)
+        if (!l.atende && LinhaExigida(l)) msg.push_back("Melhor tentativa, não atende: " + texto(l));
+    return resultado_;
+}
+
+} // namespace
+
+TResultadoBusca BuscarArmaduraNorma(const TProjeto& projeto, TModelo& modelo, TDimensionamento& dim,
+                                    TEscolhas& escolhas, const TOpcoesBusca& opcoes) {
+    TBusca busca(projeto, modelo, dim, escolhas, opcoes);
+    TResultadoBusca r = busca.Executar();
+    if (r.encontrada) {
+        dim = std::move(busca.dimMelhor);
+        escolhas = std::move(busca.escolhasMelhor);
+    }
+    return r;
+}
+
+bool LerClassesConcreto(const std::string& texto, std::vector<TClasseConcreto>& classes, std::string& erro) {
+    classes.clear();
+    size_t a = 0;
+    const std::string t = texto;
+    while (a <= t.size()) {
+        size_t b = t.find(';', a);
+        if (b == std::string::npos) b = t.size();
+        std::string item = t.substr(a, b - a);
+        item.erase(0, item.find_first_not_of(' '));
+        item.erase(item.find_last_not_of(' ') + 1);
+        if (!item.empty()) {
+            const size_t igual = item.find('=');
+            const auto fck = igual == std::string::npos ? std::nullopt : LerNumero(item.substr(0, igual));
+            const auto preco = igual == std::string::npos ? std::nullopt : LerNumero(item.substr(igual + 1));
+            if (!fck || !preco || !(*fck >= 20 && *fck <= 90) || !(*preco > 0)) {
+                erro =
+                    "Classe de concreto \"" + item +
+                    "\" inválida: use fck=preço, com fck de 20 a 90 MPa e preço maior que zero, por exemplo "
+                    "35=185,00.";
+                return false;
+            }
+            classes.push_back({*fck, *preco});
+        }
+        a = b + 1;
+    }
+    return true;
+}
+
+bool ModoValido(std::string_view texto) {
+    return texto == "criterios" || texto == "norma";
+}
+
+namespace {
+bool NumeroEntre(std::string_view texto, double minimo, double maximo) {
+    const auto v = LerNumero(std::string(texto));
+    return v && *v >= minimo && *v <= maximo;
+}
+} // namespace
+
+bool EspessuraMaximaValida(std::string_view texto) {
+    return texto.empty() || NumeroEntre(texto, 15, 200);
+}
+
+bool PassoEspessuraValido(std::string_view texto) {
+    return NumeroEntre(texto, 1, 50);
+}
+
+bool ClassesConcretoValidas(std::string_view texto) {
+    std::vector<TClasseConcreto> classes;
+    std::string erro;
+    return LerClassesConcreto(std::string(texto), classes, erro);
+}
+
+namespace {
+
+// O projeto de um candidato da busca de espessura e classe: as duas espessuras aumentadas
+// de `acrescimo` (cm) e o concreto da classe, com o preço dela.
+bool Candidato(const TProjeto& base, double acrescimo, const TClasseConcreto& classe, TProjeto& q) {
+    q = base;
+    q.modo = "criterios"; // o cálculo do candidato é o descrito; a busca vem depois
+    const auto h = LerNumero(base.h), hb = LerNumero(base.hb);
+    if (!h || !hb) return false;
+    q.h = FormatarNumero(*h + acrescimo, 0);
+    q.hb = FormatarNumero(*hb + acrescimo, 0);
+    if (acrescimo == 0) q.h = base.h, q.hb = base.hb;
+    q.fck = FormatarNumero(classe.fck, 2);
+    q.precoConcreto = FormatarNumero(classe.preco, 2);
+    if (q.fck == base.fck) q.fck = base.fck;
+    if (q.EcAutomatico) q.Ec = EcAutomaticoTexto(classe.fck);
+    return CalcularGeometriaCm(q, q.secao);
+}
+
+} // namespace
+
+bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
+    // O cálculo pelos critérios pode ter parado na espessura do projeto (um domínio, uma
+    // fissuração): então só as outras espessuras e classes.
+    TResultadoBusca r;
+    if (!s.modelo.processamentoInterrompido) {
+        r = BuscarArmaduraNorma(s.projeto, s.modelo, s.dim, s.escolhas);
+        if (r.encontrada) return true;
+    }
+
+    // Sem escolha na espessura do projeto: as espessuras até a máxima, no passo, e as
+    // classes da lista, do menor custo de concreto ao maior, enquanto o concreto sozinho
+    // custar menos que a melhor escolha.
+    const TProjeto& p = s.projeto;
+    const auto hmax = LerNumero(p.espessuraMaxima), passo = LerNumero(p.passoEspessura);
+    const auto h = LerNumero(p.h), hb = LerNumero(p.hb), fck = LerNumero(p.fck);
+    const auto preco = LerNumero(p.precoConcreto);
+    std::vector<TClasseConcreto> classes;
+    std::string erro;
+    LerClassesConcreto(p.classesConcreto, classes, erro);
+    std::vector<double> acrescimos = {0};
+    if (hmax && passo && *passo > 0 && h && hb)
+        for (int k = 1; std::max(*h, *hb) + k * *passo <= *hmax + 1e-9 && k <= 1000; ++k)
+            acrescimos.push_back(k * *passo);
+    classes.insert(classes.begin(), TClasseConcreto{fck.value_or(0), preco.value_or(0)});
+    if (acrescimos.size() == 1 && classes.size() == 1) {
+        mensagens = r.mensagens;
+        return false;
+    }
+    struct TOpcao {
+        double custoConcreto;
+        TProjeto projeto;
+    };
+    std::vector<TOpcao> opcoes;
+    for (double a : acrescimos)
+        for (size_t c = 0; c < classes.size(); ++c) {
+            if (a == 0 && c == 0) continue; // o do projeto, já buscado
+            TProjeto q;
+            if (Candidato(p, a, classes[c], q)) opcoes.push_back({CustoConcreto(q), std::move(q)});
+        }
+    std::stable_sort(opcoes.begin(), opcoes.end(),
+                     [](const TOpcao& x, const TOpcao& y) { return x.custoConcreto < y.custoConcreto; });
+    double melhor = std::numeric_limits<double>::infinity();
+    std::optional<TSessao> escolhida;
+    for (TOpcao& o : opcoes) {
+        if (o.custoConcreto >= melhor) break;
+        TSessao t(o.projeto);
+        ProgressoMudo mudo;
+        if (!t.Calcular(mudo).sucesso()) continue;
+        const TResultadoBusca rt = BuscarArmaduraNorma(t.projeto, t.modelo, t.dim, t.escolhas);
+        if (!rt.encontrada) continue;
+        if (o.custoConcreto + rt.custoAco < melhor) {
+            melhor = o.custoConcreto + rt.custoAco;
+            escolhida = std::move(t);
+        }
+    }
+    if (!escolhida) {
+        mensagens = r.mensagens;
+        mensagens.push_back("Nenhuma espessura até " + p.espessuraMaxima +
+                            " cm nem classe de concreto da lista atende");
+        return false;
+    }
+    const std::string deH = p.h, deHb = p.hb, deFck = p.fck;
+    escolhida->projeto.modo = "norma";
+    s = std::move(*escolhida);
+    const TProjeto& q = s.projeto;
+    std::string m = "Nenhuma armadura atendia na seção do projeto; adotadas";
+    m += q.h == deH && q.hb == deHb ? " a mesma espessura"
+                                    : " as espessuras h = " + q.h + " cm e hb = " + q.hb + " cm";
+    m += q.fck == deFck ? " e o mesmo concreto" : " e o concreto de fck = " + q.fck + " MPa";
+    mensagens.push_back(m);
+    return true;
+}
+
+} // namespace tervo

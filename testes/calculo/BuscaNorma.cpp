@@ -1,0 +1,201 @@
+// Dimensionamento pela NBR 6118: a busca dá o mínimo que a enumeração completa dá, a escolha
+// atende a toda linha da verificação refeita à parte, e um projeto que nada salva para com
+// as linhas nomeadas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "calculo/BuscaNorma.h"
+#include "calculo/Dimensionador.h"
+#include "comum/Exemplos.h"
+
+using namespace tervo;
+using namespace tervo::teste;
+
+namespace {
+
+const std::array<TListaTela TEscolhas::*, 4> listas = {&TEscolhas::CTelFE, &TEscolhas::CTelFI,
+                                                       &TEscolhas::CTelBE, &TEscolhas::CTelBI};
+
+// O menor custo de aço entre todas as escolhas com as telas de `telas` nas quatro listas e
+// todas as combinações das opções de barras que o dimensionamento oferece com elas, pela
+// sessão e pela verificação completa (nada da busca). Infinito quando nada atende.
+double MinimoPorEnumeracao(const TProjeto& p, const std::vector<int>& telas, int& combinacoes) {
+    TSessao base(p);
+    ProgressoMudo mudo;
+    EXPECT_TRUE(base.Calcular(mudo).sucesso());
+    double minimo = std::numeric_limits<double>::infinity();
+    combinacoes = 0;
+    for (int a : telas)
+        for (int b : telas)
+            for (int c : telas)
+                for (int d : telas) {
+                    TSessao s = base;
+                    const int t[4] = {a, b, c, d};
+                    for (size_t k = 0; k < 4; ++k)
+                        (s.escolhas.*listas[k]).selecionado = t[k];
+                    if (!s.Redimensionar(mudo).sucesso()) continue;
+                    std::array<size_t, 7> n{};
+                    size_t total = 1;
+                    for (int g = 1; g <= nGrupos; ++g)
+                        total *= n[static_cast<size_t>(g)] = s.escolhas.barras(g).opcoes.size();
+                    for (size_t k = 0; k < total; ++k) {
+                        size_t resto = k;
+                        for (int g = 1; g <= nGrupos; ++g) {
+                            s.escolhas.barras(g).selecionado =
+                                static_cast<int>(resto % n[static_cast<size_t>(g)]);
+                            resto /= n[static_cast<size_t>(g)];
+                        }
+                        TDimensionador(s.projeto, s.modelo, s.dim, s.escolhas, mudo).AreasExistentes();
+                        ++combinacoes;
+                        if (AtendeNorma(s.VerificacaoNormativa()))
+                            minimo = std::min(minimo, CustoAco(s.projeto, s.escolhas));
+                    }
+                }
+    return minimo;
+}
+
+struct TCasoBusca {
+    const char* nome;
+    TProjeto projeto;
+    std::vector<int> telas;
+};
+
+TProjeto Padrao(const char* wmax = "0,20") {
+    TProjeto p;
+    p.wmax = wmax;
+    CalcularGeometriaCm(p, p.secao);
+    return p;
+}
+
+} // namespace
+
+// A busca, restrita às mesmas telas, acha o mesmo custo mínimo que a enumeração de todas as
+// escolhas; a escolha dela atende a toda linha da verificação refeita do zero.
+TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
+    const TCasoBusca casos[] = {
+        {"padrão", Padrao(), {0, 3, 6}},
+        {"padrão com wmax 0,10", Padrao("0,10"), {0, 4, 8, 10}},
+        {"seção variável", ProjetoDoExemplo("exemplo_secao_variavel"), {0, 2, 5}},
+        {"seção variável, telas grossas", ProjetoDoExemplo("exemplo_secao_variavel"), {5, 8}},
+    };
+    for (const TCasoBusca& c : casos) {
+        SCOPED_TRACE(c.nome);
+        int combinacoes = 0;
+        const double esperado = MinimoPorEnumeracao(c.projeto, c.telas, combinacoes);
+        EXPECT_GT(combinacoes, 20);
+
+        TSessao s(c.projeto);
+        ProgressoMudo mudo;
+        ASSERT_TRUE(s.Calcular(mudo).sucesso());
+        TOpcoesBusca opcoes;
+        opcoes.telas = c.telas;
+        const TResultadoBusca r = BuscarArmaduraNorma(s.projeto, s.modelo, s.dim, s.escolhas, opcoes);
+        if (!std::isfinite(esperado)) {
+            EXPECT_FALSE(r.encontrada);
+            continue;
+        }
+        ASSERT_TRUE(r.encontrada);
+        EXPECT_NEAR(CustoAco(s.projeto, s.escolhas), esperado, 1e-9 * esperado);
+        EXPECT_NEAR(r.custoAco, esperado, 1e-9 * esperado);
+        // A escolha deixada na sessão, verificada de novo pelo caminho de sempre.
+        const TVerificacaoNormativa v = s.VerificacaoNormativa();
+        EXPECT_TRUE(v.executada);
+        EXPECT_TRUE(AtendeNorma(v));
+        for (const TLinhaNorma& l : v.linhas)
+            EXPECT_TRUE(l.atende || !LinhaExigida(l)) << l.item << " " << l.local;
+        // As listas de barras são as que o resumo refaz com aquelas telas.
+        TSessao refeita = s;
+        ASSERT_TRUE(refeita.Redimensionar(mudo).sucesso());
+        for (int g = 1; g <= nGrupos; ++g)
+            EXPECT_EQ(refeita.escolhas.barras(g).opcoes, s.escolhas.barras(g).opcoes);
+    }
+}
+
+// No modo da norma o comando Calcular termina com a escolha da busca, que atende a tudo e
+// custa menos que a dos critérios (o projeto padrão atende com telas mais leves).
+TEST(BuscaNorma, CalcularNoModoDaNorma) {
+    TProjeto p = Padrao();
+    TSessao criterios(p);
+    ProgressoMudo mudo;
+    ASSERT_TRUE(criterios.Calcular(mudo).sucesso());
+    p.modo = "norma";
+    TSessao norma(p);
+    const TResultadoSessao r = norma.Calcular(mudo);
+    ASSERT_TRUE(r.sucesso());
+    EXPECT_EQ(r.mensagens.back(), textoEtapaNorma);
+    EXPECT_TRUE(AtendeNorma(norma.VerificacaoNormativa()));
+    EXPECT_LE(CustoAco(norma.projeto, norma.escolhas), CustoAco(criterios.projeto, criterios.escolhas));
+    const auto governa = LinhasQueGovernam(norma.VerificacaoNormativa());
+    ASSERT_TRUE(governa[0].existe);
+    EXPECT_TRUE(governa[0].atende);
+    EXPECT_LE(governa[0].razao, 1.0);
+}
+
+// Um projeto que nenhuma armadura salva (a cortante da parede sem armadura transversal e a
+// ductilidade da base não dependem das barras) para como uma etapa: as mensagens nomeiam as
+// verificações e os lugares, e a sessão fica com a escolha dos critérios.
+TEST(BuscaNorma, NadaAtendeParaComAsLinhasNomeadas) {
+    TProjeto p = ProjetoDoExemplo("exemplo_falha_cortante");
+    p.q = "250,00"; // o cálculo descrito termina; a norma não
+    CalcularGeometriaCm(p, p.secao);
+    TSessao criterios(p);
+    ProgressoMudo mudo;
+    ASSERT_TRUE(criterios.Calcular(mudo).sucesso());
+    ASSERT_FALSE(AtendeNorma(criterios.VerificacaoNormativa()));
+    p.modo = "norma";
+    TSessao s(p);
+    const TResultadoSessao r = s.Calcular(mudo);
+    EXPECT_FALSE(r.sucesso());
+    EXPECT_EQ(r.passo, textoEtapaNorma);
+    const std::vector<std::string> motivos = r.Motivos();
+    ASSERT_FALSE(motivos.empty());
+    EXPECT_EQ(motivos.front(),
+              "Nenhuma escolha de telas e barras atende a todas as verificações da NBR 6118:2014");
+    bool nomeada = false, tentativa = false;
+    for (const std::string& m : motivos) {
+        nomeada |= m.rfind("Não atende em nenhuma tentativa: ", 0) == 0;
+        tentativa |= m.rfind("Melhor tentativa, não atende: ", 0) == 0;
+    }
+    EXPECT_TRUE(nomeada);
+    EXPECT_TRUE(tentativa);
+    EXPECT_EQ(s.escolhas, criterios.escolhas);
+}
+
+// Com a espessura máxima, o projeto que nenhuma armadura salva na espessura dele sobe até a
+// seção mais barata que atende; o projeto da sessão fica com a espessura adotada.
+TEST(BuscaNorma, BuscaDaEspessura) {
+    TProjeto p = ProjetoDoExemplo("exemplo_falha_cortante");
+    p.q = "250,00";
+    p.modo = "norma";
+    p.espessuraMaxima = "25";
+    p.passoEspessura = "5";
+    CalcularGeometriaCm(p, p.secao);
+    TSessao s(p);
+    ProgressoMudo mudo;
+    const TResultadoSessao r = s.Calcular(mudo);
+    ASSERT_TRUE(r.sucesso());
+    EXPECT_EQ(s.projeto.h, "20");
+    EXPECT_EQ(s.projeto.hb, "20");
+    EXPECT_TRUE(ModoNorma(s.projeto));
+    EXPECT_TRUE(AtendeNorma(s.VerificacaoNormativa()));
+    EXPECT_EQ(
+        r.Motivos().back(),
+        "Nenhuma armadura atendia na seção do projeto; adotadas as espessuras h = 20 cm e hb = 20 cm e o "
+        "mesmo concreto");
+}
+
+TEST(BuscaNorma, ClassesDoConcreto) {
+    std::vector<TClasseConcreto> c;
+    std::string erro;
+    ASSERT_TRUE(LerClassesConcreto("35=185,00; 40=200", c, erro));
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[1].fck, 40);
+    EXPECT_EQ(c[1].preco, 200);
+    EXPECT_TRUE(LerClassesConcreto("", c, erro));
+    EXPECT_TRUE(c.empty());
+    EXPECT_FALSE(LerClassesConcreto("35:185", c, erro));
+    EXPECT_FALSE(erro.empty());
+    EXPECT_FALSE(LerClassesConcreto("10=100", c, erro));
+}
