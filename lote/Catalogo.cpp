@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
+#include "calculo/BuscaNorma.h"
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
@@ -88,15 +90,6 @@ std::string Juntar(const std::vector<std::string>& v) {
     return r;
 }
 
-// As verificações da NBR 6118 que não atendem, sem a nota do veículo; vazio quando atendem.
-std::string MotivoNorma(const TVerificacaoNormativa& v) {
-    std::vector<std::string> motivo;
-    for (const TLinhaNorma& l : v.linhas)
-        if (!l.atende && l.item != "veiculo")
-            motivo.push_back("NBR 6118:2014 " + l.itemNorma + ": " + l.local);
-    return Juntar(motivo);
-}
-
 } // namespace
 
 TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& solos, double bl, double hl,
@@ -105,8 +98,15 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
     TLinhaCatalogo linha;
     linha.bl = bl;
     linha.hl = hl;
+    linha.norma = norma;
+    double melhor = std::numeric_limits<double>::infinity();
+    TLinhaCatalogo escolhida;
     for (double h : espessuras) {
         TProjeto p = base;
+        // O modo e a busca de espessura do projeto-base não valem aqui: o catálogo percorre
+        // as espessuras dele e, com --norma, busca as armaduras em cada uma.
+        p.modo = "criterios";
+        p.espessuraMaxima.clear();
         p.secaoConstante = true;
         p.bl = FormatarNumero(bl, 2);
         p.hl = FormatarNumero(hl, 2);
@@ -120,6 +120,8 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             continue;
         }
         CalcularGeometriaCm(p, p.secao);
+        const double concreto = norma ? CustoConcreto(p) : 0.0;
+        if (norma && concreto >= melhor) break; // mais grossa não fica mais barata
         TSessao sessao(std::move(p));
         ProgressoMudo mudo;
         ++linha.calculos;
@@ -128,11 +130,22 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             linha.mensagem = motivo.empty() ? std::string(textoInterrompido) : Juntar(motivo);
             continue;
         }
+        double custoNorma = 0;
         if (norma) {
-            if (std::string m = MotivoNorma(sessao.VerificacaoNormativa()); !m.empty()) {
-                linha.mensagem = m;
+            const TResultadoBusca b =
+                BuscarArmaduraNorma(sessao.projeto, sessao.modelo, sessao.dim, sessao.escolhas);
+            if (!b.encontrada) {
+                std::vector<std::string> motivo;
+                for (const TLinhaNorma& l : b.verificacao.linhas)
+                    if (!l.atende && LinhaExigida(l))
+                        motivo.push_back("NBR 6118:2014 " + l.itemNorma + ": " + l.local);
+                linha.mensagem = motivo.empty() ? b.mensagens.front() : Juntar(motivo);
                 continue;
             }
+            custoNorma = concreto + b.custoAco;
+            if (custoNorma >= melhor) continue;
+            linha.governa = TextoGoverna(LinhasQueGovernam(b.verificacao)[0]);
+            linha.custoNorma = FormatarNumero(custoNorma, 2);
         }
         linha.sucesso = true;
         linha.mensagem.clear();
@@ -150,8 +163,16 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             linha.taxa = custo.taxa;
             linha.custo = custo.custo;
         }
-        return linha;
+        if (!norma) return linha;
+        melhor = custoNorma;
+        escolhida = linha;
     }
+    if (std::isfinite(melhor)) {
+        escolhida.calculos = linha.calculos;
+        return escolhida;
+    }
+    linha.governa.clear();
+    linha.custoNorma.clear();
     return linha;
 }
 
@@ -173,9 +194,11 @@ std::string SemUnidade(const std::string& s) {
 
 } // namespace
 
-std::string CabecalhoCsv() {
-    return "bl (m);hl (m);h (cm);Tela FE;Tela FI;Tela BE;Tela BI;Barras FE;Barras FI;Barras QE;Barras QI;"
-           "Barras BE;Barras BI;Concreto (m³);Aço (kg);Taxa (kg/m³);Custo (UM);Mensagem";
+std::string CabecalhoCsv(bool norma) {
+    return std::string(
+               "bl (m);hl (m);h (cm);Tela FE;Tela FI;Tela BE;Tela BI;Barras FE;Barras FI;Barras QE;"
+               "Barras QI;Barras BE;Barras BI;Concreto (m³);Aço (kg);Taxa (kg/m³);Custo (UM);Mensagem") +
+           (norma ? ";Governa (NBR 6118);Concreto e aço de uma peça (UM)" : "");
 }
 
 std::string LinhaCsv(const TLinhaCatalogo& l) {
@@ -187,6 +210,10 @@ std::string LinhaCsv(const TLinhaCatalogo& l) {
     for (const auto* v : {&l.concreto, &l.aco, &l.taxa, &l.custo})
         c.push_back(l.sucesso ? SemUnidade(*v) : "");
     c.push_back(l.sucesso ? "" : l.mensagem);
+    if (l.norma) {
+        c.push_back(l.sucesso ? l.governa : "");
+        c.push_back(l.sucesso ? l.custoNorma : "");
+    }
     std::string r;
     for (size_t k = 0; k < c.size(); ++k) {
         if (k) r += ';';
@@ -304,8 +331,10 @@ void AjudaCatalogo() {
                  "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
                  "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
                  "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
-                 "(padrão: todos os núcleos). --norma: a espessura serve só se também atende à\n"
-                 "verificação complementar pela NBR 6118:2014. Sem -o, ou com -o -, o CSV sai na\n"
+                 "(padrão: todos os núcleos). --norma: em cada espessura, as telas e barras de menor\n"
+                 "custo de aço que atendem a toda a verificação pela NBR 6118:2014; a espessura sobe\n"
+                 "só quando nenhuma armadura atende ou quando a mais grossa sai mais barata (concreto\n"
+                 "e aço); o CSV ganha a linha que governa e esse custo. Sem -o, ou com -o -, o CSV sai na\n"
                  "saída padrão.\n"
                  "Passo mínimo: 0,01 m nas larguras e alturas, 1 cm nas espessuras; a grade tem no\n"
                  "máximo "
@@ -468,7 +497,7 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         std::cerr << e << "\n";
         return 2;
     }
-    destino.Acrescentar(CabecalhoCsv(), false);
+    destino.Acrescentar(CabecalhoCsv(opcoes.norma), false);
 
     pedidoParada.store(false);
     TSinaisParada sinais;

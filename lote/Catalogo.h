@@ -38,6 +38,10 @@ struct TLinhaCatalogo {
     std::string mensagem; // o que parou a espessura mais grossa, quando nenhuma serve
     int calculos = 0;     // cálculos completos executados para este tamanho
     std::string csv;      // a linha do CSV, formatada por quem calculou o tamanho (fora da trava)
+    // Com --norma: a linha da verificação que governa (a de maior razão) e o custo de
+    // concreto e aço de uma peça que a busca minimizou; o CSV ganha as duas colunas.
+    bool norma = false;
+    std::string governa, custoNorma;
 };
 
 struct TOpcoesCatalogo {
@@ -47,14 +51,16 @@ struct TOpcoesCatalogo {
     bool norma = false;     // --norma: a espessura serve só se a verificação NBR 6118 atende
 };
 
-// Projeta um tamanho: tenta as espessuras em ordem crescente. Com `norma`, uma espessura
-// serve só se também a verificação complementar atende (a nota do veículo não conta: não
-// depende da espessura).
+// Projeta um tamanho: tenta as espessuras em ordem crescente. Com `norma`, cada espessura
+// passa pela busca das telas e barras de menor custo de aço que atendem a toda linha da
+// verificação NBR 6118 (a mesma do modo da norma), e a espessura sobe só enquanto nenhuma
+// armadura atende ou enquanto o concreto da mais grossa, sozinho, custa menos que a melhor
+// escolha (concreto e aço) até ali.
 TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& solos, double bl, double hl,
                                const std::vector<double>& espessuras, bool norma = false);
 
 // Cabeçalho e linhas do CSV (ponto e vírgula, vírgula decimal, UTF-8).
-std::string CabecalhoCsv();
+std::string CabecalhoCsv(bool norma = false);
 std::string LinhaCsv(const TLinhaCatalogo& l);
 
 // Percorre todos os tamanhos num conjunto de linhas de execução. `gravar` recebe cada linha

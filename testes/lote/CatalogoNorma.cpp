@@ -1,0 +1,62 @@
+// O catálogo com --norma: em cada espessura a busca das armaduras do modo da norma, a
+// espessura que sai é a de menor custo de concreto e aço entre as que atendem, e o CSV traz
+// a linha que governa e esse custo.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "arquivos/Configuracoes.h"
+#include "calculo/BuscaNorma.h"
+#include "calculo/Numero.h"
+#include "calculo/Sessao.h"
+#include "lote/Catalogo.h"
+
+using namespace tervo;
+
+namespace {
+
+// O custo de concreto e aço da busca numa espessura, calculado à parte; infinito quando
+// nada atende.
+double CustoNaEspessura(TProjeto p, double bl, double hl, double h) {
+    p.bl = FormatarNumero(bl, 2);
+    p.hl = FormatarNumero(hl, 2);
+    p.h = p.hb = FormatarNumero(h, 0);
+    p.mv = p.m;
+    if (!CalcularGeometriaCm(p, p.secao)) return std::numeric_limits<double>::infinity();
+    TSessao s(p);
+    ProgressoMudo mudo;
+    if (!s.Calcular(mudo).sucesso()) return std::numeric_limits<double>::infinity();
+    const TResultadoBusca b = BuscarArmaduraNorma(s.projeto, s.modelo, s.dim, s.escolhas);
+    return b.encontrada ? CustoConcreto(s.projeto) + b.custoAco : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+TEST(CatalogoNorma, EspessuraDeMenorCustoEColunasDaNorma) {
+    const TProjeto base;
+    const std::vector<double> espessuras = {15, 16, 17, 18};
+    for (const auto& [bl, hl] : {std::pair{2.0, 1.5}, std::pair{3.0, 2.0}}) {
+        const TLinhaCatalogo l =
+            ProjetarTamanho(base, TConfiguracoes::SolosPadrao(), bl, hl, espessuras, true);
+        ASSERT_TRUE(l.sucesso) << l.mensagem;
+        double menor = std::numeric_limits<double>::infinity();
+        std::string h;
+        for (double e : espessuras) {
+            const double c = CustoNaEspessura(base, bl, hl, e);
+            if (c < menor) menor = c, h = FormatarNumero(e, 0);
+        }
+        EXPECT_EQ(l.h, h);
+        EXPECT_EQ(l.custoNorma, FormatarNumero(menor, 2));
+        EXPECT_NE(l.governa.find(": razão "), std::string::npos) << l.governa;
+        // As duas colunas a mais, só com --norma.
+        const std::string csv = LinhaCsv(l);
+        EXPECT_EQ(std::count(csv.begin(), csv.end(), ';'), 19) << csv;
+        EXPECT_NE(csv.find(l.custoNorma), std::string::npos);
+        TLinhaCatalogo semNorma = l;
+        semNorma.norma = false;
+        const std::string csvSemNorma = LinhaCsv(semNorma);
+        EXPECT_EQ(std::count(csvSemNorma.begin(), csvSemNorma.end(), ';'), 17);
+    }
+    EXPECT_EQ(CabecalhoCsv(true), CabecalhoCsv() + ";Governa (NBR 6118);Concreto e aço de uma peça (UM)");
+}
