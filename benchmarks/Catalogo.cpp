@@ -47,6 +47,28 @@ BENCHMARK(Catalogo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// O mesmo catálogo do projeto padrão com --norma (a busca das armaduras pela NBR 6118 em cada
+// espessura) em 8 linhas de execução: tamanhos por segundo.
+static void CatalogoNorma(benchmark::State& estado) {
+    TOpcoesCatalogo o;
+    o.larguras = {1.0, 4.5, 0.5};
+    o.alturas = {1.0, 4.0, 0.5};
+    o.espessuras = {15, 30, 1};
+    o.linhasExecucao = static_cast<int>(estado.range(0));
+    o.norma = true;
+    std::atomic<bool> parar{false};
+    long tamanhos = 0, calculos = 0;
+    for (auto _ : estado) {
+        tamanhos += ExecutarCatalogo(
+            TProjeto{}, TConfiguracoes::SolosPadrao(), o,
+            [&](const TLinhaCatalogo& l) { calculos += l.calculos; }, nullptr, parar);
+    }
+    estado.counters["tamanhos/s"] =
+        benchmark::Counter(static_cast<double>(tamanhos), benchmark::Counter::kIsRate);
+    estado.counters["calculos"] = static_cast<double>(calculos) / static_cast<double>(estado.iterations());
+}
+BENCHMARK(CatalogoNorma)->Arg(8)->ArgNames({"linhas"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A memória do processo como o programa e o tervo-lote a deixam (calculo/MemoriaProcesso.h).
 int main(int argc, char** argv) {
     tervo::ManterMemoriaNoProcesso();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "arquivos/ArquivoProjeto.h"
+#include "calculo/Numero.h"
 #include "comum/Exemplos.h"
 #include "comum/JsonSimples.h"
 #include "comum/PastaTemporaria.h"
@@ -106,10 +107,11 @@ TEST(LoteNorma, CatalogoComNorma) {
     const TLinhaCatalogo com = ProjetarTamanho(base, {}, 3.0, 2.0, espessuras, true);
     ASSERT_TRUE(com.sucesso) << com.mensagem;
     EXPECT_GT(std::stod(com.h), 15);
-    // A espessura de antes não atende à ductilidade: é o motivo quando só ela é tentada.
+    // A de 15 cm, que com as telas dos critérios não atende à ductilidade, atende com as que
+    // a busca escolhe; a que sai é mais grossa porque custa menos em concreto e aço.
     const TLinhaCatalogo so15 = ProjetarTamanho(base, {}, 3.0, 2.0, {15}, true);
-    EXPECT_FALSE(so15.sucesso);
-    EXPECT_NE(so15.mensagem.find("NBR 6118:2014 14.6.4.3: "), std::string::npos) << so15.mensagem;
+    ASSERT_TRUE(so15.sucesso) << so15.mensagem;
+    EXPECT_LT(LerNumero(com.custoNorma).value_or(0), LerNumero(so15.custoNorma).value_or(0));
 
     // Com veículo a nota da NBR 7188 (que nenhuma espessura muda) não decide a espessura.
     TProjeto veiculo;
