@@ -265,7 +265,7 @@ class TBusca {
     void AvaliarTelas(const std::array<int, 4>& t, double custoTelas);
     // Sem escolha que atenda depois de tantas verificações, a busca desiste e diz que
     // desistiu; com uma escolha, vai até o fim (a escolha é a de menor custo).
-    static constexpr int limiteVerificacoes = 20000;
+    static constexpr int limiteVerificacoes = 5000;
     bool Esgotada() const { return !std::isfinite(melhor_) && resultado_.verificacoes >= limiteVerificacoes; }
 
     const TProjeto& p_;
