@@ -18,6 +18,8 @@
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <cmath>
 
 #include "arquivos/ArquivoProjeto.h"
@@ -236,6 +238,30 @@ class TEspera {
     QStatusBar* barra_;
 };
 
+// Uma confirmação que mudou os dados: o estado de antes e o de depois. O primeiro redo()
+// vem do push, com a mudança já feita pelo diálogo.
+class TMudancaProjeto : public QUndoCommand {
+  public:
+    TMudancaProjeto(TFprincipal* janela, const QString& nome, TEstadoProjeto antes, TEstadoProjeto depois,
+                    TEfeitoMudanca efeito)
+        : QUndoCommand(nome), janela_(janela), antes_(std::move(antes)), depois_(std::move(depois)),
+          efeito_(efeito) {}
+    void undo() override { janela_->AplicarEstado(antes_, efeito_); }
+    void redo() override {
+        if (primeira_) {
+            primeira_ = false;
+            return;
+        }
+        janela_->AplicarEstado(depois_, efeito_);
+    }
+
+  private:
+    TFprincipal* janela_;
+    TEstadoProjeto antes_, depois_;
+    TEfeitoMudanca efeito_;
+    bool primeira_ = true;
+};
+
 int Metade(int v) {
     return static_cast<int>(std::lround(v / 2.0));
 }
@@ -285,6 +311,21 @@ void TFprincipal::CriarComandos() {
         menus[k] = menuBar()->addMenu(QString::fromUtf8(nomesMenus[k]));
         menus[k]->setObjectName(QStringLiteral("Menu%1").arg(k + 1));
     }
+
+    // Editar, logo depois de Arquivos: desfazer e refazer as mudanças confirmadas.
+    desfazer_ = new QUndoStack(this);
+    auto* editar = new QMenu(QStringLiteral("Editar"), menuBar());
+    editar->setObjectName(QStringLiteral("MenuEditar"));
+    menuBar()->insertMenu(menus[1]->menuAction(), editar);
+    QAction* desfazer = desfazer_->createUndoAction(this, QStringLiteral("Desfazer"));
+    desfazer->setObjectName(QStringLiteral("Desfazer1"));
+    desfazer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* refazer = desfazer_->createRedoAction(this, QStringLiteral("Refazer"));
+    refazer->setObjectName(QStringLiteral("Refazer1"));
+    refazer->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editar->addAction(desfazer);
+    editar->addAction(refazer);
 
     int grupoAnterior = 0;
     for (const TDefinicaoComando& d : definicoes) {
@@ -452,6 +493,8 @@ void TFprincipal::CriarJanela(int passo) {
     case 3:
         geometria_ = new TFgeometria(ctx_, this);
         connect(geometria_, &DialogoEntrada::valoresAlterados, this, &TFprincipal::Remalhar);
+        connect(geometria_, &DialogoEntrada::valoresAlterados, this,
+                [this] { RegistrarMudanca(QStringLiteral("Geometria"), TEfeitoMudanca::remalhar); });
         break;
     case 4:
         sobre_ = new TFsobre(ctx_, this);
@@ -461,6 +504,9 @@ void TFprincipal::CriarJanela(int passo) {
     case 5:
         criterio_ = new TFcriterio(ctx_, this);
         connect(criterio_, &DialogoEntrada::valoresAlterados, this, &TFprincipal::Remalhar);
+        connect(criterio_, &DialogoEntrada::valoresAlterados, this, [this] {
+            RegistrarMudanca(QStringLiteral("Critério de Projeto"), TEfeitoMudanca::remalhar);
+        });
         break;
     case 6:
         cores_ = new TFcores(ctx_, this);
@@ -484,10 +530,14 @@ void TFprincipal::CriarJanela(int passo) {
     case 8:
         obra_ = new TFobra(ctx_, this);
         connect(obra_, &TFobra::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        connect(obra_, &TFobra::salvarHabilitado, this,
+                [this] { RegistrarMudanca(QStringLiteral("Obra"), TEfeitoMudanca::dados); });
         break;
     case 9:
         cliente_ = new TFcliente(ctx_, this);
         connect(cliente_, &TFcliente::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        connect(cliente_, &TFcliente::salvarHabilitado, this,
+                [this] { RegistrarMudanca(QStringLiteral("Cliente"), TEfeitoMudanca::dados); });
         break;
     case 10:
         calcular_ = new TFcalcular(ctx_, this);
@@ -501,6 +551,7 @@ void TFprincipal::CriarJanela(int passo) {
             HabilitarEntradas();
             InvalidarResultados();
             Pmeio_->DefinirTextoEstado({});
+            RegistrarMudanca(QStringLiteral("Içamento"), TEfeitoMudanca::invalidar);
         });
         break;
     case 12:
@@ -518,6 +569,7 @@ void TFprincipal::CriarJanela(int passo) {
             HabilitarEntradas();
             InvalidarResultados();
             Pmeio_->DefinirTextoEstado({});
+            RegistrarMudanca(QStringLiteral("Solo"), TEfeitoMudanca::invalidar);
         });
         break;
     }
@@ -529,11 +581,16 @@ void TFprincipal::CriarJanela(int passo) {
         // Telas e barras trocadas no resumo: a armadura que ficou é verificada como o
         // Calcular a verificaria, e a verificação complementar muda com ela.
         connect(resultados_, &TFresultados::armaduraAlterada, this, &TFprincipal::VerificarArmaduraAtual);
-        connect(resultados_, &QDialog::finished, this, [this] { AtualizarMarcas(); });
+        connect(resultados_, &QDialog::finished, this, [this] {
+            AtualizarMarcas();
+            RegistrarMudanca(QStringLiteral("Resumo do Dimensionamento"), TEfeitoMudanca::armaduras);
+        });
         break;
     case 18:
         custo_ = new TFcusto(ctx_, this);
         connect(custo_, &TFcusto::salvarHabilitado, this, &TFprincipal::HabilitarSalvar);
+        connect(custo_, &TFcusto::salvarHabilitado, this,
+                [this] { RegistrarMudanca(QStringLiteral("Custo"), TEfeitoMudanca::dados); });
         break;
     case 19:
         sobrecarga_ = new TFsobrecarga(ctx_, this);
@@ -541,6 +598,7 @@ void TFprincipal::CriarJanela(int passo) {
             HabilitarEntradas();
             InvalidarResultados();
             Pmeio_->DefinirTextoEstado({});
+            RegistrarMudanca(QStringLiteral("Sobrecarga"), TEfeitoMudanca::invalidar);
         });
         break;
     case 20:
@@ -569,7 +627,53 @@ void TFprincipal::CriarJanelas() {
 
 void TFprincipal::AbrirDialogo(QWidget* dialogo) {
     // Modal para o usuário, sem laço próprio: o que a confirmação muda chega por sinais.
+    antesDoDialogo_ = {ctx_.projeto, ctx_.escolhas};
     if (auto* d = qobject_cast<QDialog*>(dialogo)) d->open();
+}
+
+void TFprincipal::RegistrarMudanca(const QString& nome, TEfeitoMudanca efeito) {
+    if (aplicandoEstado_) return;
+    TEstadoProjeto depois{ctx_.projeto, ctx_.escolhas};
+    if (depois.projeto == antesDoDialogo_.projeto && depois.escolhas == antesDoDialogo_.escolhas) return;
+    desfazer_->push(new TMudancaProjeto(this, nome, antesDoDialogo_, depois, efeito));
+    // Um segundo aviso da mesma abertura parte daqui.
+    antesDoDialogo_ = std::move(depois);
+}
+
+void TFprincipal::AplicarEstado(const TEstadoProjeto& estado, TEfeitoMudanca efeito) {
+    aplicandoEstado_ = true;
+    ctx_.projeto = estado.projeto;
+    switch (efeito) {
+    case TEfeitoMudanca::remalhar:
+        Remalhar();
+        break;
+    case TEfeitoMudanca::invalidar:
+        HabilitarEntradas();
+        InvalidarResultados();
+        Pmeio_->DefinirTextoEstado({});
+        break;
+    case TEfeitoMudanca::dados:
+        HabilitarSalvar();
+        break;
+    case TEfeitoMudanca::armaduras: {
+        // As telas voltam, as listas de barras são refeitas para elas e as barras voltam;
+        // a armadura que fica é verificada como numa troca no resumo.
+        const bool comResultados = Comando(QStringLiteral("Tres")).item->isEnabled();
+        if (comResultados) {
+            ctx_.escolhas.CTelFE.selecionado = estado.escolhas.CTelFE.selecionado;
+            ctx_.escolhas.CTelFI.selecionado = estado.escolhas.CTelFI.selecionado;
+            ctx_.escolhas.CTelBE.selecionado = estado.escolhas.CTelBE.selecionado;
+            ctx_.escolhas.CTelBI.selecionado = estado.escolhas.CTelBI.selecionado;
+            ProgressoMudo mudo;
+            ctx_.sessao.Redimensionar(mudo);
+        }
+        ctx_.escolhas = estado.escolhas;
+        if (comResultados) VerificarArmaduraAtual();
+        HabilitarSalvar();
+        break;
+    }
+    }
+    aplicandoEstado_ = false;
 }
 
 void TFprincipal::HabilitarSalvar() {
@@ -838,8 +942,9 @@ void TFprincipal::TnovClick() {
     ReiniciarComandos();
     if (armadura_) armadura_->InvalidarResultados();
     AplicarValoresNovo(ctx_.projeto, ctx_.cfg.solos);
-    // As escolhas de armadura eram do projeto anterior.
+    // As escolhas de armadura eram do projeto anterior, e o que desfazer também.
     ctx_.escolhas = TEscolhas{};
+    desfazer_->clear();
     setWindowModified(false);
     DefinirLegenda({});
 }
@@ -1075,6 +1180,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     nomeArquivo_ = caminho;
     setWindowModified(false);
     recentes_->Incluir(caminho);
+    desfazer_->clear(); // o que havia para desfazer era do projeto anterior
     if (!leitura.avisoSolo.empty()) ctx_.interacao.informar(this, QString::fromStdString(leitura.avisoSolo));
 }
 

@@ -11,6 +11,7 @@
 
 class QAction;
 class QButtonGroup;
+class QUndoStack;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -44,6 +45,20 @@ class TPainelDiagramas;
 
 extern const char* const versao;          // "2.4"
 extern const char* const tituloPrincipal; // "Programa para cálculo de esforços e dimensionamento de canais"
+
+// O que desfazer e refazer trocam: os dados do projeto e as escolhas de armadura.
+struct TEstadoProjeto {
+    TProjeto projeto;
+    TEscolhas escolhas;
+};
+
+// O que a mudança desfeita (ou refeita) faz com os resultados, como a mudança fez.
+enum class TEfeitoMudanca {
+    remalhar,  // geometria e critérios: malha nova, resultados inválidos
+    invalidar, // solo, sobrecarga, içamento: resultados inválidos
+    dados,     // obra, cliente, custo: só os dados, os resultados ficam
+    armaduras, // resumo do dimensionamento: as escolhas, verificadas de novo
+};
 
 class TFprincipal : public QMainWindow {
     Q_OBJECT
@@ -91,6 +106,12 @@ class TFprincipal : public QMainWindow {
     // barra de estado. Devolve o texto (vazio: tudo atende, ou sem resultados).
     QString AtualizarMarcas();
 
+    // Desfazer e refazer (menu Editar, Ctrl+Z e Ctrl+Shift+Z): cada confirmação que mudou
+    // os dados do projeto é um passo, com o nome do diálogo ("Desfazer Geometria").
+    QUndoStack* pilhaDesfazer() const { return desfazer_; }
+    // Põe o projeto e as escolhas num estado da pilha, com o efeito da mudança.
+    void AplicarEstado(const TEstadoProjeto& estado, TEfeitoMudanca efeito);
+
     QString TextoEstado() const;
     // A linha da verificação NBR 6118:2014 na barra de estado (vazia sem resultados).
     QString TextoStatusNorma() const;
@@ -125,6 +146,8 @@ class TFprincipal : public QMainWindow {
     void DesenharSecao();
     void MostrarDiagramaEsforco(const QString& botao, int grandeza);
     void AbrirDialogo(QWidget* dialogo);
+    // Um passo na pilha de desfazer: do estado de quando o diálogo abriu ao de agora.
+    void RegistrarMudanca(const QString& nome, TEfeitoMudanca efeito);
     void HabilitarSalvar();
 
     // Arquivos de projeto.
@@ -172,6 +195,9 @@ class TFprincipal : public QMainWindow {
     TFprojetista* projetista_ = nullptr;
     TFnorma* norma_ = nullptr; // criada na primeira abertura
     QLabel* statusNorma_ = nullptr;
+    QUndoStack* desfazer_ = nullptr;
+    TEstadoProjeto antesDoDialogo_; // o projeto quando o último diálogo abriu
+    bool aplicandoEstado_ = false;  // desfazendo ou refazendo: nada vai para a pilha
 };
 
 } // namespace tervo

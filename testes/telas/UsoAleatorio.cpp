@@ -8,6 +8,9 @@
 // - todo resultado mostrado é o do projeto (resultados inválidos: diagramas limpos e
 //   comandos de resultado desabilitados; válidos: o cálculo refeito dá os mesmos números);
 // - um arquivo gravado ao acaso e lido de novo dá o mesmo projeto;
+// - a prévia aberta (memória de cálculo, relatório) tem as páginas do PDF que o "Salvar PDF"
+//   dela grava;
+// - desfazer seguido de refazer dá o mesmo projeto;
 // - nada quebra (os sanitizers encerram o processo e a semente é impressa).
 //
 // O motor é genérico: a cada passo procura a janela que o usuário pode usar (o menu
@@ -38,6 +41,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -45,6 +51,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
 #include <csignal>
@@ -53,6 +60,7 @@
 #include <map>
 #include <random>
 #include <unistd.h>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -61,6 +69,7 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "calculo/Calculo.h"
 #include "calculo/Malha.h"
+#include "calculo/PosicoesEscolhas.h"
 #include "comum/AmbientePrincipal.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFarmadura.h"
@@ -162,6 +171,10 @@ void InstalarTratadoresDeQuebra() {
 
 // ---- Interação que responde ao acaso, dentro da pasta temporária ----
 
+// Quantas vezes os invariantes da prévia e do desfazer rodaram, para o relato do alcance.
+int previasConferidas = 0;
+int desfazerConferidos = 0;
+
 class InteracaoAleatoria : public InteracaoTeste {
   public:
     std::mt19937 rng;
@@ -199,8 +212,12 @@ class InteracaoAleatoria : public InteracaoTeste {
         return oferecidoAoAbrir;
     }
 
+    // O próximo nome pedido ao salvar, quando o invariante precisa de um (vazio: sorteado).
+    QString proximoSalvar;
+
     QString arquivoParaSalvar(QWidget*, const QString& titulo, const QString& inicial, const QString&,
                               const QString& sufixo) override {
+        if (!proximoSalvar.isEmpty()) return std::exchange(proximoSalvar, QString());
         titulos << titulo;
         caminhosIniciais << inicial;
         const char* const nomes[] = {"a", "b", "projeto", "Canal ção", "c.d"};
@@ -744,6 +761,60 @@ class Macaco : public QObject {
             Falhar(QStringLiteral("janela principal desabilitada sem diálogo aberto"));
         ConferirResultados();
         ConferirArquivos();
+        ConferirPrevia(modal);
+        if (!modal && !QApplication::activePopupWidget()) ConferirDesfazer();
+    }
+
+    // Uma vez por abertura da prévia: as páginas dela e as do PDF que o "Salvar PDF" dela
+    // grava são as mesmas (a prévia nunca mostra um cálculo enquanto o PDF leva outro).
+    void ConferirPrevia(QWidget* modal) {
+        auto* previa = qobject_cast<QPrintPreviewDialog*>(modal);
+        if (!previa) {
+            previaConferida_ = nullptr;
+            return;
+        }
+        if (previaConferida_ == previa) return;
+        previaConferida_ = previa;
+        auto* widget = previa->findChild<QPrintPreviewWidget*>();
+        QAction* salvar = previa->findChild<QAction*>(QStringLiteral("SalvarPdf"));
+        if (!widget || !salvar) return;
+        const QString pdf = QDir(pasta_->path()).filePath(QStringLiteral("previa-%1.pdf").arg(++previas_));
+        interacao_.proximoSalvar = pdf;
+        const int mensagens = static_cast<int>(interacao_.mensagens.size());
+        salvar->trigger();
+        interacao_.proximoSalvar.clear();
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly)) {
+            // Sem PDF, só com a falha dita numa mensagem.
+            if (static_cast<int>(interacao_.mensagens.size()) == mensagens)
+                Falhar(QStringLiteral("\"Salvar PDF\" da prévia não gravou nem disse por quê"));
+            return;
+        }
+        const int paginas = static_cast<int>(
+            QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+        f.close();
+        QFile::remove(pdf);
+        ++previasConferidas;
+        if (paginas != widget->pageCount())
+            Falhar(QStringLiteral("a prévia mostra %1 páginas e o \"Salvar PDF\" dela grava %2")
+                       .arg(widget->pageCount())
+                       .arg(paginas));
+    }
+
+    // Desfazer e refazer voltam ao mesmo projeto. Só sem resultados válidos, que desfazer
+    // invalidaria: o passeio não perde os resultados por causa do invariante.
+    void ConferirDesfazer() {
+        QUndoStack* pilha = principal_->pilhaDesfazer();
+        QAction* diagramas = principal_->findChild<QAction*>(QStringLiteral("Tdes1"));
+        if (!pilha || !pilha->canUndo() || (diagramas && diagramas->isEnabled())) return;
+        const std::string antes = TextoProjeto(ctx_->projeto, PosicoesDe(ctx_->escolhas));
+        const QString nome = pilha->undoText();
+        pilha->undo();
+        pilha->redo();
+        const std::string depois = TextoProjeto(ctx_->projeto, PosicoesDe(ctx_->escolhas));
+        ++desfazerConferidos;
+        if (depois != antes)
+            Falhar(QStringLiteral("desfazer e refazer \"%1\" não deram o mesmo projeto").arg(nome));
     }
 
     void ConferirResultados() {
@@ -856,6 +927,8 @@ class Macaco : public QObject {
 
     InteracaoAleatoria interacao_;
     std::unique_ptr<QTemporaryDir> pasta_;
+    QPointer<QPrintPreviewDialog> previaConferida_;
+    int previas_ = 0;
     std::unique_ptr<TContexto> ctx_;
     std::unique_ptr<TFprincipal> principal_;
     std::mt19937 rng_;
@@ -1042,9 +1115,12 @@ class UsoAleatorio : public QObject {
         if (eventos_ == 0) return;
         QStringList vistas(janelas_.begin(), janelas_.end());
         vistas.sort();
-        qInfo().noquote() << QStringLiteral("%1 eventos, %2 sementes sem falha; janelas alcançadas: %3")
+        qInfo().noquote() << QStringLiteral("%1 eventos, %2 sementes sem falha; %3 prévias e %4 desfazer e "
+                                            "refazer conferidos; janelas alcançadas: %5")
                                  .arg(eventos_)
                                  .arg(sementesLimpas_)
+                                 .arg(previasConferidas)
+                                 .arg(desfazerConferidos)
                                  .arg(vistas.join(", "));
     }
 };
