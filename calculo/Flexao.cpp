@@ -292,6 +292,19 @@ void TDimensionador::DimensionarFlexao() {
             if (!r.ok()) {
                 for (const std::string& msg : r.mensagens)
                     progresso_.mensagem(msg);
+                // A mensagem diz o quê; a linha seguinte diz onde, para o engenheiro saber que
+                // espessura aumentar.
+                static const char* const secoes[] = {"",
+                                                     "an1 (meio da parede)",
+                                                     "an2 (parede junto à mísula)",
+                                                     "an3 (quina)",
+                                                     "an4 (base junto à mísula)",
+                                                     "an5 (meio da base)"};
+                static const char* const casos[] = {"", "1 (içamento)", "2 (combinação 1)",
+                                                    "3 (combinação 2)"};
+                progresso_.mensagem(std::string("Na seção ") + secoes[s] + ", face tracionada " +
+                                    (face == 0 ? "externa" : "interna") + ", caso " +
+                                    (k >= 1 && k <= 3 ? casos[k] : std::to_string(k).c_str()) + ".");
                 progresso_.atualizar();
                 m.processamentoInterrompido = true;
             } else if (r.As > dim_.asSecao[s][face]) {

@@ -401,7 +401,9 @@ void FaixaEsforcos(TPaginas& pg, const std::string& titulo, const TDesenhosEsfor
     for (const QRectF& r : {esquerda, meio, direita})
         pg.Moldura(r.adjusted(-1, -1, 1, 1));
     pg.Desenho(legenda, xLegenda, 34);
-    pg.Texto(xResultados, 292, valores, pontosTexto, true);
+    // Os valores são de um metro de canal, não da peça inteira.
+    const double xPorMetro = xResultados + pg.Texto(xResultados, 292, valores, pontosTexto, true) + 6;
+    pg.Texto(xPorMetro, 292, "(por metro de canal)", pontosTexto, false);
     const double xf = xResultados + pg.Texto(xResultados, 318, "Flanco:", pontosTexto, true) + 6;
     pg.Texto(xf, 318, flanco[0], pontosTexto, false);
     pg.Texto(xf, 338, flanco[1], pontosTexto, false);

@@ -67,6 +67,13 @@ TPainelDiagramas::TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWid
     marca_->setStyleSheet(QStringLiteral("color: #c00000;"));
     marca_->hide();
 
+    // Os esforços são por metro de canal: com peças de 1,50 m, 60 kN.m não é a peça inteira.
+    porMetro_ = new QLabel(QStringLiteral("Valores por metro de canal"), this);
+    porMetro_->setObjectName(QStringLiteral("PPorMetro"));
+    porMetro_->setFont(FonteDesenho(tamanhoTextoDesenho, false));
+    porMetro_->adjustSize();
+    porMetro_->hide();
+
     AplicarCores();
     AjustarLayout();
 }
@@ -121,6 +128,7 @@ QString TPainelDiagramas::marca() const {
 }
 
 void TPainelDiagramas::Limpar() {
+    porMetro_->hide();
     for (TImagem* i : {image3_, ime_, imb_, imd_, legenda_})
         i->Limpar();
     for (QFrame* f : {pe_, pb_, pd_})
@@ -130,6 +138,7 @@ void TPainelDiagramas::Limpar() {
 }
 
 void TPainelDiagramas::MostrarDeslocamentos() {
+    porMetro_->hide();
     for (QFrame* f : {pe_, pb_, pd_})
         f->hide();
     DefinirTitulo(QString::fromStdString(TituloDeslocamentos()));
@@ -180,6 +189,8 @@ void TPainelDiagramas::MostrarEsforcos(TGrandeza g) {
              : g == TGrandeza::cortante ? TDiagramaAtual::cortante
                                         : TDiagramaAtual::momento;
     DesenharLegendaAtual();
+    porMetro_->show();
+    porMetro_->raise();
 }
 
 void TPainelDiagramas::Redesenhar() {
@@ -204,6 +215,7 @@ void TPainelDiagramas::AjustarLayout() {
     titulo_->raise();
     marca_->move(std::max(0, Pixel((W - marca_->width()) / 2.0)), topoTitulo + alturaTitulo);
     legenda_->move(8, std::max(0, H - legenda_->height() - 6));
+    porMetro_->move(8, std::max(0, legenda_->y() - porMetro_->height() - 2));
 }
 
 QString TPainelDiagramas::ValorNoPonto(const TImagem* imagem, QPoint ponto) const {
@@ -252,7 +264,7 @@ QString TPainelDiagramas::ValorNoPonto(const TImagem* imagem, QPoint ponto) cons
                .arg(QString::fromUtf8(nomesGrandeza[static_cast<int>(g)]),
                     QString::fromUtf8(nomesRegiao[regiao]))
                .arg(no) +
-           partes.join(QStringLiteral("; "));
+           partes.join(QStringLiteral("; ")) + QStringLiteral(" (por metro de canal)");
 }
 
 bool TPainelDiagramas::eventFilter(QObject* alvo, QEvent* e) {

@@ -56,6 +56,8 @@ class TPainelDiagramas : public QFrame {
     void DefinirMarca(const QString& marca);
     QString marca() const;
     QLabel* rotuloMarca() const { return marca_; }
+    // "Valores por metro de canal", à vista com os diagramas de esforços.
+    QLabel* rotuloPorMetro() const { return porMetro_; }
 
     // Posições dos painéis das barras e do título a partir do tamanho atual.
     void AjustarLayout();
@@ -104,6 +106,7 @@ class TPainelDiagramas : public QFrame {
     TImagem* legenda_ = nullptr;
     QLabel* titulo_ = nullptr;
     QLabel* marca_ = nullptr;
+    QLabel* porMetro_ = nullptr;
     QFrame* pe_ = nullptr;
     QFrame* pb_ = nullptr;
     QFrame* pd_ = nullptr;

@@ -1,5 +1,7 @@
 #include "telas/TFnorma.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,10 +12,30 @@
 #include <cmath>
 
 #include "calculo/Numero.h"
+#include "telas/Exportar.h"
 
 namespace tervo {
 
 namespace {
+
+// A chave de ordem dos números (o texto "1,5" viria depois de "10,2") e a situação da linha.
+constexpr int papelOrdem = Qt::UserRole;
+constexpr int papelAtende = Qt::UserRole + 1;
+
+class TItemOrdenado : public QTableWidgetItem {
+  public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& outro) const override {
+        const QVariant a = data(papelOrdem), b = outro.data(papelOrdem);
+        if (a.isValid() && b.isValid()) {
+            // Sem valor (NaN: "-") fica no fim.
+            const double x = a.toDouble(), y = b.toDouble();
+            if (std::isnan(x) || std::isnan(y)) return !std::isnan(x) && std::isnan(y);
+            return x < y;
+        }
+        return QString::localeAwareCompare(text(), outro.text()) < 0;
+    }
+};
 
 const char* const cabecalhos[] = {"Verificação", "Local",    "Solicitante",  "Resistente / limite",
                                   "Razão",       "Situação", "Item da norma"};
@@ -79,15 +101,26 @@ TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
         titulos << QString::fromUtf8(c);
     grade_->setHorizontalHeaderLabels(titulos);
     grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Um clique no cabeçalho ordena pela coluna (os números como números).
+    grade_->horizontalHeader()->setSortIndicatorShown(true);
     layout->addWidget(grade_);
 
     auto* rodape = new QHBoxLayout;
+    soNaoAtendem_ = new QCheckBox(QStringLiteral("Só as que não atendem"), this);
+    soNaoAtendem_->setObjectName(QStringLiteral("CsoNaoAtendem"));
+    connect(soNaoAtendem_, &QCheckBox::toggled, this, &TFnorma::Filtrar);
+    rodape->addWidget(soNaoAtendem_);
     resumo_ = new QLabel(this);
     resumo_->setObjectName(QStringLiteral("Lresumo"));
     QFont negrito = resumo_->font();
     negrito.setBold(true);
     resumo_->setFont(negrito);
     rodape->addWidget(resumo_, 1);
+    auto* exportar = new QPushButton(QStringLiteral("Exportar..."), this);
+    exportar->setObjectName(QStringLiteral("Bexportar"));
+    exportar->setAutoDefault(false);
+    connect(exportar, &QPushButton::clicked, this, [this] { Exportar(QString()); });
+    rodape->addWidget(exportar);
     auto* voltar = new QPushButton(QStringLiteral("Voltar"), this);
     voltar->setObjectName(QStringLiteral("Bvoltar"));
     connect(voltar, &QPushButton::clicked, this, &QDialog::accept);
@@ -100,8 +133,50 @@ void TFnorma::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
+void TFnorma::Filtrar() {
+    for (int r = 0; r < grade_->rowCount(); ++r) {
+        const QTableWidgetItem* item = grade_->item(r, 0);
+        const bool atende = item && item->data(papelAtende).toBool();
+        grade_->setRowHidden(r, soNaoAtendem_->isChecked() && atende);
+    }
+}
+
+QString TFnorma::TextoCsv() const {
+    // Ponto e vírgula entre as colunas e vírgula decimal, como as planilhas em português
+    // abrem; as linhas à vista, na ordem da grade.
+    auto campo = [](QString t) {
+        if (t.contains(';') || t.contains('"') || t.contains('\n')) t = '"' + t.replace('"', "\"\"") + '"';
+        return t;
+    };
+    QStringList linhas;
+    QStringList cab;
+    for (int c = 0; c < grade_->columnCount(); ++c)
+        cab << campo(grade_->horizontalHeaderItem(c)->text());
+    linhas << cab.join(';');
+    for (int r = 0; r < grade_->rowCount(); ++r) {
+        if (grade_->isRowHidden(r)) continue;
+        QStringList l;
+        for (int c = 0; c < grade_->columnCount(); ++c)
+            l << campo(grade_->item(r, c) ? grade_->item(r, c)->text() : QString());
+        linhas << l.join(';');
+    }
+    return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+bool TFnorma::Exportar(const QString& pasta) {
+    const TFormatoExportacao formato{QStringLiteral("Exportar verificação NBR 6118:2014"),
+                                     QStringLiteral("Arquivos tipo:         *.csv (*.csv)"),
+                                     QStringLiteral("csv"),
+                                     [this](const QString&) { return TextoCsv().toStdString(); }};
+    const QString inicio =
+        pasta.isEmpty() ? QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Arquivos"))
+                        : pasta;
+    return ExportarArquivo(this, ctx_, inicio, QStringLiteral("Verificação NBR 6118"), formato);
+}
+
 void TFnorma::Atualizar() {
     verificacao_ = ctx_.sessao.VerificacaoNormativa();
+    grade_->setSortingEnabled(false);
     grade_->setRowCount(0);
     if (!verificacao_.executada) {
         resumo_->setText(QString::fromStdString(verificacao_.falha));
@@ -122,8 +197,11 @@ void TFnorma::Atualizar() {
             l.atende ? QStringLiteral("Atende") : QStringLiteral("Não atende"),
             QString::fromStdString(l.itemNorma),
         };
+        const double numeros[7] = {0, 0, l.solicitante, l.resistente, l.razao(), l.atende ? 1.0 : 0.0, 0};
         for (int c = 0; c < 7; ++c) {
-            auto* item = new QTableWidgetItem(textos[c]);
+            auto* item = new TItemOrdenado(textos[c]);
+            if (c >= 2 && c <= 5) item->setData(papelOrdem, numeros[c]);
+            if (c == 0) item->setData(papelAtende, l.atende);
             if (c >= 2 && c <= 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (!l.atende) item->setForeground(QColor(176, 0, 0));
             grade_->setItem(r, c, item);
@@ -139,6 +217,10 @@ void TFnorma::Atualizar() {
             break;
         }
     grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Aberta na ordem da verificação; um clique num cabeçalho ordena.
+    grade_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grade_->setSortingEnabled(true);
+    Filtrar();
     resumo_->setText(QString::fromStdString(TextoStatusNorma(verificacao_)));
 }
 

@@ -7,6 +7,7 @@
 #include "calculo/VerificacaoNormativa.h"
 #include "telas/Contexto.h"
 
+class QCheckBox;
 class QLabel;
 class QTableWidget;
 
@@ -31,6 +32,13 @@ class TFnorma : public QDialog {
     // O nome de uma verificação como a janela o mostra ("Cortante (kN/m)").
     static QString NomeItem(const std::string& item);
 
+    // "Só as que não atendem": esconde as linhas que atendem.
+    void Filtrar();
+    // As linhas à vista em CSV (";" e vírgula decimal) e "Exportar...", que pede o nome
+    // (começando em `pasta`, ou em Arquivos) e grava pelo caminho das exportações.
+    QString TextoCsv() const;
+    bool Exportar(const QString& pasta);
+
   protected:
     void showEvent(QShowEvent* e) override;
 
@@ -39,6 +47,7 @@ class TFnorma : public QDialog {
     TVerificacaoNormativa verificacao_;
     QTableWidget* grade_ = nullptr;
     QLabel* resumo_ = nullptr;
+    QCheckBox* soNaoAtendem_ = nullptr;
 };
 
 } // namespace tervo

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "arquivos/ArquivoProjeto.h"
+#include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Instalacao.h"
 #include "calculo/Calculo.h"
@@ -429,6 +430,18 @@ void TFprincipal::CriarComandos() {
     auto* menuRecentes = new QMenu(QStringLiteral("Arquivos recentes"), menus[0]);
     menus[0]->insertMenu(Comando(QStringLiteral("Tsai")).item, menuRecentes);
     menus[0]->insertSeparator(Comando(QStringLiteral("Tsai")).item);
+    menuExemplos_ = new QMenu(QStringLiteral("Exemplos"), menus[0]);
+    menuExemplos_->setObjectName(QStringLiteral("MenuExemplos"));
+    menus[0]->insertMenu(menuRecentes->menuAction(), menuExemplos_);
+    connect(menuExemplos_, &QMenu::aboutToShow, this, [this] {
+        menuExemplos_->clear();
+        const QStringList exemplos = Exemplos();
+        for (const QString& e : exemplos)
+            connect(menuExemplos_->addAction(QFileInfo(e).completeBaseName()), &QAction::triggered, this,
+                    [this, e] { AbrirExemplo(e); });
+        if (exemplos.isEmpty())
+            menuExemplos_->addAction(QStringLiteral("(nenhum exemplo instalado)"))->setEnabled(false);
+    });
     recentes_ = new TArquivosRecentes(menuRecentes, ctx_.interacao, this);
     connect(recentes_, &TArquivosRecentes::abrirSolicitado, this, &TFprincipal::AbrirRecente);
 
@@ -857,10 +870,41 @@ void TFprincipal::CarregarConfiguracoes() {
                                                      "bitmap; o relatório sai sem logotipo.")
                                           .arg(QDir::toNativeSeparators(logo)));
 
+    CarregarJanela();
     AplicarCores();
     SelecionarSolo(ctx_.projeto, ctx_.cfg.solos, 1);
     if (instalacao_) instalacao_->PreencherSolos();
     recentes_->Carregar(ctx_.pastaInicial);
+}
+
+// config/Janela.ini: o tamanho e a posição da janela principal e a última pasta usada,
+// linhas "nome=valor" em UTF-8. Um arquivo ausente ou danificado deixa a janela maximizada
+// e a pasta Arquivos, sem aviso: nada do projeto depende dele.
+QString TFprincipal::CaminhoJanela() const {
+    return QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("config/Janela.ini"));
+}
+
+void TFprincipal::CarregarJanela() {
+    QFile f(CaminhoJanela());
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 65536) return;
+    for (const QByteArray& linha : f.readAll().split('\n')) {
+        const int igual = linha.indexOf('=');
+        if (igual <= 0) continue;
+        const QByteArray nome = linha.left(igual).trimmed();
+        const QByteArray valor = linha.mid(igual + 1).trimmed();
+        if (nome == "geometria")
+            restoreGeometry(QByteArray::fromBase64(valor));
+        else if (nome == "pasta" && QFileInfo(QString::fromUtf8(valor)).isDir())
+            ultimaPasta_ = QString::fromUtf8(valor);
+    }
+}
+
+QString TFprincipal::GravarJanela() const {
+    const QByteArray texto =
+        "geometria=" + saveGeometry().toBase64() + "\npasta=" + ultimaPasta_.toUtf8() + "\n";
+    QDir(QString::fromStdString(ctx_.pastaInicial)).mkpath(QStringLiteral("config"));
+    const std::string erro = GravarAtomico(CaminhoJanela().toStdString(), texto.toStdString());
+    return QString::fromStdString(erro);
 }
 
 void TFprincipal::GravarConfiguracoes() {
@@ -877,6 +921,7 @@ void TFprincipal::GravarConfiguracoes() {
     }
     for (const std::string& m : tervo::GravarConfiguracoes(ctx_.pastaInicial, ctx_.cfg))
         falhas << QString::fromStdString(m);
+    if (const QString m = GravarJanela(); !m.isEmpty()) falhas << m;
     for (const QString& f : falhas)
         ctx_.interacao.informar(this, f);
 }
@@ -954,16 +999,24 @@ void TFprincipal::TsaiClick() {
 }
 
 void TFprincipal::TcalculadoraClick() {
-    // A primeira calculadora encontrada no PATH, iniciada sem shell; uma falha não é avisada.
+    // A primeira calculadora encontrada no PATH, iniciada sem shell. Sem nenhuma, o comando
+    // diz isso em vez de não fazer nada.
     const char* const calculadoras[] = {"gnome-calculator", "kcalc",     "galculator",
                                         "qalculate-gtk",    "mate-calc", "xcalc"};
+    QStringList procuradas;
     for (const char* nome : calculadoras) {
         const QString caminho = QStandardPaths::findExecutable(QLatin1String(nome));
         if (!caminho.isEmpty()) {
-            ctx_.interacao.iniciarPrograma(caminho, {});
+            if (!ctx_.interacao.iniciarPrograma(caminho, {}))
+                ctx_.interacao.informar(this, QStringLiteral("Não foi possível iniciar a calculadora \"%1\".")
+                                                  .arg(QDir::toNativeSeparators(caminho)));
             return;
         }
+        procuradas << QLatin1String(nome);
     }
+    ctx_.interacao.informar(this, QStringLiteral("Nenhuma calculadora está instalada neste computador (o "
+                                                 "programa procura %1).")
+                                      .arg(procuradas.join(QStringLiteral(", "))));
 }
 
 void TFprincipal::TcalClick() {
@@ -1029,6 +1082,40 @@ void TFprincipal::TmomClick() {
 
 // ---- Arquivos de projeto ----
 
+QStringList TFprincipal::Exemplos() const {
+    const QString programa = QCoreApplication::applicationDirPath();
+    const QString pastas[] = {
+        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("exemplos")),
+        QDir(programa).filePath(QStringLiteral("../share/tervo/exemplos")),
+        QDir(programa).filePath(QStringLiteral("exemplos"))};
+    for (const QString& p : pastas) {
+        const QFileInfoList arquivos =
+            QDir(p).entryInfoList({QStringLiteral("*.tvo")}, QDir::Files | QDir::Readable, QDir::Name);
+        if (arquivos.isEmpty()) continue;
+        QStringList caminhos;
+        for (const QFileInfo& f : arquivos)
+            caminhos << f.absoluteFilePath();
+        return caminhos;
+    }
+    return {};
+}
+
+void TFprincipal::AbrirExemplo(const QString& caminho) {
+    if (!ConfirmarDescarte()) return;
+    LerProjeto(caminho);
+    // Um exemplo aberto é um projeto sem nome: Salvar pergunta onde gravar, e o exemplo
+    // instalado nunca é substituído.
+    if (nomeArquivo_ == caminho) {
+        nomeArquivo_.clear();
+        ultimaPasta_.clear();
+    }
+}
+
+QString TFprincipal::PastaDeTrabalho() const {
+    if (!ultimaPasta_.isEmpty() && QFileInfo(ultimaPasta_).isDir()) return ultimaPasta_;
+    return PastaArquivos();
+}
+
 QString TFprincipal::PastaArquivos() const {
     QDir pasta(QString::fromStdString(ctx_.pastaInicial));
     pasta.mkpath(QStringLiteral("Arquivos"));
@@ -1054,6 +1141,7 @@ bool TFprincipal::GravarProjeto(const QString& caminho) {
     setWindowModified(false);
     DefinirLegenda(caminho);
     recentes_->Incluir(caminho);
+    ultimaPasta_ = QFileInfo(caminho).absolutePath();
     return true;
 }
 
@@ -1061,7 +1149,7 @@ void TFprincipal::SalvarComo() {
     // O diálogo abre na pasta Arquivos com o nome atual (sem pasta) ou "DimTervo1".
     QString nome = QFileInfo(nomeArquivo_).fileName();
     if (nome.isEmpty()) nome = nomePadrao;
-    QString pasta = nomeArquivo_.isEmpty() ? PastaArquivos() : QFileInfo(nomeArquivo_).absolutePath();
+    QString pasta = nomeArquivo_.isEmpty() ? PastaDeTrabalho() : QFileInfo(nomeArquivo_).absolutePath();
     for (;;) {
         QString escolhido =
             ctx_.interacao.arquivoParaSalvar(this, QStringLiteral("Salvar como"), QDir(pasta).filePath(nome),
@@ -1095,7 +1183,7 @@ void TFprincipal::TSavc1Click() {
 void TFprincipal::TabrClick() {
     if (!ConfirmarDescarte()) return;
     const QString caminho =
-        ctx_.interacao.arquivoParaAbrir(this, QStringLiteral("Abrir"), PastaArquivos(), filtroTvo);
+        ctx_.interacao.arquivoParaAbrir(this, QStringLiteral("Abrir"), PastaDeTrabalho(), filtroTvo);
     if (!caminho.isEmpty()) LerProjeto(caminho);
 }
 
@@ -1180,6 +1268,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     nomeArquivo_ = caminho;
     setWindowModified(false);
     recentes_->Incluir(caminho);
+    ultimaPasta_ = QFileInfo(caminho).absolutePath();
     desfazer_->clear(); // o que havia para desfazer era do projeto anterior
     if (!leitura.avisoSolo.empty()) ctx_.interacao.informar(this, QString::fromStdString(leitura.avisoSolo));
 }

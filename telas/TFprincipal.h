@@ -13,6 +13,7 @@ class QAction;
 class QButtonGroup;
 class QUndoStack;
 class QLabel;
+class QMenu;
 class QToolButton;
 class QWidget;
 
@@ -83,6 +84,10 @@ class TFprincipal : public QMainWindow {
     void AjustarLayout();
     void CarregarConfiguracoes();
     void GravarConfiguracoes();
+    // Tamanho, posição e última pasta (config/Janela.ini); GravarJanela devolve a falha.
+    void CarregarJanela();
+    QString GravarJanela() const;
+    QString CaminhoJanela() const;
     void AplicarCores();
 
     // Comandos.
@@ -111,6 +116,13 @@ class TFprincipal : public QMainWindow {
     QUndoStack* pilhaDesfazer() const { return desfazer_; }
     // Põe o projeto e as escolhas num estado da pilha, com o efeito da mudança.
     void AplicarEstado(const TEstadoProjeto& estado, TEfeitoMudanca efeito);
+
+    // Arquivos › Exemplos: os projetos de exemplo instalados com o programa (a pasta
+    // exemplos/ da pasta de trabalho, ou share/tervo/exemplos ao lado do executável).
+    QStringList Exemplos() const;
+    void AbrirExemplo(const QString& caminho);
+    // A última pasta de um projeto aberto ou gravado (lembrada entre execuções).
+    const QString& ultimaPasta() const { return ultimaPasta_; }
 
     QString TextoEstado() const;
     // A linha da verificação NBR 6118:2014 na barra de estado (vazia sem resultados).
@@ -152,6 +164,8 @@ class TFprincipal : public QMainWindow {
 
     // Arquivos de projeto.
     QString PastaArquivos() const;
+    // Onde Abrir e Salvar como começam: a última pasta usada, se ainda existe; senão Arquivos.
+    QString PastaDeTrabalho() const;
     void SalvarComo();
     bool GravarProjeto(const QString& caminho);
     void LerProjeto(const QString& caminho);
@@ -196,6 +210,8 @@ class TFprincipal : public QMainWindow {
     TFnorma* norma_ = nullptr; // criada na primeira abertura
     QLabel* statusNorma_ = nullptr;
     QUndoStack* desfazer_ = nullptr;
+    QMenu* menuExemplos_ = nullptr;
+    QString ultimaPasta_;
     TEstadoProjeto antesDoDialogo_; // o projeto quando o último diálogo abriu
     bool aplicandoEstado_ = false;  // desfazendo ou refazendo: nada vai para a pilha
 };

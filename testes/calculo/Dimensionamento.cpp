@@ -171,7 +171,10 @@ TEST(Flexao, MomentoAlemDaSecaoParaComAsMensagensDosDominios) {
     EXPECT_TRUE(b.modelo.processamentoInterrompido);
     EXPECT_EQ(b.progresso.mensagens,
               (std::vector<std::string>{"O dimensionamento está fora dos domínios 2, 3 ou 4",
-                                        "Aumente a espessura e recalcule"}));
+                                        "Aumente a espessura e recalcule",
+                                        // Na linha seguinte, onde: a seção, a face e o caso.
+                                        "Na seção an1 (meio da parede), face tracionada externa, caso 2 "
+                                        "(combinação 1)."}));
     EXPECT_GE(b.progresso.atualizacoes, 1);
     // Os grupos ficam como estavam; nenhum caso seguinte é dimensionado.
     EXPECT_EQ(b.dim.asGrupo, (std::array<double, 7>{0, 1, 2, 3, 4, 5, 6}));

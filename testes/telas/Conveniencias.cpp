@@ -335,7 +335,7 @@ class Conveniencias : public QObject {
         QCoreApplication::sendEvent(imb, &mover);
         const QString mensagem = p.statusBar()->currentMessage();
         QVERIFY2(mensagem.startsWith("Momento fletor, Base, nó "), qPrintable(mensagem));
-        QVERIFY(mensagem.contains("Combinação 1: ") && mensagem.endsWith(" kN.m"));
+        QVERIFY(mensagem.contains("Combinação 1: ") && mensagem.endsWith(" kN.m (por metro de canal)"));
         QEvent sair(QEvent::Leave);
         QCoreApplication::sendEvent(imb, &sair);
         QCOMPARE(p.statusBar()->currentMessage(), QString());

@@ -1,13 +1,17 @@
 // O que o engenheiro vê é o que foi calculado: a prévia da memória é a do PDF que ela grava,
 // verificações que não atendem aparecem em vermelho onde ele olha, e abrir um arquivo (ou
 // trocar a armadura no resumo) nunca pula as verificações do Calcular.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 
 #include "arquivos/ArquivoProjeto.h"
 #include "comum/AmbientePrincipal.h"
@@ -16,6 +20,7 @@
 #include "telas/TFMemoria.h"
 #include "telas/TFRelatorio.h"
 #include "telas/TFcalcular.h"
+#include "telas/TFnorma.h"
 #include "telas/TFresultados.h"
 
 using namespace tervo;
@@ -228,6 +233,95 @@ class JanelaFiel : public QObject {
         QCOMPARE(amb->ctx.cfg.solos.size(), size_t(3));
         QCOMPARE(amb->ctx.projeto.solo, 2);
         QVERIFY(amb->botao("Tres")->isEnabled());
+    }
+
+    // A janela NBR: ordenável por coluna (números como números), "Só as que não atendem" e
+    // exportação das linhas à vista.
+    void janelaNormaOrdenaFiltraExporta() {
+        Abrir(Caso("exemplo_secao_variavel"));
+        amb->item("Tnbr1")->trigger();
+        auto* norma = amb->achar<TFnorma>("Fnorma");
+        QVERIFY(norma && norma->isVisible());
+        auto* grade = norma->findChild<QTableWidget*>("Gverificacao");
+        const int n = grade->rowCount();
+        QVERIFY(n > 3);
+        grade->sortByColumn(4, Qt::DescendingOrder); // razão
+        auto razao = [&](int r) { return grade->item(r, 4)->data(Qt::UserRole).toDouble(); };
+        for (int r = 1; r < n; ++r)
+            if (!std::isnan(razao(r))) QVERIFY(razao(r - 1) >= razao(r) || std::isnan(razao(r - 1)));
+        norma->findChild<QCheckBox*>("CsoNaoAtendem")->setChecked(true);
+        int visiveis = 0;
+        for (int r = 0; r < n; ++r)
+            if (!grade->isRowHidden(r)) {
+                ++visiveis;
+                QCOMPARE(grade->item(r, 5)->text(), QString("Não atende"));
+            }
+        QCOMPARE(visiveis, norma->verificacao().NaoAtendem());
+        const QString csv = amb->pasta.filePath("norma.csv");
+        amb->interacao.arquivos = {csv};
+        QVERIFY(norma->Exportar(amb->pasta.path()));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), visiveis + 1);
+        QVERIFY(linhas.front().startsWith("Verificação;Local;"));
+        norma->accept();
+    }
+
+    // Os esforços desenhados são por metro de canal, e o relatório diz isso em cada faixa.
+    void esforcosPorMetroDeCanal() {
+        amb->Calcular();
+        amb->botao("Tmom")->click();
+        QVERIFY(!diagramas()->rotuloPorMetro()->isHidden());
+        QCOMPARE(diagramas()->rotuloPorMetro()->text(), QString("Valores por metro de canal"));
+        QCOMPARE(diagramas()->titulo()->text(), QString("MOMENTO FLETOR")); // o texto de sempre
+        amb->botao("Tdes")->click();
+        QVERIFY(diagramas()->rotuloPorMetro()->isHidden());
+    }
+
+    // Uma parada como "fora dos domínios 2, 3 ou 4" diz onde, na linha seguinte.
+    void paradaDizOnde() {
+        amb->ConfirmarGeometria();
+        amb->ctx.projeto.tipoSobrecarga = "DIS";
+        amb->ctx.projeto.q = "400,00";
+        amb->CalcularEVoltar();
+        const QStringList m = AmbientePrincipal::janela<TFcalcular>("Fcalcular")->Mensagens();
+        const int k = m.indexOf("O dimensionamento está fora dos domínios 2, 3 ou 4");
+        QVERIFY2(k >= 0, qPrintable(m.join(" | ")));
+        QCOMPARE(m[k + 1], QString("Aumente a espessura e recalcule"));
+        QVERIFY2(m[k + 2].startsWith("Na seção an") && m[k + 2].contains(", face tracionada ") &&
+                     m[k + 2].contains(", caso "),
+                 qPrintable(m[k + 2]));
+    }
+
+    // Arquivos › Exemplos abre os exemplos instalados como projetos sem nome; a janela lembra
+    // o tamanho, a posição e a última pasta.
+    void exemplosEJanelaLembrada() {
+        QDir(amb->pasta.path()).mkpath("exemplos");
+        QVERIFY(QFile::copy(Caso("exemplo_veiculo_agua"),
+                            amb->pasta.filePath("exemplos/exemplo_veiculo_agua.tvo")));
+        const QStringList exemplos = amb->principal->Exemplos();
+        QCOMPARE(exemplos.size(), 1);
+        auto* menu = amb->achar<QMenu>("MenuExemplos");
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 1);
+        menu->actions().front()->trigger();
+        QVERIFY(amb->botao("Tres")->isEnabled());
+        QVERIFY(amb->principal->nomeArquivo().isEmpty()); // Salvar pergunta o nome: o exemplo fica intacto
+
+        const QString salvo = amb->pasta.filePath("Arquivos/meu.tvo");
+        QDir(amb->pasta.path()).mkpath("Arquivos");
+        amb->interacao.arquivos = {salvo};
+        amb->item("TSavc1")->trigger();
+        QVERIFY(QFileInfo::exists(salvo));
+        amb->principal->setGeometry(40, 50, 900, 640);
+        const QRect antes = amb->principal->geometry();
+        amb->principal->GravarConfiguracoes();
+        TFprincipal outra(amb->ctx);
+        outra.CarregarJanela();
+        QCOMPARE(outra.ultimaPasta(), QFileInfo(salvo).absolutePath());
+        QCOMPARE(outra.geometry().size(), antes.size());
     }
 
     // Um solo com ângulo fracionário ou peso com três casas não entra arredondado; um texto

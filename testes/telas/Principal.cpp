@@ -91,8 +91,9 @@ class Principal : public QObject {
             QVERIFY2(a->text().count('&') == 1, qPrintable(a->text()));
             titulos << a->text().remove('&');
         }
-        QCOMPARE(titulos, (QStringList{"Arquivos", "Opçôes", "Dados", "Parâmetros", "Gráficos", "Resultados",
-                                       "Sobre"}));
+        // Editar (desfazer e refazer) logo depois de Arquivos; os outros na ordem de sempre.
+        QCOMPARE(titulos, (QStringList{"Arquivos", "Editar", "Opçôes", "Dados", "Parâmetros", "Gráficos",
+                                       "Resultados", "Sobre"}));
         QCOMPARE(amb->item("Tcri1")->text().remove('&'), QString("Criterio de Projeto"));
         QCOMPARE(amb->botao("Tcri")->toolTip(), QString("Critério de Projeto"));
         QCOMPARE(amb->item("Tres1")->text().remove('&'), QString("Resumo do Dimensionamento"));
@@ -413,10 +414,13 @@ class Principal : public QObject {
         amb->item("Calculadora1")->trigger();
         QCOMPARE(amb->interacao.programas, QStringList{caminho});
         QFile::remove(caminho);
-        amb->botao("Tcalculadora")->click(); // nenhuma calculadora: nada acontece, sem mensagem
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        // Nenhuma calculadora: o comando diz isso em vez de não fazer nada.
+        amb->botao("Tcalculadora")->click();
         qputenv("PATH", path);
         QCOMPARE(amb->interacao.programas.size(), 1);
-        QCOMPARE(amb->interacao.mensagens, QStringList{});
+        QCOMPARE(amb->interacao.mensagens.size(), 1);
+        QVERIFY(amb->interacao.mensagens.front().startsWith("Nenhuma calculadora está instalada"));
     }
 
     void avisoSoNaPrimeiraAtivacao() {
