@@ -1083,12 +1083,11 @@ void TFprincipal::TmomClick() {
 // ---- Arquivos de projeto ----
 
 QStringList TFprincipal::Exemplos() const {
-    const QString programa = QCoreApplication::applicationDirPath();
-    const QString pastas[] = {
-        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("exemplos")),
-        QDir(programa).filePath(QStringLiteral("../share/tervo/exemplos")),
-        QDir(programa).filePath(QStringLiteral("exemplos"))};
+    // A pasta exemplos/ da pasta de trabalho ou, sem ela, a dos dados instalados
+    // (share/tervo/exemplos), como as figuras e o manual.
+    const QString pastas[] = {QString::fromStdString(PastaDeRecursos(ctx_.pastaInicial, "exemplos"))};
     for (const QString& p : pastas) {
+        if (p.isEmpty()) continue;
         const QFileInfoList arquivos =
             QDir(p).entryInfoList({QStringLiteral("*.tvo")}, QDir::Files | QDir::Readable, QDir::Name);
         if (arquivos.isEmpty()) continue;
