@@ -65,6 +65,8 @@ namespace {
 
 constexpr const char* nbr6118 = "NBR 6118:2014";
 constexpr double toleranciaResiduo = 1e-6;
+// Aberturas de fissuras (wk, w1, w2 e o limite) sempre com o mesmo número de casas.
+constexpr int casasWk = 2;
 constexpr int etapaCargas = 4, etapaIteracao = 9, etapaAreaMinima = 10, etapaDimensionando = 11,
               etapaBarras = 13, etapaCortante = 14, etapaFissuracao = 15;
 
@@ -81,9 +83,17 @@ std::string NomeVeiculo(const std::string& codigo) {
     if (codigo == "RET") return "Rodoviário eixo triplo";
     return codigo;
 }
+// Uma linha que segue a norma atual: a cláusula (e a tabela) dela.
 std::string Ref(const char* item) {
     return std::string("[") + nbr6118 + ", " + item + "]";
 }
+// Uma regra do programa: rotulada como critério dele, com a origem quando se sabe, nunca com
+// uma cláusula atual que ela não segue.
+std::string Criterio(const std::string& origem = {}) {
+    return origem.empty() ? "[critério do programa]" : "[critério do programa (" + origem + ")]";
+}
+// Um número com o espaço dos milhares que não quebra a linha: "210 000".
+constexpr const char* espacoFixo = "\u00a0";
 
 // 2,13 × 10⁻¹⁶
 std::string Cientifico(double v) {
@@ -103,6 +113,28 @@ std::string Cientifico(double v) {
     for (; k < s.size(); ++k)
         if (s[k] >= '0' && s[k] <= '9') r += sup[s[k] - '0'];
     return r;
+}
+
+// Mensagens do cálculo como frases: cada uma termina com ponto e começa com maiúscula.
+std::string Frases(const std::vector<std::string>& mensagens) {
+    std::string t;
+    for (const std::string& m0 : mensagens) {
+        std::string m = m0;
+        while (!m.empty() && m.back() == ' ')
+            m.pop_back();
+        if (m.empty()) continue;
+        if (m.back() != '.' && m.back() != '!' && m.back() != '?' && m.back() != ':') m += '.';
+        if (m[0] >= 'a' && m[0] <= 'z') m[0] = static_cast<char>(m[0] - 'a' + 'A');
+        t += (t.empty() ? "" : " ") + m;
+    }
+    return t;
+}
+
+// Os textos do custo escrevem "Kg" como a janela do custo; a memória usa o símbolo do SI.
+std::string Quilos(std::string t) {
+    for (size_t k = t.find("Kg"); k != std::string::npos; k = t.find("Kg", k + 2))
+        t[k] = 'k';
+    return t;
 }
 
 std::string Veredito(bool atende) {
@@ -170,6 +202,37 @@ TTabelaMemoria TabelaDados(std::vector<std::vector<std::string>> linhas) {
     return t;
 }
 
+// As normas que o documento aplica, cada uma com a sua edição.
+TTabelaMemoria TabelaNormas(bool comVeiculo) {
+    TTabelaMemoria t;
+    t.cabecalhos = {"Norma", "Título", "Onde se aplica"};
+    t.larguras = {0.2, 0.38, 0.42};
+    t.esquerda = {true, true, true};
+    t.linhas = {
+        {"NBR 6118:2014", "Projeto de estruturas de concreto – Procedimento",
+         "resistências de cálculo (12.3, 12.4), flexão (17.2.2) e a verificação complementar"},
+        {"NBR 6118:2003", "Projeto de estruturas de concreto – Procedimento",
+         "origem de critérios do programa: Ec (8.2.8) e armadura mínima (17.3.5.2.1)"},
+        {"NBR 6118:1980 (NB-1/78)", "Projeto e execução de obras de concreto armado",
+         "origem do limite dos domínios 3 e 4 do programa (aço classe B)"},
+        {"NBR 7188:1984", "Carga móvel em ponte rodoviária e passarela de pedestre",
+         "veículos-tipo de 300 kN e 450 kN (classes 30 e 45) da carga móvel do programa"},
+        {"NBR 8681:2003", "Ações e segurança nas estruturas – Procedimento",
+         "coeficientes de ponderação das ações (valores do critério de projeto)"},
+        {"NBR 9062:2017", "Projeto e execução de estruturas de concreto pré-moldado",
+         "içamento da peça (coeficiente de impacto informado)"},
+        {"NBR 7480:2007", "Aço destinado a armaduras para estruturas de concreto armado", "barras CA-50"},
+        {"NBR 7481:1990", "Tela de aço soldada – Armadura para concreto", "telas soldadas CA-60"},
+    };
+    if (comVeiculo)
+        t.linhas.insert(t.linhas.begin() + 4,
+                        {"NBR 7188:2013",
+                         "Carga móvel rodoviária e de pedestres em pontes, viadutos, passarelas "
+                         "e outras estruturas",
+                         "nota da verificação complementar sobre a carga distribuída em volta do veículo"});
+    return t;
+}
+
 class TPreparacao {
   public:
     explicit TPreparacao(const TDadosMemoria& d) : d_(d), p_(d.projeto), m_(d.modelo), dim_(d.dim) {
@@ -205,11 +268,8 @@ class TPreparacao {
 };
 
 void TPreparacao::Parada(TSecaoMemoria& s) const {
-    std::string t = "CÁLCULO INTERROMPIDO NESTA ETAPA: ";
-    for (size_t k = 0; k < motivo_.size(); ++k)
-        t += (k ? " " : "") + motivo_[k] + (motivo_[k].empty() || motivo_[k].back() == '.' ? "" : ".");
-    t += " As etapas seguintes não foram calculadas.";
-    s.Aviso(t);
+    s.Aviso("CÁLCULO INTERROMPIDO NESTA ETAPA: " + Frases(motivo_) +
+            " As etapas seguintes não foram calculadas.");
 }
 
 TSecaoMemoria TPreparacao::Dados() {
@@ -240,7 +300,7 @@ TSecaoMemoria TPreparacao::Dados() {
         {"Coeficiente de ponderação do aço", "γs", F(gs, 2)},
         {"Aço das telas soldadas", "", "CA-60, fyk = 600 MPa"},
         {"Aço das barras", "", "CA-50, fyk = 500 MPa"},
-        {"Módulo de elasticidade do aço", "Es", F(TMateriais::Es * 10, 0) + " MPa"},
+        {"Módulo de elasticidade do aço", "Es", std::string("210") + espacoFixo + "000 MPa"},
         {"Cobrimento", "c", F(Num(p_.cobrimento), 2) + " cm"},
         {"Comprimento de ancoragem", "", F(Num(p_.ancoragem), 2) + " cm"},
         {"Peso específico do concreto", "γconc", F(Num(p_.gamaC), 2) + " kN/m³"},
@@ -248,14 +308,15 @@ TSecaoMemoria TPreparacao::Dados() {
         {"Resistência do concreto no içamento", "fcj", F(Num(p_.fcj), 2) + " MPa"},
     }));
     if (p_.EcAutomatico)
-        s.Calculo("Ec = 4760·√fck = 4760 × √" + F(fck, 2) + " = " + p_.Ec + " MPa", Ref("8.2.8"));
+        s.Calculo("Ec = 0,85 · 5600 · √fck = 4760 × √" + F(fck, 2) + " = " + p_.Ec + " MPa (fck em MPa)",
+                  Criterio("NBR 6118:2003, 8.2.8"));
     const TMateriais mat = TMateriais::De(p_);
     s.Calculo("fcd = fck / γc = " + F(fck, 2) + " / " + F(gc, 2) + " = " + F(mat.fcd * 10, 2) + " MPa",
               Ref("12.3.3"));
     s.Calculo("fyd (CA-50) = fyk / γs = 500 / " + F(gs, 2) + " = " + F(mat.fyd50 * 10, 2) + " MPa",
-              Ref("12.5"));
+              Ref("12.3.1; 12.4.1"));
     s.Calculo("fyd (CA-60) = fyk / γs = 600 / " + F(gs, 2) + " = " + F(mat.fyd60 * 10, 2) + " MPa",
-              Ref("12.5"));
+              Ref("12.3.1; 12.4.1"));
 
     s.Subtitulo("Solo e água");
     const double fi = Num(p_.fi);
@@ -295,7 +356,7 @@ TSecaoMemoria TPreparacao::Dados() {
             {"Contato da roda (ao longo × através)", "",
              F(v->comprContato, 2) + " × " + F(v->largContato, 2) + " cm"},
             {"Distância do veículo ao canal", "dv", F(Num(p_.dv), 2) + " m"},
-            {"Terraplenagem inclinada (pergunta do veículo)", "", Sim(p_.terraplenagemInclinada)},
+            {"Aterro inclinado junto ao veículo", "", Sim(p_.terraplenagemInclinada)},
         }));
     } else {
         s.Paragrafo("Sem sobrecarga sobre o aterro.");
@@ -320,11 +381,10 @@ TSecaoMemoria TPreparacao::Dados() {
         {"Água", "γw", F(Num(p_.gAgua), 2)},
     }));
     s.Subtitulo("Normas e convenções");
-    s.Paragrafo(std::string(nbr6118) +
-                " – Projeto de estruturas de concreto: resistências de cálculo (12), domínios de deformação "
-                "e diagramas tensão-deformação (8.2.10, 8.3.6, 17.2.2), força cortante em lajes sem armadura "
-                "transversal (19.4.1), abertura de fissuras (17.3.3.2). Veículos-tipo de 300 kN e 450 kN "
-                "(classes 30 e 45 da NBR 7188:1984). Sinais: N > 0 tração; M > 0 traciona a face externa.");
+    s.Tabela(TabelaNormas(VeiculoTipo(p_.tipoSobrecarga.codigo()) != nullptr));
+    s.Paragrafo("As linhas de cálculo levam à direita a sua procedência: a cláusula da norma atual que "
+                "seguem, ou \"critério do programa\" para uma regra própria do dimensionamento, com a "
+                "origem dela entre parênteses. Sinais: N > 0 tração; M > 0 traciona a face externa.");
     return s;
 }
 
@@ -358,8 +418,8 @@ TSecaoMemoria TPreparacao::ModeloEstrutural() {
 
     if (Alcancou(etapaIteracao) && m_.kMola > 0) {
         s.Subtitulo("Molas da base");
-        s.Calculo("kmola = kr / 10 = " + F(Num(p_.kr), 4) + " / 10 = " + F(m_.kMola, 4) +
-                  " kN/cm por cm de influência");
+        s.Calculo("kmola = kr · 10⁻³ · 100 = kr / 10 = " + F(Num(p_.kr), 4) + " / 10 = " + F(m_.kMola, 4) +
+                  " kN/cm por cm de influência (kr em MPa/m; 1 MPa/m = 10⁻³ kN/cm³; faixa de 100 cm)");
         s.Paragrafo("Cada nó da base recebe k = kmola · infl nas direções x e y; infl é o comprimento de "
                     "influência do nó (nas quinas, mais meia espessura da parede).");
         TTabelaMemoria t;
@@ -376,19 +436,23 @@ TSecaoMemoria TPreparacao::Cargas() {
     const double gc = Num(p_.gamaC), gsolo = Num(p_.gamaS);
     s.Paragrafo("Cargas nodais características em kN por metro de canal; z é a profundidade do nó a partir "
                 "do topo da parede e infl o seu comprimento de influência (cm).");
-    s.Calculo("Peso próprio: Fy = −γconc · t · infl · 100 = −" + F(gc, 2) + " kN/m³ · t · infl · 100 cm");
+    s.Calculo("Peso próprio: Fy = −γconc · 10⁻⁶ · t · infl · 100 = −" + F(gc, 2) +
+              " × 10⁻⁶ kN/cm³ · t · infl · 100 cm (γ em kN/m³; 1 kN/m³ = 10⁻⁶ kN/cm³; t e infl em cm)");
     if (p_.pressaoSolo)
-        s.Calculo("Empuxo: σh = Ka,i · γsolo · z = " + F(m_.kaSolo, 4) + " × " + F(gsolo, 2) +
-                  " kN/m³ · z; Fx = σh · infl · 100 · cos i; Fy = −σh · infl · 100 · sen i");
+        s.Calculo(
+            "Empuxo: σh = Ka,i · γsolo · 10⁻⁶ · z = " + F(m_.kaSolo, 4) + " × " + F(gsolo, 2) +
+            " × 10⁻⁶ kN/cm³ · z; Fx = σh · infl · 100 · cos i; Fy = −σh · infl · 100 · sen i (z em cm)");
     if (p_.aguaInterna)
         s.Calculo("Água interna: σ = γw · z nas paredes e γw · hl = 10,00 × " + F(p_.secao.hl / 100, 2) +
                   " = " + F(p_.secao.hl / 10, 2) + " kN/m² no fundo");
     if (p_.aguaExterna)
         s.Calculo("Água externa: σ = (1 − Ka0) · γw · z, Ka0 = " + F(m_.kaAguaExterna, 4) +
-                  " (aterro horizontal)");
+                  " (aterro horizontal); Fx = σ · infl · 100");
     if (p_.tipoSobrecarga.distribuida())
         s.Calculo("Sobrecarga: σh = Ka,i · q = " + F(m_.kaSolo, 4) + " × " + F(Num(p_.q), 2) + " = " +
-                  F(m_.kaSolo * Num(p_.q), 2) + " kN/m²; Fy = −σh · tg i · infl · 100");
+                  F(m_.kaSolo * Num(p_.q), 2) +
+                  " kN/m²; Fx = σh · 10⁻⁴ · infl · 100; Fy = −σh · 10⁻⁴ · tg i · infl · 100 (1 kN/m² = 10⁻⁴ "
+                  "kN/cm²)");
     if (const TVeiculoTipo* v = VeiculoTipo(p_.tipoSobrecarga.codigo())) {
         s.Paragrafo("Veículo: cada roda é dividida em 6 cargas pontuais Q = P/6 = " + F(v->cargaRoda / 6, 4) +
                     " kN (36 pontos). Pressão na parede (Boussinesq modificado, parede indeslocável), com "
@@ -396,10 +460,16 @@ TSecaoMemoria TPreparacao::Cargas() {
         s.Calculo("σ = 1,77 · Q · m² · n² / (H² · (m² + n²)³) para m > 0,4;  σ = 0,28 · Q · n² / (H² · (0,16 "
                   "+ n²)³) "
                   "para m ≤ 0,4");
+        s.Calculo("espalhamento ao longo da peça: σ · cos²(1,1 · θ), θ = atan(y/x), no meio (σ0) e nas duas "
+                  "pontas (σ1, σ2) da faixa: Fx = (2·σ0 + σ1 + σ2) / 4 · infl · 100 (σ em kN/cm²)",
+                  Criterio());
+        const double dvCm = Num(p_.dv) * 100;
         s.Calculo(
-            "espalhamento ao longo da peça: σ · cos²(1,1 · θ), θ = atan(y/x), no meio e nas duas pontas: "
-            "Fx = (2·σ0 + σ1 + σ2) · infl · 25");
-        s.Calculo("fator de distância (dv = " + F(Num(p_.dv) * 100, 0) + " cm) = " + F(m_.fatorVeiculo, 2));
+            "fator de distância fd: 1,30 para dv ≤ 30 cm; 1,20 para 30 < dv ≤ 60 cm; 1,10 para 60 < dv ≤ "
+            "90 cm; 1,00 para dv > 90 cm",
+            Criterio());
+        s.Calculo("dv = " + F(Num(p_.dv), 2) + " m = " + F(dvCm, 0) + " cm → fd = " + F(m_.fatorVeiculo, 2) +
+                  ";  Fx (nó) = fd · Σ Fx dos 36 pontos");
         TTabelaMemoria t;
         t.cabecalhos = {"Ponto", "x (cm)", "y (cm)", "Q (kN)", "Fx no nó 2 (kN)"};
         for (size_t k = 1; k < m_.pontosVeiculo.size(); ++k) {
@@ -463,11 +533,20 @@ TSecaoMemoria TPreparacao::Cargas() {
                       gw = F(Num(p_.gAgua), 2);
     s.Calculo("Caso 1 (içamento): F = 1,1 · φi · Lp · PP = 1,1 × " + F(Num(p_.coefImpacto), 2) + " × " +
               F(m_.trechoIcamento, 4) + " · PP; Lp = ℓ / (pontos/2) = " + F(m_.trechoIcamento, 4) + " m");
-    s.Calculo("reação de cada ponto V = |φi · ΣPP| · Lp / 2 = " + F(m_.reacaoIcamento, 2) + " kN" +
-              (p_.icamentoInclinado
-                   ? "; H = V / tg α = " + F(m_.reacaoIcamento, 2) + " / tg " + F(Num(p_.alfa), 2) +
-                         "° = " + F(m_.horizontalIcamento, 2) + " kN nos topos"
-                   : ""));
+    // A força horizontal dos cabos sai da reação sem o fator 1,1 das cargas: as duas linhas
+    // mostram os dois valores para que o V da reação do modelo seja encontrado.
+    double somaPP = 0;
+    for (int n = 1; n <= m_.nNos; ++n)
+        somaPP += m_.cargaPP[3 * n - 1];
+    const double phiI = Num(p_.coefImpacto);
+    s.Calculo("reação de cada ponto no modelo V = 1,1 · φi · |ΣPP| · Lp / 2 = 1,1 × " + F(phiI, 2) + " × " +
+              F(std::fabs(somaPP), 4) + " × " + F(m_.trechoIcamento, 4) +
+              " / 2 = " + F(1.1 * m_.reacaoIcamento, 2) + " kN (ΣPP em kN por metro de canal)");
+    if (p_.icamentoInclinado)
+        s.Calculo("força horizontal dos cabos H = V0 / tg α, V0 = φi · |ΣPP| · Lp / 2 = " +
+                      F(m_.reacaoIcamento, 2) + " kN (sem o fator 1,1): H = " + F(m_.reacaoIcamento, 2) +
+                      " / tg " + F(Num(p_.alfa), 2) + "° = " + F(m_.horizontalIcamento, 2) + " kN nos topos",
+                  Criterio());
     const bool aguaExt = m_.situacao == 3 || m_.situacao == 4;
     s.Calculo("Caso 2 (Combinação 1): " + gpp + "·PP + " + gso + "·S + " + gq + "·SC" +
               (aguaExt ? " + " + gw + "·AE" : ""));
@@ -595,9 +674,9 @@ TSecaoMemoria TPreparacao::Flexao() {
                 "retângulo com εcu = 3,5‰ e εsu = 10‰; ξ = x/d pela bisseção da equação de momentos:");
     s.Calculo("μ = Md / (b·d²·fcd);  ν = −Nd / (b·d·fcd);  0,85·β·ξ·(1 − k·ξ) + ω'·(σ's/fyd)·(1 − δ) = μ",
               Ref("17.2.2"));
-    s.Calculo("domínio 2: ξ ≤ 0,2593;  domínio 3: ξ ≤ ξ34 = 3,5‰ / (3,5‰ + εyd) = " +
+    s.Calculo("domínio 2: ξ ≤ 0,2593;  domínio 3: ξ ≤ ξ34 = 3,5‰ / (3,5‰ + εyd), εyd = fyd / Es + 2‰ = " +
                   F(dim_.flexao.empty() ? 0.0 : dim_.flexao.front().xi34, 4) + ";  domínio 4: ξ > ξ34",
-              Ref("17.2.2"));
+              Criterio("aço classe B da NBR 6118:1980 (NB-1/78)"));
     s.Calculo("fcd = " + F(mat.fcd * 10, 2) + " MPa;  fyd (CA-60) = " + F(mat.fyd60 * 10, 2) +
               " MPa;  fyd (CA-50) = " + F(mat.fyd50 * 10, 2) + " MPa");
     TTabelaMemoria t;
@@ -615,12 +694,13 @@ TSecaoMemoria TPreparacao::Flexao() {
     s.Tabela(std::move(t));
     for (const TRegistroFlexao& r : dim_.flexao)
         if (!r.mensagens.empty()) {
-            std::string msg;
-            for (const std::string& m : r.mensagens)
-                msg += (msg.empty() ? "" : " ") + m;
-            s.Calculo("an" + std::to_string(r.secao) + ", caso " + std::to_string(r.caso) + ": " + msg +
+            const std::string msg = Frases(r.mensagens);
+            s.Calculo(std::string(nomesSecoes[r.secao]) + ", caso " + std::to_string(r.caso) + ": " + msg +
                           " → NÃO ATENDE",
                       Ref("17.2.2"), true);
+            AcrescentarResumo(c_, {"Flexão (critério do programa)",
+                                   std::string(nomesSecoes[r.secao]) + ", caso " + std::to_string(r.caso),
+                                   "Md = " + F(r.M / 100, 2) + " kN·m/m", "sem solução", "–", "NÃO ATENDE"});
         }
     if (ParouEm(etapaDimensionando)) {
         Parada(s);
@@ -631,8 +711,10 @@ TSecaoMemoria TPreparacao::Flexao() {
     const double tp = p_.secao.hp, tb = p_.secao.hb;
     const double tq = std::sqrt(p_.secao.mh * p_.secao.mh + p_.secao.mv * p_.secao.mv);
     auto linhaMin = [&](const char* nome, double t, double a) {
-        s.Calculo(std::string("As,mín (") + nome + ") = 3,5 · t · fcd / fyd = 3,5 × " + F(t, 2) + " × " +
-                  F(mat.fcd * 10, 2) + " / " + F(mat.fyd60 * 10, 2) + " = " + F(a, 2) + " cm²/m");
+        s.Calculo(std::string("As,mín (") + nome + ") = 0,035 · 100 · t · fcd / fyd = 3,5 × " + F(t, 2) +
+                      " × " + F(mat.fcd * 10, 2) + " / " + F(mat.fyd60 * 10, 2) + " = " + F(a, 2) +
+                      " cm²/m (t em cm, faixa de 100 cm, fyd do CA-60, em cada face)",
+                  Criterio("NBR 6118:2003, 17.3.5.2.1, tabela 17.3: ωmín = 0,035"));
     };
     linhaMin("parede", tp, dim_.areaMinimaGrupo[grupoFE]);
     linhaMin("quina, t = √(mh² + mv²)", tq, dim_.areaMinimaGrupo[grupoQE]);
@@ -681,29 +763,34 @@ TSecaoMemoria TPreparacao::Flexao() {
         const double req = dim_.telaGrupo[k] + nec;
         const double prov = dim_.telaGrupo[k] + aBarras;
         if (req <= 0 && prov <= 0) continue;
+        // A variação "abaixo" do critério de projeto deixa o programa escolher barras com menos
+        // área que a necessária; a face fica com menos aço que o exigido e não atende.
         const bool cobre = prov + 1e-9 >= req;
-        const bool ok = cobre || aBarras + 1e-4 >= nec * (1 - abaixo / 100);
-        if (ok && !cobre) dentroDaVariacao = true;
-        AcrescentarResumo(c_, {"Flexão", std::string(nomesGrupos[gr]).substr(0, 2), F(req, 2) + " cm²/m",
-                               F(prov, 2) + " cm²/m", prov > 0 ? F(req / prov, 2) : "–",
-                               Veredito(ok) + (ok && !cobre ? " *" : "")});
+        const bool naVariacao = !cobre && aBarras + 1e-4 >= nec * (1 - abaixo / 100);
+        if (naVariacao) dentroDaVariacao = true;
+        AcrescentarResumo(c_, {"Flexão (critério do programa)", nomesGrupos[gr], F(req, 2) + " cm²/m",
+                               F(prov, 2) + " cm²/m", prov > 0 ? F(req / prov, 2) : "–", Veredito(cobre)});
     }
     if (dentroDaVariacao)
-        s.Paragrafo("* As,barras abaixo de As,nec dentro da variação admitida no critério de projeto (" +
-                    F(abaixo, 2) + " % abaixo).");
+        s.Paragrafo("Onde η > 1,00 a área existente (telas e barras) fica abaixo da necessária: o programa "
+                    "aceitou as barras por estarem dentro da variação admitida no critério de projeto (" +
+                    F(abaixo, 2) + " % abaixo), mas a face fica com menos aço que o exigido e NÃO ATENDE.");
     if (ParouEm(etapaBarras)) Parada(s);
     return s;
 }
 
 TSecaoMemoria TPreparacao::Cortante() {
     TSecaoMemoria s{"Força cortante", {}};
-    s.Paragrafo("Lajes sem armadura transversal, junto à quina: na parede o elemento da seção an2, na base o "
-                "elemento antes de an4 (nos casos em serviço a face tracionada segue o deslocamento do topo "
-                "da parede). bw = 100 cm.");
-    s.Calculo("fctm = 0,3 · fck^(2/3);  τRd = 0,25 · (0,8 · fctm) / γc", Ref("8.2.5; 19.4.1"));
+    s.Paragrafo("Lajes sem armadura transversal, junto à quina: na parede o elemento que começa na seção an2 "
+                "(parede junto à mísula), na base o elemento que termina na seção an4 (base junto à mísula); "
+                "nos casos em serviço a face tracionada segue o deslocamento do topo da parede. bw = 100 cm. "
+                "É a regra do dimensionamento do programa; a verificação complementar refaz a cortante pela "
+                "NBR 6118:2014 (fctk,inf = 0,7 · fctm e o termo 0,15 · σcp), e o resumo traz as duas.");
+    s.Calculo("fctm = 0,3 · fck^(2/3) (fck em MPa);  τRd = 0,25 · (0,8 · fctm) / γc",
+              Criterio("a NBR 6118:2014, 8.2.5 e 19.4.1, usa fctk,inf = 0,7 · fctm"));
     s.Calculo(
         "k = |1,6 − d| ≥ 1 (d em m);  ρ1 = As / (bw · d) ≤ 0,02;  VRd1 = τRd · k · (1,2 + 40 · ρ1) · bw · d",
-        Ref("19.4.1"));
+        Criterio("forma da NBR 6118:2014, 19.4.1, sem o termo 0,15 · σcp"));
     if (!d_.verificacoes) {
         s.Aviso(
             "Verificação não registrada para estas armaduras (projeto aberto de arquivo com armaduras que o "
@@ -715,16 +802,17 @@ TSecaoMemoria TPreparacao::Cortante() {
             std::string(r.base ? "base" : "parede") + ", elem. " + std::to_string(r.elemento);
         s.Subtitulo(NomeCaso(r.caso) + " – " + local);
         s.Calculo("d = " + F(r.d, 2) + " cm;  k = " + F(r.k, 4) + ";  ρ1 = mín(" + F(r.As, 2) + " / (100 × " +
-                  F(r.d, 2) + "); 0,02) = " + F(r.rho1, 5) + ";  τRd = " + F(r.tauRd * 10, 4) + " MPa");
+                  F(r.d, 2) + "); 0,02) = " + F(r.rho1, 5) + ";  τRd = " + F(r.tauRd * 10, 4) +
+                  " MPa = " + F(r.tauRd, 5) + " kN/cm²");
         s.Calculo("VRd1 = " + F(r.tauRd, 5) + " × " + F(r.k, 4) + " × (1,2 + 40 × " + F(r.rho1, 5) +
-                      ") × 100 × " + F(r.d, 2) + " = " + F(r.VRd1, 2) + " kN/m",
-                  Ref("19.4.1"));
+                      ") × 100 × " + F(r.d, 2) + " = " + F(r.VRd1, 2) + " kN/m (τRd em kN/cm², bw e d em cm)",
+                  Criterio());
         const double eta = r.VRd1 > 0 ? r.V / r.VRd1 : 0;
         s.Calculo("VSd = " + F(r.V, 2) + " kN/m " + (r.atende ? "≤" : ">") + " VRd1 = " + F(r.VRd1, 2) +
                       " kN/m → " + Veredito(r.atende) + " (η = " + F(eta, 2) + ")",
                   {}, !r.atende);
-        AcrescentarResumo(c_, {"Cortante", local + ", caso " + std::to_string(r.caso), F(r.V, 2) + " kN/m",
-                               F(r.VRd1, 2) + " kN/m", F(eta, 2), Veredito(r.atende)});
+        AcrescentarResumo(c_, {"Cortante (critério do programa)", local + ", caso " + std::to_string(r.caso),
+                               F(r.V, 2) + " kN/m", F(r.VRd1, 2) + " kN/m", F(eta, 2), Veredito(r.atende)});
     }
     if (ParouEm(etapaCortante)) Parada(s);
     return s;
@@ -732,12 +820,19 @@ TSecaoMemoria TPreparacao::Cortante() {
 
 TSecaoMemoria TPreparacao::Fissuracao() {
     TSecaoMemoria s{"Fissuração", {}};
-    s.Paragrafo("Tensão no aço e abertura de fissuras com os esforços das seções (σs limitada a 270 MPa), "
-                "η1 = 2,25, Es = 210 000 MPa; As é a área existente na face tracionada (telas e barras).");
-    s.Calculo("σs = |M| / (0,9 · d · As) − N / As;  fctm = 0,3 · fck^(2/3)", Ref("17.3.3.2"));
-    s.Calculo("ρr = (π · φ² / 4) / (bcr · hcr), bcr = mín(15φ; 10 cm), hcr = 7,5φ + c", Ref("17.3.3.2"));
+    s.Paragrafo(std::string("Tensão no aço e abertura de fissuras com os esforços de cálculo das seções (σs "
+                            "limitada a 270 MPa), η1 = 2,25, Es = 210") +
+                espacoFixo +
+                "000 MPa; As é a área existente na face tracionada (telas e barras). É a regra do "
+                "dimensionamento do programa: a verificação complementar refaz a abertura de fissuras "
+                "pela NBR 6118:2014 com os esforços de serviço.");
+    const std::string origemFissuras =
+        "fórmulas da NBR 6118:2003, 17.3.3.2, com esforços de cálculo e σs ≤ 270 MPa";
+    s.Calculo("σs = |M| / (0,9 · d · As) − N / As;  fctm = 0,3 · fck^(2/3)", Criterio(origemFissuras));
+    s.Calculo("ρr = (π · φ² / 4) / (bcr · hcr), bcr = mín(15φ; 10 cm), hcr = 7,5φ + c",
+              Criterio(origemFissuras));
     s.Calculo("wk = mín{ φ/(12,5η1) · σs/Es · 3σs/fctm ; φ/(12,5η1) · σs/Es · (4/ρr + 45) }",
-              Ref("17.3.3.2"));
+              Criterio(origemFissuras));
     if (!d_.verificacoes) {
         s.Aviso(
             "Verificação não registrada para estas armaduras (projeto aberto de arquivo com armaduras que o "
@@ -754,12 +849,13 @@ TSecaoMemoria TPreparacao::Fissuracao() {
             const std::string local =
                 std::string(r.parede ? "parede" : "base") + (r.sinal > 0 ? " ext." : " int.");
             t.linhas.push_back({std::to_string(r.caso), local, r.armadura, F(r.M / 100, 2), F(r.N, 2),
-                                F(r.As, 2), F(r.sigma * 10, 1), F(r.fi * 10, 1), F(r.rhoR, 4), F(r.w1, 3),
-                                F(r.w2, 3), F(r.w, r.etapa == 1 ? 4 : 2), Veredito(r.atende)});
+                                F(r.As, 2), F(r.sigma * 10, 1), F(r.fi * 10, 1), F(r.rhoR, 4),
+                                F(r.w1, casasWk), F(r.w2, casasWk), F(r.w, casasWk), Veredito(r.atende)});
             const std::string lugar =
                 local + " (" + (r.etapa == 1 ? "tela" : "barras") + "), caso " + std::to_string(r.caso);
-            AcrescentarResumo(c_, {"Fissuração", lugar, "wk = " + F(r.w, 2) + " mm", F(r.wlim, 2) + " mm",
-                                   r.wlim > 0 ? F(r.w / r.wlim, 2) : "–", Veredito(r.atende)});
+            AcrescentarResumo(c_, {"Fissuração (critério do programa)", lugar, F(r.w, casasWk) + " mm",
+                                   F(r.wlim, casasWk) + " mm", r.wlim > 0 ? F(r.w / r.wlim, 2) : "–",
+                                   Veredito(r.atende)});
         }
         s.Paragrafo("M em kN·m/m, N em kN/m, As em cm²/m, σs em MPa, φ e w em mm; wk,lim = " +
                     F(Num(p_.wmax), 2) + " mm.");
@@ -793,7 +889,8 @@ TSecaoMemoria TPreparacao::Levantamento() {
     const TGeometriaCm& g = p_.secao;
     s.Calculo("V = (2 · (hl + hb) · hp + bl · hb + mh · mv) · ℓ = (2 × (" + F(g.hl, 2) + " + " + F(g.hb, 2) +
               ") × " + F(g.hp, 2) + " + " + F(g.bl, 2) + " × " + F(g.hb, 2) + " + " + F(g.mh, 2) + " × " +
-              F(g.mv, 2) + ") × " + F(l * 100, 2) + " / 10⁶ = " + F(r.volume, 4) + " m³ por peça");
+              F(g.mv, 2) + ") × " + F(l * 100, 2) + " / 10⁶ = " + F(r.volume, 4) +
+              " m³ por peça (medidas em cm; 1 m³ = 10⁶ cm³)");
     TTabelaMemoria t;
     t.cabecalhos = {"Posição", "Armadura", "Comprimento (cm)", "Quantidade", "Peso (kg)"};
     t.larguras = {0.18, 0.34, 0.18, 0.12, 0.18};
@@ -840,8 +937,8 @@ TSecaoMemoria TPreparacao::Levantamento() {
     s.Calculo("Aço por peça = telas + barras = " + F(r.pesoTelas, 2) + " + " + F(r.pesoBarras, 2) + " = " +
               F(r.pesoTelas + r.pesoBarras, 2) + " kg");
     s.Calculo("Taxa = aço / concreto = " + F(r.pesoTelas + r.pesoBarras, 2) + " / " + F(r.volume, 4) + " = " +
-              r.taxa);
-    s.Calculo("Para " + q + " peça(s): concreto " + r.concreto + "; aço " + r.aco);
+              Quilos(r.taxa));
+    s.Calculo("Para " + q + " peça(s): concreto " + r.concreto + "; aço " + Quilos(r.aco));
     s.Calculo("Custo = peças · (CA-50 · barras + CA-60 · telas + concreto · V) = " + q + " × (" +
               copia.precoCA50 + " × " + F(r.pesoBarras, 2) + " + " + copia.precoCA60 + " × " +
               F(r.pesoTelas, 2) + " + " + copia.precoConcreto + " × " + F(r.volume, 4) + ") = " + r.custo);
@@ -864,6 +961,8 @@ TConteudoMemoria TPreparacao::Executar() {
     c_.data =
         d_.data.empty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString() : d_.data;
     c_.programa = "Tervo – cálculo de canais U pré-moldados";
+    c_.id = MontarIdentificacao(p_, d_.cfg.fabricante, d_.cfg.projetista,
+                                c_.nomeProjeto == "Projeto sem nome" ? "" : c_.nomeProjeto, c_.data);
     c_.interrompido = !d_.sucesso;
     c_.situacao = d_.sucesso ? textoSucesso : textoInterrompido;
 
@@ -907,10 +1006,58 @@ TConteudoMemoria TPreparacao::Executar() {
 TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
     TConteudoMemoria c = TPreparacao(dados).Executar();
     // A verificação complementar só lê o estado; vale também para armaduras abertas de arquivo.
-    if (dados.sucesso)
-        AcrescentarVerificacaoNormativa(
-            c, dados.projeto, VerificarNormaNBR6118(dados.projeto, dados.modelo, dados.dim, dados.escolhas));
+    // As linhas dela entram no resumo final: o documento tem uma conclusão só.
+    if (dados.sucesso) {
+        const TVerificacaoNormativa v =
+            VerificarNormaNBR6118(dados.projeto, dados.modelo, dados.dim, dados.escolhas);
+        AcrescentarVerificacaoNormativa(c, dados.projeto, v);
+        AcrescentarResumoNorma(c, v);
+    }
+    ConcluirMemoria(c);
     return c;
+}
+
+void ConcluirMemoria(TConteudoMemoria& c) {
+    // Linhas repetidas (a mesma verificação, no mesmo lugar, com os mesmos valores) uma vez só.
+    std::vector<TLinhaResumo> unicas;
+    for (const TLinhaResumo& l : c.resumo)
+        if (std::find(unicas.begin(), unicas.end(), l) == unicas.end()) unicas.push_back(l);
+    c.resumo = std::move(unicas);
+
+    // As falhas agrupadas pela verificação, na ordem do resumo, com os lugares.
+    std::vector<std::pair<std::string, std::vector<std::string>>> falhas;
+    for (const TLinhaResumo& l : c.resumo) {
+        if (l[5].rfind("NÃO ATENDE", 0) != 0) continue;
+        auto it = std::find_if(falhas.begin(), falhas.end(), [&](const auto& f) { return f.first == l[0]; });
+        if (it == falhas.end()) {
+            falhas.push_back({l[0], {}});
+            it = falhas.end() - 1;
+        }
+        if (std::find(it->second.begin(), it->second.end(), l[1]) == it->second.end())
+            it->second.push_back(l[1]);
+    }
+    std::string lista;
+    for (size_t k = 0; k < falhas.size(); ++k) {
+        const auto& [verificacao, lugares] = falhas[k];
+        lista += (k ? "; " : "") + verificacao + " (";
+        for (size_t j = 0; j < lugares.size(); ++j)
+            lista += (j ? ", " : "") + lugares[j];
+        lista += ")";
+    }
+    c.atende = !c.interrompido && falhas.empty();
+    if (c.interrompido) {
+        c.conclusao = "Conclusão: o cálculo foi interrompido e as etapas seguintes não foram calculadas; a "
+                      "peça, como dimensionada, NÃO ATENDE à norma atual (NBR 6118:2014)";
+        c.conclusao += falhas.empty() ? "." : ". Não atendem: " + lista + ".";
+    } else if (!falhas.empty()) {
+        c.conclusao = "Conclusão: a peça, como dimensionada, NÃO ATENDE à norma atual (NBR 6118:2014). Não " +
+                      std::string(falhas.size() == 1 ? "atende: " : "atendem: ") + lista + ".";
+    } else {
+        c.conclusao =
+            "Conclusão: todas as verificações deste documento atendem, as do dimensionamento pelos "
+            "critérios do programa e as complementares pela NBR 6118:2014; a peça está dimensionada "
+            "para os dados acima.";
+    }
 }
 
 TEstadoCalculo CalcularCompleto(const TProjeto& projeto) {

@@ -13,6 +13,7 @@
 
 #include "arquivos/Configuracoes.h"
 #include "calculo/Armaduras.h"
+#include "calculo/Identificacao.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
 
@@ -40,8 +41,11 @@ struct TTabelaMemoria {
 struct TBlocoMemoria {
     TTipoBloco tipo = TTipoBloco::paragrafo;
     std::string texto;
-    std::string referencia; // à direita de uma linha de cálculo: "[NBR 6118:2014, 19.4.1]"
-    bool destaque = false;  // negrito (um "NÃO ATENDE" fica à vista)
+    // À direita de uma linha de cálculo: "[NBR 6118:2014, 19.4.1]" para uma linha que segue a
+    // norma atual, "[critério do programa (NBR 6118:2003, 8.2.8)]" para uma regra do programa,
+    // com a origem dela quando se sabe.
+    std::string referencia;
+    bool destaque = false; // negrito (um "NÃO ATENDE" fica à vista)
     TTabelaMemoria tabela;
 };
 
@@ -65,9 +69,17 @@ struct TConteudoMemoria {
     std::string obra, cliente, projetista;  // os nomes (vazios quando não informados)
     std::string fabricante, data, programa; // data "dd/mm/yyyy"
     std::string situacao;                   // o status do cálculo
+    // Emitente, responsável e CREA, obra, endereço e cidade, local e data, código e revisão:
+    // os mesmos campos que a prancha de armação imprime.
+    TIdentificacao id;
     bool interrompido = false;
     std::vector<TSecaoMemoria> secoes;
     std::vector<TLinhaResumo> resumo;
+    // O veredito do documento inteiro (as verificações do dimensionamento e as complementares):
+    // a conclusão do resumo, repetida na capa em "Situação do cálculo". Vazia: a pintura a
+    // monta do resumo com ConcluirMemoria.
+    bool atende = true;
+    std::string conclusao;
 };
 
 // Acrescenta uma seção no fim (antes do resumo, que a pintura sempre põe por último).
@@ -91,6 +103,11 @@ struct TDadosMemoria {
 };
 
 TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados);
+
+// O veredito a partir do resumo e da parada: `atende` e a conclusão ("Conclusão: ..."), que
+// diz quais verificações não atendem. PrepararMemoria já o chama; quem acrescenta linhas ao
+// resumo depois chama de novo.
+void ConcluirMemoria(TConteudoMemoria& c);
 
 // O estado de um cálculo completo (o comando Calcular, sem pausas) feito numa cópia do
 // projeto: é o que a memória documenta quando as armaduras atuais são as que ele escolhe.

@@ -15,7 +15,7 @@ std::string F(double v, int casas) {
 }
 
 int Casas(const std::string& item) {
-    return item == "ductilidade" || item == "fissuracao" ? 3 : 2;
+    return item == "ductilidade" ? 3 : 2; // wk com duas casas, como no resto da memória
 }
 
 std::string NomeItem(const std::string& item) {
@@ -98,6 +98,21 @@ void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projet
                         true,
                         {}});
     AcrescentarSecao(c, std::move(s));
+}
+
+void AcrescentarResumoNorma(TConteudoMemoria& c, const TVerificacaoNormativa& v) {
+    if (!v.executada) {
+        AcrescentarResumo(c, {"NBR 6118:2014 – verificação complementar", v.falha, "", "", "", "NÃO ATENDE"});
+        return;
+    }
+    for (const TLinhaNorma& l : v.linhas) {
+        // Um item que já nomeia a sua norma (a NBR 7188) fica com ele.
+        const std::string norma =
+            l.itemNorma.rfind("NBR ", 0) == 0 ? l.itemNorma : "NBR 6118:2014, " + l.itemNorma;
+        AcrescentarResumo(c,
+                          {norma + " – " + NomeItem(l.item), l.local, ComUnidade(l.solicitante, l),
+                           ComUnidade(l.resistente, l), F(l.razao(), 2), l.atende ? "ATENDE" : "NÃO ATENDE"});
+    }
 }
 
 } // namespace tervo

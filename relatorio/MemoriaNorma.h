@@ -10,4 +10,9 @@ namespace tervo {
 void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projeto,
                                      const TVerificacaoNormativa& v);
 
+// As linhas da verificação no resumo final, com a norma e o item na coluna da verificação
+// ("NBR 6118:2014, 19.4.1 – Cortante"); a conclusão do documento as cobre. Uma verificação não
+// executada vira uma linha que não atende.
+void AcrescentarResumoNorma(TConteudoMemoria& c, const TVerificacaoNormativa& v);
+
 } // namespace tervo

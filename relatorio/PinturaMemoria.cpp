@@ -25,7 +25,7 @@ constexpr double mm = dpiDesenho / 25.4;
 constexpr double margemLado = 15, margemTopo = 10, margemBase = 10; // mm
 constexpr double largura = (210 - 2 * margemLado) * mm;
 constexpr double altura = (297 - margemTopo - margemBase) * mm;
-constexpr double alturaCabecalho = 46, alturaRodape = 26;
+constexpr double alturaRodape = 26;
 
 // Corpos em pontos.
 constexpr double ptTexto = 9, ptTabela = 7.5, ptPequeno = 7.5, ptSecao = 11, ptSubtitulo = 9.5, ptTitulo = 13;
@@ -34,22 +34,52 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Uma palavra mais larga que a linha é partida em pedaços que cabem.
+void PartirPalavra(const QString& palavra, const QFontMetricsF& fm, double w, QStringList& linhas,
+                   QString& atual) {
+    QString resto = palavra;
+    while (fm.horizontalAdvance(resto) > w && resto.size() > 1) {
+        int n = resto.size() - 1;
+        while (n > 1 && fm.horizontalAdvance(resto.left(n)) > w)
+            --n;
+        linhas << resto.left(n);
+        resto = resto.mid(n);
+    }
+    atual = resto;
+}
+
 QStringList Quebrar(const QString& texto, const QFontMetricsF& fm, double w) {
     QStringList linhas;
     for (const QString& paragrafo : texto.split('\n')) {
         QString atual;
         for (const QString& palavra : paragrafo.split(' ', Qt::SkipEmptyParts)) {
             const QString tentativa = atual.isEmpty() ? palavra : atual + ' ' + palavra;
-            if (atual.isEmpty() || fm.horizontalAdvance(tentativa) <= w) {
+            if (fm.horizontalAdvance(tentativa) <= w) {
                 atual = tentativa;
             } else {
-                linhas << atual;
-                atual = palavra;
+                if (!atual.isEmpty()) linhas << atual;
+                PartirPalavra(palavra, fm, w, linhas, atual);
             }
         }
         linhas << atual;
     }
     return linhas;
+}
+
+// No máximo `n` linhas; a última, se sobrar texto, termina com "…".
+QStringList Encurtar(QStringList linhas, int n, const QFontMetricsF& fm, double w) {
+    if (linhas.size() <= n) return linhas;
+    QString ultima = linhas[n - 1] + ' ' + linhas[n];
+    while (linhas.size() > n)
+        linhas.removeLast();
+    while (!ultima.isEmpty() && fm.horizontalAdvance(ultima + QStringLiteral("…")) > w)
+        ultima.chop(1);
+    linhas[n - 1] = ultima.trimmed() + QStringLiteral("…");
+    return linhas;
+}
+
+std::string OuNao(const std::string& s, const char* padrao) {
+    return s.empty() ? std::string(padrao) : s;
 }
 
 class TPaginador {
@@ -59,6 +89,7 @@ class TPaginador {
         : d_(d), p_(p), c_(c), total_(total), paginasSecoes_(paginasSecoes) {
         dpi_ = std::max(1, d.logicalDpiY());
         if (p_) p_->scale(d.logicalDpiX() / dpiDesenho, d.logicalDpiY() / dpiDesenho);
+        MontarCabecalho();
     }
 
     void Documento();
@@ -101,13 +132,14 @@ class TPaginador {
     }
 
     double fundo() const { return altura - alturaRodape; }
+    void MontarCabecalho();
     bool Cabe(double h) const { return y_ + h <= fundo(); }
     void Moldura();
     void NovaPagina() {
         if (p_) d_.newPage();
         ++pagina_;
         Moldura();
-        y_ = alturaCabecalho;
+        y_ = alturaCabecalho_;
     }
 
     void Capa();
@@ -128,29 +160,76 @@ class TPaginador {
     int dpi_ = 96;
     int pagina_ = 1;
     double y_ = 0;
+    // O cabeçalho de toda página, montado uma vez: cada campo em até duas linhas.
+    QString cabTitulo, cabCodigo;
+    QStringList cabEmitente, cabProjetista, cabObra;
+    double alturaCabecalho_ = 46;
     int secao_ = 0, subsecao_ = 0;
 };
 
+void TPaginador::MontarCabecalho() {
+    const QFont f = Fonte(ptPequeno), fn = Fonte(ptPequeno, true);
+    const QFontMetricsF m = Metricas(f), mn = Metricas(fn);
+    const TIdentificacao& id = c_.id;
+    const std::string codigo = id.codigo.empty() ? c_.nomeProjeto : id.codigo;
+    cabCodigo = Q("Código: " + codigo + " · Rev. " + OuNao(id.revisao, "0") + " · Data: " + c_.data);
+    const double wCodigo = mn.horizontalAdvance(cabCodigo);
+    // O título curto: o tipo do documento e as medidas da seção (o fim do título da capa).
+    const size_t espaco = c_.titulo.find_last_of(' ');
+    cabTitulo = Q("MEMÓRIA DE CÁLCULO – CANAL U" +
+                  (espaco == std::string::npos ? std::string() : c_.titulo.substr(espaco)));
+    if (mn.horizontalAdvance(cabTitulo) > largura - wCodigo - 12) {
+        while (!cabTitulo.isEmpty() && mn.horizontalAdvance(cabTitulo + "…") > largura - wCodigo - 12)
+            cabTitulo.chop(1);
+        cabTitulo = cabTitulo.trimmed() + "…";
+    }
+    // Emitente à esquerda, responsável à direita; a obra com o endereço e a cidade embaixo.
+    const double wEsq = largura * 0.55 - 8, wDir = largura * 0.45;
+    const std::string projetista =
+        OuNao(!id.projetista.empty() ? id.projetista : c_.projetista, "não informado");
+    cabEmitente = Encurtar(
+        Quebrar(Q("Emitente: " + OuNao(!id.emitente.empty() ? id.emitente : c_.fabricante, "não informado")),
+                m, wEsq),
+        2, m, wEsq);
+    cabProjetista = Encurtar(
+        Quebrar(Q("Projetista: " + projetista + (id.crea.empty() ? "" : " – CREA " + id.crea)), m, wDir), 2,
+        m, wDir);
+    std::string obra = "Obra: " + OuNao(!id.obra.empty() ? id.obra : c_.obra, "não informada");
+    for (const std::string* parte : {&id.endereco, &id.cidade})
+        if (!parte->empty()) obra += " – " + *parte;
+    cabObra = Encurtar(Quebrar(Q(obra), m, largura), 2, m, largura);
+    const double ls = m.lineSpacing();
+    alturaCabecalho_ = mn.lineSpacing() +
+                       (std::max(cabEmitente.size(), cabProjetista.size()) + cabObra.size()) * ls + 4 + 14;
+}
+
 void TPaginador::Moldura() {
     const QFont f = Fonte(ptPequeno), fn = Fonte(ptPequeno, true);
-    const double ls = Metricas(f).lineSpacing();
-    Texto(0, 0, Q("MEMÓRIA DE CÁLCULO – " + c_.nomeProjeto), fn);
-    Texto(largura, 0, Q("Data: " + c_.data), f, true);
-    Texto(0, ls, Q("Obra: " + (c_.obra.empty() ? std::string("não informada") : c_.obra)), f);
-    Texto(largura, ls,
-          Q("Projetista: " + (c_.projetista.empty() ? std::string("não informado") : c_.projetista)), f,
-          true);
-    Linha(0, 2 * ls + 4, largura, 2 * ls + 4);
+    const QFontMetricsF m = Metricas(f);
+    const double ls = m.lineSpacing();
+    Texto(0, 0, cabTitulo, fn);
+    Texto(largura, 0, cabCodigo, fn, true);
+    double y = Metricas(fn).lineSpacing();
+    for (int k = 0; k < cabEmitente.size(); ++k)
+        Texto(0, y + k * ls, cabEmitente[k], f);
+    for (int k = 0; k < cabProjetista.size(); ++k)
+        Texto(largura, y + k * ls, cabProjetista[k], f, true);
+    y += std::max(cabEmitente.size(), cabProjetista.size()) * ls;
+    for (const QString& l : cabObra) {
+        Texto(0, y, l, f);
+        y += ls;
+    }
+    Linha(0, y + 4, largura, y + 4);
     const double yr = altura - alturaRodape + 8;
     Linha(0, yr, largura, yr);
-    Texto(0, yr + 4, Q(c_.programa + " · Rev. 0"), f);
+    Texto(0, yr + 4, Q(c_.programa), f);
     Texto(largura, yr + 4, QStringLiteral("Página %1 de %2").arg(pagina_).arg(total_), fn, true);
 }
 
 void TPaginador::Capa() {
     const QFont ft = Fonte(ptTitulo, true), f = Fonte(ptTexto), fn = Fonte(ptTexto, true);
     const QFontMetricsF mt = Metricas(ft), m = Metricas(f);
-    y_ = alturaCabecalho + 10;
+    y_ = alturaCabecalho_ + 10;
     const QStringList titulo = Quebrar(Q(c_.titulo), mt, largura - 20);
     const double ht = titulo.size() * mt.lineSpacing() + 20;
     Retangulo(QRectF(0, y_, largura, ht), Qt::transparent, Qt::black, 1.2);
@@ -161,27 +240,54 @@ void TPaginador::Capa() {
     }
     y_ += ht + 14;
 
-    const auto campo = [&](const std::string& rotulo, const std::string& valor) {
+    // Os valores longos quebram na coluna deles (a capa não corta nada).
+    const double xValor = 170;
+    const auto campo = [&](const std::string& rotulo, const std::string& valor, bool negrito = false) {
         Texto(0, y_, Q(rotulo), fn);
-        Texto(150, y_, Q(valor.empty() ? std::string("—") : valor), f);
-        y_ += m.lineSpacing() + 2;
+        const QFont& fv = negrito ? fn : f;
+        for (const QString& l :
+             Quebrar(Q(valor.empty() ? std::string("—") : valor), Metricas(fv), largura - xValor)) {
+            Texto(xValor, y_, l, fv);
+            y_ += m.lineSpacing();
+        }
+        y_ += 2;
     };
+    const TIdentificacao& id = c_.id;
+    const auto ou = [](const std::string& a, const std::string& b) { return a.empty() ? b : a; };
+    campo("Emitente:",
+          ou(id.emitente, c_.fabricante) + (id.emitenteLocal.empty() ? "" : " – " + id.emitenteLocal));
     campo("Projeto:", c_.nomeProjeto);
-    campo("Obra:", c_.obra);
-    campo("Cliente:", c_.cliente);
-    campo("Fabricante:", c_.fabricante);
-    campo("Responsável técnico:", c_.projetista);
-    campo("CREA / ART:", "______________________ / ______________________");
-    campo("Data:", c_.data);
+    campo("Código do documento:", ou(id.codigo, c_.nomeProjeto));
+    campo("Revisão:", OuNao(id.revisao, "0"));
+    campo("Obra:", ou(id.obra, c_.obra));
+    campo("Endereço da obra:", id.endereco);
+    campo("Cidade:", id.cidade);
+    campo("Cliente:", ou(id.cliente, c_.cliente));
+    campo("Responsável técnico:", ou(id.projetista, c_.projetista));
+    campo("CREA:", id.crea.empty() ? std::string("______________________") : id.crea);
+    campo("ART:", "______________________");
+    campo("Local e data:",
+          id.local.empty() ? "______________________, " + c_.data : id.local + ", " + c_.data);
     campo("Programa:", c_.programa);
+    // A situação traz o veredito do documento inteiro, em negrito quando não atende.
     campo("Situação do cálculo:", c_.situacao);
+    const std::string conclusao = c_.conclusao;
+    if (!conclusao.empty()) {
+        y_ -= 2;
+        for (const QString& l : Quebrar(Q(conclusao), Metricas(c_.atende ? f : fn), largura - xValor)) {
+            Texto(xValor, y_, l, c_.atende ? f : fn);
+            y_ += m.lineSpacing();
+        }
+        y_ += 2;
+    }
     y_ += 8;
 
     TTabelaMemoria rev;
     rev.cabecalhos = {"Rev.", "Data", "Descrição", "Elaborado", "Verificado", "Aprovado"};
     rev.larguras = {0.07, 0.13, 0.3, 0.2, 0.15, 0.15};
     rev.esquerda = {true, true, true, true, true, true};
-    rev.linhas = {{"0", c_.data, "Emissão inicial", c_.projetista, "", ""}};
+    rev.linhas = {{OuNao(c_.id.revisao, "0"), c_.data, "Emissão inicial",
+                   c_.id.projetista.empty() ? c_.projetista : c_.id.projetista, "", ""}};
     Subtitulo("Revisões");
     Tabela(rev);
 
@@ -237,15 +343,25 @@ void TPaginador::LinhaCalculo(const TBlocoMemoria& b) {
     const QFontMetricsF m = Metricas(f), mr = Metricas(fr);
     const double recuo = 10;
     const QString ref = Q(b.referencia);
-    const double wr = ref.isEmpty() ? 0 : mr.horizontalAdvance(ref) + 10;
+    // Uma procedência longa (um critério do programa com a sua origem) desce para a linha de
+    // baixo, alinhada à direita, em vez de estreitar a fórmula.
+    const double wr0 = ref.isEmpty() ? 0 : mr.horizontalAdvance(ref) + 10;
+    const bool refAbaixo = wr0 > 0.34 * largura;
+    const double wr = refAbaixo ? 0 : wr0;
     const QStringList linhas = Quebrar(Q(b.texto), m, largura - recuo - 14 - wr);
     for (int k = 0; k < linhas.size(); ++k) {
-        if (!Cabe(m.lineSpacing())) NovaPagina();
+        if (!Cabe(m.lineSpacing() + (refAbaixo && k + 1 == linhas.size() ? mr.lineSpacing() : 0)))
+            NovaPagina();
         Texto(recuo + (k ? 14 : 0), y_, linhas[k], f);
-        if (k == 0 && !ref.isEmpty())
+        if (k == 0 && !ref.isEmpty() && !refAbaixo)
             Texto(largura, y_ + (m.ascent() - mr.ascent()), ref, fr, true, QColor(70, 70, 70));
         y_ += m.lineSpacing();
     }
+    if (refAbaixo)
+        for (const QString& l : Quebrar(ref, mr, largura - recuo - 14)) {
+            Texto(largura, y_, l, fr, true, QColor(70, 70, 70));
+            y_ += mr.lineSpacing();
+        }
     y_ += 2;
 }
 
@@ -341,37 +457,32 @@ void TPaginador::Resumo(int n) {
     } else {
         TTabelaMemoria t;
         t.cabecalhos = {"Verificação", "Local", "Solicitante", "Resistente / limite", "Sd/Rd", "Situação"};
-        t.larguras = {0.14, 0.3, 0.16, 0.16, 0.09, 0.15};
+        t.larguras = {0.2, 0.28, 0.14, 0.14, 0.08, 0.16};
         t.esquerda = {true, true, false, false, false, true};
         for (const TLinhaResumo& l : c_.resumo)
             t.linhas.push_back({l.begin(), l.end()});
         Tabela(t);
     }
-    const bool falha = std::any_of(c_.resumo.begin(), c_.resumo.end(),
-                                   [](const TLinhaResumo& l) { return l[5] == "NÃO ATENDE"; });
-    if (c_.interrompido)
-        Paragrafo("Conclusão: o cálculo foi interrompido (" + c_.situacao +
-                      "); a peça não está dimensionada para estes dados.",
-                  true);
-    else if (falha)
-        Paragrafo("Conclusão: há verificação que NÃO ATENDE.", true);
-    else
-        Paragrafo("Conclusão: todas as verificações atendem; a peça está dimensionada para os dados acima.",
-                  true);
+    Paragrafo(c_.conclusao, true);
 
     const QFont f = Fonte(ptTexto);
     const double ls = Metricas(f).lineSpacing();
     if (!Cabe(5 * ls + 40)) NovaPagina();
     y_ += 40;
-    Texto(0, y_, Q("Local e data: ______________________, " + c_.data), f);
+    Texto(0, y_,
+          Q("Local e data: " +
+            (c_.id.local.empty() ? "______________________, " + c_.data : c_.id.LocalEData())),
+          f);
     y_ += 3 * ls;
     const double x0 = largura / 2 - 150, x1 = largura / 2 + 150;
     Linha(x0, y_, x1, y_);
     y_ += 4;
-    const QString nome = Q(c_.projetista.empty() ? std::string("Responsável técnico") : c_.projetista);
+    const std::string responsavel = c_.id.projetista.empty() ? c_.projetista : c_.id.projetista;
+    const QString nome = Q(responsavel.empty() ? std::string("Responsável técnico") : responsavel);
     Texto((largura - Metricas(f).horizontalAdvance(nome)) / 2, y_, nome, f);
     y_ += ls;
-    const QString crea = QStringLiteral("CREA: ______________   ART: ______________");
+    const QString crea = Q("CREA: " + (c_.id.crea.empty() ? std::string("______________") : c_.id.crea) +
+                           "   ART: ______________");
     Texto((largura - Metricas(f).horizontalAdvance(crea)) / 2, y_, crea, f);
     y_ += ls;
 }
@@ -410,7 +521,15 @@ void TPaginador::Documento() {
 
 } // namespace
 
-bool PintarMemoria(QPagedPaintDevice& d, const TConteudoMemoria& c) {
+bool PintarMemoria(QPagedPaintDevice& d, const TConteudoMemoria& c0) {
+    // Um conteúdo montado sem a preparação (ou com linhas acrescentadas ao resumo depois
+    // dela) recebe aqui a sua conclusão.
+    TConteudoMemoria concluido;
+    if (c0.conclusao.empty()) {
+        concluido = c0;
+        ConcluirMemoria(concluido);
+    }
+    const TConteudoMemoria& c = c0.conclusao.empty() ? concluido : c0;
     d.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                 QMarginsF(margemLado, margemTopo, margemLado, margemBase),
                                 QPageLayout::Millimeter));

@@ -167,8 +167,14 @@ class TesteMemoria : public QObject {
             QVERIFY(ultima.contains("NÃO ATENDE"));
             QCOMPARE(c.resumo.back()[5], std::string("NÃO ATENDE"));
         } else {
-            for (const TLinhaResumo& l : c.resumo)
-                QVERIFY2(l[5].rfind("ATENDE", 0) == 0, qPrintable(QString::fromStdString(l[0] + " " + l[1])));
+            // O veredito do documento cobre cada linha do resumo (as complementares incluídas).
+            bool falha = false;
+            for (const TLinhaResumo& l : c.resumo) {
+                QVERIFY2(l[5] == "ATENDE" || l[5] == "NÃO ATENDE",
+                         qPrintable(QString::fromStdString(l[0] + " " + l[1])));
+                falha = falha || l[5] == "NÃO ATENDE";
+            }
+            QCOMPARE(c.atende, !falha);
             QVERIFY(Texto(*Secao(c, "Levantamento de materiais e custo"))
                         .contains(QString::fromStdString(esperado["custo"]["custo"].texto())));
             // Cada linha do levantamento leva a posição N do quadro de aço do desenho, com o
@@ -227,7 +233,7 @@ class TesteMemoria : public QObject {
     // buscável (sem ligaduras); a tabela dos elementos atravessa páginas com o cabeçalho.
     void PaginasDoPdf() {
         Memoria mem("exemplo_veiculo_agua");
-        mem.conteudo.projetista = "Eng. Fulano de Tal";
+        mem.conteudo.id.projetista = "Eng. Fulano de Tal";
         QTemporaryDir pasta;
         const QString pdf = pasta.filePath("m.pdf");
         QCOMPARE(GravarMemoriaPdf(pdf.toStdString(), mem.conteudo), std::string());
@@ -237,8 +243,8 @@ class TesteMemoria : public QObject {
         for (int k = 1; k <= n; ++k) {
             const QString t = PalavrasPagina(pdf, k);
             QVERIFY2(t.contains(QStringLiteral("Página %1 de %2").arg(k).arg(n)), qPrintable(t.left(200)));
-            QVERIFY(t.contains("MEMÓRIA DE CÁLCULO – exemplo_veiculo_agua.tvo"));
-            QVERIFY(t.contains("Data: 18/12/2026"));
+            QVERIFY(t.contains("MEMÓRIA DE CÁLCULO – CANAL U 250×180"));
+            QVERIFY(t.contains("Código: exemplo_veiculo_agua-R0 · Rev. 0 · Data: 18/12/2026"));
             QVERIFY(t.contains("Projetista: Eng. Fulano de Tal"));
             if (t.contains("L (cm)") && t.contains("I (cm⁴)")) ++paginasComElementos;
         }
@@ -246,7 +252,7 @@ class TesteMemoria : public QObject {
         const QString tudo = Executar("pdftotext", {pdf, "-"});
         for (const char* frase : {"Fissuração", "fissuras", "Verificação", "fck", "Ka = tg²(45° − φ/2)",
                                   "VRd1 = τRd · k · (1,2 + 40 · ρ1)", "Resumo das verificações",
-                                  "Conclusão: todas as verificações atendem"})
+                                  "Conclusão: a peça, como dimensionada, NÃO ATENDE à norma atual"})
             QVERIFY2(tudo.contains(QString::fromUtf8(frase)), frase);
     }
 

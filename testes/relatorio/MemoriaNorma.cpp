@@ -63,14 +63,15 @@ class MemoriaNorma : public QObject {
             QCOMPARE(t->linhas[k][6], m.v.linhas[k].itemNorma);
         }
         // Abertura com a unidade; a conclusão da seção conta as três que não atendem, e o resumo
-        // final continua o do dimensionamento do programa.
+        // final traz todas as linhas dela, para a conclusão do documento as cobrir.
         QCOMPARE(t->linhas.back()[2].substr(t->linhas.back()[2].size() - 3), std::string(" mm"));
         QCOMPARE(s->blocos.back().texto,
                  std::string("Conclusão da verificação complementar: 3 verificações não "
                              "atendem à NBR 6118:2014 (o dimensionamento acima segue as "
                              "regras do programa)."));
         QVERIFY(s->blocos.back().destaque);
-        QCOMPARE(NoResumo(m.c, "NBR 6118"), 0);
+        QCOMPARE(NoResumo(m.c, "NBR 6118:2014, "), static_cast<int>(m.v.linhas.size()));
+        QVERIFY(!m.c.atende);
         // fctm do concreto de 30 MPa na linha de cálculo.
         bool fctm = false;
         for (const TBlocoMemoria& b : s->blocos)
