@@ -881,53 +881,37 @@ TSecaoMemoria TPreparacao::Levantamento() {
     TSecaoMemoria s{"Levantamento de materiais e custo", {}};
     TProjeto copia = p_; // o custo normaliza os textos do projeto: aqui, numa cópia
     const TResultadoCusto r = CalcularCusto(copia, d_.escolhas);
-    // As parcelas de aço que o custo soma (paredes e quinas contadas nos dois lados).
-    const TLevantamentoAco aco = LevantarAco(p_, d_.escolhas);
-    const std::array<double, 4> pesoTela = {2 * aco.telaFE, 2 * aco.telaFI, aco.telaBE, aco.telaBI};
-    const TComprimentosTelas ct = ComprimentosTelas(p_);
     const double l = ComprimentoPecaCm(p_) / 100;
     const TGeometriaCm& g = p_.secao;
     s.Calculo("V = (2 · (hl + hb) · hp + bl · hb + mh · mv) · ℓ = (2 × (" + F(g.hl, 2) + " + " + F(g.hb, 2) +
               ") × " + F(g.hp, 2) + " + " + F(g.bl, 2) + " × " + F(g.hb, 2) + " + " + F(g.mh, 2) + " × " +
               F(g.mv, 2) + ") × " + F(l * 100, 2) + " / 10⁶ = " + F(r.volume, 4) +
               " m³ por peça (medidas em cm; 1 m³ = 10⁶ cm³)");
-    TTabelaMemoria t;
-    t.cabecalhos = {"Posição", "Armadura", "Comprimento (cm)", "Quantidade", "Peso (kg)"};
-    t.larguras = {0.18, 0.34, 0.18, 0.12, 0.18};
-    t.esquerda = {true, true};
-    // As posições N são as do detalhamento do relatório e do desenho de armação.
-    const TListaTela* listas[] = {&d_.escolhas.CTelFE, &d_.escolhas.CTelFI, &d_.escolhas.CTelBE,
-                                  &d_.escolhas.CTelBI};
-    const int comp[] = {ct.FE, ct.FI, ct.BE, ct.BI};
-    // Os nomes das posições vêm da numeração única do quadro de aço.
+    // Uma linha por posição do quadro de aço, com a numeração única e a chamada do desenho de
+    // armação (o gancho incluído). O peso do custo é o das barras por metro vezes ℓ, como a
+    // janela do custo soma; o do quadro, o das barras inteiras da peça com a massa nominal.
     const TQuadroAco quadro = MontarQuadroAco(p_, d_.escolhas);
-    auto nomeDe = [&](bool tela, const std::string& lugar) {
-        for (const TLinhaQuadro& q : quadro.linhas)
-            if (q.tela == tela && q.lugar == lugar) return q.posicao + " – ";
-        return std::string();
-    };
-    const char* lugaresTela[] = {"FE", "FI", "BE", "BI"};
-    const char* quant[] = {"2", "2", "1", "1"};
-    for (int k = 0; k < 4; ++k) {
-        const int i = listas[k]->selecionado;
-        const std::string tela = i >= 0 && i < static_cast<int>(catalogoTelas.size())
-                                     ? std::string(catalogoTelas[static_cast<size_t>(i)].designacao) + " (" +
-                                           F(catalogoTelas[static_cast<size_t>(i)].pesoPorArea, 2) +
-                                           " kg/m²) × " + F(l, 2) + " m"
-                                     : "sem tela";
-        t.linhas.push_back({nomeDe(true, lugaresTela[k]) + "Tela " + lugaresTela[k], tela,
-                            std::to_string(comp[k]), quant[k], F(pesoTela[static_cast<size_t>(k)], 2)});
+    TTabelaMemoria t;
+    t.cabecalhos = {"Posição", "Chamada do desenho", "C (cm)",
+                    "Quant.",  "Peso no custo (kg)", "Peso no quadro (kg)"};
+    t.larguras = {0.17, 0.37, 0.09, 0.08, 0.145, 0.145};
+    t.esquerda = {true, true};
+    bool gancho = false;
+    for (const TLinhaQuadro& q : quadro.linhas) {
+        const std::string nome = q.lugar == "GANCHO" ? std::string("Gancho")
+                                 : q.tela            ? "Tela " + q.lugar
+                                                     : "Barras " + q.lugar;
+        gancho = gancho || !q.noCusto;
+        t.linhas.push_back({q.posicao + " – " + nome, ChamadaPosicao(q), F(q.comprimentoUnitario, 0),
+                            F(q.quantidade, 0), q.noCusto ? F(q.pesoCusto, 2) : "fora do custo",
+                            F(q.peso, 2)});
     }
-    for (int gr = 1; gr <= nGrupos; ++gr) {
-        const auto lida = LerOpcaoBarras(d_.escolhas.barras(gr).texto());
-        if (!lida) continue;
-        t.linhas.push_back({nomeDe(false, codigoGrupo[static_cast<size_t>(gr)]) + "Barras " +
-                                codigoGrupo[static_cast<size_t>(gr)],
-                            std::to_string(lida->quantidade) + " ø" + F(lida->diametroMm, 1) +
-                                " por metro × " + F(l, 2) + " m",
-                            F(lida->comprimentoCm, 0), gr <= grupoQI ? "2" : "1",
-                            F((gr <= grupoQI ? 2 : 1) * aco.barras[static_cast<size_t>(gr)], 2)});
-    }
+    s.Paragrafo("Telas: " + F(l, 2) + " m de largura (o comprimento da peça) pelo comprimento C, nas " +
+                "duas paredes quando a posição é de parede; barras: quantidade inteira na peça, com o "
+                "espaçamento do desenho. Massa nominal das barras 7850 kg/m³ · π·ø²/4 (NBR 7480); das telas, "
+                "a do catálogo.");
+    if (gancho)
+        s.Paragrafo("O gancho do detalhamento entra no quadro de aço, mas não no consumo de aço do custo.");
     s.Tabela(std::move(t));
     if (!r.ok) {
         s.Aviso(r.mensagem);

@@ -6,6 +6,7 @@
 
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
+#include "desenho/Armacao.h"
 #include "relatorio/Relatorio.h"
 
 namespace tervo {
@@ -224,14 +225,28 @@ std::string TextoBarras(const TListaBarras& b) {
 
 void Detalhamento(const TProjeto& p, const TEscolhas& e, TConteudoRelatorio& c) {
     const TComprimentosTelas comp = ComprimentosTelas(p);
-    const auto tela = [](const char* n, const TListaTela& t, int comprimento) {
-        return std::string(n) + " = " + Designacao(t) + " c=" + F0(comprimento) + "cm";
+    // Os rótulos N1 a N11 são os da figura fixa do detalhamento; cada valor leva entre
+    // parênteses a posição da numeração única (a do desenho de armação e da memória).
+    const TQuadroAco quadro = MontarQuadroAco(p, e);
+    const auto posicao = [&](bool tela, const std::string& lugar, std::string valor) {
+        for (const TLinhaQuadro& l : quadro.linhas)
+            if (l.tela == tela && l.lugar == lugar) {
+                while (!valor.empty() && valor.back() == ' ')
+                    valor.pop_back();
+                return valor + " (" + l.posicao + ")";
+            }
+        return valor;
     };
-    c.telas = {tela("N1", e.CTelFE, comp.FE), tela("N5", e.CTelFI, comp.FI), tela("N6", e.CTelBI, comp.BI),
-               tela("N9", e.CTelBE, comp.BE)};
-    c.barras = {"N2 = " + TextoBarras(e.CBarFE),  "N4 = " + TextoBarras(e.CBarFI),
-                "N7 = " + TextoBarras(e.CBarBI),  "N8 = " + TextoBarras(e.CBarBE),
-                "N10 = " + TextoBarras(e.CBarQE), "N11 = " + TextoBarras(e.CBarQI)};
+    const auto tela = [&](const char* n, const char* lugar, const TListaTela& t, int comprimento) {
+        return std::string(n) + " = " + posicao(true, lugar, Designacao(t) + " c=" + F0(comprimento) + "cm");
+    };
+    const auto barras = [&](const char* n, const char* lugar, const TListaBarras& b) {
+        return std::string(n) + " = " + posicao(false, lugar, TextoBarras(b));
+    };
+    c.telas = {tela("N1", "FE", e.CTelFE, comp.FE), tela("N5", "FI", e.CTelFI, comp.FI),
+               tela("N6", "BI", e.CTelBI, comp.BI), tela("N9", "BE", e.CTelBE, comp.BE)};
+    c.barras = {barras("N2", "FE", e.CBarFE), barras("N4", "FI", e.CBarFI),  barras("N7", "BI", e.CBarBI),
+                barras("N8", "BE", e.CBarBE), barras("N10", "QE", e.CBarQE), barras("N11", "QI", e.CBarQI)};
     c.ganchos = {"N3 = 3 d6,3 c=100 cm"};
 }
 

@@ -44,7 +44,7 @@ QImage CarregarFigura(const QString& pasta, const QString& nome) {
 }
 
 // O menor corpo a que um valor longo é reduzido para caber na sua coluna.
-constexpr double pontosMinimos = 5;
+constexpr double pontosMinimos = 6; // abaixo disso o texto impresso não se lê
 
 class TPaginas {
   public:

@@ -135,7 +135,7 @@ struct TCaixaTexto {
 // guarda a caixa de cada texto pintado.
 //
 // Um texto longo (serviços, endereço, e-mail, nome do solo...) não passa do fim da sua
-// coluna: os valores da linha diminuem até caber (até 5 pt) e, se nem assim, são cortados
+// coluna: os valores da linha diminuem até caber (até 6 pt) e, se nem assim, são cortados
 // com "…".
 bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c, const TImagensRelatorio& im,
                      std::vector<TCaixaTexto>* caixas = nullptr);

@@ -1,6 +1,7 @@
 // Os textos do relatório a partir do projeto, do modelo e das escolhas, sem pintar.
 #include <QtTest>
 
+#include "desenho/Armacao.h"
 #include "relatorio/Relatorio.h"
 
 using namespace tervo;
@@ -211,17 +212,26 @@ class TesteConteudo : public QObject {
         p.escolhas.CBarFI = {{textoSemBarras, "7 d8,0 c=415cm  -  (3,5% abaixo)"}, 1};
         p.escolhas.CBarQE = {{"5 d10,0 c=120cm  -  minima"}, 0};
         const TConteudoRelatorio c = p.Preparar();
+        // Depois de cada valor, a posição da numeração única do quadro de aço (a do desenho).
+        const TQuadroAco quadro = MontarQuadroAco(p.projeto, p.escolhas);
+        const auto pos = [&](bool tela, const char* lugar) {
+            for (const TLinhaQuadro& l : quadro.linhas)
+                if (l.tela == tela && l.lugar == lugar) return QString::fromStdString(" (" + l.posicao + ")");
+            return QString("?");
+        };
+        QCOMPARE(pos(true, "FE"), QString(" (T1)"));
         // Seção padrão com cobrimento de 3 cm: FE = (200 + 15 - 7) + (15 + 15 + 30 - 3,5) = 264,5 -> 265.
         QCOMPARE(QString::fromStdString(c.telas.at(0)),
-                 QString("N1 = %1 c=265cm").arg(catalogoTelas[3].designacao));
-        QCOMPARE(QString::fromStdString(c.telas.at(1)), QString("N5 = L113 c=200cm"));
+                 QString("N1 = %1 c=265cm").arg(catalogoTelas[3].designacao) + pos(true, "FE"));
+        QCOMPARE(QString::fromStdString(c.telas.at(1)), QString("N5 = L113 c=200cm") + pos(true, "FI"));
         QCOMPARE(QString::fromStdString(c.telas.at(3)),
-                 QString("N9 = L785 c=%1cm").arg((2 * 15 - 7 + 300) + 2 * (15 + 15 + 30 - 3.5)));
+                 QString("N9 = L785 c=%1cm").arg((2 * 15 - 7 + 300) + 2 * (15 + 15 + 30 - 3.5)) +
+                     pos(true, "BE"));
         QCOMPARE(QString::fromStdString(c.telas.at(2)),
-                 QString("N6 = %1 c=307cm").arg(catalogoTelas[2].designacao));
+                 QString("N6 = %1 c=307cm").arg(catalogoTelas[2].designacao) + pos(true, "BI"));
         QCOMPARE(QString::fromStdString(c.barras.at(0)), QString("N2 = -------"));
-        QCOMPARE(QString::fromStdString(c.barras.at(1)), QString("N4 = 7 d8,0 c=415cm  "));
-        QCOMPARE(QString::fromStdString(c.barras.at(4)), QString("N10 = 5 d10,0 c=120cm  "));
+        QCOMPARE(QString::fromStdString(c.barras.at(1)), QString("N4 = 7 d8,0 c=415cm") + pos(false, "FI"));
+        QCOMPARE(QString::fromStdString(c.barras.at(4)), QString("N10 = 5 d10,0 c=120cm") + pos(false, "QE"));
         // Lista sem seleção: nada depois do sinal de igual.
         QCOMPARE(QString::fromStdString(c.barras.at(5)), QString("N11 = "));
         QCOMPARE(QString::fromStdString(c.ganchos.at(0)), QString("N3 = 3 d6,3 c=100 cm"));

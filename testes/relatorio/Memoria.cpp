@@ -183,18 +183,19 @@ class TesteMemoria : public QObject {
                 Tabela(*Secao(c, "Levantamento de materiais e custo"), "Posição");
             QVERIFY(levantamento);
             const TQuadroAco quadro = MontarQuadroAco(mem.exemplo.projeto, mem.exemplo.escolhas);
-            size_t noCusto = 0;
+            // Todas as posições do quadro, o gancho incluído, com a chamada do desenho.
             for (const TLinhaQuadro& q : quadro.linhas) {
-                if (!q.noCusto) continue;
-                ++noCusto;
                 const auto linha =
                     std::find_if(levantamento->linhas.begin(), levantamento->linhas.end(),
                                  [&](const auto& l) { return l[0].rfind(q.posicao + " – ", 0) == 0; });
                 QVERIFY2(linha != levantamento->linhas.end(), q.posicao.c_str());
+                QCOMPARE((*linha)[1], ChamadaPosicao(q));
                 QCOMPARE((*linha)[2], FormatarNumero(q.comprimentoUnitario, 0));
-                QCOMPARE((*linha)[4], FormatarNumero(q.pesoCusto, 2));
+                QCOMPARE((*linha)[4],
+                         q.noCusto ? FormatarNumero(q.pesoCusto, 2) : std::string("fora do custo"));
+                QCOMPARE((*linha)[5], FormatarNumero(q.peso, 2));
             }
-            QCOMPARE(levantamento->linhas.size(), noCusto);
+            QCOMPARE(levantamento->linhas.size(), quadro.linhas.size());
         }
     }
 

@@ -85,7 +85,7 @@ class TextosLongos : public QObject {
         QCOMPARE(falhas.size(), 0);
 
         // Os textos curtos de linhas que cabem continuam no corpo normal e inteiros (os valores
-        // do solo além do nome); um longo diminui, mas não abaixo de 5 pt.
+        // do solo além do nome); um longo diminui, mas não abaixo de 6 pt.
         QStringList curtos;
         for (const TLinhaRelatorio& l : c.solo.linhas)
             if (l[0].valor != e.projeto.nomeSolo) curtos << QString::fromStdString(l[0].valor);
@@ -96,7 +96,7 @@ class TextosLongos : public QObject {
                 QCOMPARE(k.pontos, 9.75);
                 inteiros << t;
             }
-            QVERIFY(k.pontos >= 5);
+            QVERIFY(k.pontos >= 6);
         }
         inteiros.sort();
         curtos.removeDuplicates();
