@@ -247,7 +247,8 @@ void Detalhamento(const TProjeto& p, const TEscolhas& e, TConteudoRelatorio& c) 
                tela("N6", "BI", e.CTelBI, comp.BI), tela("N9", "BE", e.CTelBE, comp.BE)};
     c.barras = {barras("N2", "FE", e.CBarFE), barras("N4", "FI", e.CBarFI),  barras("N7", "BI", e.CBarBI),
                 barras("N8", "BE", e.CBarBE), barras("N10", "QE", e.CBarQE), barras("N11", "QI", e.CBarQI)};
-    c.ganchos = {"N3 = 3 d6,3 c=100 cm"};
+    // O texto do gancho é fixo; a posição dele na numeração única vai depois, como nas outras.
+    c.ganchos = {posicao(false, "GANCHO", "N3 = 3 d6,3 c=100 cm")};
 }
 
 // ---- Valores máximos ----

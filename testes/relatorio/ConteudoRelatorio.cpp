@@ -234,7 +234,8 @@ class TesteConteudo : public QObject {
         QCOMPARE(QString::fromStdString(c.barras.at(4)), QString("N10 = 5 d10,0 c=120cm") + pos(false, "QE"));
         // Lista sem seleção: nada depois do sinal de igual.
         QCOMPARE(QString::fromStdString(c.barras.at(5)), QString("N11 = "));
-        QCOMPARE(QString::fromStdString(c.ganchos.at(0)), QString("N3 = 3 d6,3 c=100 cm"));
+        QCOMPARE(QString::fromStdString(c.ganchos.at(0)),
+                 QString("N3 = 3 d6,3 c=100 cm") + pos(false, "GANCHO"));
     }
 
     void maximos() {
