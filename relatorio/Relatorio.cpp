@@ -98,6 +98,10 @@ class TPaginas {
         std::string texto = t;
         if (!t.empty() && Largura(t, pontos, negrito) > disponivel) {
             corpo = std::max(pontosMinimos, pontos * disponivel / Largura(t, pontos, negrito));
+            // A largura não é proporcional ao corpo (o desenho das letras se ajusta): desce aos
+            // poucos até caber antes de cortar.
+            while (corpo > pontosMinimos && Largura(t, corpo, negrito) > disponivel)
+                corpo = std::max(pontosMinimos, corpo - 0.25);
             if (Largura(t, corpo, negrito) > disponivel) {
                 const QFontMetricsF fm(Fonte(corpo, negrito), &dispositivo_);
                 texto = fm.elidedText(QString::fromStdString(t), Qt::ElideRight, std::max(0.0, disponivel))
