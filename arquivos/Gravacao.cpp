@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "arquivos/ArquivoTexto.h"
@@ -17,7 +18,24 @@
 namespace tervo {
 
 int TSistemaArquivos::CriarTemporario(std::string& modelo) {
-    return ::mkostemp(modelo.data(), O_CLOEXEC);
+    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (fd < 0) return fd;
+    // O nome final leva a assinatura do próprio arquivo (ver NomeAssinado): só assim a
+    // limpeza de uma execução seguinte sabe que ele é nosso. Se a troca de nome falhar, o
+    // temporário fica com o nome do modelo e nenhuma limpeza o tocará.
+    const int erro = errno;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        const size_t barra = modelo.rfind('/');
+        const std::string pasta = barra == std::string::npos ? std::string() : modelo.substr(0, barra + 1);
+        const std::string nome = barra == std::string::npos ? modelo : modelo.substr(barra + 1);
+        const size_t corte = nome.size() >= 6 ? nome.size() - 6 : 0;
+        const std::string assinado = pasta + NomeAssinado(nome.substr(0, corte), info);
+        if (::renameat2(AT_FDCWD, modelo.c_str(), AT_FDCWD, assinado.c_str(), RENAME_NOREPLACE) == 0)
+            modelo = assinado;
+    }
+    errno = erro;
+    return fd;
 }
 
 ssize_t TSistemaArquivos::Escrever(int fd, const char* dados, size_t n) {
@@ -86,34 +104,83 @@ std::string ResolverLink(const std::string& caminho) {
 // ainda não os travou; ficam para a próxima limpeza.
 constexpr time_t idadeMinimaAbandonado = 5;
 
-bool EhModeloDe(const std::string& nome, const std::string& prefixo) {
-    return nome.size() == prefixo.size() + 6 && nome.compare(0, prefixo.size(), prefixo) == 0;
-}
-
-// Apaga os temporários do mesmo destino deixados por gravações que não terminaram (o
-// programa morto no meio). Um temporário em uso tem a trava de quem o grava e fica.
-void LimparAbandonados(const std::string& pasta, const std::string& nomeDestino) {
-    const std::string prefixo = PrefixoTemporario(nomeDestino);
-    const std::string antigo = "." + nomeDestino + "."; // nome usado por versões anteriores
-    DIR* d = ::opendir(pasta.c_str());
-    if (!d) return;
-    const time_t agora = std::time(nullptr);
-    while (const dirent* e = ::readdir(d)) {
-        const std::string nome = e->d_name;
-        if (!EhModeloDe(nome, prefixo) && !EhModeloDe(nome, antigo)) continue;
-        const std::string caminho = Juntar(pasta, nome);
-        const int fd = ::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            agora - info.st_mtime >= idadeMinimaAbandonado && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(caminho.c_str());
-        ::close(fd);
+// A umask do processo sem mudá-la (umask() troca e destrava outra linha de execução que
+// crie arquivos no mesmo instante); sem /proc, a umask mais comum.
+mode_t UmaskAtual() {
+    std::string status;
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char linha[256];
+        while (std::fgets(linha, sizeof linha, f))
+            if (std::strncmp(linha, "Umask:", 6) == 0) {
+                std::fclose(f);
+                return static_cast<mode_t>(std::strtoul(linha + 6, nullptr, 8)) & 0777;
+            }
+        std::fclose(f);
     }
-    ::closedir(d);
+    return 022;
 }
 
 } // namespace
+
+std::string NomeAssinado(const std::string& prefixo, const struct stat& info) {
+    // FNV-1a de 64 bits do prefixo, do dispositivo, do inode e do dono: um nome que nenhum
+    // usuário ou programa escolheria, e que só vale para aquele arquivo (uma cópia ou um
+    // arquivo novo com o mesmo nome tem outro inode).
+    unsigned long long h = 14695981039346656037ull;
+    auto misturar = [&h](unsigned long long v) {
+        for (int k = 0; k < 8; ++k) {
+            h ^= (v >> (8 * k)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    for (unsigned char c : prefixo) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    misturar(static_cast<unsigned long long>(info.st_dev));
+    misturar(static_cast<unsigned long long>(info.st_ino));
+    misturar(static_cast<unsigned long long>(info.st_uid));
+    static const char digitos[] = "abcdefghijklmnopqrstuvwxyz234567";
+    std::string r = prefixo;
+    for (int k = 0; k < 8; ++k)
+        r += digitos[(h >> (5 * k)) & 31u];
+    return r;
+}
+
+bool TemporarioNosso(const std::string& nome, const struct stat& info) {
+    // ".tervo-" + 8 dígitos hexadecimais + "-" + a assinatura de 8 caracteres.
+    constexpr size_t prefixo = 16;
+    if (nome.size() != prefixo + 8 || nome.compare(0, 7, ".tervo-") != 0 || nome[15] != '-') return false;
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1 &&
+           NomeAssinado(nome.substr(0, prefixo), info) == nome;
+}
+
+int LimparTemporariosAbandonados(const std::string& pasta) {
+    DIR* d = ::opendir(pasta.empty() ? "." : pasta.c_str());
+    if (!d) return 0;
+    int apagados = 0;
+    const time_t agora = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string nome = e->d_name;
+        if (nome.rfind(".tervo-", 0) != 0) continue;
+        const int fd = ::openat(::dirfd(d), nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        // Um temporário em uso tem a trava de quem o grava; um recém-criado pode ainda não ter.
+        if (::fstat(fd, &info) == 0 && TemporarioNosso(nome, info) &&
+            agora - info.st_mtime >= idadeMinimaAbandonado && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // O nome ainda é do mesmo arquivo (ninguém o trocou depois da conferência)?
+            struct stat agoraInfo {};
+            if (::fstatat(::dirfd(d), nome.c_str(), &agoraInfo, AT_SYMLINK_NOFOLLOW) == 0 &&
+                agoraInfo.st_ino == info.st_ino && agoraInfo.st_dev == info.st_dev &&
+                ::unlinkat(::dirfd(d), nome.c_str(), 0) == 0)
+                ++apagados;
+        }
+        ::close(fd);
+    }
+    ::closedir(d);
+    return apagados;
+}
 
 std::string PrefixoTemporario(const std::string& nomeDestino) {
     // FNV-1a de 32 bits: só distingue os destinos de uma pasta.
@@ -217,10 +284,10 @@ std::string TSaidaAtomica::Escrever(std::string_view bytes) {
 std::string TSaidaAtomica::Concluir() {
     if (fd_ < 0) return Falha(EBADF);
     if (sistema_.Sincronizar(fd_) != 0) return Falha(errno);
-    // mkostemp cria com 0600; fica a permissão do arquivo substituído, ou a de um documento
-    // comum quando ele ainda não existe.
+    // mkostemp cria com 0600; fica a permissão do arquivo substituído, ou, quando ele ainda
+    // não existe, a de um arquivo novo criado por open (0666 menos a umask).
     struct stat antigo {};
-    ::fchmod(fd_, ::stat(destino_.c_str(), &antigo) == 0 ? (antigo.st_mode & 07777) : 0644);
+    ::fchmod(fd_, ::stat(destino_.c_str(), &antigo) == 0 ? (antigo.st_mode & 07777) : (0666 & ~UmaskAtual()));
     const int fd = fd_;
     fd_ = -1;
     if (sistema_.Fechar(fd) != 0) return Falha(errno);
@@ -229,7 +296,7 @@ std::string TSaidaAtomica::Concluir() {
     if (sistema_.SincronizarPasta(pasta_) != 0)
         return "O arquivo \"" + pedido_ + "\" foi gravado, mas a pasta não pôde ser sincronizada: " +
                DescreverErroGravacao(errno, pasta_) + ".";
-    LimparAbandonados(pasta_, NomeDe(destino_));
+    LimparTemporariosAbandonados(pasta_);
     return {};
 }
 
@@ -252,6 +319,39 @@ std::string ConferirSaidaDistinta(const std::string& saida, const std::vector<st
         if (MesmoArquivo(saida, e))
             return "A saída \"" + saida + "\" é o mesmo arquivo que a entrada \"" + e +
                    "\"; escolha outro nome para a saída. Nada foi gravado.";
+    return {};
+}
+
+std::string ConferirSaida(const std::string& saida, const std::string& pastaTrabalho,
+                          const std::vector<std::string>& entradas) {
+    std::vector<std::string> todas = entradas;
+    std::vector<std::pair<std::string, struct stat>> protegidas;
+    for (const char* sub : pastasProtegidas) {
+        const std::string pasta = CaminhoSemCaixa(pastaTrabalho, sub);
+        struct stat info {};
+        if (::stat(pasta.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
+        protegidas.emplace_back(pasta, info);
+        for (const std::string& f : ArquivosDaPasta(pasta))
+            todas.push_back(f);
+    }
+    if (std::string erro = ConferirSaidaDistinta(saida, todas); !erro.empty()) return erro;
+    // A pasta onde o arquivo de fato vai parar (a do alvo, quando a saída é um link) e as que
+    // a contêm: nenhuma pode ser uma pasta de dados do programa.
+    char* real = ::realpath(PastaDe(ResolverLink(saida)).c_str(), nullptr);
+    if (!real) return {}; // a pasta não existe: a gravação dirá
+    std::string pasta(real);
+    std::free(real);
+    for (;;) {
+        struct stat info {};
+        if (::stat(pasta.c_str(), &info) == 0)
+            for (const auto& [nome, p] : protegidas)
+                if (p.st_dev == info.st_dev && p.st_ino == info.st_ino)
+                    return "A saída \"" + saida + "\" fica na pasta \"" + nome +
+                           "\", que guarda dados do programa e não recebe saídas; escolha outra pasta. "
+                           "Nada foi gravado.";
+        if (pasta == "/") break;
+        pasta = PastaDe(pasta);
+    }
     return {};
 }
 

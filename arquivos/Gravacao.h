@@ -3,6 +3,7 @@
 // temporário exclusivo de nome curto na pasta do destino, cada escrita conferida, fsync do
 // arquivo e da pasta, e a troca por rename. Numa falha o temporário é apagado, o destino
 // fica como estava e a mensagem diz por quê.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -63,6 +64,21 @@ class TSaidaAtomica {
 // Grava `bytes` inteiros em `caminho` por TSaidaAtomica; "" no sucesso ou a mensagem.
 std::string GravarAtomico(const std::string& caminho, const std::string& bytes, TSistemaArquivos& sistema);
 
+// O nome assinado de um temporário: `prefixo` e oito caracteres tirados do dispositivo, do
+// inode e do dono do arquivo `info`.
+std::string NomeAssinado(const std::string& prefixo, const struct stat& info);
+
+// O arquivo `nome` (com `info` do próprio arquivo, sem seguir link) é um temporário que este
+// programa criou: o nome tem o prefixo e a assinatura dele, e ele é um arquivo comum do
+// usuário atual com um só nome. Nenhum arquivo do usuário (".obra.tvo.backup", os
+// temporários do rsync) passa por isto.
+bool TemporarioNosso(const std::string& nome, const struct stat& info);
+
+// Apaga da pasta os temporários nossos abandonados (a gravação morreu no meio): com mais de
+// alguns segundos e sem a trava de quem grava. Cada gravação concluída e o início de cada
+// comando e janela a chamam. Devolve quantos apagou.
+int LimparTemporariosAbandonados(const std::string& pasta);
+
 // Prefixo dos temporários de `destino` na pasta dele (".tervo-" e 8 dígitos hexadecimais
 // do nome), curto para que um destino de 255 bytes ainda caiba no limite do nome.
 std::string PrefixoTemporario(const std::string& nomeDestino);
@@ -79,6 +95,18 @@ bool MesmoArquivo(const std::string& a, const std::string& b);
 // a gravação. Todo comando que grava uma saída a partir de arquivos lidos a chama antes de
 // escrever.
 std::string ConferirSaidaDistinta(const std::string& saida, const std::vector<std::string>& entradas);
+
+// As pastas de dados do programa dentro da pasta de trabalho (configurações, figuras e o
+// manual): entradas de todo comando, mesmo dos que não as leem, porque a próxima execução lê.
+inline constexpr const char* pastasProtegidas[] = {"config", "figuras", "ajuda"};
+
+// A regra única de toda saída, do tervo-lote e das janelas: a saída não é nenhuma das
+// `entradas` (o projeto, a lista de recentes...), nenhum arquivo de config/, figuras/ ou
+// ajuda/ de `pastaTrabalho`, nem fica dentro de uma dessas pastas; também através de links.
+// Os caminhos são bytes, como o sistema os vê: a conferência e a gravação nomeiam o mesmo
+// arquivo. "" quando a saída pode ser gravada, ou a mensagem que a recusa.
+std::string ConferirSaida(const std::string& saida, const std::string& pastaTrabalho,
+                          const std::vector<std::string>& entradas);
 
 // Os arquivos comuns de uma pasta (sem descer às subpastas): as entradas implícitas de um
 // comando, como config/ e figuras/.

@@ -325,7 +325,7 @@ std::string Duracao(double s) {
 void AjudaCatalogo() {
     std::cout << "Uso: tervo-lote catalogo BASE.tvo --larguras INI:FIM:PASSO --alturas INI:FIM:PASSO\n"
                  "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv|-]\n"
-                 "                         [--norma]\n"
+                 "                         [--norma] [--parcial]\n"
                  "\n"
                  "Para cada largura livre x altura livre (m), parte dos demais dados do projeto-base,\n"
                  "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
@@ -341,7 +341,8 @@ void AjudaCatalogo() {
               << maximoTamanhosCatalogo
               << " tamanhos (larguras x alturas).\n"
                  "O arquivo só substitui o anterior quando termina inteiro. Ctrl+C (ou SIGTERM) para\n"
-                 "e grava as linhas já prontas.\n";
+                 "o cálculo e deixa o arquivo anterior como estava; com --parcial, as linhas já\n"
+                 "prontas são gravadas no lugar dele. Na saída padrão as linhas prontas já saíram.\n";
 }
 
 // O destino do CSV: um arquivo (pelo temporário, trocado no fim) ou a saída padrão. As
@@ -395,6 +396,12 @@ class TDestinoCsv {
     }
     const std::string& erro() const { return erro_; }
     bool arquivo() const { return saida_ != nullptr; }
+    // Apaga o temporário: o arquivo anterior fica como estava.
+    void Descartar() {
+        if (saida_) saida_->Descartar();
+        descartado_ = true;
+    }
+    bool descartado() const { return descartado_; }
     // Linhas (cabeçalho incluído) que já saíram do buffer.
     long long gravadas() const { return gravadas_; }
 
@@ -403,6 +410,7 @@ class TDestinoCsv {
     std::unique_ptr<TSaidaAtomica> saida_;
     std::string buffer_, erro_;
     long long noBuffer_ = 0, gravadas_ = 0;
+    bool descartado_ = false;
     std::chrono::steady_clock::time_point ultima_ = std::chrono::steady_clock::now();
 };
 
@@ -410,6 +418,7 @@ class TDestinoCsv {
 
 int ExecutarComandoCatalogo(int argc, char** argv) {
     std::string arquivo, saida, erro;
+    bool parcial = false;
     std::optional<TFaixa> larguras, alturas;
     TOpcoesCatalogo opcoes;
     for (int k = 2; k < argc; ++k) {
@@ -439,6 +448,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
                 opcoes.linhasExecucao = static_cast<int>(*n);
         } else if (a == "--norma") {
             opcoes.norma = true;
+        } else if (a == "--parcial") {
+            parcial = true;
         } else if (a == "-o") {
             saida = valor();
             if (erro.empty() && saida.empty())
@@ -473,11 +484,8 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
     for (const std::string& a : avisos)
         std::cerr << "Aviso: " << a << "\n";
     if (!saida.empty()) {
-        // O CSV nunca toma o lugar do projeto-base nem de uma configuração lida.
-        std::vector<std::string> entradas{arquivo};
-        for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(".", "config")))
-            entradas.push_back(f);
-        if (const std::string e = ConferirSaidaDistinta(saida, entradas); !e.empty()) {
+        // O CSV nunca toma o lugar do projeto-base nem dos dados do programa.
+        if (const std::string e = ConferirSaida(saida, ".", {arquivo}); !e.empty()) {
             std::cerr << e << "\n";
             return 2;
         }
@@ -525,7 +533,12 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         andamento, pedidoParada);
     std::cerr << "\n";
     const int total = static_cast<int>(opcoes.larguras.Valores().size() * opcoes.alturas.Valores().size());
-    const std::string falha = destino.erro().empty() ? destino.Concluir() : destino.erro();
+    // Interrompido, o arquivo anterior (um catálogo inteiro) só dá lugar às linhas prontas
+    // quando o usuário pediu --parcial.
+    if (pedidoParada.load() && destino.erro().empty() && destino.arquivo() && !parcial) destino.Descartar();
+    const std::string falha = !destino.erro().empty() ? destino.erro()
+                              : destino.descartado()  ? std::string()
+                                                      : destino.Concluir();
     if (!falha.empty()) {
         std::cerr << falha << "\n";
         if (destino.arquivo())
@@ -537,7 +550,11 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         return 2;
     }
     if (pedidoParada.load()) {
-        std::cerr << "Interrompido: " << entregues << " de " << total << " tamanhos gravados.\n";
+        if (!destino.arquivo() || parcial)
+            std::cerr << "Interrompido: " << entregues << " de " << total << " tamanhos gravados.\n";
+        else
+            std::cerr << "Interrompido: " << entregues << " de " << total << " tamanhos calculados; \""
+                      << saida << "\" não foi alterado (use --parcial para gravar as linhas prontas).\n";
         return 1;
     }
     std::cerr << entregues << " tamanhos; " << semServir << " sem espessura que sirva.\n";

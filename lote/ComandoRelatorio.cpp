@@ -17,6 +17,7 @@
 #include "arquivos/Gravacao.h"
 #include "lote/Lote.h"
 #include "lote/Saida.h"
+#include "relatorio/LeituraArquivo.h"
 #include "relatorio/Relatorio.h"
 
 namespace tervo {
@@ -70,7 +71,7 @@ int ExecutarRelatorio(int argc, char** argv) {
         std::cerr << "Aviso: a pasta \"figuras\" não foi encontrada em \"" << pasta
                   << "\"; o relatório sai sem as figuras dos diálogos.\n";
     QImage logo;
-    if (!figuras.isEmpty()) logo.load(QDir(figuras).filePath(QStringLiteral("logf.bmp")));
+    if (!figuras.isEmpty()) logo = LerImagem(QDir(figuras).filePath(QStringLiteral("logf.bmp")));
 
     TDadosRelatorio dados{e.projeto, e.modelo, e.escolhas, cfg, {}, {}};
     const TConteudoRelatorio conteudo = PrepararConteudo(dados);
@@ -84,7 +85,7 @@ int ExecutarRelatorio(int argc, char** argv) {
         else
             erro = GravarSaidaLote(c.saida, bytes.toStdString(), std::cout);
     } else {
-        erro = GravarRelatorioPdf(QString::fromStdString(c.saida), conteudo, imagens);
+        erro = GravarRelatorioPdf(c.saida, conteudo, imagens);
     }
     if (!erro.empty()) {
         std::cerr << erro << "\n";

@@ -15,6 +15,7 @@
 #include "calculo/Sessao.h"
 #include "lote/ComandoDxf.h"
 #include "lote/ComandoIfc.h"
+#include "lote/Saida.h"
 
 namespace tervo {
 
@@ -583,8 +584,13 @@ int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::stri
         erros << e.erroLeitura << "\n";
         return saidaArquivo;
     }
-    saida << (json ? JsonExecucao(e) : ResumoExecucao(e, arquivo));
-    saida.flush();
+    // Um resumo ou JSON cortado (disco cheio, saída fechada) não pode passar por resultado.
+    if (const std::string erro =
+            EscreverSaidaPadrao(saida, json ? JsonExecucao(e) : ResumoExecucao(e, arquivo));
+        !erro.empty()) {
+        erros << "tervo-lote: " << erro << "\n";
+        return saidaArquivo;
+    }
     if (estrito && e.norma.NaoAtendem() > 0) return saidaInterrompido;
     return e.sucesso ? saidaSucesso : saidaInterrompido;
 }

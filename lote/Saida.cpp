@@ -22,9 +22,13 @@ bool SaidaPadrao(const std::string& caminho) {
 
 std::string GravarSaidaLote(const std::string& caminho, const std::string& bytes, std::ostream& padrao) {
     if (!SaidaPadrao(caminho)) return GravarAtomico(caminho, bytes);
+    return EscreverSaidaPadrao(padrao, bytes);
+}
+
+std::string EscreverSaidaPadrao(std::ostream& padrao, const std::string& bytes) {
     padrao.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     padrao.flush();
-    if (!padrao) return "Não foi possível escrever na saída padrão.";
+    if (!padrao) return "Não foi possível escrever na saída padrão (disco cheio ou saída fechada).";
     return "";
 }
 
@@ -63,7 +67,20 @@ std::string ConferirSaidaDoComando(const TComandoSaida& comando, const std::stri
     for (const char* sub : subpastas)
         for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(pasta, sub)))
             entradas.push_back(f);
-    return ConferirSaidaDistinta(comando.saida, entradas);
+    return ConferirSaida(comando.saida, pasta, entradas);
+}
+
+void LimparAoIniciar(const std::string& pasta, const std::vector<std::string>& argumentos) {
+    LimparTemporariosAbandonados(pasta);
+    std::vector<std::string> feitas{pasta};
+    for (const std::string& a : argumentos) {
+        const size_t barra = a.rfind('/');
+        if (barra == std::string::npos || a.empty() || a[0] == '-') continue;
+        const std::string p = barra == 0 ? std::string("/") : a.substr(0, barra);
+        if (std::find(feitas.begin(), feitas.end(), p) != feitas.end()) continue;
+        feitas.push_back(p);
+        LimparTemporariosAbandonados(p);
+    }
 }
 
 int AbrirParaProduto(const std::string& arquivo, const std::string& pasta, const std::string& produto,

@@ -20,6 +20,9 @@ bool SaidaPadrao(const std::string& caminho);
 // sucesso ou a mensagem com a causa.
 std::string GravarSaidaLote(const std::string& caminho, const std::string& bytes, std::ostream& padrao);
 
+// Escreve `bytes` em `padrao` e confere (flush incluído); "" ou a mensagem.
+std::string EscreverSaidaPadrao(std::ostream& padrao, const std::string& bytes);
+
 // Os argumentos dos comandos que gravam um arquivo a partir de um projeto:
 // "ARQ.tvo -o SAIDA", mais as opções próprias do comando (sem valor).
 struct TComandoSaida {
@@ -34,10 +37,15 @@ std::string LerComandoSaida(const std::vector<std::string>& argumentos, const st
                             const std::string& exemplo, std::initializer_list<const char*> opcoesAceitas,
                             TComandoSaida& comando);
 
-// A saída nunca toma o lugar de algo que o comando lê: o projeto e os arquivos das
-// `subpastas` da pasta de trabalho ("config", "figuras"). "" ou a mensagem da recusa.
+// A saída nunca toma o lugar de algo que o comando lê: o projeto, os arquivos de config/,
+// figuras/ e ajuda/ da pasta de trabalho (sempre, por ConferirSaida) e os das `subpastas`
+// a mais que o comando nomear. "" ou a mensagem da recusa.
 std::string ConferirSaidaDoComando(const TComandoSaida& comando, const std::string& pasta,
-                                   std::initializer_list<const char*> subpastas);
+                                   std::initializer_list<const char*> subpastas = {});
+
+// O começo de todo comando: apaga os temporários nossos abandonados (de uma execução morta)
+// na pasta de trabalho e nas pastas dos arquivos nomeados nos `argumentos`.
+void LimparAoIniciar(const std::string& pasta, const std::vector<std::string>& argumentos);
 
 // O estado de que os produtos de um arquivo precisam: o veredito é o do cálculo completo
 // (cortante e fissuração incluídas); o conteúdo é o do projeto como o Abrir o deixa, com as

@@ -22,6 +22,9 @@
 int main(int argc, char** argv) {
     tervo::ManterMemoriaNoProcesso(); // o catálogo calcula milhares de projetos seguidos
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
+    // Os temporários de uma execução morta (kill -9, falta de energia) saem no começo de
+    // qualquer comando, na pasta de trabalho e nas dos arquivos nomeados.
+    tervo::LimparAoIniciar(tervo::PastaDeTrabalho(), argumentos);
     bool tratado = true;
     const int codigo =
         tervo::ExecutarLote(argumentos, tervo::PastaDeTrabalho(), std::cout, std::cerr, tratado);

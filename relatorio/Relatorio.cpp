@@ -20,6 +20,7 @@
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Instalacao.h"
 #include "pintura/Renderizador.h"
+#include "relatorio/LeituraArquivo.h"
 #include "relatorio/PdfNaMemoria.h"
 
 namespace tervo {
@@ -39,7 +40,7 @@ QImage CarregarFigura(const QString& pasta, const QString& nome) {
     if (pasta.isEmpty()) return {};
     const QDir d(pasta);
     for (const QFileInfo& f : d.entryInfoList(QDir::Files))
-        if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0) return QImage(f.absoluteFilePath());
+        if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0) return LerImagem(f.absoluteFilePath());
     return {};
 }
 
@@ -438,7 +439,7 @@ void FaixaCusto(TPaginas& pg, const TConteudoRelatorio& c) {
 
 QString PastaFiguras(const std::string& pastaInicial) {
     const std::string pasta = PastaDeRecursos(pastaInicial, "figuras");
-    return pasta.empty() ? QString() : QFileInfo(QString::fromStdString(pasta)).absoluteFilePath();
+    return pasta.empty() ? QString() : QFileInfo(CaminhoQt(pasta)).absoluteFilePath();
 }
 
 TImagensRelatorio PrepararImagens(const TConteudoRelatorio& c, const TModelo& m, const TCores& cores,
@@ -575,7 +576,11 @@ std::string RelatorioPdf(const TConteudoRelatorio& c, const TImagensRelatorio& i
 
 std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
                                const TImagensRelatorio& im) {
-    const std::string nome = caminho.toStdString();
+    return GravarRelatorioPdf(QFile::encodeName(caminho).toStdString(), c, im);
+}
+
+std::string GravarRelatorioPdf(const std::string& nome, const TConteudoRelatorio& c,
+                               const TImagensRelatorio& im) {
     const std::string prefixo = "Não foi possível gravar o relatório em \"" + nome + "\"";
     QByteArray bytes;
     if (const std::string erro = RelatorioPdf(c, im, bytes); !erro.empty()) return prefixo + ": " + erro;

@@ -143,7 +143,11 @@ bool PintarRelatorio(QPagedPaintDevice& dispositivo, const TConteudoRelatorio& c
 // O PDF inteiro em memória; "" no sucesso ou a causa da falha (em minúsculas, para compor).
 std::string RelatorioPdf(const TConteudoRelatorio& c, const TImagensRelatorio& im, QByteArray& bytes);
 
-// Grava o relatório em PDF; "" no sucesso ou a mensagem de erro em português.
+// Grava o relatório em PDF; "" no sucesso ou a mensagem de erro em português. O caminho vai
+// como bytes (o do tervo-lote, como veio da linha de comando); o de QString passa por
+// QFile::encodeName, como o Qt o abriria.
+std::string GravarRelatorioPdf(const std::string& caminho, const TConteudoRelatorio& c,
+                               const TImagensRelatorio& im);
 std::string GravarRelatorioPdf(const QString& caminho, const TConteudoRelatorio& c,
                                const TImagensRelatorio& im);
 

@@ -1,5 +1,7 @@
 #include "telas/ArquivosRecentes.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -50,10 +52,18 @@ void TArquivosRecentes::Atualizar() {
     int n = 0;
     for (const std::string& s : lista_) {
         const QString caminho = QString::fromStdString(s);
-        const bool existe = QFileInfo(caminho).isFile();
+        // Só um arquivo comum se abre; o resto diz o que o nome é agora.
+        struct stat info {};
+        const bool achado = ::stat(s.c_str(), &info) == 0;
+        const bool existe = achado && S_ISREG(info.st_mode);
         ++n;
         QString texto = QStringLiteral("&%1 %2").arg(n).arg(QFileInfo(caminho).fileName().replace('&', "&&"));
-        if (!existe) texto += QStringLiteral(" (não encontrado)");
+        if (!achado)
+            texto += QStringLiteral(" (não encontrado)");
+        else if (S_ISDIR(info.st_mode))
+            texto += QStringLiteral(" (é uma pasta)");
+        else if (!existe)
+            texto += QStringLiteral(" (não é um arquivo comum)");
         QAction* a = menu_->addAction(texto);
         a->setObjectName(QStringLiteral("Recente%1").arg(n));
         a->setData(caminho);

@@ -1,8 +1,12 @@
 #include "telas/Contexto.h"
+#include "relatorio/LeituraArquivo.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include "arquivos/Configuracoes.h"
+#include "arquivos/Gravacao.h"
+#include "arquivos/Recentes.h"
 #include "relatorio/Relatorio.h"
 
 namespace tervo {
@@ -27,6 +31,12 @@ QString CaminhoFigura(const TContexto& ctx, const QString& nome) {
     for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files))
         if (f.fileName().compare(nome, Qt::CaseInsensitive) == 0) return f.filePath();
     return {};
+}
+
+std::string ConferirSaidaDaJanela(const TContexto& ctx, const QString& saida, bool projetoEhEntrada) {
+    std::vector<std::string> entradas{CaminhoConfiguracao(ctx.pastaInicial, arquivoRecentes)};
+    if (projetoEhEntrada && !ctx.arquivoProjeto.empty()) entradas.push_back(ctx.arquivoProjeto);
+    return ConferirSaida(CaminhoLocal(saida), ctx.pastaInicial, entradas);
 }
 
 } // namespace tervo

@@ -41,6 +41,8 @@ struct TContexto {
 
     // Pasta de trabalho capturada na partida: config/ e figuras/ ficam nela.
     std::string pastaInicial;
+    // O arquivo do projeto aberto (bytes, como o sistema o nomeia); vazio num projeto novo.
+    std::string arquivoProjeto;
 
     int avisoMostrado = 0;
     int projetoIniciado = 0;
@@ -64,5 +66,11 @@ QString MarcaNaoAtende(const TContexto& ctx);
 // Caminho de uma figura em pastaInicial/figuras ou, sem essa pasta, nas figuras instaladas
 // (nome comparado sem distinção de maiúsculas); vazio quando não existe.
 QString CaminhoFigura(const TContexto& ctx, const QString& nome);
+
+// A regra de toda saída das janelas (a mesma do tervo-lote, ConferirSaida): a saída não é o
+// projeto aberto (quando `projetoEhEntrada`; o Salvar como pode regravá-lo), nem a lista de
+// recentes, nem nada de config/, figuras/ ou ajuda/, também através de links. "" ou a
+// mensagem que recusa a gravação.
+std::string ConferirSaidaDaJanela(const TContexto& ctx, const QString& saida, bool projetoEhEntrada = true);
 
 } // namespace tervo

@@ -8,6 +8,7 @@
 #include "arquivos/Gravacao.h"
 #include "desenho/DadosProjeto.h"
 #include "desenho/Ifc.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/Contexto.h"
 #include "telas/Interacao.h"
 
@@ -26,14 +27,8 @@ bool ExportarArquivo(QWidget* pai, TContexto& ctx, const QString& pasta, const Q
             ctx.interacao.arquivoParaSalvar(pai, formato.titulo, inicial, formato.filtro, formato.sufixo);
         if (escolhido.isEmpty()) return false;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += "." + formato.sufixo;
-        // A saída nunca toma o lugar do arquivo do projeto aberto nem de uma configuração.
-        std::vector<std::string> entradas;
-        if (!nomeProjeto.isEmpty()) entradas.push_back(nomeProjeto.toStdString());
-        for (const char* sub : {"config", "figuras"})
-            for (const std::string& f : ArquivosDaPasta(CaminhoSemCaixa(ctx.pastaInicial, sub)))
-                entradas.push_back(f);
-        if (const std::string erro = ConferirSaidaDistinta(escolhido.toStdString(), entradas);
-            !erro.empty()) {
+        // A saída nunca toma o lugar do arquivo do projeto aberto nem dos dados do programa.
+        if (const std::string erro = ConferirSaidaDaJanela(ctx, escolhido); !erro.empty()) {
             ctx.interacao.informar(pai, QString::fromStdString(erro));
             inicial = sugerido;
             continue;
@@ -46,7 +41,7 @@ bool ExportarArquivo(QWidget* pai, TContexto& ctx, const QString& pasta, const Q
         }
         const std::string bytes = formato.gerar(escolhido);
         std::string erro = formato.falha ? formato.falha() : std::string();
-        if (erro.empty()) erro = GravarAtomico(escolhido.toStdString(), bytes);
+        if (erro.empty()) erro = GravarAtomico(CaminhoLocal(escolhido), bytes);
         if (!erro.empty()) {
             ctx.interacao.informar(pai, QString::fromStdString(erro));
             return false;

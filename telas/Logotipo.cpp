@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "arquivos/ArquivoTexto.h"
+#include "relatorio/LeituraArquivo.h"
 
 namespace tervo {
 
@@ -22,7 +23,7 @@ std::string GravarLogotipo(const QImage& logo, const QString& caminho) {
     if (!memoria.open(QIODevice::WriteOnly) || !logo.save(&memoria, "BMP") || bytes.isEmpty())
         return "Não foi possível gravar o logotipo do fabricante em \"" + caminho.toStdString() +
                "\": a imagem não pôde ser convertida em bitmap.";
-    std::string erro = GravarAtomico(caminho.toStdString(), bytes.toStdString());
+    std::string erro = GravarAtomico(CaminhoLocal(caminho), bytes.toStdString());
     const std::string comum = "Não foi possível gravar \"";
     if (erro.rfind(comum, 0) == 0)
         erro = "Não foi possível gravar o logotipo do fabricante em \"" + erro.substr(comum.size());

@@ -8,10 +8,12 @@ class QWidget;
 
 namespace tervo {
 
-class Interacao;
+struct TContexto;
 
 // O caminho escolhido, ou vazio quando o usuário desistiu. Um "Não" à substituição volta
-// ao diálogo com o nome escolhido.
-QString EscolherPdf(QWidget* pai, Interacao& interacao, const QString& inicial);
+// ao diálogo com o nome escolhido; um nome que é um dos arquivos abertos pela janela (o
+// projeto, as configurações, as figuras, a lista de recentes), também por um link, é
+// recusado com a mensagem e volta ao diálogo.
+QString EscolherPdf(QWidget* pai, TContexto& ctx, const QString& inicial);
 
 } // namespace tervo

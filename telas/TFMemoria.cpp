@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "relatorio/LeituraArquivo.h"
 #include "telas/SalvarPdf.h"
 
 namespace tervo {
@@ -81,11 +82,11 @@ void TFMemoria::Pintar(QPrinter* impressora) {
 
 void TFMemoria::SalvarPdf() {
     const QString inicial =
-        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Memória de Cálculo.pdf"));
-    const QString caminho = EscolherPdf(this, ctx_.interacao, inicial);
+        QDir(CaminhoQt(ctx_.pastaInicial)).filePath(QStringLiteral("Memória de Cálculo.pdf"));
+    const QString caminho = EscolherPdf(this, ctx_, inicial);
     if (caminho.isEmpty()) return;
     const bool aberta = conteudo_.has_value();
-    const std::string erro = GravarMemoriaPdf(caminho.toStdString(), Conteudo());
+    const std::string erro = GravarMemoriaPdf(CaminhoLocal(caminho), Conteudo());
     if (!aberta) conteudo_.reset();
     if (!erro.empty()) ctx_.interacao.informar(this, QString::fromStdString(erro));
 }

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "relatorio/LeituraArquivo.h"
 #include "telas/SalvarPdf.h"
 
 namespace tervo {
@@ -77,9 +78,8 @@ void TFRelatorio::Pintar(QPrinter* impressora) {
 }
 
 void TFRelatorio::SalvarPdf() {
-    const QString inicial =
-        QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
-    const QString caminho = EscolherPdf(this, ctx_.interacao, inicial);
+    const QString inicial = QDir(CaminhoQt(ctx_.pastaInicial)).filePath(QStringLiteral("Relatório.pdf"));
+    const QString caminho = EscolherPdf(this, ctx_, inicial);
     if (caminho.isEmpty()) return;
     const bool aberta = preparado_.has_value();
     const std::string erro = GravarRelatorioPdf(caminho, Preparado().conteudo, Preparado().imagens);

@@ -1,4 +1,5 @@
 #include "telas/TFajuda.h"
+#include "relatorio/LeituraArquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,8 +81,10 @@ TFajuda::TFajuda(QWidget* pai) : QDialog(pai) {
 }
 
 bool TFajuda::Carregar(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Pelo leitor dos arquivos do programa: um canal ou dispositivo no lugar do manual não
+    // congela a janela.
+    QByteArray html;
+    if (!LerArquivoQt(caminho, html).empty()) {
         navegador_->clear();
         sumario_->clear();
         return false;
@@ -89,7 +92,7 @@ bool TFajuda::Carregar(const QString& caminho) {
     // As figuras e links relativos do manual são procurados na pasta dele.
     navegador_->document()->setBaseUrl(QUrl::fromLocalFile(caminho));
     navegador_->setSearchPaths({QFileInfo(caminho).absolutePath()});
-    navegador_->setHtml(QString::fromUtf8(f.readAll()));
+    navegador_->setHtml(QString::fromUtf8(html));
     MontarSumario();
     return true;
 }

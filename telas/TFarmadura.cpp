@@ -12,6 +12,7 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/Campos.h"
 #include "telas/Filtros.h"
 #include "telas/PainelDiagramas.h"
@@ -129,7 +130,7 @@ void TFarmadura::MostrarFigura(const QString& nome) {
     if (caminho.isEmpty())
         Image1->clear();
     else
-        Image1->setPixmap(QPixmap(caminho));
+        Image1->setPixmap(QPixmap::fromImage(LerImagem(caminho)));
 }
 
 void TFarmadura::AjustarForma(bool inclinado) {

@@ -1,4 +1,5 @@
 #include "telas/TFfabricante.h"
+#include "relatorio/LeituraArquivo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -91,8 +92,8 @@ void TFfabricante::CarregarLogotipo() {
                                                         QString::fromStdString(ctx_.pastaInicial),
                                                         QStringLiteral("Bitmaps (*.bmp)"));
     if (arquivo.isEmpty()) return;
-    QImage novo;
-    if (!novo.load(arquivo, "BMP")) {
+    const QImage novo = LerImagem(arquivo, "BMP");
+    if (novo.isNull()) {
         // O logotipo anterior fica.
         interacao_.informar(this, QStringLiteral("O arquivo \"%1\" não pôde ser lido como bitmap.")
                                       .arg(QDir::toNativeSeparators(arquivo)));
@@ -106,7 +107,7 @@ void TFfabricante::LimparDados() {
     cb1_->setChecked(false);
     QImage branco;
     const QString caminho = CaminhoFigura(ctx_, QStringLiteral("logb.bmp"));
-    if (caminho.isEmpty() || !branco.load(caminho, "BMP")) {
+    if (caminho.isEmpty() || (branco = LerImagem(caminho, "BMP")).isNull()) {
         interacao_.informar(this, QStringLiteral("A figura \"figuras\\logb.bmp\" não foi encontrada ou está "
                                                  "danificada; o logotipo fica em branco."));
         branco = LogoEmBranco();

@@ -9,6 +9,7 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/Campos.h"
 #include "telas/Filtros.h"
 
@@ -111,7 +112,7 @@ void TFgeometria::CarregarFigura() {
     const QString caminho = CaminhoFigura(ctx_, secaoConstante_->isChecked() ? QStringLiteral("scon.bmp")
                                                                              : QStringLiteral("svar.bmp"));
     QPixmap figura;
-    if (!caminho.isEmpty()) figura.load(caminho);
+    if (!caminho.isEmpty()) figura = QPixmap::fromImage(LerImagem(caminho));
     if (figura.isNull())
         Image1->clear();
     else

@@ -11,6 +11,7 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/Campos.h"
 #include "telas/Filtros.h"
 #include "telas/TFadicionaterreno.h"
@@ -103,7 +104,7 @@ void TFinstalacao::MostrarFigura(const QString& nome) {
     if (caminho.isEmpty())
         Image1->clear();
     else
-        Image1->setPixmap(QPixmap(caminho));
+        Image1->setPixmap(QPixmap::fromImage(LerImagem(caminho)));
 }
 
 void TFinstalacao::PreencherSolos() {

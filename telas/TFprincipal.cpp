@@ -25,10 +25,12 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Gravacao.h"
 #include "arquivos/Instalacao.h"
 #include "calculo/Calculo.h"
 #include "calculo/Sessao.h"
 #include "desenho/Desenho.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/ArquivosRecentes.h"
 #include "telas/Dicas.h"
 #include "telas/Exportar.h"
@@ -862,7 +864,7 @@ void TFprincipal::CarregarConfiguracoes() {
     if (geometria_) geometria_->CarregarFigura();
     if (sobre_) sobre_->CarregarFiguras();
     const QString logo = CaminhoFigura(ctx_, QStringLiteral("logf.bmp"));
-    ctx_.logoFabricante = logo.isEmpty() ? QImage() : QImage(logo);
+    ctx_.logoFabricante = LerImagem(logo);
     // Um logotipo que não se lê é avisado; sem imagem, a saída não o regrava, e o arquivo
     // fica como estava até o usuário carregar outro.
     if (!logo.isEmpty() && ctx_.logoFabricante.isNull())
@@ -875,6 +877,12 @@ void TFprincipal::CarregarConfiguracoes() {
     SelecionarSolo(ctx_.projeto, ctx_.cfg.solos, 1);
     if (instalacao_) instalacao_->PreencherSolos();
     recentes_->Carregar(ctx_.pastaInicial);
+    // Os temporários de uma execução morta (o programa fechado à força no meio de uma
+    // gravação) saem na partida, das pastas onde a janela grava.
+    LimparTemporariosAbandonados(ctx_.pastaInicial);
+    for (const char* sub : pastasProtegidas)
+        LimparTemporariosAbandonados(CaminhoSemCaixa(ctx_.pastaInicial, sub));
+    LimparTemporariosAbandonados(CaminhoLocal(PastaArquivos()));
 }
 
 // config/Janela.ini: o tamanho e a posição da janela principal e a última pasta usada,
@@ -983,6 +991,7 @@ void TFprincipal::TnovClick() {
     ctx_.mostrarProgresso = 1;
     Habilitar("TSavc1", false);
     nomeArquivo_.clear();
+    ctx_.arquivoProjeto.clear();
     Pmeio_->DefinirTextoEstado({});
     ReiniciarComandos();
     if (armadura_) armadura_->InvalidarResultados();
@@ -1131,7 +1140,7 @@ bool TFprincipal::GravarProjeto(const QString& caminho) {
     // estão valendo; sem eles o arquivo leva a seção RESULTADOS sem seleção (-1), que a
     // abertura troca pela escolha automática.
     const bool resultadosValidos = Comando(QStringLiteral("Tres")).item->isEnabled();
-    const std::string erro = tervo::GravarProjeto(caminho.toStdString(), ctx_.projeto,
+    const std::string erro = tervo::GravarProjeto(CaminhoLocal(caminho), ctx_.projeto,
                                                   resultadosValidos ? ctx_.escolhas : TEscolhas{});
     if (!erro.empty()) {
         ctx_.interacao.informar(this, QString::fromStdString(erro));
@@ -1155,13 +1164,21 @@ void TFprincipal::SalvarComo() {
                                              filtroTvo, QStringLiteral("tvo"));
         if (escolhido.isEmpty()) return;
         if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".tvo");
+        // O projeto pode regravar o próprio arquivo, nunca um dos dados do programa.
+        if (const std::string erro = ConferirSaidaDaJanela(ctx_, escolhido, false); !erro.empty()) {
+            ctx_.interacao.informar(this, QString::fromStdString(erro));
+            continue;
+        }
         if (QFileInfo::exists(escolhido) && !ConfirmarSubstituicao(escolhido)) {
             nome = QFileInfo(escolhido).fileName();
             pasta = QFileInfo(escolhido).absolutePath();
             continue;
         }
         // Só um arquivo gravado vira o atual: numa falha o próximo Salvar vai para o de antes.
-        if (GravarProjeto(escolhido)) nomeArquivo_ = escolhido;
+        if (GravarProjeto(escolhido)) {
+            nomeArquivo_ = escolhido;
+            ctx_.arquivoProjeto = CaminhoLocal(escolhido);
+        }
         return;
     }
 }
@@ -1191,7 +1208,7 @@ void TFprincipal::TabrClick() {
 // dos diálogos, dos desenhos ou dos resultados muda.
 void TFprincipal::LerProjeto(const QString& caminho) {
     const TEspera espera(statusBar(), QStringLiteral("Abrindo \"%1\"...").arg(QFileInfo(caminho).fileName()));
-    TLeituraProjeto leitura = tervo::LerProjeto(caminho.toStdString(), ctx_.projeto, ctx_.cfg.solos);
+    TLeituraProjeto leitura = tervo::LerProjeto(CaminhoLocal(caminho), ctx_.projeto, ctx_.cfg.solos);
     if (!leitura.ok) {
         ctx_.interacao.informar(this, QString::fromStdString(leitura.mensagem));
         return;
@@ -1265,6 +1282,8 @@ void TFprincipal::LerProjeto(const QString& caminho) {
     }
     Habilitar("Tsav", false);
     nomeArquivo_ = caminho;
+    ctx_.arquivoProjeto = CaminhoLocal(caminho);
+    LimparTemporariosAbandonados(CaminhoLocal(QFileInfo(caminho).absolutePath()));
     setWindowModified(false);
     recentes_->Incluir(caminho);
     ultimaPasta_ = QFileInfo(caminho).absolutePath();

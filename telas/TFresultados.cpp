@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "calculo/Sessao.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/TFnorma.h"
 
 namespace tervo {
@@ -160,7 +161,7 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pa
 void TFresultados::CarregarFigura() {
     if (!figura_->pixmap().isNull()) return;
     const QString eres = CaminhoFigura(ctx_, QStringLiteral("eres.bmp"));
-    if (!eres.isEmpty()) figura_->setPixmap(QPixmap(eres));
+    if (!eres.isEmpty()) figura_->setPixmap(QPixmap::fromImage(LerImagem(eres)));
 }
 
 QComboBox* TFresultados::CriarLista(const char* nome, int largura, bool tela) {

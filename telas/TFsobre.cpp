@@ -1,4 +1,5 @@
 #include "telas/TFsobre.h"
+#include "relatorio/LeituraArquivo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ QLabel* Logo(QWidget* pai, const char* nome) {
 void CarregarLogo(const TContexto& ctx, QLabel* destino, const QString& arquivo) {
     QPixmap p;
     const QString caminho = CaminhoFigura(ctx, arquivo);
-    if (!caminho.isEmpty()) p.load(caminho);
+    if (!caminho.isEmpty()) p = QPixmap::fromImage(LerImagem(caminho));
     if (p.isNull())
         destino->clear();
     else

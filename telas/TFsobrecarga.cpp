@@ -12,6 +12,7 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "relatorio/LeituraArquivo.h"
 #include "telas/Campos.h"
 #include "telas/Filtros.h"
 
@@ -139,7 +140,7 @@ void TFsobrecarga::AtualizarFiguraSobrecarga() {
     if (caminho.isEmpty())
         Image1->clear();
     else
-        Image1->setPixmap(QPixmap(caminho));
+        Image1->setPixmap(QPixmap::fromImage(LerImagem(caminho)));
 }
 
 bool TFsobrecarga::eventFilter(QObject* alvo, QEvent* evento) {

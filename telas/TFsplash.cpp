@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include "relatorio/LeituraArquivo.h"
 #include "telas/TFprincipal.h"
 
 namespace tervo {
@@ -68,7 +69,7 @@ void TFsplash::showEvent(QShowEvent* e) {
     for (const auto& [destino, arquivo] : logos) {
         const QString caminho = CaminhoFigura(ctx_, QLatin1String(arquivo));
         QPixmap p;
-        if (!caminho.isEmpty()) p.load(caminho);
+        if (!caminho.isEmpty()) p = QPixmap::fromImage(LerImagem(caminho));
         if (!p.isNull())
             destino->setPixmap(p.scaled(destino->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }

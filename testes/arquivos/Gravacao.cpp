@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -281,7 +282,8 @@ TEST(Gravacao, TemporariosAbandonadosApagadosPelaProximaGravacao) {
     ::close(trava);
     EXPECT_EQ(LerTudo(arq), "nova versão");
     EXPECT_FALSE(fs::exists(pasta.caminho / morto));
-    EXPECT_FALSE(fs::exists(antigoEstilo));
+    // O nome das versões anteriores é também o de cópias do usuário: não é provadamente nosso.
+    EXPECT_TRUE(fs::exists(antigoEstilo));
     EXPECT_TRUE(fs::exists(emUso));
     EXPECT_TRUE(fs::exists(recente));
     EXPECT_TRUE(fs::exists(outroDestino));
@@ -378,4 +380,100 @@ TEST(Gravacao, FsyncDoArquivoEDaPastaNaOrdem) {
               "O arquivo \"" + arq.string() +
                   "\" foi gravado, mas a pasta não pôde ser sincronizada: erro de entrada e saída no disco.");
     EXPECT_EQ(LerTudo(arq), "2\r\n");
+}
+
+// Só o que é provadamente nosso sai na limpeza: cópias do usuário com nomes parecidos com os
+// de temporários (".relatorio.pdf.backup", ".cat.csv.bkp001", o temporário do rsync), um
+// nome com o nosso prefixo mas sem a assinatura do arquivo, a cópia de um temporário
+// abandonado (outro inode) e um link para ele ficam; o abandonado de verdade sai.
+TEST(Gravacao, LimpezaSoApagaTemporariosNossos) {
+    PastaTemporaria pasta;
+    const fs::path arq = pasta.caminho / "relatorio.pdf";
+    Criar(arq, "pdf");
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        TSaidaAtomica s(arq.string());
+        if (!s.Abrir().empty()) ::_exit(3);
+        ::raise(SIGKILL);
+        ::_exit(4);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    std::string morto;
+    for (const std::string& n : Nomes(pasta.caminho))
+        if (n != "relatorio.pdf") morto = n;
+    ASSERT_FALSE(morto.empty());
+    Envelhecer(pasta.caminho / morto);
+
+    const std::vector<std::string> doUsuario = {
+        ".relatorio.pdf.backup", ".cat.csv.bkp001",       ".projeto.dxf.ORIG01",
+        ".proj.tvo.backup",      ".relatorio.pdf.Xy12Zw", PrefixoTemporario("relatorio.pdf") + "abcdefgh",
+        "copia-do-temporario"};
+    for (const std::string& n : doUsuario)
+        std::ofstream(pasta.caminho / n) << "do usuário"; // sem gravação nossa, que limparia antes
+    // A cópia de um temporário nosso com o mesmo nome, noutro inode: a assinatura não vale.
+    fs::copy_file(pasta.caminho / morto, pasta.caminho / "copia-do-temporario",
+                  fs::copy_options::overwrite_existing);
+    fs::create_symlink(pasta.caminho / ".proj.tvo.backup",
+                       pasta.caminho / (morto.substr(0, 16) + "linklink"));
+    for (const std::string& n : Nomes(pasta.caminho))
+        if (n != morto) Envelhecer(pasta.caminho / n);
+
+    Criar(pasta.caminho / "outro.csv", "novo"); // a gravação de outro destino limpa a pasta
+    EXPECT_FALSE(fs::exists(pasta.caminho / morto));
+    for (const std::string& n : doUsuario)
+        EXPECT_TRUE(fs::exists(pasta.caminho / n)) << n;
+    EXPECT_TRUE(fs::is_symlink(pasta.caminho / (morto.substr(0, 16) + "linklink")));
+    EXPECT_EQ(LerTudo(pasta.caminho / ".proj.tvo.backup"), "do usuário");
+
+    // A cópia posta no nome do temporário (outro inode): a assinatura não é a dela.
+    fs::rename(pasta.caminho / "copia-do-temporario", pasta.caminho / morto);
+    Envelhecer(pasta.caminho / morto);
+    EXPECT_EQ(LimparTemporariosAbandonados(pasta.caminho.string()), 0);
+    EXPECT_TRUE(fs::exists(pasta.caminho / morto));
+}
+
+// Um arquivo novo tem a permissão que open daria sob a umask do processo; um substituído
+// guarda a sua.
+TEST(Gravacao, ArquivoNovoRespeitaAUmask) {
+    PastaTemporaria pasta;
+    for (const mode_t mascara : {mode_t{077}, mode_t{022}, mode_t{002}}) {
+        SCOPED_TRACE(mascara);
+        const mode_t anterior = ::umask(mascara);
+        const fs::path arq = pasta.caminho / ("novo" + std::to_string(mascara) + ".pdf");
+        const std::string erro = GravarAtomico(arq.string(), "x");
+        ::umask(anterior);
+        ASSERT_EQ(erro, "");
+        struct stat info {};
+        ASSERT_EQ(::stat(arq.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mascara);
+    }
+}
+
+// Os dados do programa na pasta de trabalho (config/, figuras/, ajuda/) não recebem saída:
+// nem um arquivo que existe lá, por qualquer caminho, nem um novo dentro delas.
+TEST(Gravacao, PastasDeDadosProtegidas) {
+    PastaTemporaria pasta;
+    const fs::path trabalho = pasta.caminho;
+    fs::create_directories(trabalho / "Figuras" / "sub");
+    fs::create_directories(trabalho / "config");
+    fs::create_directories(trabalho / "ajuda");
+    fs::create_directories(trabalho / "saidas");
+    Criar(trabalho / "Figuras" / "logf.bmp", "BM");
+    Criar(trabalho / "ajuda" / "manual.html", "<html>");
+    fs::create_symlink(trabalho / "Figuras" / "logf.bmp", trabalho / "saidas" / "logo.dxf");
+    fs::create_symlink(trabalho / "ajuda", trabalho / "saidas" / "atalho");
+    for (const fs::path& saida :
+         {trabalho / "Figuras" / "logf.bmp", trabalho / "saidas" / "logo.dxf",
+          trabalho / "ajuda" / "manual.html", trabalho / "ajuda" / "novo.pdf", trabalho / "config" / "x.csv",
+          trabalho / "Figuras" / "sub" / "a.dxf", trabalho / "saidas" / "atalho" / "b.pdf"}) {
+        const std::string m = ConferirSaida(saida.string(), trabalho.string(), {});
+        EXPECT_NE(m.find("Nada foi gravado."), std::string::npos) << saida << ": " << m;
+    }
+    EXPECT_EQ(ConferirSaida((trabalho / "saidas" / "c.pdf").string(), trabalho.string(), {}), "");
+    EXPECT_EQ(ConferirSaida((trabalho / "relatorio.pdf").string(), trabalho.string(), {}), "");
+    // A pasta de trabalho sem as pastas de dados não recusa nada.
+    EXPECT_EQ(ConferirSaida((trabalho / "saidas" / "c.pdf").string(), (trabalho / "saidas").string(), {}),
+              "");
 }

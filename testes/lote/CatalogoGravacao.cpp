@@ -287,8 +287,8 @@ TEST(CatalogoGravacao, DuasExecucoesNoMesmoArquivo) {
     EXPECT_TRUE(Temporarios(pasta.caminho).empty());
 }
 
-// Ctrl+C e SIGTERM no meio: as linhas prontas, completas e em ordem, ficam no arquivo,
-// com a mensagem "Interrompido: k de n" e exit 1.
+// Ctrl+C e SIGTERM no meio, com --parcial: as linhas prontas, completas e em ordem, ficam
+// no arquivo, com a mensagem "Interrompido: k de n" e exit 1.
 TEST(CatalogoGravacao, InterrompidoGravaAsLinhasProntas) {
     EXIGIR_PROGRAMA();
     for (int sinal : {SIGINT, SIGTERM}) {
@@ -297,7 +297,7 @@ TEST(CatalogoGravacao, InterrompidoGravaAsLinhasProntas) {
         GravarBase(pasta.caminho / "BASE.tvo");
         ASSERT_EQ(GravarAtomico((pasta.caminho / "cat.csv").string(), "anterior\n"), "");
         TProcesso p(pasta.caminho, {"BASE.tvo", "--larguras", "1,00:4,50:0,01", "--alturas", "1,00:4,00:0,01",
-                                    "--linhas", "2", "-o", "cat.csv"});
+                                    "--linhas", "2", "-o", "cat.csv", "--parcial"});
         // Espera o temporário receber as primeiras linhas.
         bool comLinhas = false;
         for (int k = 0; k < 3000 && !comLinhas; ++k) {
@@ -319,4 +319,30 @@ TEST(CatalogoGravacao, InterrompidoGravaAsLinhasProntas) {
         ConferirCsvInteiro(LerTudo(pasta.caminho / "cat.csv"), static_cast<size_t>(k));
         EXPECT_TRUE(Temporarios(pasta.caminho).empty());
     }
+}
+
+// Sem --parcial, a interrupção deixa o catálogo anterior inteiro (é o que a ajuda promete) e
+// não deixa temporário; a mensagem diz que o arquivo não mudou e como gravar o parcial.
+TEST(CatalogoGravacao, InterrompidoSemParcialMantemOAnterior) {
+    EXIGIR_PROGRAMA();
+    PastaTemporaria pasta;
+    GravarBase(pasta.caminho / "BASE.tvo");
+    ASSERT_EQ(GravarAtomico((pasta.caminho / "cat.csv").string(), "anterior\n"), "");
+    TProcesso p(pasta.caminho, {"BASE.tvo", "--larguras", "1,00:4,50:0,01", "--alturas", "1,00:4,00:0,01",
+                                "--linhas", "2", "-o", "cat.csv"});
+    bool comLinhas = false;
+    for (int k = 0; k < 3000 && !comLinhas; ++k) {
+        for (const std::string& t : Temporarios(pasta.caminho))
+            comLinhas = comLinhas || fs::file_size(t) > CabecalhoCsv().size() + 1;
+        if (!comLinhas) ::usleep(10000);
+    }
+    ASSERT_TRUE(comLinhas);
+    ASSERT_EQ(::kill(p.pid, SIGINT), 0);
+    p.Esperar();
+    EXPECT_EQ(p.codigo, 1) << p.Erros();
+    EXPECT_TRUE(
+        Contem(p.Erros(), "\"cat.csv\" não foi alterado (use --parcial para gravar as linhas prontas)."))
+        << p.Erros();
+    EXPECT_EQ(LerTudo(pasta.caminho / "cat.csv"), "anterior\n");
+    EXPECT_TRUE(Temporarios(pasta.caminho).empty());
 }
