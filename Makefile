@@ -87,7 +87,7 @@ FUZZ_SEGUNDOS ?= 30
 fuzz:
 	$(CONFERIR) compilar fuzz
 	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVO_GUI=OFF -DTERVO_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_projeto fuzz_configuracoes fuzz_texto1252
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_projeto fuzz_configuracoes fuzz_texto1252 fuzz_recentes fuzz_faixa fuzz_ajuda
 	@./fuzz/executar.sh build-fuzz $(FUZZ_SEGUNDOS)
 
 bench:

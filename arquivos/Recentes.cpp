@@ -13,17 +13,35 @@ namespace {
 // Um caminho mais longo que isto não veio deste programa.
 constexpr std::size_t maiorCaminho = 4096;
 
+// UTF-8 estrito: sem formas longas demais (C0, C1, E0 80..9F, F0 80..8F), sem metades de
+// par substituto (ED A0..BF) e nada acima de U+10FFFF (F4 90.., F5..FF).
 bool Utf8Valido(const std::string& s) {
     std::size_t k = 0;
     while (k < s.size()) {
         const auto c = static_cast<unsigned char>(s[k]);
-        const int extras = c < 0x80           ? 0
-                           : (c >> 5) == 0x6  ? 1
-                           : (c >> 4) == 0xE  ? 2
-                           : (c >> 3) == 0x1E ? 3
-                                              : -1;
-        if (extras < 0 || k + static_cast<std::size_t>(extras) >= s.size()) return false;
-        for (int j = 1; j <= extras; ++j)
+        if (c < 0x80) {
+            ++k;
+            continue;
+        }
+        int extras = 0;
+        unsigned char menor = 0x80, maior = 0xBF; // faixa do segundo byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            extras = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extras = 2;
+            if (c == 0xE0) menor = 0xA0;
+            if (c == 0xED) maior = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extras = 3;
+            if (c == 0xF0) menor = 0x90;
+            if (c == 0xF4) maior = 0x8F;
+        } else {
+            return false;
+        }
+        if (k + static_cast<std::size_t>(extras) >= s.size()) return false;
+        const auto segundo = static_cast<unsigned char>(s[k + 1]);
+        if (segundo < menor || segundo > maior) return false;
+        for (int j = 2; j <= extras; ++j)
             if ((static_cast<unsigned char>(s[k + static_cast<std::size_t>(j)]) >> 6) != 0x2) return false;
         k += static_cast<std::size_t>(extras) + 1;
     }
@@ -42,6 +60,11 @@ TLeituraRecentes LerRecentes(const std::string& pastaInicial) {
         r.mensagem = m;
         return r;
     }
+    return InterpretarRecentes(bytes, caminho);
+}
+
+TLeituraRecentes InterpretarRecentes(const std::string& bytes, const std::string& caminho) {
+    TLeituraRecentes r;
     const std::vector<std::string> linhas = DividirLinhas(bytes);
     for (std::size_t n = 0; n < linhas.size(); ++n) {
         std::string linha = linhas[n];

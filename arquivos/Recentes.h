@@ -21,6 +21,9 @@ struct TLeituraRecentes {
 // só as oito primeiras contam.
 TLeituraRecentes LerRecentes(const std::string& pastaInicial);
 
+// O mesmo sobre os bytes já lidos do arquivo `caminho` (que só entra na mensagem).
+TLeituraRecentes InterpretarRecentes(const std::string& bytes, const std::string& caminho);
+
 // Grava pelo caminho atômico; "" no sucesso ou a mensagem.
 std::string GravarRecentes(const std::string& pastaInicial, const std::vector<std::string>& lista);
 

@@ -8,7 +8,7 @@ set -euo pipefail
 build=$1
 segundos=${2:-30}
 raiz=$(cd "$(dirname "$0")" && pwd)
-alvos=(fuzz_projeto fuzz_configuracoes fuzz_texto1252)
+alvos=(fuzz_projeto fuzz_configuracoes fuzz_texto1252 fuzz_recentes fuzz_faixa fuzz_ajuda)
 trabalho=$(mktemp -d /tmp/tervo-fuzz.XXXXXX)
 
 for alvo in "${alvos[@]}"; do

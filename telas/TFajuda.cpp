@@ -1,5 +1,6 @@
 #include "telas/TFajuda.h"
 #include "relatorio/LeituraArquivo.h"
+#include "telas/Manual.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,17 +101,15 @@ bool TFajuda::Carregar(const QString& caminho) {
 void TFajuda::MontarSumario() {
     sumario_->clear();
     QTreeWidgetItem* capitulo = nullptr;
-    for (QTextBlock b = navegador_->document()->begin(); b.isValid(); b = b.next()) {
-        const int nivel = b.blockFormat().headingLevel();
-        if (nivel < 1 || nivel > 3 || b.text().trimmed().isEmpty()) continue;
+    for (const TTituloManual& t : TitulosDoManual(*navegador_->document())) {
         QTreeWidgetItem* item = nullptr;
-        if (nivel <= 2 || !capitulo) {
-            item = new QTreeWidgetItem(sumario_, {b.text().trimmed()});
+        if (t.nivel <= 2 || !capitulo) {
+            item = new QTreeWidgetItem(sumario_, {t.texto});
             capitulo = item;
         } else {
-            item = new QTreeWidgetItem(capitulo, {b.text().trimmed()});
+            item = new QTreeWidgetItem(capitulo, {t.texto});
         }
-        item->setData(0, papelPosicao, b.position());
+        item->setData(0, papelPosicao, t.posicao);
     }
     sumario_->expandAll();
 }
