@@ -16,7 +16,9 @@ enum class TFalhaPdf {
 };
 
 // Pinta num QPdfWriter de 300 dpi com o título dado e "Tervo" como criador; `bytes` fica
-// com o que saiu (também numa falha).
+// com o que saiu (também numa falha). O PDF é reproduzível: a data de criação é
+// SOURCE_DATE_EPOCH, quando definido, ou o começo do dia (UTC), e o identificador, quando
+// há, é o resumo do conteúdo; duas execuções iguais dão os mesmos bytes.
 TFalhaPdf PdfNaMemoria(const QString& titulo, const std::function<bool(QPdfWriter&)>& pintar,
                        QByteArray& bytes);
 

@@ -212,3 +212,30 @@ TEST(LoteSaidas, CanalNoLugarDeUmaFiguraNaoTrava) {
     EXPECT_EQ(r.codigo, 0) << r.erros;
     EXPECT_EQ(Ler(pasta.caminho / "r.pdf").rfind("%PDF", 0), 0u);
 }
+
+// Relatório e memória em PDF são reproduzíveis: execuções iguais (processos diferentes, com
+// a semente de hash de cada um) dão os mesmos bytes; SOURCE_DATE_EPOCH fixa a data gravada.
+TEST(LoteSaidas, PdfsReproduziveis) {
+    Pasta pasta;
+    fs::copy(teste::PastaRecursos(), pasta.caminho, fs::copy_options::recursive);
+    const std::string projeto = Exemplo("exemplo_veiculo_agua").string();
+    for (const char* comando : {"relatorio", "memoria"}) {
+        SCOPED_TRACE(comando);
+        std::string primeiro;
+        for (int k = 0; k < 4; ++k) {
+            const TRodada r = Rodar(pasta.caminho, {comando, projeto, "-o", "doc.pdf"}, "/dev/null");
+            if (Contem(r.erros, "não está disponível")) GTEST_SKIP() << r.erros;
+            ASSERT_EQ(r.codigo, 0) << r.erros;
+            const std::string pdf = Ler(pasta.caminho / "doc.pdf");
+            if (k == 0)
+                primeiro = pdf;
+            else
+                EXPECT_TRUE(pdf == primeiro) << "execução " << k << " deu outros bytes";
+        }
+        ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
+        const TRodada r = Rodar(pasta.caminho, {comando, projeto, "-o", "doc.pdf"}, "/dev/null");
+        ::unsetenv("SOURCE_DATE_EPOCH");
+        ASSERT_EQ(r.codigo, 0) << r.erros;
+        EXPECT_TRUE(Contem(Ler(pasta.caminho / "doc.pdf"), "/CreationDate (D:20231114221320"));
+    }
+}
