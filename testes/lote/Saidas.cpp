@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -230,7 +231,17 @@ TEST(LoteSaidas, PdfsReproduziveis) {
             if (k == 0)
                 primeiro = pdf;
             else
-                EXPECT_TRUE(pdf == primeiro) << "execução " << k << " deu outros bytes";
+                EXPECT_TRUE(pdf == primeiro)
+                    << "execução " << k << " deu outros bytes, a partir do byte "
+                    << std::mismatch(pdf.begin(), pdf.end(), primeiro.begin(), primeiro.end()).first -
+                           pdf.begin()
+                    << ": "
+                    << pdf.substr(std::min(pdf.size(),
+                                           static_cast<size_t>(std::mismatch(pdf.begin(), pdf.end(),
+                                                                             primeiro.begin(), primeiro.end())
+                                                                   .first -
+                                                               pdf.begin())),
+                                  120);
         }
         ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14 22:13:20 UTC
         const TRodada r = Rodar(pasta.caminho, {comando, projeto, "-o", "doc.pdf"}, "/dev/null");
