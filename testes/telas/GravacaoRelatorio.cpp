@@ -152,6 +152,43 @@ class GravacaoRelatorio : public QObject {
         QCOMPARE(Conteudo(pdf), bom);
     }
 
+    // "Salvar PDF" da prévia sobre um link para o projeto aberto (e sobre um arquivo das
+    // figuras) é recusado com a mensagem e volta ao diálogo; o projeto fica intacto.
+    void salvarPdfSobreLinkParaOProjetoRecusado() {
+        QTemporaryDir pasta;
+        InteracaoTeste interacao;
+        TContexto ctx{interacao};
+        ExemploCalculado e("exemplo_veiculo_agua.tvo");
+        QVERIFY(e.ok);
+        ctx.projeto = e.projeto;
+        ctx.modelo = e.modelo;
+        ctx.dim = e.dim;
+        ctx.escolhas = e.escolhas;
+        ctx.pastaInicial = pasta.path().toStdString();
+        ctx.calculoExecutado = 1;
+        const QString projeto = pasta.filePath("obra.tvo");
+        QVERIFY(QFile::copy(
+            QString::fromStdString((teste::PastaCasos() / "exemplo_veiculo_agua.tvo").string()), projeto));
+        ctx.arquivoProjeto = projeto.toStdString();
+        QVERIFY(QFile::link(projeto, pasta.filePath("link.pdf")));
+        QVERIFY(QDir(pasta.path()).mkpath("figuras"));
+        QFile logo(pasta.filePath("figuras/logf.pdf"));
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        logo.write("BM");
+        logo.close();
+        const QByteArray antes = Conteudo(projeto);
+        TFRelatorio dlg(ctx);
+        QAction* salvar = dlg.findChild<QAction*>("SalvarPdf");
+        interacao.arquivos = {pasta.filePath("link.pdf"), pasta.filePath("figuras/logf.pdf"), QString()};
+        salvar->trigger();
+        QCOMPARE(interacao.mensagens.size(), 2);
+        QVERIFY2(interacao.mensagens[0].contains("é o mesmo arquivo que a entrada"),
+                 qPrintable(interacao.mensagens[0]));
+        QVERIFY2(interacao.mensagens[1].contains("Nada foi gravado."), qPrintable(interacao.mensagens[1]));
+        QCOMPARE(Conteudo(projeto), antes);
+        QCOMPARE(Conteudo(pasta.filePath("figuras/logf.pdf")), QByteArray("BM"));
+    }
+
     // O nome fixo "<saída>.tmp" de antes não é usado: um link com esse nome não é seguido,
     // e um arquivo alheio com ele não é apagado.
     void temporarioFixoNaoEhUsado() {
