@@ -196,6 +196,7 @@ class TBusca {
             (e.*listasTelas[k]).selecionado = telas_[static_cast<size_t>(t[k])];
         ProgressoMudo mudo;
         TDimensionador d(p_, m_, dim, e, mudo);
+        d.GuardarSolucoes(&solucoes_);
         m_.processamentoInterrompido = false;
         d.DimensionarFlexao();
         if (!m_.processamentoInterrompido) d.VerificarAreaMinima();
@@ -273,6 +274,7 @@ class TBusca {
     const TDimensionamento& dimBase_;
     const TEscolhas& escolhasBase_;
     const TPreparoNorma preparo_;
+    TSolucoesSecao solucoes_; // os conjuntos de telas repetem as áreas de cada seção
     std::vector<int> telas_;
     std::array<std::vector<double>, 4> custoTela_;
     std::array<double, 7> minimaGrupo_{}, custoPorArea_{};

@@ -1,6 +1,8 @@
 #pragma once
 // Dimensionamento em concreto armado: área mínima, flexão, barras, cortante e fissuração.
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,13 @@ struct TResultadoSecao {
     bool ok() const { return mensagens.empty(); }
 };
 
+// As soluções de seção já calculadas, pelos bits de (t, c, N, M, Acomp, Atrac). A solução é
+// função só desses números e dos materiais: um guarda vale para um projeto só. A busca pela
+// norma refaz a flexão com centenas de conjuntos de telas, que repetem as mesmas áreas.
+struct TSolucoesSecao {
+    std::map<std::array<std::uint64_t, 6>, TResultadoSecao> solucoes;
+};
+
 class TDimensionador {
   public:
     TDimensionador(const TProjeto& projeto, TModelo& modelo, TDimensionamento& dim, TEscolhas& escolhas,
@@ -62,6 +71,8 @@ class TDimensionador {
     // descer no catálogo (não passa quando o cálculo trocaria a tela) e não refaz a flexão.
     // É a verificação da armadura de um projeto aberto ou trocada no resumo.
     void ManterEscolhas(bool manter) { manterEscolhas_ = manter; }
+    // A flexão guarda e relê as soluções de seção em `guarda` (do mesmo projeto); nulo: não.
+    void GuardarSolucoes(TSolucoesSecao* guarda) { solucoes_ = guarda; }
     // Reverifica a fissuração depois de o usuário trocar uma barra no resumo. Devolve a
     // mensagem da verificação que falhou (a lista volta à seleção aceita) ou "" quando
     // passa (as seis seleções passam a ser as aceitas). barrasAceitas[g], g = 1..6.
@@ -147,6 +158,7 @@ class TDimensionador {
     bool SequenciaIntacta() const;
 
     bool manterEscolhas_ = false;
+    TSolucoesSecao* solucoes_ = nullptr;
     const TProjeto& projeto_;
     TModelo& modelo_;
     TDimensionamento& dim_;

@@ -1,5 +1,6 @@
 // Área mínima, pré-seleção das telas e dimensionamento à flexão composta das cinco seções.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "calculo/Dimensionador.h"
@@ -287,7 +288,20 @@ void TDimensionador::DimensionarFlexao() {
             const int face = M > 0 ? 0 : 1;
             const double Mabs = M > 0 ? M : -M;
             const double Acomp = M > 0 ? inte : ext, Atrac = M > 0 ? ext : inte;
-            const TResultadoSecao r = DimensionarSecao(mat, t[s], c[s], N, Mabs, Acomp, Atrac);
+            TResultadoSecao calculada;
+            const TResultadoSecao* solucao = &calculada;
+            if (solucoes_) {
+                const std::array<std::uint64_t, 6> chave = {
+                    std::bit_cast<std::uint64_t>(t[s]),  std::bit_cast<std::uint64_t>(c[s]),
+                    std::bit_cast<std::uint64_t>(N),     std::bit_cast<std::uint64_t>(Mabs),
+                    std::bit_cast<std::uint64_t>(Acomp), std::bit_cast<std::uint64_t>(Atrac)};
+                auto [it, nova] = solucoes_->solucoes.try_emplace(chave);
+                if (nova) it->second = DimensionarSecao(mat, t[s], c[s], N, Mabs, Acomp, Atrac);
+                solucao = &it->second;
+            } else {
+                calculada = DimensionarSecao(mat, t[s], c[s], N, Mabs, Acomp, Atrac);
+            }
+            const TResultadoSecao& r = *solucao;
             RegistrarFlexao(mat, r, s, k, face, t[s], c[s], N, Mabs, Acomp, Atrac);
             if (!r.ok()) {
                 for (const std::string& msg : r.mensagens)
