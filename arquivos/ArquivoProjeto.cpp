@@ -95,6 +95,10 @@ bool AnguloSoloValido(std::string_view v) {
     return n && *n > 0 && *n < 90;
 }
 
+bool PassoDesenhoValido(std::string_view v) {
+    return v == "1" || v == "0,5";
+}
+
 const TCampoAdicional camposAdicionais[] = {
     {"norma.psi1Carga", &TProjeto::normaPsi1Carga, "um fator ψ1 de 0 a 1 (vírgula decimal)", FatorPsiValido},
     {"norma.psi1Agua", &TProjeto::normaPsi1Agua, "um fator ψ1 de 0 a 1 (vírgula decimal)", FatorPsiValido},
@@ -102,6 +106,7 @@ const TCampoAdicional camposAdicionais[] = {
      SuperficieFioValida},
     {"norma.caa", &TProjeto::normaCaa, "\"I\", \"II\", \"III\" ou \"IV\"", ClasseAgressividadeValida},
     {"norma.deltaC", &TProjeto::normaDeltaC, "Δc em mm, de 0 a 20 (vírgula decimal)", DeltaCValido},
+    {"desenho.passoEspacamento", &TProjeto::desenhoPasso, "\"1\" ou \"0,5\" (cm)", PassoDesenhoValido},
     {"solo.nome", &TProjeto::nomeSolo, "o nome do solo", NomeSoloValido, GravarSolo},
     {"solo.peso", &TProjeto::gamaS, "o peso específico do solo em kN/m³, maior que zero (vírgula decimal)",
      PesoSoloValido, GravarSolo},

@@ -93,6 +93,8 @@ struct TProjeto {
     std::string normaCaa = "II";
     // Tolerância de execução Δc do cobrimento nominal, em mm (10; 5 com controle rigoroso).
     std::string normaDeltaC = "10";
+    // Passo dos espaçamentos na prancha de armação, em cm: "1" (cm inteiros) ou "0,5".
+    std::string desenhoPasso = "1";
 
     // Dimensionamento: pelos critérios do programa (o de sempre) ou pela NBR 6118, em que a
     // busca escolhe telas e barras que atendem a todas as verificações dela. Espessura máxima

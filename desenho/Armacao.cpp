@@ -120,7 +120,7 @@ TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas) {
     const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
     const double l = aco.comprimentoPeca;
     q.comprimentoPeca = l;
-    q.passoEspacamento = 1.0;
+    q.passoEspacamento = projeto.desenhoPasso == "0,5" ? 0.5 : 1.0;
     q.custoCA60 = aco.Wt;
     q.custoCA50 = aco.Wb;
     // As barras de uma face começam e terminam no cobrimento das pontas da peça.
@@ -1039,8 +1039,9 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             "Medidas em cm, exceto onde indicado.",
             "Concreto fck = " + projeto.fck + " MPa; fcj = " + projeto.fcj +
                 " MPa na desforma e no içamento.",
-            "Cobrimento nominal c = " + projeto.cobrimento +
-                " cm, desenhado em verdadeira grandeza (detalhe 1).",
+            "Classe de agressividade ambiental " + projeto.normaCaa +
+                "; cobrimento nominal c = " + projeto.cobrimento + " cm (com Δc = " + projeto.normaDeltaC +
+                " mm), desenhado em verdadeira grandeza (detalhe 1).",
             "Barras CA-50; telas soldadas CA-60 (NBR 7481), traspasse de 2 malhas na direção principal e de "
             "1 malha na secundária.",
             "Dobramento com pino de 5ø nas barras CA-50 e de 6ø nos fios CA-60 (NBR 6118, tabela 9.1).",

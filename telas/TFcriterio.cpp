@@ -175,6 +175,16 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     Ecaa->setToolTip(QStringLiteral("Classe de agressividade ambiental (CAA) da NBR 6118: I a IV; II "
                                     "(padrão) para um canal enterrado."));
 
+    // O passo dos espaçamentos da prancha de armação (o c/ do projeto vai para baixo até ele).
+    auto* rotuloPasso = new QLabel(QStringLiteral("Espaçamentos na prancha"), this);
+    rotuloPasso->setGeometry(326, 345, rotuloPasso->sizeHint().width(), 17);
+    Epasso = Criar<QComboBox>(this, "Epasso", QRect(332 + rotuloPasso->sizeHint().width(), 342, 96, 22));
+    Epasso->addItems({QStringLiteral("cm inteiros"), QStringLiteral("meio cm")});
+    Epasso->setToolTip(
+        QStringLiteral("Passo dos espaçamentos das barras na prancha de armação: o espaçamento "
+                       "do cálculo é arredondado para baixo a cm inteiros (padrão) ou a meio cm, "
+                       "e as barras da peça são contadas inteiras."));
+
     CriarBotaoConfirma(this)->setGeometry(410, 380, 100, 30);
     CriarBotaoCancela(this)->setGeometry(520, 380, 100, 30);
 
@@ -272,6 +282,7 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     // Um texto fora da lista (não passa na leitura) deixa a escolha do padrão.
     const int fio = EsuperficieFio->findText(Q(p.normaSuperficieFio));
     EsuperficieFio->setCurrentIndex(fio >= 0 ? fio : 1);
+    Epasso->setCurrentIndex(p.desenhoPasso == "0,5" ? 1 : 0);
     const int caa = Ecaa->findText(Q(p.normaCaa));
     Ecaa->setCurrentIndex(caa >= 0 ? caa : 1);
 }
@@ -320,6 +331,7 @@ bool TFcriterio::Validar() {
     }
     p.normaSuperficieFio = EsuperficieFio->currentText().toStdString();
     p.normaCaa = Ecaa->currentText().toStdString();
+    p.desenhoPasso = Epasso->currentIndex() == 1 ? "0,5" : "1";
     const TValidacao v = ValidarCriterio(p);
     if (v.ok) return true;
     for (const TLigacao& l : ligacoes)
@@ -360,6 +372,7 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.normaDeltaC = FormatarCurto(Arredondar(*ValorCampo(EdeltaC), 1));
     p.normaSuperficieFio = EsuperficieFio->currentText().toStdString();
     p.normaCaa = Ecaa->currentText().toStdString();
+    p.desenhoPasso = Epasso->currentIndex() == 1 ? "0,5" : "1";
 }
 
 } // namespace tervo

@@ -46,7 +46,7 @@ class TFcriterio : public DialogoEntrada {
     QLineEdit* Edabliu;
     // Verificação complementar (NBR 6118)
     QLineEdit *EpsiCarga, *EpsiAgua, *EdeltaC;
-    QComboBox *EsuperficieFio, *Ecaa;
+    QComboBox *EsuperficieFio, *Ecaa, *Epasso;
 };
 
 } // namespace tervo

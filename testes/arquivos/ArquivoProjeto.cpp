@@ -573,6 +573,22 @@ TEST(ArquivoProjeto, Adicionais_SoOsForaDoPadraoEAVoltaIgual) {
     EXPECT_EQ(rt.projeto, r.projeto);
 }
 
+// O passo dos espaçamentos da prancha viaja na seção quando é meio cm; outro valor é recusado.
+TEST(ArquivoProjeto, Adicionais_PassoDaPrancha) {
+    TProjeto p;
+    p.desenhoPasso = "0,5";
+    const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+    EXPECT_NE(texto.find("ADICIONAIS\r\ndesenho.passoEspacamento=0,5\r\n"), std::string::npos);
+    const TLeituraProjeto r = InterpretarProjeto(texto, TProjeto{}, solos);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_EQ(r.projeto.desenhoPasso, "0,5");
+    std::string ruim = texto;
+    ruim.replace(ruim.find("passoEspacamento=0,5"), 20, "passoEspacamento=2");
+    const TLeituraProjeto r2 = InterpretarProjeto(ruim, TProjeto{}, solos);
+    EXPECT_FALSE(r2.ok);
+    EXPECT_NE(r2.mensagem.find("\"1\" ou \"0,5\" (cm)"), std::string::npos) << r2.mensagem;
+}
+
 // Um arquivo antigo (sem a seção) lê os padrões, mesmo com o projeto aberto fora deles.
 TEST(ArquivoProjeto, Adicionais_ArquivoAntigoLeOsPadroes) {
     TProjeto aberto;

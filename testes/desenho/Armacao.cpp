@@ -342,7 +342,18 @@ TEST(Armacao, BarrasInteirasEmPecasDe100150E200) {
             EXPECT_NEAR(l.comprimentoTotal, l.quantidade * l.comprimentoUnitario / 100, 1e-9);
         }
     }
-    // Meio centímetro, quando o escritório o usa; o passo nunca aumenta o espaçamento.
+    // Meio centímetro, quando o projeto o pede (Critérios): 100/6 → 16,5 e 100/15 → 6,5.
+    {
+        TProjeto p;
+        p.desenhoPasso = "0,5";
+        const TQuadroAco q = MontarQuadroAco(p, EscolhasCompletas());
+        EXPECT_EQ(q.passoEspacamento, 0.5);
+        for (const TLinhaQuadro& l : q.linhas) {
+            if (!l.tela && l.lugar == "BI") EXPECT_EQ(ChamadaPosicao(l), "N4 - 7 ø6,3 c/16,5 - C=307");
+            if (!l.tela && l.lugar == "QE") EXPECT_EQ(l.espacamento, 6.5);
+        }
+    }
+    // O passo nunca aumenta o espaçamento.
     EXPECT_EQ(EspacamentoConstrutivo(100.0 / 7, 0.5), 14);
     EXPECT_EQ(EspacamentoConstrutivo(100.0 / 6, 0.5), 16.5);
     EXPECT_EQ(EspacamentoConstrutivo(100.0 / 15, 0.5), 6.5);

@@ -1,12 +1,15 @@
 // A prancha em PDF: uma página do tamanho exato do formato da folha, deitada, e o desenho em
 // escala: a seção de W cm aparece com W·0,4 mm a 1:25 (medida na imagem do pdftoppm, do
 // poppler, quando instalado).
+#include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 
 #include "comum/Exemplos.h"
+#include "comum/Pastas.h"
 #include "desenho/Armacao.h"
 #include "relatorio/PranchaPdf.h"
 
@@ -65,6 +68,38 @@ class PranchaPdfTeste : public QObject {
         QVERIFY(escuro(qRound(X(W))));
         // E nada escuro logo fora das faces (a 3 mm), onde só há papel.
         QVERIFY(!escuro(qRound(X(W) + 30)));
+    }
+
+    // tervo-lote prancha: o PDF de um exemplo que calcula; nada num que para (código 1) nem
+    // com uso incorreto (2), e o arquivo antigo fica inteiro.
+    void ComandoDoLote() {
+        QTemporaryDir pasta;
+        const QString casos = QString::fromStdString(teste::PastaCasos().string());
+        const QString programa = QString::fromStdString(teste::ProgramaLote().string());
+        if (!QFileInfo::exists(programa)) QSKIP("tervo-lote ainda não foi compilado");
+        const auto rodar = [&](QStringList args) {
+            args.prepend("prancha");
+            QProcess p;
+            p.setWorkingDirectory(pasta.path());
+            p.start(programa, args);
+            if (!p.waitForFinished(60000)) return -1;
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        };
+        const QString ok = pasta.filePath("ok.pdf"), antigo = pasta.filePath("antigo.pdf");
+        QCOMPARE(rodar({casos + "/exemplo_secao_variavel.tvo", "-o", ok}), 0);
+        QFile f(ok);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+        QFile a(antigo);
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("antigo");
+        a.close();
+        QCOMPARE(rodar({casos + "/exemplo_falha_cortante.tvo", "-o", antigo}), 1);
+        QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo"}), 2);
+        QCOMPARE(rodar({casos + "/exemplo_veiculo_agua.tvo", "-x", "-o", antigo}), 2);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), QByteArray("antigo"));
     }
 };
 
