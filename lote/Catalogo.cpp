@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
+#include "arquivos/Planilha.h"
 #include "calculo/BuscaNorma.h"
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
@@ -222,6 +224,49 @@ std::string LinhaCsv(const TLinhaCatalogo& l) {
     return r;
 }
 
+bool SaidaPlanilha(const std::string& caminho) {
+    if (caminho.size() < 5) return false;
+    std::string fim = caminho.substr(caminho.size() - 5);
+    for (char& c : fim)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return fim == ".xlsx";
+}
+
+std::string PlanilhaCatalogo(const std::vector<TLinhaCatalogo>& linhas, bool norma, std::string& bytes) {
+    TFolhaPlanilha f;
+    f.nome = "Catálogo";
+    TTabelaPlanilha t;
+    // Os mesmos cabeçalhos do CSV.
+    const std::string cab = CabecalhoCsv(norma);
+    for (size_t a = 0, b; a <= cab.size(); a = b + 1) {
+        b = cab.find(';', a);
+        if (b == std::string::npos) b = cab.size();
+        t.cabecalho.push_back(cab.substr(a, b - a));
+    }
+    auto numeroOuVazio = [](const std::string& texto, int casas) {
+        const auto v = LerNumero(SemUnidade(texto));
+        return v ? Numero(*v, casas) : Texto(texto);
+    };
+    for (const TLinhaCatalogo& l : linhas) {
+        std::vector<TCelulaPlanilha> c = {Numero(l.bl, 2), Numero(l.hl, 2),
+                                          l.sucesso ? numeroOuVazio(l.h, 0) : Texto("")};
+        for (const auto& x : l.telas)
+            c.push_back(Texto(l.sucesso ? x : ""));
+        for (const auto& x : l.barras)
+            c.push_back(Texto(l.sucesso ? x : ""));
+        for (const auto* v : {&l.concreto, &l.aco, &l.taxa, &l.custo})
+            c.push_back(l.sucesso ? numeroOuVazio(*v, 2) : Texto(""));
+        c.push_back(Texto(l.sucesso ? "" : l.mensagem));
+        if (norma) {
+            c.push_back(Texto(l.sucesso ? l.governa : ""));
+            c.push_back(l.sucesso ? numeroOuVazio(l.custoNorma, 2) : Texto(""));
+        }
+        t.linhas.push_back(std::move(c));
+    }
+    f.tabelas.push_back(std::move(t));
+    return GerarPlanilha({f}, "Catálogo", bytes);
+}
+
 namespace {
 
 // A trava guarda só a entrega de uma linha (microssegundos): quem a encontra ocupada tenta
@@ -323,26 +368,28 @@ std::string Duracao(double s) {
 }
 
 void AjudaCatalogo() {
-    std::cout << "Uso: tervo-lote catalogo BASE.tvo --larguras INI:FIM:PASSO --alturas INI:FIM:PASSO\n"
-                 "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv|-]\n"
-                 "                         [--norma] [--parcial]\n"
-                 "\n"
-                 "Para cada largura livre x altura livre (m), parte dos demais dados do projeto-base,\n"
-                 "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
-                 "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
-                 "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
-                 "(padrão: todos os núcleos). --norma: em cada espessura, as telas e barras de menor\n"
-                 "custo de aço que atendem a toda a verificação pela NBR 6118:2014; a espessura sobe\n"
-                 "só quando nenhuma armadura atende ou quando a mais grossa sai mais barata (concreto\n"
-                 "e aço); o CSV ganha a linha que governa e esse custo. Sem -o, ou com -o -, o CSV sai na\n"
-                 "saída padrão.\n"
-                 "Passo mínimo: 0,01 m nas larguras e alturas, 1 cm nas espessuras; a grade tem no\n"
-                 "máximo "
-              << maximoTamanhosCatalogo
-              << " tamanhos (larguras x alturas).\n"
-                 "O arquivo só substitui o anterior quando termina inteiro. Ctrl+C (ou SIGTERM) para\n"
-                 "o cálculo e deixa o arquivo anterior como estava; com --parcial, as linhas já\n"
-                 "prontas são gravadas no lugar dele. Na saída padrão as linhas prontas já saíram.\n";
+    std::cout
+        << "Uso: tervo-lote catalogo BASE.tvo --larguras INI:FIM:PASSO --alturas INI:FIM:PASSO\n"
+           "                         [--espessuras INI:FIM:PASSO] [--linhas N] [-o catalogo.csv|.xlsx|-]\n"
+           "                         [--norma] [--parcial]\n"
+           "\n"
+           "Para cada largura livre x altura livre (m), parte dos demais dados do projeto-base,\n"
+           "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
+           "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
+           "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
+           "(padrão: todos os núcleos). --norma: em cada espessura, as telas e barras de menor\n"
+           "custo de aço que atendem a toda a verificação pela NBR 6118:2014; a espessura sobe\n"
+           "só quando nenhuma armadura atende ou quando a mais grossa sai mais barata (concreto\n"
+           "e aço); o CSV ganha a linha que governa e esse custo. Sem -o, ou com -o -, o CSV sai na\n"
+           "saída padrão. Um nome terminado em .xlsx grava o catálogo como planilha (folha\n"
+           "\"Catálogo\", as medidas e os totais como números).\n"
+           "Passo mínimo: 0,01 m nas larguras e alturas, 1 cm nas espessuras; a grade tem no\n"
+           "máximo "
+        << maximoTamanhosCatalogo
+        << " tamanhos (larguras x alturas).\n"
+           "O arquivo só substitui o anterior quando termina inteiro. Ctrl+C (ou SIGTERM) para\n"
+           "o cálculo e deixa o arquivo anterior como estava; com --parcial, as linhas já\n"
+           "prontas são gravadas no lugar dele. Na saída padrão as linhas prontas já saíram.\n";
 }
 
 // O destino do CSV: um arquivo (pelo temporário, trocado no fim) ou a saída padrão. As
@@ -500,12 +547,23 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         std::cerr << "Aviso: com veículo, a carga distribuída de 5 kN/m² da NBR 7188 em volta dele não é "
                      "considerada em nenhuma espessura; --norma verifica o resto.\n";
 
-    TDestinoCsv destino(saida);
-    if (const std::string e = destino.Abrir(); !e.empty()) {
+    // Em .xlsx as linhas ficam na memória e a planilha é gravada no fim, pelo mesmo
+    // temporário (aberto já aqui, para que uma pasta sem permissão pare antes do cálculo).
+    const bool planilha = SaidaPlanilha(saida);
+    TDestinoCsv destino(planilha ? std::string() : saida);
+    std::unique_ptr<TSaidaAtomica> saidaPlanilha;
+    std::vector<TLinhaCatalogo> linhasPlanilha;
+    if (planilha) {
+        saidaPlanilha = std::make_unique<TSaidaAtomica>(saida);
+        if (const std::string e = saidaPlanilha->Abrir(); !e.empty()) {
+            std::cerr << e << "\n";
+            return 2;
+        }
+    } else if (const std::string e = destino.Abrir(); !e.empty()) {
         std::cerr << e << "\n";
         return 2;
     }
-    destino.Acrescentar(CabecalhoCsv(opcoes.norma), false);
+    if (!planilha) destino.Acrescentar(CabecalhoCsv(opcoes.norma), false);
 
     pedidoParada.store(false);
     TSinaisParada sinais;
@@ -527,21 +585,39 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         lido.projeto, solos, opcoes,
         [&](const TLinhaCatalogo& l) {
             // Uma falha de gravação para tudo: calcular o resto não teria onde ficar.
-            if (!destino.Acrescentar(l.csv.empty() ? LinhaCsv(l) : l.csv, false)) pedidoParada.store(true);
+            if (planilha)
+                linhasPlanilha.push_back(l);
+            else if (!destino.Acrescentar(l.csv.empty() ? LinhaCsv(l) : l.csv, false))
+                pedidoParada.store(true);
             if (!l.sucesso) ++semServir;
         },
         andamento, pedidoParada);
     std::cerr << "\n";
     const int total = static_cast<int>(opcoes.larguras.Valores().size() * opcoes.alturas.Valores().size());
-    // Interrompido, o arquivo anterior (um catálogo inteiro) só dá lugar às linhas prontas
-    // quando o usuário pediu --parcial.
-    if (pedidoParada.load() && destino.erro().empty() && destino.arquivo() && !parcial) destino.Descartar();
-    const std::string falha = !destino.erro().empty() ? destino.erro()
-                              : destino.descartado()  ? std::string()
-                                                      : destino.Concluir();
+    std::string falha;
+    if (planilha) {
+        // Interrompido, a planilha anterior só dá lugar às linhas prontas com --parcial.
+        if (pedidoParada.load() && !parcial) {
+            saidaPlanilha->Descartar();
+        } else {
+            std::string bytes;
+            falha = PlanilhaCatalogo(linhasPlanilha, opcoes.norma, bytes);
+            if (falha.empty()) falha = saidaPlanilha->Escrever(bytes);
+            if (falha.empty()) falha = saidaPlanilha->Concluir();
+            if (!falha.empty()) saidaPlanilha->Descartar();
+        }
+    } else {
+        // Interrompido, o arquivo anterior (um catálogo inteiro) só dá lugar às linhas prontas
+        // quando o usuário pediu --parcial.
+        if (pedidoParada.load() && destino.erro().empty() && destino.arquivo() && !parcial)
+            destino.Descartar();
+        falha = !destino.erro().empty() ? destino.erro()
+                : destino.descartado()  ? std::string()
+                                        : destino.Concluir();
+    }
     if (!falha.empty()) {
         std::cerr << falha << "\n";
-        if (destino.arquivo())
+        if (planilha || destino.arquivo())
             std::cerr << "Parado em " << entregues << " de " << total
                       << " tamanhos calculados; nenhuma linha foi gravada em \"" << saida << "\".\n";
         else

@@ -63,6 +63,11 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
 std::string CabecalhoCsv(bool norma = false);
 std::string LinhaCsv(const TLinhaCatalogo& l);
 
+// O catálogo como planilha (quando o nome de saída termina em .xlsx): a folha "Catálogo" com
+// as colunas do CSV, as medidas e os totais como números. "" ou a mensagem da falha.
+bool SaidaPlanilha(const std::string& caminho);
+std::string PlanilhaCatalogo(const std::vector<TLinhaCatalogo>& linhas, bool norma, std::string& bytes);
+
 // Percorre todos os tamanhos num conjunto de linhas de execução. `gravar` recebe cada linha
 // (com `csv` preenchido) na ordem dos tamanhos, assim que ela e as anteriores estão
 // prontas; `andamento` recebe

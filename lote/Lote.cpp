@@ -15,6 +15,7 @@
 #include "calculo/Sessao.h"
 #include "lote/ComandoDxf.h"
 #include "lote/ComandoIfc.h"
+#include "lote/ComandoPlanilha.h"
 #include "lote/Saida.h"
 
 namespace tervo {
@@ -528,6 +529,9 @@ std::string AjudaLote() {
            "      A peça em IFC4 para o modelo BIM (m, kg, MPa): o segmento pré-moldado com o\n"
            "      sólido da seção, as barras e telas do desenho de armação, os materiais, o\n"
            "      levantamento e os dados do projeto, nas mesmas condições do DXF.\n"
+           "  tervo-lote planilha ARQ.tvo -o ARQ.xlsx\n"
+           "      Planilha XLSX para o orçamento, nas mesmas condições do DXF: resumo com o\n"
+           "      custo, esforços, armaduras, quadro de aço e verificações.\n"
            "  tervo-lote catalogo BASE.tvo ...\n"
            "      Catálogo de uma linha de produtos (sem argumentos, mostra o uso).\n"
            "  tervo-lote --help\n"
@@ -613,6 +617,9 @@ int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& 
     if (comando == "ifc")
         return ExecutarIfc(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta, saida,
                            erros);
+    if (comando == "planilha")
+        return ExecutarPlanilha(std::vector<std::string>(argumentos.begin() + 1, argumentos.end()), pasta,
+                                saida, erros);
     if (comando == "relatorio" || comando == "memoria" || comando == "prancha" || comando == "catalogo") {
         tratado = false;
         return saidaSucesso;

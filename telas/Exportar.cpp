@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Gravacao.h"
+#include "arquivos/Planilha.h"
+#include "calculo/Calculo.h"
 #include "desenho/DadosProjeto.h"
 #include "desenho/Ifc.h"
 #include "relatorio/LeituraArquivo.h"
@@ -64,6 +67,26 @@ bool ExportarIfc(QWidget* pai, TContexto& ctx, const QString& pasta, const QStri
             LerDadosProjeto(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, nomeProjeto.toStdString());
         return GerarIfc(ctx.projeto, ctx.modelo, ctx.escolhas, dados, opcoes);
     };
+    return ExportarArquivo(pai, ctx, pasta, nomeProjeto, f);
+}
+
+bool ExportarPlanilha(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto) {
+    TFormatoExportacao f;
+    f.titulo = QStringLiteral("Exportar planilha");
+    f.filtro = QStringLiteral("Arquivos tipo:         *.xlsx (*.xlsx)");
+    f.sufixo = QStringLiteral("xlsx");
+    auto erro = std::make_shared<std::string>();
+    f.gerar = [&ctx, nomeProjeto, erro](const QString&) {
+        // O comando só fica habilitado com os resultados de um cálculo com sucesso.
+        const TDadosProjeto dados =
+            LerDadosProjeto(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, nomeProjeto.toStdString());
+        std::string bytes;
+        *erro = GerarPlanilha(
+            FolhasDosResultados(ctx.projeto, ctx.modelo, ctx.dim, ctx.escolhas, dados, textoSucesso),
+            dados.nomeProjeto, bytes);
+        return bytes;
+    };
+    f.falha = [erro] { return *erro; };
     return ExportarArquivo(pai, ctx, pasta, nomeProjeto, f);
 }
 

@@ -33,4 +33,9 @@ bool ExportarArquivo(QWidget* pai, TContexto& ctx, const QString& pasta, const Q
 // A peça com as armaduras em IFC4 (desenho/Ifc.h).
 bool ExportarIfc(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto);
 
+// Os resultados, as armaduras, o quadro de aço e as verificações em XLSX
+// (arquivos/Planilha.h). Uma planilha que não se consegue montar é informada e nada é
+// gravado.
+bool ExportarPlanilha(QWidget* pai, TContexto& ctx, const QString& pasta, const QString& nomeProjeto);
+
 } // namespace tervo

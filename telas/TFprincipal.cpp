@@ -136,6 +136,7 @@ const TDefinicaoComando definicoes[] = {
     // A letra de atalho vem marcada: o I é o de Sair (S, a e o r de "Arquivos recentes" já
     // são de outros itens).
     {"", "Tifc1", "Exportar IFC...", "Exportar I&FC...", 0, 0, false},
+    {"", "Tpla1", "Exportar planilha...", "Exportar planilha...", 0, 0, false},
     {"Tsai", "Sair1", "Sair", "Sair", 0, 0, true},
     {"Tcalculadora", "Calculadora1", "Calculadora", "Calculadora", 1, 1, true},
     {"Tcores", "Cores1", "Cores", "Cores", 1, 1, true},
@@ -167,7 +168,8 @@ const char* const nomesMenus[] = {"Arquivos", "Opçôes",     "Dados", "Parâmet
 
 const char* const entradas[] = {"Tins", "Tcar", "Tarm", "Tcri"};
 const char* const diagramas[] = {"Tdes", "Tnor", "Tcor", "Tmom"};
-const char* const resultados[] = {"Tres", "Tcus", "Trel", "Tmem", "Tdxf1", "Tpdf1", "Tifc1", "Tnbr1"};
+const char* const resultados[] = {"Tres",  "Tcus",  "Trel",  "Tmem", "Tdxf1",
+                                  "Tpdf1", "Tifc1", "Tpla1", "Tnbr1"};
 
 QIcon IconeDoComando(const QString& nome, const QStyle* estilo) {
     if (nome == "Tnov") return estilo->standardIcon(QStyle::SP_FileIcon);
@@ -383,6 +385,7 @@ void TFprincipal::CriarComandos() {
     ligar("Tdxf1", [this] { ExportarDxf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tpdf1", [this] { ExportarPranchaPdf(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tifc1", [this] { ExportarIfc(this, ctx_, PastaArquivos(), nomeArquivo_); });
+    ligar("Tpla1", [this] { ExportarPlanilha(this, ctx_, PastaArquivos(), nomeArquivo_); });
     ligar("Tsai", [this] { TsaiClick(); });
     ligar("Tcalculadora", [this] { TcalculadoraClick(); });
     ligar("Tcores", [this] { AbrirDialogo(cores_); });

@@ -1,6 +1,6 @@
-// Arquivos > "Exportar DXF..." e "Exportar IFC...": habilitados só com resultados, nome
-// sugerido pelo projeto, pergunta de substituição, gravação e falha que informa e deixa o
-// arquivo antigo inteiro.
+// Arquivos > "Exportar DXF...", "Exportar IFC..." e "Exportar planilha...": habilitados só com resultados,
+// nome sugerido pelo projeto, pergunta de substituição, gravação e falha que informa e deixa o arquivo antigo
+// inteiro.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +132,26 @@ class ExportarDxfMenu : public QObject {
         pdf->trigger();
         QCOMPARE(Conteudo(arquivo("proj.tvo")), projeto);
         QVERIFY(amb->interacao.mensagens.last().contains("é o mesmo arquivo que a entrada"));
+    }
+
+    // A planilha também: só com resultados, o nome do projeto com .xlsx, e um XLSX (um
+    // arquivo zip) com as cinco folhas.
+    void exportarPlanilha() {
+        QAction* planilha = amb->item("Tpla1");
+        QVERIFY(planilha);
+        QCOMPARE(planilha->text().remove('&'), QString("Exportar planilha..."));
+        QVERIFY(!planilha->isEnabled());
+        calcular();
+        QVERIFY(planilha->isEnabled());
+        amb->interacao.arquivos = {arquivo("canal")};
+        planilha->trigger();
+        QCOMPARE(amb->interacao.caminhosIniciais, QStringList{arquivo("DimTervo1.xlsx")});
+        const QByteArray gravado = Conteudo(arquivo("canal.xlsx"));
+        QVERIFY(gravado.startsWith("PK"));
+        for (const char* folha : {"sheet1.xml", "sheet5.xml"})
+            QVERIFY(gravado.contains(folha));
+        QVERIFY(!gravado.contains("sheet6.xml"));
+        QCOMPARE(amb->interacao.mensagens, QStringList{});
     }
 
     void nuncaGravaPorCimaDoProjeto() {
