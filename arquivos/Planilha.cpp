@@ -241,7 +241,8 @@ TFolhaPlanilha Resumo(const TProjeto& projeto, const TEscolhas& escolhas, const 
     numero("fck (MPa)", dados.fck, 2);
     numero("fcj (MPa)", dados.fcj, 2);
     numero("Cobrimento (cm)", dados.cobrimento, 2);
-    texto("Classe de agressividade", dados.classeAgressividade);
+    texto("Classe de agressividade ambiental", dados.classeAgressividade);
+    numero("Tolerância de execução do cobrimento Δc (mm)", dados.deltaC, 0);
     texto("Modo de dimensionamento", dados.modoDimensionamento);
     TProjeto p = projeto;
     const TResultadoCusto custo = CalcularCusto(p, escolhas);

@@ -16,9 +16,10 @@ TDadosProjeto LerDadosProjeto(const TProjeto& projeto, const TModelo& modelo, co
     d.gamaC = LerNumero(projeto.gamaC).value_or(0.0);
     d.classeConcreto = FormatarCurto(Arredondar(d.fck, 1));
     d.classeConcreto.insert(0, 1, 'C');
-    // O projeto ainda não guarda a classe de agressividade nem o modo de dimensionamento:
-    // o programa dimensiona pelos seus próprios critérios.
-    d.classeAgressividade = "Não informada";
+    d.classeAgressividade = projeto.normaCaa;
+    d.deltaC = LerNumero(projeto.normaDeltaC).value_or(0.0);
+    // O projeto ainda não guarda um modo de dimensionamento: o programa dimensiona pelos
+    // seus próprios critérios.
     d.modoDimensionamento = "Critérios do programa";
     // O mesmo código que a memória e o relatório escrevem (emissão inicial, revisão 0).
     d.nomeProjeto = NomeDoProjeto(arquivo);

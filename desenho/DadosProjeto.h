@@ -16,7 +16,8 @@ struct TDadosProjeto {
     double cobrimento = 0;           // cm
     double gamaC = 0;                // kN/m³, o peso específico do concreto do projeto
     std::string classeConcreto;      // "C30"
-    std::string classeAgressividade; // "Não informada" quando o projeto não a guarda
+    std::string classeAgressividade; // "II" (ambiental, de I a IV)
+    double deltaC = 0;               // mm, a tolerância de execução do cobrimento
     std::string modoDimensionamento; // "Critérios do programa"
     std::string codigoMemoria;       // o código dos documentos do projeto ("canal-R0")
     std::string nomeProjeto;         // o nome do arquivo, sem pasta nem extensão

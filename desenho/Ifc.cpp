@@ -563,6 +563,8 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
         g.Propriedade("fcj", "IFCPRESSUREMEASURE(" + Real(dados.fcj) + ")"),
         g.Propriedade("Cobrimento", "IFCPOSITIVELENGTHMEASURE(" + Real(dados.cobrimento / 100.0) + ")"),
         g.Propriedade("Classe de agressividade", Rotulo(dados.classeAgressividade)),
+        g.Propriedade("Tolerância de execução do cobrimento",
+                      "IFCLENGTHMEASURE(" + Real(dados.deltaC / 1000.0) + ")"),
         g.Propriedade("Modo de dimensionamento", Rotulo(dados.modoDimensionamento)),
         g.Propriedade("Verificação NBR 6118:2014", Texto(dados.veredito)),
     };
@@ -574,6 +576,7 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
         "pset-concreto|segmento", "Pset_ConcreteElementGeneral",
         {g.Propriedade("ConstructionMethod", Rotulo("Pré-moldado")),
          g.Propriedade("StrengthClass", Rotulo(dados.classeConcreto)),
+         g.Propriedade("ExposureClass", Rotulo("CAA " + dados.classeAgressividade)),
          g.Propriedade("ConcreteCover", "IFCPOSITIVELENGTHMEASURE(" + Real(dados.cobrimento / 100.0) + ")"),
          g.Propriedade("ReinforcementStrengthClass", Rotulo("CA-50 (barras), CA-60 (telas)"))});
     g.Definir("pset-concreto-rel|segmento", {peca}, geral);

@@ -252,6 +252,8 @@ TEST(LoteIfc, LeitorIndependenteConfereOQuadroEOLevantamento) {
         EXPECT_EQ(m.at("conjuntos/Tervo_Projeto/Verificação NBR 6118:2014"), dados.veredito);
         EXPECT_EQ(m.at("conjuntos/Tervo_Projeto/Código da memória"), std::string(ex.nome) + "-R0");
         EXPECT_EQ(m.at("conjuntos/Pset_ConcreteElementGeneral/StrengthClass"), "C30");
+        EXPECT_EQ(m.at("conjuntos/Tervo_Projeto/Classe de agressividade"), "II");
+        EXPECT_EQ(Numero(m, "conjuntos/Tervo_Projeto/Tolerância de execução do cobrimento"), 0.01);
 
         // Os mesmos GlobalIds numa segunda exportação; outros num projeto de outro nome.
         const std::string primeira = Ler(ifc);
