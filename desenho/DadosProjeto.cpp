@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculo/BuscaNorma.h"
 #include "calculo/Identificacao.h"
 #include "calculo/Numero.h"
 
@@ -18,9 +19,7 @@ TDadosProjeto LerDadosProjeto(const TProjeto& projeto, const TModelo& modelo, co
     d.classeConcreto.insert(0, 1, 'C');
     d.classeAgressividade = projeto.normaCaa;
     d.deltaC = LerNumero(projeto.normaDeltaC).value_or(0.0);
-    // O projeto ainda não guarda um modo de dimensionamento: o programa dimensiona pelos
-    // seus próprios critérios.
-    d.modoDimensionamento = "Critérios do programa";
+    d.modoDimensionamento = TextoModo(projeto);
     // O mesmo código que a memória e o relatório escrevem (emissão inicial, revisão 0).
     d.nomeProjeto = NomeDoProjeto(arquivo);
     d.codigoMemoria = CodigoDocumento(d.nomeProjeto, "0");

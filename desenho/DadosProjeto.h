@@ -18,7 +18,7 @@ struct TDadosProjeto {
     std::string classeConcreto;      // "C30"
     std::string classeAgressividade; // "II" (ambiental, de I a IV)
     double deltaC = 0;               // mm, a tolerância de execução do cobrimento
-    std::string modoDimensionamento; // "Critérios do programa"
+    std::string modoDimensionamento; // "Critérios do programa" ou "NBR 6118 (todas as verificações)"
     std::string codigoMemoria;       // o código dos documentos do projeto ("canal-R0")
     std::string nomeProjeto;         // o nome do arquivo, sem pasta nem extensão
     TVerificacaoNormativa norma;
