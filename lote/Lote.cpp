@@ -94,6 +94,9 @@ TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta)
         e.projeto = leitura.projeto;
         return e;
     }
+    // A verificação complementar sobre as armaduras gravadas: o carimbo da prancha e os dados
+    // do IFC e da planilha dizem o que vale para o que foi aberto, não para o que o Calcular escolheria.
+    e.norma = s.VerificacaoNormativa();
     GuardarResultado(e, s, std::move(r));
     return e;
 }

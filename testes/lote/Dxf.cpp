@@ -131,6 +131,21 @@ TEST(LoteDxf, ExemploBomGravaDxfLegivel) {
     }
 }
 
+// O carimbo de aviso sai quando a verificação complementar das armaduras gravadas não atende,
+// o mesmo veredito que faz "calcular --estrito" sair com 1 (nos exemplos as gravadas são as do
+// cálculo). O Abrir do dxf não rodava a verificação, e a prancha nunca levava o carimbo.
+TEST(LoteDxf, CarimboDeAvisoSegueOVeredito) {
+    Pasta pasta;
+    for (const char* nome : {"exemplo_veiculo_agua", "exemplo_secao_variavel"}) {
+        SCOPED_TRACE(nome);
+        const fs::path saida = pasta.caminho / (std::string(nome) + ".dxf");
+        ASSERT_EQ(Rodar({"dxf", Exemplo(nome), "-o", saida.string()}, pasta.caminho).codigo, 0);
+        const bool carimbo = Ler(saida).find("ATENDE \\U+00C0 NBR 6118") != std::string::npos;
+        const int estrito = Rodar({"calcular", Exemplo(nome), "--estrito"}, pasta.caminho).codigo;
+        EXPECT_EQ(carimbo, estrito == 1);
+    }
+}
+
 // "-o -" é a saída padrão, como no catálogo: o DXF sai inteiro nela, sem a linha de aviso
 // no meio, e nenhum arquivo "-" aparece na pasta atual.
 TEST(LoteDxf, TracoEscreveNaSaidaPadrao) {
