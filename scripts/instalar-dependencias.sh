@@ -17,7 +17,7 @@
 set -euo pipefail
 
 declare -A grupos=(
-  [compilar]="g++ cmake make pkg-config qt6-base-dev libgtest-dev libdxflib-dev libxlsxwriter-dev"
+  [compilar]="g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libdxflib-dev libxlsxwriter-dev"
   [executar]="qt6-translations-l10n fonts-dejavu-core"
   [testes]="poppler-utils python3-ezdxf python3-openpyxl fonts-dejavu-core nodejs npm"
   [bench]="libbenchmark-dev"

@@ -2,7 +2,12 @@
 // Uma imagem de desenho numa janela (Image1, Image2, Image3, ime, Imb, Imd). Guarda quem
 // gera o desenho para o tamanho atual, de modo que a figura acompanha o painel quando a
 // janela muda de tamanho; sem gerador a imagem está limpa (transparente, o fundo aparece).
+//
+// A vista se aproxima com a roda do mouse (em torno do ponto sob ele), anda arrastando com o
+// botão esquerdo e volta ao todo com um duplo clique; o botão direito oferece "Exportar
+// imagem...". A vista não muda o desenho: só como ele aparece.
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 
@@ -31,13 +36,40 @@ class TImagem : public QWidget {
     // A imagem pintada, do tamanho do widget, fundo transparente.
     QImage imagem() const;
 
+    // A vista: aproximação (1 = o desenho inteiro, até `zoomMaximo`) e o deslocamento em
+    // pixels da janela. Um ponto da janela vai para o desenho com ParaDesenho.
+    static constexpr double zoomMaximo = 16.0;
+    double zoom() const { return zoom_; }
+    QPointF origem() const { return origem_; }
+    QPoint ParaDesenho(QPoint pontoJanela) const;
+    // Aproxima (fator > 1) ou afasta mantendo `centro` (pixels da janela) parado.
+    void Aproximar(double fator, QPointF centro);
+    void VerTudo();
+
+  signals:
+    // O usuário pediu "Exportar imagem..." no menu do botão direito.
+    void exportarPedido();
+
   protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
   private:
+    // Mantém o desenho cobrindo a janela (sem fundo vazio de um lado só).
+    void LimitarOrigem();
+
     Gerador gerador_;
     TDesenho desenho_;
+    double zoom_ = 1.0;
+    QPointF origem_;
+    bool arrastando_ = false;
+    QPointF ultimoPonto_;
 };
 
 } // namespace tervo

@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
+#include <algorithm>
 
 namespace tervo {
 
@@ -69,6 +75,35 @@ bool InteracaoQt::iniciarPrograma(const QString& programa, const QStringList& ar
 
 bool InteracaoQt::abrirEndereco(const QUrl& url) {
     return QDesktopServices::openUrl(url);
+}
+
+std::optional<QSize> InteracaoQt::pedirTamanho(QWidget* pai, const QString& titulo, QSize inicial) {
+    QDialog d(pai);
+    d.setWindowTitle(titulo);
+    auto* forma = new QFormLayout(&d);
+    auto criar = [&](int valor) {
+        auto* campo = new QSpinBox(&d);
+        campo->setRange(100, 10000);
+        campo->setSuffix(QStringLiteral(" pixels"));
+        campo->setValue(std::clamp(valor, 100, 10000));
+        return campo;
+    };
+    QSpinBox* largura = criar(inicial.width());
+    QSpinBox* altura = criar(inicial.height());
+    forma->addRow(QStringLiteral("&Largura:"), largura);
+    forma->addRow(QStringLiteral("&Altura:"), altura);
+    auto* botoes = new QHBoxLayout;
+    auto* confirma = new QPushButton(QStringLiteral("C&onfirma"), &d);
+    auto* cancela = new QPushButton(QStringLiteral("&Cancela"), &d);
+    confirma->setDefault(true);
+    QObject::connect(confirma, &QPushButton::clicked, &d, &QDialog::accept);
+    QObject::connect(cancela, &QPushButton::clicked, &d, &QDialog::reject);
+    botoes->addStretch();
+    botoes->addWidget(confirma);
+    botoes->addWidget(cancela);
+    forma->addRow(botoes);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return QSize(largura->value(), altura->value());
 }
 
 } // namespace tervo

@@ -3,6 +3,7 @@
 // Sim/Não, diálogos de arquivo e de cor, pausas e programas externos. Os testes a trocam
 // por uma que responde e registra, sem esperar.
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -35,6 +36,9 @@ class Interacao {
     virtual bool iniciarPrograma(const QString& programa, const QStringList& argumentos) = 0;
     // Abre um endereço (mailto:) com o programa do sistema.
     virtual bool abrirEndereco(const QUrl& url) = 0;
+    // Largura e altura em pixels de uma imagem a gravar (começa em `inicial`); nullopt quando
+    // cancelado.
+    virtual std::optional<QSize> pedirTamanho(QWidget* pai, const QString& titulo, QSize inicial) = 0;
 };
 
 // A implementação de verdade: QMessageBox, QFileDialog, QColorDialog, QProcess.
@@ -51,6 +55,7 @@ class InteracaoQt : public Interacao {
     std::optional<QColor> escolherCor(QWidget* pai, const QColor& inicial) override;
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
     bool abrirEndereco(const QUrl& url) override;
+    std::optional<QSize> pedirTamanho(QWidget* pai, const QString& titulo, QSize inicial) override;
 };
 
 } // namespace tervo

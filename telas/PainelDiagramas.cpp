@@ -53,6 +53,8 @@ TPainelDiagramas::TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWid
         i->setMouseTracking(true);
         i->installEventFilter(this);
     }
+    for (TImagem* i : {image3_, ime_, imb_, imd_, legenda_})
+        connect(i, &TImagem::exportarPedido, this, &TPainelDiagramas::exportarPedido);
 
     titulo_ = new QLabel(this);
     titulo_->setObjectName(QStringLiteral("PTitulo"));
@@ -270,7 +272,9 @@ QString TPainelDiagramas::ValorNoPonto(const TImagem* imagem, QPoint ponto) cons
 bool TPainelDiagramas::eventFilter(QObject* alvo, QEvent* e) {
     if (e->type() == QEvent::MouseMove) {
         const auto* imagem = static_cast<const TImagem*>(alvo);
-        emit valorSobMouse(ValorNoPonto(imagem, static_cast<QMouseEvent*>(e)->position().toPoint()));
+        // Com a vista aproximada, o ponto da janela volta para o desenho.
+        emit valorSobMouse(
+            ValorNoPonto(imagem, imagem->ParaDesenho(static_cast<QMouseEvent*>(e)->position().toPoint())));
     } else if (e->type() == QEvent::Leave) {
         emit valorSobMouse(QString());
     }

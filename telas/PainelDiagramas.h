@@ -84,6 +84,9 @@ class TPainelDiagramas : public QFrame {
   signals:
     // O mouse passou sobre um elemento (texto dos valores) ou saiu dele (texto vazio).
     void valorSobMouse(const QString& texto);
+    // "Exportar imagem..." no menu do botão direito de qualquer imagem do painel: quem mostra
+    // o painel exporta a figura inteira (ExportarImagem).
+    void exportarPedido();
 
   protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +13,10 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "pintura/Renderizador.h"
 #include "relatorio/LeituraArquivo.h"
 #include "telas/Campos.h"
+#include "telas/ExportarImagem.h"
 #include "telas/Filtros.h"
 #include "telas/PainelDiagramas.h"
 
@@ -95,6 +98,11 @@ TFarmadura::TFarmadura(TContexto& ctx, QWidget* pai)
     }
     Pmeio = new TPainelDiagramas(ctx_, TJanelaDiagramas::icamento, gDiagramas);
     Pmeio->setGeometry(10, 50, 546, 356);
+    connect(Pmeio, &TPainelDiagramas::exportarPedido, this, [this] {
+        const QString pasta =
+            QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Arquivos"));
+        ExportarImagem(this, ctx_, Pmeio, ParaQColor(ctx_.cfg.cores[corFundo]), pasta, QString());
+    });
     Pinformacao = new QLabel(QStringLiteral("Ainda não foram gerados os resultados"), Pmeio);
     Pinformacao->setObjectName(QStringLiteral("Pinformacao"));
     Pinformacao->setAlignment(Qt::AlignCenter);

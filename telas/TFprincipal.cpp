@@ -35,6 +35,7 @@
 #include "telas/Dicas.h"
 #include "telas/Exportar.h"
 #include "telas/ExportarDxf.h"
+#include "telas/ExportarImagem.h"
 #include "telas/Imagem.h"
 #include "telas/Logotipo.h"
 #include "telas/Mnemonicos.h"
@@ -491,6 +492,14 @@ void TFprincipal::CriarPaineis() {
         else
             statusBar()->showMessage(texto);
     });
+    // "Exportar imagem..." (botão direito): os diagramas inteiros, ou a figura da seção.
+    auto exportar = [this](const QWidget* figura) {
+        ExportarImagem(this, ctx_, figura, ParaQColor(ctx_.cfg.cores[corFundo]), PastaArquivos(),
+                       nomeArquivo_);
+    };
+    connect(Pmeio_, &TPainelDiagramas::exportarPedido, this, [this, exportar] { exportar(Pmeio_); });
+    connect(Image1_, &TImagem::exportarPedido, this, [this, exportar] { exportar(Image1_); });
+    connect(Image2_, &TImagem::exportarPedido, this, [this, exportar] { exportar(Image2_); });
 }
 
 TFprincipal::TComando& TFprincipal::Comando(const QString& nome) {

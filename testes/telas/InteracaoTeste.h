@@ -62,6 +62,14 @@ class InteracaoTeste : public Interacao {
         return true;
     }
     QStringList caminhosIniciais;
+    // Próximos tamanhos de imagem (nullopt = cancelar; o inicial quando acabar).
+    std::deque<std::optional<QSize>> tamanhos;
+    std::optional<QSize> pedirTamanho(QWidget*, const QString&, QSize inicial) override {
+        if (tamanhos.empty()) return inicial;
+        auto t = tamanhos.front();
+        tamanhos.pop_front();
+        return t;
+    }
 
   private:
     QString proximoArquivo() {
