@@ -4,6 +4,7 @@
 #include "calculo/VerificacaoNormativa.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -203,6 +204,9 @@ class TVerificador {
         wlim_ = LerNumero(p.wmax).value_or(0.0);
     }
 
+    // As contas guardadas do preparo (nulo: calcula sempre).
+    const TPreparoNorma* guarda = nullptr;
+
     void Ductilidade(std::vector<TLinhaNorma>& r) const;
     void ArmaduraMinima(std::vector<TLinhaNorma>& r) const;
     void Cortante(std::vector<TLinhaNorma>& r) const;
@@ -250,9 +254,23 @@ void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
             const int lado = M > 0 ? ladoExterno : ladoInterno;
             const double Atrac = dim_.telaSecao[static_cast<size_t>(s)][static_cast<size_t>(lado)];
             const double Acomp = dim_.telaSecao[static_cast<size_t>(s)][static_cast<size_t>(1 - lado)];
-            const TResultadoSecao rs =
-                TDimensionador::DimensionarSecao(mat, t[s], cs, N, std::fabs(M), Acomp, Atrac);
-            const double xi = rs.ok() ? rs.xi : std::numeric_limits<double>::infinity();
+            auto calcular = [&] {
+                const TResultadoSecao rs =
+                    TDimensionador::DimensionarSecao(mat, t[s], cs, N, std::fabs(M), Acomp, Atrac);
+                return rs.ok() ? rs.xi : std::numeric_limits<double>::infinity();
+            };
+            double xi = 0;
+            if (guarda) {
+                const std::array<std::uint64_t, 6> chave = {
+                    std::bit_cast<std::uint64_t>(t[s]),  std::bit_cast<std::uint64_t>(cs),
+                    std::bit_cast<std::uint64_t>(N),     std::bit_cast<std::uint64_t>(M),
+                    std::bit_cast<std::uint64_t>(Acomp), std::bit_cast<std::uint64_t>(Atrac)};
+                auto [it, nova] = guarda->xis.try_emplace(chave);
+                if (nova) it->second = calcular();
+                xi = it->second;
+            } else {
+                xi = calcular();
+            }
             if (xi > maior[lado]) {
                 maior[lado] = xi;
                 casoMaior[lado] = k;
@@ -359,7 +377,19 @@ void TVerificador::Fissuracao(const TModelo& servico, std::vector<TLinhaNorma>& 
             if (M == 0) continue;
             const int lado = M > 0 ? ladoExterno : ladoInterno;
             const double As = Area(camadas[lado]) * 1e-4, As2 = Area(camadas[1 - lado]) * 1e-4;
-            const double sigma = TensaoEstadioII(std::fabs(M), N, h, h - c_, c_, As, As2);
+            double sigma = 0;
+            if (guarda) {
+                const std::array<std::uint64_t, 7> chave = {
+                    std::bit_cast<std::uint64_t>(M),  std::bit_cast<std::uint64_t>(N),
+                    std::bit_cast<std::uint64_t>(h),  std::bit_cast<std::uint64_t>(h - c_),
+                    std::bit_cast<std::uint64_t>(c_), std::bit_cast<std::uint64_t>(As),
+                    std::bit_cast<std::uint64_t>(As2)};
+                auto [it, nova] = guarda->tensoes.try_emplace(chave);
+                if (nova) it->second = TensaoEstadioII(std::fabs(M), N, h, h - c_, c_, As, As2);
+                sigma = it->second;
+            } else {
+                sigma = TensaoEstadioII(std::fabs(M), N, h, h - c_, c_, As, As2);
+            }
             double w = 0;
             for (const TCamada& c : camadas[lado])
                 w = std::max(w, AberturaFissura(c.fiMm, sigma, c.eta1,
@@ -426,7 +456,8 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const 
         v.falha = "O dimensionamento não terminou: não há o que verificar.";
         return v;
     }
-    const TVerificador ver(projeto, modelo, dim, escolhas);
+    TVerificador ver(projeto, modelo, dim, escolhas);
+    ver.guarda = &preparo;
     ver.Ductilidade(v.linhas);
     ver.ArmaduraMinima(v.linhas);
     ver.Cortante(v.linhas);

@@ -2,7 +2,10 @@
 // Verificação complementar pela NBR 6118:2014, depois do dimensionamento: só lê o projeto,
 // o modelo, o dimensionamento e as escolhas; nunca muda o dimensionamento, as escolhas, o
 // resultado nem as mensagens do cálculo. Fórmulas em MPa e m, por metro de canal (b = 1 m).
+#include <array>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,11 @@ struct TPreparoNorma {
     bool ok = false;
     std::string falha; // a da análise em serviço, quando não passou
     TModelo servico;
+    // As contas que só dependem de números (o x/d de uma seção, a tensão no estádio II),
+    // guardadas pelos bits dos argumentos: as verificações da busca repetem as mesmas áreas.
+    // Um preparo serve a uma linha de execução só.
+    mutable std::map<std::array<std::uint64_t, 6>, double> xis;
+    mutable std::map<std::array<std::uint64_t, 7>, double> tensoes;
 };
 TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo);
 TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TProjeto& projeto,
