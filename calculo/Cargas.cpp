@@ -104,6 +104,19 @@ void TAnalise::MontarSobrecarga(const Vrea& z) {
         Espelhar(m.cargaSobrecarga, true);
     } else if (const TVeiculoTipo* v = VeiculoTipo(m.tipoSobrecarga.codigo())) {
         MontarVeiculo(*v, z);
+        if (m.sobrecargaEmVoltaDoVeiculo > 0) {
+            // A carga distribuída em volta do veículo, como a sobrecarga distribuída (o mesmo
+            // ka), somada ao veículo em toda a superfície: fica do lado da segurança.
+            const double ka = m.kaSolo;
+            const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
+            const double q = m.sobrecargaEmVoltaDoVeiculo / 1e4;
+            const double tanI = std::tan(i);
+            for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
+                m.cargaSobrecarga[GrauX(n)] += ka * q * m.inflEsq[n] * 100;
+                m.cargaSobrecarga[GrauY(n)] += -ka * q * tanI * m.inflEsq[n] * 100;
+            }
+            Espelhar(m.cargaSobrecarga, true);
+        }
     }
 }
 
@@ -226,7 +239,8 @@ void TAnalise::MontarIcamento() {
 void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
     const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
-    const double gAgua = Valor(projeto_.gAgua), gCarga = Valor(projeto_.gCarga);
+    // Os ψ valem 1 no cálculo (o produto por 1 não muda os bits).
+    const double gAgua = Valor(projeto_.gAgua) * m.psiAgua, gCarga = Valor(projeto_.gCarga) * m.psiSobrecarga;
     const bool aguaExterna = TemAguaExterna(m.situacao);
     for (int d = 1; d <= m.nGraus(); ++d) {
         const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];

@@ -159,6 +159,11 @@ struct TModelo {
     // externa (aterro horizontal), fator de distância do veículo; içamento: trecho de peça
     // por par de pontos (m), reação vertical de cada ponto e força horizontal (kN).
     double kaSolo = 0, kaAguaExterna = 0, fatorVeiculo = 0;
+    // Só nas cópias que a verificação complementar analisa (no cálculo ficam 1, 1 e 0): os
+    // fatores ψ da combinação frequente sobre a sobrecarga e a água (que o coeficiente de
+    // ponderação não pode levar abaixo de 1) e a carga distribuída, em kN/m², que a NBR 7188
+    // põe em volta do veículo.
+    double psiSobrecarga = 1, psiAgua = 1, sobrecargaEmVoltaDoVeiculo = 0;
     double trechoIcamento = 0, reacaoIcamento = 0, horizontalIcamento = 0;
 
     // Por grau de liberdade e caso

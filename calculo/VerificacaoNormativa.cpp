@@ -1,10 +1,11 @@
-// Verificação complementar pela NBR 6118:2014: ductilidade, armadura mínima, cortante sem
-// armadura transversal e abertura de fissuras, mais a nota da carga distribuída da NBR 7188
-// em volta do veículo. Lê os resultados do dimensionamento e não muda nada deles.
+// Verificação complementar pela NBR 6118:2014: ductilidade, armadura mínima, flexão com a
+// armadura adotada, cortante sem armadura transversal, abertura de fissuras na combinação
+// frequente, durabilidade, fadiga das telas sob o tráfego, ancoragem das telas e o efeito da
+// carga distribuída da NBR 7188 em volta do veículo. Lê os resultados do dimensionamento e
+// não muda nada deles.
 #include "calculo/VerificacaoNormativa.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -115,6 +116,127 @@ double TaxaEnvolvimento(double fiMm, double c, double s) {
     return (std::numbers::pi * fi * fi / 4.0) / (largura * altura);
 }
 
+double Eta1DaSuperficie(const std::string& superficie) {
+    if (superficie == "nervurado") return 2.25;
+    if (superficie == "liso") return 1.0;
+    return 1.4;
+}
+
+TDiagramaConcreto DiagramaConcreto(double fck) {
+    if (fck <= 50) return {};
+    const double r = (90.0 - fck) / 100.0, r4 = r * r * r * r;
+    return {0.002 + 0.000085 * std::pow(fck - 50.0, 0.53), 0.0026 + 0.035 * r4, 1.4 + 23.4 * r4};
+}
+
+namespace {
+
+// Integrais da tensão do parábola-retângulo dividida por 0,85·fcd, de 0 até a deformação e:
+// F = ∫σ̂ dε e G = ∫ε·σ̂ dε (fechadas, para qualquer n).
+void Integrais(const TDiagramaConcreto& dc, double e, double& F, double& G) {
+    const double e2 = dc.epsC2, n = dc.n;
+    const double ep = std::min(e, e2);
+    const double u = 1.0 - ep / e2;
+    const double un1 = std::pow(u, n + 1), un2 = un1 * u;
+    F = ep - e2 / (n + 1) * (1.0 - un1);
+    G = ep * ep / 2 - e2 * e2 * ((1.0 - un1) / (n + 1) - (1.0 - un2) / (n + 2));
+    if (e > e2) {
+        F += e - e2;
+        G += (e * e - e2 * e2) / 2;
+    }
+}
+
+double TensaoBilinear(double eps, double fyd) {
+    return std::clamp(Es * eps, -fyd, fyd);
+}
+
+// O estado da seção com a linha neutra a x do topo (domínio 2 com o aço a 10‰, 3 e 4 com o
+// concreto em εcu): força do concreto (MN/m), o seu momento em torno da armadura tracionada,
+// e as deformações do topo, da armadura tracionada (alongamento positivo) e da comprimida
+// (encurtamento positivo).
+struct TEstadoUltimo {
+    double Rc = 0, Mc = 0, epsTopo = 0, epsS = 0, epsS2 = 0;
+};
+
+TEstadoUltimo EstadoUltimo(const TDiagramaConcreto& dc, double fcd, double d, double d2, double x) {
+    TEstadoUltimo st;
+    const double x23 = dc.epsCu / (dc.epsCu + 0.01) * d;
+    if (x <= x23) {
+        st.epsS = 0.01;
+        st.epsTopo = 0.01 * x / (d - x);
+    } else {
+        st.epsTopo = dc.epsCu;
+        st.epsS = dc.epsCu * (d - x) / x;
+    }
+    st.epsS2 = st.epsTopo * (x - d2) / x;
+    double F, G;
+    Integrais(dc, st.epsTopo, F, G);
+    const double escala = x / st.epsTopo; // m por unidade de deformação
+    st.Rc = 0.85 * fcd * escala * F;
+    const double brac = escala * G / F; // da resultante à linha neutra
+    st.Mc = st.Rc * (d - x + brac);
+    return st;
+}
+
+double Forca(const std::vector<TAcoCamada>& camadas, double eps) {
+    double f = 0;
+    for (const TAcoCamada& c : camadas)
+        f += c.area * TensaoBilinear(eps, c.fyd);
+    return f;
+}
+
+// A raiz de uma função crescente em [a, b] por bisseção (f(a) < 0 < f(b)).
+template <class F> double Bissecao(F f, double a, double b) {
+    for (int it = 0; it < 80; ++it) {
+        const double m = 0.5 * (a + b);
+        if (f(m) < 0)
+            a = m;
+        else
+            b = m;
+    }
+    return 0.5 * (a + b);
+}
+
+} // namespace
+
+double XisSobreD(double fck, double fcd, double h, double d, double d2, double M, double Nc,
+                 const std::vector<TAcoCamada>& comprimida) {
+    const TDiagramaConcreto dc = DiagramaConcreto(fck);
+    const double Ms = M + Nc * (d - h / 2.0);
+    if (Ms <= 0) return 0.0;
+    auto f = [&](double x) {
+        const TEstadoUltimo st = EstadoUltimo(dc, fcd, d, d2, x);
+        return st.Mc + Forca(comprimida, st.epsS2) * (d - d2) - Ms;
+    };
+    const double xmin = d * 1e-6;
+    if (f(xmin) >= 0) return 0.0;
+    if (f(d) < 0) return std::numeric_limits<double>::infinity();
+    return Bissecao(f, xmin, d) / d;
+}
+
+double MomentoResistente(double fck, double fcd, double h, double d, double d2, double Nc,
+                         const std::vector<TAcoCamada>& tracionada,
+                         const std::vector<TAcoCamada>& comprimida) {
+    const TDiagramaConcreto dc = DiagramaConcreto(fck);
+    auto g = [&](double x) {
+        const TEstadoUltimo st = EstadoUltimo(dc, fcd, d, d2, x);
+        return st.Rc + Forca(comprimida, st.epsS2) - Forca(tracionada, st.epsS) - Nc;
+    };
+    const double xmin = d * 1e-6;
+    if (g(xmin) > 0 || g(h) < 0) return 0.0;
+    const double x = Bissecao(g, xmin, h);
+    const TEstadoUltimo st = EstadoUltimo(dc, fcd, d, d2, x);
+    const double Ms = st.Mc + Forca(comprimida, st.epsS2) * (d - d2);
+    return std::max(Ms - Nc * (d - h / 2.0), 0.0);
+}
+
+double ComprimentoAncoragemBasico(const TConcreto& c, double fiMm, double fyd, double eta1,
+                                  bool boaAderencia) {
+    const double eta2 = boaAderencia ? 1.0 : 0.7;
+    const double eta3 = fiMm <= 32 ? 1.0 : (132.0 - fiMm) / 100.0;
+    const double fbd = eta1 * eta2 * eta3 * c.fctd();
+    return fiMm / 4.0 * fyd / fbd;
+}
+
 } // namespace nbr6118
 
 namespace {
@@ -122,9 +244,11 @@ namespace {
 using namespace nbr6118;
 
 const char* const nomesCasos[] = {"", "Içamento", "Combinação 1", "Combinação 2"};
+const char* const nomesCasosFrequentes[] = {"", "Içamento", "Combinação 1 frequente",
+                                            "Combinação 2 frequente"};
 
-// Uma camada de armadura de uma face: a tela (CA60, fios entalhados) ou as barras (CA50,
-// nervuradas) de um grupo.
+// Uma camada de armadura de uma face: a tela (CA60, η1 da superfície do fio) ou as barras
+// (CA50, nervuradas) de um grupo.
 struct TCamada {
     double fiMm = 0, espacamento = 0, eta1 = 0, area = 0; // mm, m, -, cm²/m
     bool tela = false;
@@ -164,13 +288,13 @@ const char* NomeFace(int lado) {
     return lado == ladoExterno ? "face externa" : "face interna";
 }
 
-std::vector<TCamada> Camadas(const TEscolhas& e, const TComposicaoFace& f) {
+std::vector<TCamada> Camadas(const TEscolhas& e, const TComposicaoFace& f, double eta1Tela) {
     std::vector<TCamada> r;
     for (auto lista : f.telas) {
         const int i = (e.*lista).selecionado;
         if (i < 0 || i >= static_cast<int>(catalogoTelas.size())) continue; // sem seleção: sem área
         const TTela& t = catalogoTelas[static_cast<size_t>(i)];
-        r.push_back({t.diametroLongMm, t.espacamentoLong / 100.0, 1.4, t.areaLong, true});
+        r.push_back({t.diametroLongMm, t.espacamentoLong / 100.0, eta1Tela, t.areaLong, true});
     }
     for (int g : f.grupos) {
         const auto lida = LerOpcaoBarras(e.barras(g).texto());
@@ -188,34 +312,62 @@ double Area(const std::vector<TCamada>& camadas) {
     return a;
 }
 
+} // namespace
+
+namespace {
+
+// A carga distribuída da NBR 7188:2013 em volta do veículo, kN/m².
+constexpr double cargaEmVoltaDoVeiculo = 5.0;
+
 class TVerificador {
   public:
-    TVerificador(const TProjeto& p, const TModelo& m, const TDimensionamento& dim, const TEscolhas& e)
-        : p_(p), m_(m), dim_(dim), e_(e) {
-        const TGeometriaCm& s = p.secao;
-        hp_ = s.hp / 100.0;
-        hb_ = s.hb / 100.0;
-        c_ = LerNumero(p.cobrimento).value_or(0.0) / 100.0;
-        concreto_.fck = LerNumero(p.fck).value_or(0.0);
-        concreto_.gamac = LerNumero(p.gamac).value_or(1.0);
-        const double gamas = LerNumero(p.gamas).value_or(1.0);
-        fyd50_ = 500.0 / gamas;
-        fyd60_ = 600.0 / gamas;
-        wlim_ = LerNumero(p.wmax).value_or(0.0);
+    TVerificador(const TPreparoNorma& pr, const TEscolhas& e, TFiltroNorma f)
+        : pr_(pr), m_(pr.modelo), e_(e), f_(f) {
+        for (int s = 1; s <= 5; ++s)
+            for (int lado = 0; lado < 2; ++lado)
+                camadas_[s][lado] = Camadas(e, lugares[s].face[lado], pr.eta1Tela);
     }
-
-    // As contas guardadas do preparo (nulo: calcula sempre).
-    const TPreparoNorma* guarda = nullptr;
 
     void Ductilidade(std::vector<TLinhaNorma>& r) const;
     void ArmaduraMinima(std::vector<TLinhaNorma>& r) const;
+    // somenteCaso 0: todos os casos.
+    void Flexao(const TModelo& m, const char* item, const char* sufixo, int somenteCaso,
+                std::vector<TLinhaNorma>& r) const;
     void Cortante(std::vector<TLinhaNorma>& r) const;
-    void Fissuracao(const TModelo& servico, std::vector<TLinhaNorma>& r) const;
+    void Fissuracao(std::vector<TLinhaNorma>& r) const;
+    void Durabilidade(std::vector<TLinhaNorma>& r) const;
+    void Fadiga(std::vector<TLinhaNorma>& r) const;
+    void Ancoragem(std::vector<TLinhaNorma>& r) const;
 
   private:
+    bool Quer(int secao, int lado) const {
+        return f_.secao == 0 || (f_.secao == secao && (f_.lado < 0 || f_.lado == lado));
+    }
     int No(int secao) const {
         const int no[] = {0, m_.an1, m_.an2, m_.an3, m_.an4, m_.an5};
         return no[secao];
+    }
+    // Os elementos da verificação em serviço: os do dimensionamento à fissuração, mais a quina.
+    int ElementoServico(int secao) const {
+        const int el[] = {0, m_.an1, m_.an2, m_.an3, m_.an4 - 1, m_.an5};
+        return el[secao];
+    }
+    double Espessura(int s) const { return s == 3 ? pr_.hq : lugares[s].parede ? pr_.hp : pr_.hb; }
+    // A quina com a seção e o cobrimento que o dimensionamento usa ali (c + 0,5 cm).
+    double Cobrimento(int s) const { return s == 3 ? pr_.c + 0.005 : pr_.c; }
+    std::string Lugar(int s) const {
+        if (s != 3) return lugares[s].nome;
+        return std::string(lugares[3].nome) +
+               ", seção do dimensionamento (h = " + FormatarNumero(pr_.hq * 100, 2) + " cm, c + 0,5 cm)";
+    }
+    const TConcreto& Concreto(int caso) const {
+        return caso == casoIcamento ? pr_.concretoIcamento : pr_.concreto;
+    }
+    std::vector<TAcoCamada> Aco(int s, int lado) const {
+        std::vector<TAcoCamada> r;
+        for (const TCamada& c : camadas_[s][lado])
+            r.push_back({c.area * 1e-4, c.tela ? pr_.fyd60 : pr_.fyd50});
+        return r;
     }
     // Faces tracionadas de uma seção nos casos de cálculo: [lado] = algum caso a traciona.
     std::array<bool, 2> FacesTracionadas(int secao) const {
@@ -227,50 +379,58 @@ class TVerificador {
         }
         return r;
     }
+    // Tensão (MPa) da armadura da face `lado` em serviço no elemento da seção, no caso k; 0
+    // quando o momento traciona a outra face.
+    double TensaoServico(const TModelo& m, int s, int lado, int k) const {
+        const double M = m.MomI[ElementoServico(s)][k] * 1e-5; // kN·cm → MN·m
+        const double N = m.NorI[ElementoServico(s)][k] * 1e-3; // kN → MN, tração positiva
+        if (M == 0) return 0.0;
+        const int tracionado = M > 0 ? ladoExterno : ladoInterno;
+        if (tracionado != lado) return 0.0;
+        const double h = Espessura(s), c = Cobrimento(s);
+        return TensaoEstadioII(std::fabs(M), N, h, h - c, c, Area(camadas_[s][lado]) * 1e-4,
+                               Area(camadas_[s][1 - lado]) * 1e-4);
+    }
 
-    const TProjeto& p_;
+    const TPreparoNorma& pr_;
     const TModelo& m_;
-    const TDimensionamento& dim_;
     const TEscolhas& e_;
-    TConcreto concreto_;
-    double hp_ = 0, hb_ = 0, c_ = 0, fyd50_ = 0, fyd60_ = 0, wlim_ = 0;
+    TFiltroNorma f_;
+    std::vector<TCamada> camadas_[6][2];
 };
 
-// x/d de cada seção e face dimensionada, do próprio dimensionamento da seção (o mesmo
-// cálculo, com as mesmas telas), o maior entre os casos.
+TLinhaNorma Linha(const char* item, std::string local, double solicitante, double resistente,
+                  const char* itemNorma, const char* unidade, int secao, int lado) {
+    TLinhaNorma l;
+    l.item = item;
+    l.local = std::move(local);
+    l.solicitante = solicitante;
+    l.resistente = resistente;
+    l.atende = solicitante <= resistente;
+    l.itemNorma = itemNorma;
+    l.unidade = unidade;
+    l.secao = secao;
+    l.lado = lado;
+    return l;
+}
+
+// x/d de cada seção e face tracionada, o maior entre os casos: a linha neutra que equilibra
+// o momento em torno da armadura tracionada, Ms = M + Nc·(d − h/2), com a armadura adotada
+// na face comprimida; o içamento com fcj.
 void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
-    const TMateriais mat = TMateriais::De(p_);
-    const TGeometriaCm& g = p_.secao;
-    const double c = c_ * 100.0;
-    const double t[] = {0, g.hp, g.hp, TDimensionador::EspessuraQuina(g.mh, g.mv, g.hp, g.hb), g.hb, g.hb};
     for (int s = 1; s <= 5; ++s) {
-        const double cs = s == 3 ? c + 0.5 : c;
         double maior[2] = {-1, -1};
         int casoMaior[2] = {0, 0};
+        const double h = Espessura(s), c = Cobrimento(s);
         for (int k = 1; k <= m_.nCasos; ++k) {
-            const double M = Arredondar(m_.MomI[No(s)][k], 2);
-            const double N = Arredondar(m_.NorI[No(s)][k], 2);
+            const double M = Arredondar(m_.MomI[No(s)][k], 2) * 1e-5;
+            const double N = Arredondar(m_.NorI[No(s)][k], 2) * 1e-3;
             if (M == 0) continue;
             const int lado = M > 0 ? ladoExterno : ladoInterno;
-            const double Atrac = dim_.telaSecao[static_cast<size_t>(s)][static_cast<size_t>(lado)];
-            const double Acomp = dim_.telaSecao[static_cast<size_t>(s)][static_cast<size_t>(1 - lado)];
-            auto calcular = [&] {
-                const TResultadoSecao rs =
-                    TDimensionador::DimensionarSecao(mat, t[s], cs, N, std::fabs(M), Acomp, Atrac);
-                return rs.ok() ? rs.xi : std::numeric_limits<double>::infinity();
-            };
-            double xi = 0;
-            if (guarda) {
-                const std::array<std::uint64_t, 6> chave = {
-                    std::bit_cast<std::uint64_t>(t[s]),  std::bit_cast<std::uint64_t>(cs),
-                    std::bit_cast<std::uint64_t>(N),     std::bit_cast<std::uint64_t>(M),
-                    std::bit_cast<std::uint64_t>(Acomp), std::bit_cast<std::uint64_t>(Atrac)};
-                auto [it, nova] = guarda->xis.try_emplace(chave);
-                if (nova) it->second = calcular();
-                xi = it->second;
-            } else {
-                xi = calcular();
-            }
+            if (!Quer(s, lado)) continue;
+            const TConcreto& conc = Concreto(k);
+            const double xi =
+                XisSobreD(conc.fck, conc.fcd(), h, h - c, c, std::fabs(M), -N, Aco(s, 1 - lado));
             if (xi > maior[lado]) {
                 maior[lado] = xi;
                 casoMaior[lado] = k;
@@ -278,123 +438,115 @@ void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
         }
         for (int lado = 0; lado < 2; ++lado) {
             if (casoMaior[lado] == 0) continue;
-            TLinhaNorma l;
-            l.item = "ductilidade";
-            l.local =
-                std::string(lugares[s].nome) + ", " + NomeFace(lado) + ", " + nomesCasos[casoMaior[lado]];
-            l.solicitante = maior[lado];
-            l.resistente = concreto_.xiLimite();
-            l.atende = maior[lado] <= l.resistente;
-            l.itemNorma = "14.6.4.3";
-            r.push_back(l);
+            r.push_back(Linha("ductilidade",
+                              Lugar(s) + ", " + NomeFace(lado) + ", " + nomesCasos[casoMaior[lado]],
+                              maior[lado], Concreto(casoMaior[lado]).xiLimite(), "14.6.4.3", "", s, lado));
         }
     }
 }
 
-// Armadura existente de cada face tracionada ≥ a mínima, nas seções da parede e da base
-// (a quina é o nó entre elas; as armaduras que a atravessam são verificadas junto a ela).
+// Armadura existente de cada face tracionada ≥ a mínima, nas cinco seções (a quina com a
+// seção que o dimensionamento usa ali).
 void TVerificador::ArmaduraMinima(std::vector<TLinhaNorma>& r) const {
-    for (int s : {1, 2, 4, 5}) {
-        const double h = lugares[s].parede ? hp_ : hb_;
+    for (int s = 1; s <= 5; ++s) {
+        const double h = Espessura(s);
         const std::array<bool, 2> tracionada = FacesTracionadas(s);
         for (int lado = 0; lado < 2; ++lado) {
-            if (!tracionada[static_cast<size_t>(lado)]) continue;
-            const std::vector<TCamada> camadas = Camadas(e_, lugares[s].face[lado]);
+            if (!tracionada[static_cast<size_t>(lado)] || !Quer(s, lado)) continue;
+            const std::vector<TCamada>& camadas = camadas_[s][lado];
             const bool comBarras =
                 std::any_of(camadas.begin(), camadas.end(), [](const TCamada& c) { return !c.tela; });
-            const double fyd = comBarras ? fyd50_ : fyd60_;
-            TLinhaNorma l;
-            l.item = "armaduraMinima";
-            l.local = std::string(lugares[s].nome) + ", " + NomeFace(lado);
-            l.solicitante = nbr6118::ArmaduraMinima(concreto_, h, h - c_, fyd) * 1e4;
-            l.resistente = Area(camadas);
-            l.atende = l.solicitante <= l.resistente;
-            l.itemNorma = "17.3.5.2.1";
-            l.unidade = "cm²/m";
-            r.push_back(l);
+            const double fyd = comBarras ? pr_.fyd50 : pr_.fyd60;
+            r.push_back(Linha("armaduraMinima", Lugar(s) + ", " + NomeFace(lado),
+                              nbr6118::ArmaduraMinima(pr_.concreto, h, h - Cobrimento(s), fyd) * 1e4,
+                              Area(camadas), "17.3.5.2.1", "cm²/m", s, lado));
         }
     }
 }
 
-// Os lugares, casos e armaduras da verificação descrita da cortante, com a resistência da
-// norma (fctk,inf e a força normal).
-void TVerificador::Cortante(std::vector<TLinhaNorma>& r) const {
-    const std::vector<TCamada> paredeExt = Camadas(e_, lugares[2].face[ladoExterno]);
-    const std::vector<TCamada> paredeInt = Camadas(e_, lugares[2].face[ladoInterno]);
-    const std::vector<TCamada> baseExt = Camadas(e_, lugares[4].face[ladoExterno]);
-    const std::vector<TCamada> baseInt = Camadas(e_, lugares[4].face[ladoInterno]);
-    auto verificar = [&](int caso, bool parede, double As) {
-        const int e = parede ? m_.an2 : m_.an4 - 1;
-        const double h = parede ? hp_ : hb_;
-        const double d = h - c_;
-        const double V = std::fabs(m_.CorI[e][caso]);  // kN/m
-        const double NSd = -m_.NorI[e][caso] / 1000.0; // MN/m, compressão positiva
-        const double VRd1 = ResistenciaCortante(concreto_, h, d, As * 1e-4, NSd) * 1000.0;
-        TLinhaNorma l;
-        l.item = "cortante";
-        l.local =
-            std::string(parede ? "Parede junto à quina" : "Base junto à quina") + ", " + nomesCasos[caso];
-        l.solicitante = V;
-        l.resistente = VRd1;
-        l.atende = V <= VRd1;
-        l.itemNorma = "19.4.1";
-        l.unidade = "kN/m";
-        r.push_back(l);
-    };
-    verificar(casoIcamento, false, Area(baseExt));
-    for (int k = casoCombinacao1; k <= std::min(m_.nCasos, 3); ++k) {
-        const double x = Arredondar(m_.desloc[1][k], 6);
-        verificar(k, true, x > 0 ? Area(paredeExt) : x < 0 ? Area(paredeInt) : 0.0);
-        verificar(k, false, x > 0 ? Area(baseExt) : x < 0 ? Area(baseInt) : 0.0);
+// MSd ≤ MRd com a armadura adotada em cada seção e face tracionada, o caso de maior razão.
+void TVerificador::Flexao(const TModelo& m, const char* item, const char* sufixo, int somenteCaso,
+                          std::vector<TLinhaNorma>& r) const {
+    const int no[] = {0, m.an1, m.an2, m.an3, m.an4, m.an5};
+    for (int s = 1; s <= 5; ++s) {
+        const double h = Espessura(s), c = Cobrimento(s);
+        double maiorRazao[2] = {-1, -1}, Msd[2] = {}, Mrd[2] = {};
+        int caso[2] = {0, 0};
+        for (int k = 1; k <= m.nCasos; ++k) {
+            if (somenteCaso != 0 && k != somenteCaso) continue;
+            const double M = Arredondar(m.MomI[no[s]][k], 2) * 1e-5;
+            const double N = Arredondar(m.NorI[no[s]][k], 2) * 1e-3;
+            if (M == 0) continue;
+            const int lado = M > 0 ? ladoExterno : ladoInterno;
+            if (!Quer(s, lado)) continue;
+            const TConcreto& conc = Concreto(k);
+            const double mrd =
+                MomentoResistente(conc.fck, conc.fcd(), h, h - c, c, -N, Aco(s, lado), Aco(s, 1 - lado));
+            const double razao = mrd > 0 ? std::fabs(M) / mrd : std::numeric_limits<double>::infinity();
+            if (razao > maiorRazao[lado]) {
+                maiorRazao[lado] = razao;
+                Msd[lado] = std::fabs(M) * 1000.0;
+                Mrd[lado] = mrd * 1000.0;
+                caso[lado] = k;
+            }
+        }
+        for (int lado = 0; lado < 2; ++lado) {
+            if (caso[lado] == 0) continue;
+            r.push_back(Linha(item, Lugar(s) + ", " + NomeFace(lado) + ", " + nomesCasos[caso[lado]] + sufixo,
+                              Msd[lado], Mrd[lado], "17.2.2", "kN·m/m", s, lado));
+        }
     }
 }
 
-// Abertura de fissuras com a tensão do estádio II dos esforços de serviço, em cada face
-// tracionada dos lugares da parede e da base, para cada camada de armadura da face; vale a
-// maior abertura entre as camadas e os casos.
-void TVerificador::Fissuracao(const TModelo& servico, std::vector<TLinhaNorma>& r) const {
-    struct TLugarFissura {
-        int secao;
-        int elemento;
-        const char* nome;
+// Os lugares e casos da verificação descrita da cortante, com a resistência da norma
+// (fctk,inf, fcj no içamento, a força normal) e ρ1 da face que o momento no lugar traciona.
+void TVerificador::Cortante(std::vector<TLinhaNorma>& r) const {
+    auto verificar = [&](int caso, bool parede) {
+        const int e = parede ? m_.an2 : m_.an4 - 1;
+        const int s = parede ? 2 : 4;
+        const double M = m_.MomI[e][caso];
+        const int lado = M >= 0 ? ladoExterno : ladoInterno;
+        if (!Quer(s, lado)) return;
+        const double h = parede ? pr_.hp : pr_.hb;
+        const double d = h - pr_.c;
+        const double As = Area(camadas_[s][lado]);
+        const double V = std::fabs(m_.CorI[e][caso]);  // kN/m
+        const double NSd = -m_.NorI[e][caso] / 1000.0; // MN/m, compressão positiva
+        const double VRd1 = ResistenciaCortante(Concreto(caso), h, d, As * 1e-4, NSd) * 1000.0;
+        r.push_back(Linha("cortante",
+                          std::string(parede ? "Parede junto à quina" : "Base junto à quina") + ", " +
+                              nomesCasos[caso] + " (ρ1 da " + NomeFace(lado) + ")",
+                          V, VRd1, "19.4.1", "kN/m", s, lado));
     };
-    const TLugarFissura lugaresFissura[] = {
-        {1, m_.an1, lugares[1].nome},
-        {2, m_.an2, lugares[2].nome},
-        {4, m_.an4 - 1, "Base junto à quina (an4 − 1)"},
-        {5, m_.an5, lugares[5].nome},
-    };
-    const double fctm = concreto_.fctm();
-    for (const TLugarFissura& lf : lugaresFissura) {
-        const double h = lugares[lf.secao].parede ? hp_ : hb_;
-        const std::vector<TCamada> camadas[2] = {Camadas(e_, lugares[lf.secao].face[0]),
-                                                 Camadas(e_, lugares[lf.secao].face[1])};
+    verificar(casoIcamento, false);
+    for (int k = casoCombinacao1; k <= std::min(m_.nCasos, 3); ++k) {
+        verificar(k, true);
+        verificar(k, false);
+    }
+}
+
+// Abertura de fissuras com a tensão do estádio II da combinação frequente, em cada face
+// tracionada das cinco seções, para cada camada de armadura da face; vale a maior abertura
+// entre as camadas e os casos. O limite é o wmax do projeto (a durabilidade o confere contra a
+// Tabela 13.4).
+void TVerificador::Fissuracao(std::vector<TLinhaNorma>& r) const {
+    const TModelo& servico = pr_.frequente;
+    for (int s = 1; s <= 5; ++s) {
         double maior[2] = {-1, -1};
         int casoMaior[2] = {0, 0};
+        const double c = Cobrimento(s);
         for (int k = 1; k <= servico.nCasos; ++k) {
-            const double M = servico.MomI[lf.elemento][k] * 1e-5; // kN·cm → MN·m
-            const double N = servico.NorI[lf.elemento][k] * 1e-3; // kN → MN, tração positiva
+            const double M = servico.MomI[ElementoServico(s)][k];
             if (M == 0) continue;
             const int lado = M > 0 ? ladoExterno : ladoInterno;
-            const double As = Area(camadas[lado]) * 1e-4, As2 = Area(camadas[1 - lado]) * 1e-4;
-            double sigma = 0;
-            if (guarda) {
-                const std::array<std::uint64_t, 7> chave = {
-                    std::bit_cast<std::uint64_t>(M),  std::bit_cast<std::uint64_t>(N),
-                    std::bit_cast<std::uint64_t>(h),  std::bit_cast<std::uint64_t>(h - c_),
-                    std::bit_cast<std::uint64_t>(c_), std::bit_cast<std::uint64_t>(As),
-                    std::bit_cast<std::uint64_t>(As2)};
-                auto [it, nova] = guarda->tensoes.try_emplace(chave);
-                if (nova) it->second = TensaoEstadioII(std::fabs(M), N, h, h - c_, c_, As, As2);
-                sigma = it->second;
-            } else {
-                sigma = TensaoEstadioII(std::fabs(M), N, h, h - c_, c_, As, As2);
-            }
+            if (!Quer(s, lado)) continue;
+            const double sigma = TensaoServico(servico, s, lado, k);
+            const double fctm = Concreto(k).fctm();
             double w = 0;
-            for (const TCamada& c : camadas[lado])
-                w = std::max(w, AberturaFissura(c.fiMm, sigma, c.eta1,
-                                                TaxaEnvolvimento(c.fiMm, c_, c.espacamento), fctm));
-            if (camadas[lado].empty() && sigma > 0) w = std::numeric_limits<double>::infinity();
+            for (const TCamada& cam : camadas_[s][lado])
+                w = std::max(w, AberturaFissura(cam.fiMm, sigma, cam.eta1,
+                                                TaxaEnvolvimento(cam.fiMm, c, cam.espacamento), fctm));
+            if (camadas_[s][lado].empty() && sigma > 0) w = std::numeric_limits<double>::infinity();
             if (w > maior[lado]) {
                 maior[lado] = w;
                 casoMaior[lado] = k;
@@ -402,21 +554,101 @@ void TVerificador::Fissuracao(const TModelo& servico, std::vector<TLinhaNorma>& 
         }
         for (int lado = 0; lado < 2; ++lado) {
             if (casoMaior[lado] == 0) continue;
-            TLinhaNorma l;
-            l.item = "fissuracao";
-            l.local = std::string(lf.nome) + ", " + NomeFace(lado) + ", " + nomesCasos[casoMaior[lado]];
-            l.solicitante = maior[lado];
-            l.resistente = wlim_;
-            l.atende = maior[lado] <= wlim_;
-            l.itemNorma = "17.3.3.2";
-            l.unidade = "mm";
-            r.push_back(l);
+            const std::string local = (s == 4 ? std::string("Base junto à quina (an4 − 1)") : Lugar(s)) +
+                                      ", " + NomeFace(lado) + ", " + nomesCasosFrequentes[casoMaior[lado]];
+            r.push_back(Linha("fissuracao", local, maior[lado], pr_.wlim, "17.3.3.2", "mm", s, lado));
         }
     }
 }
 
-bool ComVeiculo(const TModelo& m) {
-    return m.tipoSobrecarga.veiculo();
+// Classe de agressividade: o cobrimento nominal da Tabela 7.2 (elementos em contato com o
+// solo, com Δc = 10 mm: 30, 30, 40 e 50 mm), ajustado ao Δc do projeto (cmín = cnom − 10 mm);
+// a classe mínima do concreto armado da Tabela 7.1 (C20, C25, C30, C40); e a abertura de
+// fissuras característica da Tabela 13.4 (0,4; 0,3; 0,3; 0,2 mm) contra o wmax do projeto.
+void TVerificador::Durabilidade(std::vector<TLinhaNorma>& r) const {
+    if (f_.secao != 0) return;
+    const std::string& caa = pr_.projeto.normaCaa;
+    const int k = caa == "I" ? 0 : caa == "III" ? 2 : caa == "IV" ? 3 : 1;
+    const double cnomTabela[] = {30, 30, 40, 50};
+    const double classe[] = {20, 25, 30, 40};
+    const double wk[] = {0.4, 0.3, 0.3, 0.2};
+    const std::string sufixo = " (CAA " + caa + ")";
+    const double cnom = cnomTabela[k] - 10.0 + pr_.deltaC;
+    // O cobrimento exigido fica no solicitante: atende quando o do projeto o alcança.
+    r.push_back(
+        Linha("durabilidade",
+              "Cobrimento nominal exigido × o do projeto, Δc = " + FormatarCurto(pr_.deltaC) + " mm" + sufixo,
+              cnom, pr_.c * 1000.0, "7.4.7, Tabela 7.2", "mm", 0, -1));
+    r.push_back(Linha("durabilidade", "Classe mínima do concreto × fck do projeto" + sufixo, classe[k],
+                      pr_.concreto.fck, "Tabela 7.1", "MPa", 0, -1));
+    r.push_back(Linha("durabilidade", "Abertura máxima do projeto (wmax) × limite wk" + sufixo, pr_.wlim,
+                      wk[k], "Tabela 13.4", "mm", 0, -1));
+}
+
+// Fadiga das telas sob o tráfego: a variação de tensão no aço entre a combinação frequente
+// com o veículo (e a carga em volta dele) e a mesma sem a sobrecarga, em cada face com tela,
+// contra ΔfSd,fad = 85 MPa das barras soldadas na Tabela 23.2 (γf = 1).
+void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
+    if (!pr_.comVeiculo || !pr_.semVeiculoOk || !pr_.frequenteOk) return;
+    const double limite = 85.0;
+    for (int s = 1; s <= 5; ++s)
+        for (int lado = 0; lado < 2; ++lado) {
+            if (!Quer(s, lado)) continue;
+            const std::vector<TCamada>& camadas = camadas_[s][lado];
+            if (std::none_of(camadas.begin(), camadas.end(), [](const TCamada& c) { return c.tela; }))
+                continue;
+            const int k = casoCombinacao1; // só a combinação 1 leva a sobrecarga
+            if (pr_.frequente.nCasos < k) continue;
+            const double com = TensaoServico(pr_.frequente, s, lado, k);
+            const double sem = TensaoServico(pr_.semVeiculo, s, lado, k);
+            if (com == 0 && sem == 0) continue;
+            const double delta = std::fabs(com - sem);
+            r.push_back(Linha("fadiga",
+                              (s == 4 ? std::string("Base junto à quina (an4 − 1)") : Lugar(s)) + ", " +
+                                  NomeFace(lado) + ", Combinação 1 frequente com e sem o veículo (telas)",
+                              delta, limite, "23.5.5, Tabela 23.2", "MPa", s, lado));
+        }
+}
+
+// Ancoragem das telas que se cruzam na quina: a tela externa da parede segue na base e a da
+// base sobe na parede até 30 cm − c' além da seção junto à quina onde a sua área conta
+// inteira (c' = c + 0,5 cm, os comprimentos do levantamento das telas), contra lb,nec =
+// lb·As,calc/As,ef ≥ lb,mín com As,calc/As,ef = 1, η2 = 1 (boa aderência) e η1 da superfície
+// do fio.
+void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
+    const double disponivel = 30.0 - (pr_.c * 100.0 + 0.5); // cm
+    struct TAncorada {
+        const TListaTela TEscolhas::*lista;
+        int secao;
+        const char* nome;
+    };
+    const TAncorada ancoradas[] = {
+        {&TEscolhas::CTelFE, 4, "Tela externa da parede (FE) além da base junto à quina (an4)"},
+        {&TEscolhas::CTelBE, 2, "Tela externa da base (BE) além da parede junto à quina (an2)"},
+    };
+    for (const TAncorada& a : ancoradas) {
+        if (!Quer(a.secao, ladoExterno)) continue;
+        const int i = (e_.*a.lista).selecionado;
+        if (i < 0 || i >= static_cast<int>(catalogoTelas.size())) continue;
+        const double fi = catalogoTelas[static_cast<size_t>(i)].diametroLongMm;
+        const double lb = ComprimentoAncoragemBasico(pr_.concreto, fi, pr_.fyd60, pr_.eta1Tela, true);
+        const double lbMin = std::max({0.3 * lb, 10.0 * fi, 100.0});
+        const double lbNec = std::max(lb, lbMin) / 10.0; // cm
+        r.push_back(Linha("ancoragem", std::string(a.nome) + ", φ " + FormatarNumero(fi, 1) + " mm", lbNec,
+                          disponivel, "9.4.2.4, 9.4.2.5", "cm", a.secao, ladoExterno));
+    }
+}
+
+// Uma análise à parte numa cópia do modelo e do projeto; false com a mensagem da análise.
+bool AnalisarCopia(const TProjeto& p, TModelo& m, std::string& falha) {
+    TAnalise analise(p, m);
+    if (analise.Analisar()) return true;
+    falha = analise.falha;
+    return false;
+}
+
+double Ler(const std::string& texto, double padrao) {
+    return LerNumero(texto).value_or(padrao);
 }
 
 } // namespace
@@ -428,61 +660,115 @@ int TVerificacaoNormativa::NaoAtendem() const {
 
 TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo) {
     TPreparoNorma r;
-    if (modelo.processamentoInterrompido || modelo.nCasos < 2 || modelo.MomI.colunas() < modelo.nCasos)
+    TPreparoNorma* pr = &r;
+    pr->projeto = projeto;
+    if (modelo.processamentoInterrompido || modelo.nCasos < 2 || modelo.MomI.colunas() < modelo.nCasos) {
+        pr->falha = "O dimensionamento não terminou: não há o que verificar.";
         return r;
-    // Esforços de serviço: a mesma análise numa cópia do modelo e do projeto, com os
-    // coeficientes de ponderação iguais a 1,0. O modelo do cálculo não é tocado.
-    TProjeto servicoProjeto = projeto;
-    for (std::string* g :
-         {&servicoProjeto.gPP, &servicoProjeto.gSolo, &servicoProjeto.gAgua, &servicoProjeto.gCarga})
+    }
+    pr->modelo = modelo;
+    const TGeometriaCm& s = projeto.secao;
+    pr->hp = s.hp / 100.0;
+    pr->hb = s.hb / 100.0;
+    pr->hq = TDimensionador::EspessuraQuina(s.mh, s.mv, s.hp, s.hb) / 100.0;
+    pr->c = Ler(projeto.cobrimento, 0.0) / 100.0;
+    pr->concreto.fck = Ler(projeto.fck, 0.0);
+    pr->concreto.gamac = Ler(projeto.gamac, 1.0);
+    // Desforma e içamento com a resistência do concreto na data (fcj).
+    pr->concretoIcamento = pr->concreto;
+    pr->concretoIcamento.fck = Ler(projeto.fcj, pr->concreto.fck);
+    const double gamas = Ler(projeto.gamas, 1.0);
+    pr->fyd50 = 500.0 / gamas;
+    pr->fyd60 = 600.0 / gamas;
+    pr->wlim = Ler(projeto.wmax, 0.0);
+    pr->psi1Carga = Ler(projeto.normaPsi1Carga, 0.5);
+    pr->psi1Agua = Ler(projeto.normaPsi1Agua, 1.0);
+    pr->eta1Tela = Eta1DaSuperficie(projeto.normaSuperficieFio);
+    pr->deltaC = Ler(projeto.normaDeltaC, 10.0);
+    pr->comVeiculo = modelo.tipoSobrecarga.veiculo();
+
+    // Combinação frequente: permanentes a 1,0, a sobrecarga e a água com os seus ψ1 (o
+    // coeficiente de ponderação fica em 1,0 e o ψ vai no modelo). O modelo do cálculo não é
+    // tocado.
+    TProjeto servico = projeto;
+    for (std::string* g : {&servico.gPP, &servico.gSolo, &servico.gAgua, &servico.gCarga})
         *g = "1,00";
-    r.servico = modelo;
-    TAnalise analise(servicoProjeto, r.servico);
-    r.ok = analise.Analisar();
-    if (!r.ok) r.falha = analise.falha;
+    pr->frequente = modelo;
+    pr->frequente.psiSobrecarga = pr->psi1Carga;
+    pr->frequente.psiAgua = pr->psi1Agua;
+    if (pr->comVeiculo) pr->frequente.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
+    pr->frequenteOk = AnalisarCopia(servico, pr->frequente, pr->falhaFrequente);
+    if (pr->comVeiculo) {
+        TProjeto sem = servico;
+        sem.tipoSobrecarga = "NAO";
+        pr->semVeiculo = modelo;
+        pr->semVeiculo.psiAgua = pr->psi1Agua;
+        pr->semVeiculoOk = AnalisarCopia(sem, pr->semVeiculo, pr->falhaSemVeiculo);
+        pr->calculoEmVolta = modelo;
+        pr->calculoEmVolta.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
+        pr->emVoltaOk = AnalisarCopia(projeto, pr->calculoEmVolta, pr->falhaEmVolta);
+    }
+    pr->ok = true;
     return r;
+}
+
+TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEscolhas& escolhas,
+                                            TFiltroNorma filtro) {
+    TVerificacaoNormativa v;
+    v.psi1Carga = pr.psi1Carga;
+    v.psi1Agua = pr.psi1Agua;
+    v.eta1Tela = pr.eta1Tela;
+    v.deltaC = pr.deltaC;
+    v.superficieFio = pr.projeto.normaSuperficieFio;
+    v.caa = pr.projeto.normaCaa;
+    if (!pr.ok) {
+        v.falha = pr.falha;
+        return v;
+    }
+    const TVerificador ver(pr, escolhas, filtro);
+    ver.Ductilidade(v.linhas);
+    ver.ArmaduraMinima(v.linhas);
+    ver.Flexao(pr.modelo, "flexao", "", 0, v.linhas);
+    ver.Cortante(v.linhas);
+    auto falhaAnalise = [&](const char* item, const std::string& falha, const char* itemNorma) {
+        if (filtro.secao != 0) return;
+        TLinhaNorma l;
+        l.item = item;
+        l.local = "Análise à parte: " + falha;
+        l.atende = false;
+        l.itemNorma = itemNorma;
+        v.linhas.push_back(l);
+    };
+    if (pr.frequenteOk)
+        ver.Fissuracao(v.linhas);
+    else
+        falhaAnalise("fissuracao", pr.falhaFrequente, "17.3.3.2");
+    ver.Durabilidade(v.linhas);
+    if (pr.comVeiculo) {
+        if (pr.frequenteOk && pr.semVeiculoOk)
+            ver.Fadiga(v.linhas);
+        else
+            falhaAnalise("fadiga", pr.semVeiculoOk ? pr.falhaFrequente : pr.falhaSemVeiculo, "23.5.5");
+        if (pr.emVoltaOk)
+            ver.Flexao(pr.calculoEmVolta, "veiculo", ", com 5 kN/m² em volta do veículo", casoCombinacao1,
+                       v.linhas);
+        else
+            falhaAnalise("veiculo", pr.falhaEmVolta, "NBR 7188:2013");
+    }
+    ver.Ancoragem(v.linhas);
+    v.executada = true;
+    return v;
 }
 
 TVerificacaoNormativa VerificarNormaNBR6118(const TProjeto& projeto, const TModelo& modelo,
                                             const TDimensionamento& dim, const TEscolhas& escolhas) {
-    return VerificarNormaNBR6118(PrepararNormaNBR6118(projeto, modelo), projeto, modelo, dim, escolhas);
+    (void)dim;
+    return VerificarNormaNBR6118(PrepararNormaNBR6118(projeto, modelo), escolhas);
 }
 
-TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TProjeto& projeto,
-                                            const TModelo& modelo, const TDimensionamento& dim,
-                                            const TEscolhas& escolhas) {
-    TVerificacaoNormativa v;
-    if (modelo.processamentoInterrompido || modelo.nCasos < 2 || modelo.MomI.colunas() < modelo.nCasos) {
-        v.falha = "O dimensionamento não terminou: não há o que verificar.";
-        return v;
-    }
-    TVerificador ver(projeto, modelo, dim, escolhas);
-    ver.guarda = &preparo;
-    ver.Ductilidade(v.linhas);
-    ver.ArmaduraMinima(v.linhas);
-    ver.Cortante(v.linhas);
-
-    if (preparo.ok) {
-        ver.Fissuracao(preparo.servico, v.linhas);
-    } else {
-        TLinhaNorma l;
-        l.item = "fissuracao";
-        l.local = "Análise em serviço: " + preparo.falha;
-        l.atende = false;
-        l.itemNorma = "17.3.3.2";
-        v.linhas.push_back(l);
-    }
-
-    if (ComVeiculo(modelo)) {
-        TLinhaNorma l;
-        l.item = "veiculo";
-        l.local = "Carga distribuída de 5 kN/m² em volta do veículo não considerada";
-        l.atende = false;
-        l.itemNorma = "NBR 7188:2013";
-        v.linhas.push_back(l);
-    }
-    v.executada = true;
-    return v;
+TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TProjeto&, const TModelo&,
+                                            const TDimensionamento&, const TEscolhas& escolhas) {
+    return VerificarNormaNBR6118(preparo, escolhas);
 }
 
 std::string TextoStatusNorma(const TVerificacaoNormativa& v) {
@@ -493,16 +779,41 @@ std::string TextoStatusNorma(const TVerificacaoNormativa& v) {
     return "NBR 6118:2014: " + std::to_string(n) + " verificações não atendem";
 }
 
+int CasasNorma(const std::string& item) {
+    return item == "ductilidade" || item == "fissuracao" ? 3 : 2;
+}
+
+std::string DescricaoNorma(const TVerificacaoNormativa& v) {
+    return "Verificação complementar pela NBR 6118:2014, depois do dimensionamento do programa, que ela não "
+           "altera. Ductilidade, armadura mínima, flexão com a armadura adotada e cortante com os esforços "
+           "de "
+           "cálculo (içamento com fcj); abertura de fissuras e fadiga com os esforços da combinação "
+           "frequente, "
+           "numa análise à parte: peso próprio e solo a 1,0, sobrecarga com ψ1 = " +
+           FormatarNumero(v.psi1Carga, 2) + " e água com ψ1 = " + FormatarNumero(v.psi1Agua, 2) +
+           " (o içamento como no cálculo, com o coeficiente de impacto); com veículo, a carga distribuída de "
+           "5 "
+           "kN/m² da NBR 7188:2013 em volta dele. Telas de fio " +
+           v.superficieFio + " (η1 = " + FormatarCurto(v.eta1Tela) +
+           "), barras nervuradas (η1 = 2,25). Classe de "
+           "agressividade " +
+           v.caa + ", Δc = " + FormatarCurto(v.deltaC) + " mm.";
+}
+
 namespace {
 std::string Valor(double v, const std::string& item) {
     if (!std::isfinite(v)) return std::isnan(v) ? "-" : "∞";
-    return FormatarNumero(v, item == "ductilidade" || item == "fissuracao" ? 3 : 2);
+    return FormatarNumero(v, CasasNorma(item));
 }
 } // namespace
 
 std::string ResumoNorma(const TVerificacaoNormativa& v) {
-    std::string s = "Verificação complementar NBR 6118:2014 (não altera o dimensionamento; fissuração com os "
-                    "esforços de serviço, coeficientes de ponderação 1,0):\n";
+    std::string s =
+        "Verificação complementar NBR 6118:2014 (não altera o dimensionamento; fissuração e fadiga "
+        "na combinação frequente, ψ1 da sobrecarga " +
+        FormatarNumero(v.psi1Carga, 2) + " e da água " + FormatarNumero(v.psi1Agua, 2) + "; telas de fio " +
+        v.superficieFio + ", η1 = " + FormatarCurto(v.eta1Tela) + "; CAA " + v.caa +
+        ", Δc = " + FormatarCurto(v.deltaC) + " mm):\n";
     if (!v.executada) return s + "  " + v.falha + "\n";
     s += "  " + std::to_string(v.linhas.size()) + " verificações; " + TextoStatusNorma(v) + "\n";
     for (const TLinhaNorma& l : v.linhas) {

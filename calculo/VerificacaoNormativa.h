@@ -2,10 +2,8 @@
 // Verificação complementar pela NBR 6118:2014, depois do dimensionamento: só lê o projeto,
 // o modelo, o dimensionamento e as escolhas; nunca muda o dimensionamento, as escolhas, o
 // resultado nem as mensagens do cálculo. Fórmulas em MPa e m, por metro de canal (b = 1 m).
-#include <array>
-#include <cstdint>
 #include <limits>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,15 +15,21 @@ namespace tervo {
 
 // Uma verificação num lugar. Atende quando solicitante ≤ resistente (ou limite); a razão
 // solicitante/resistente fica em 1 ou menos. Unidades: adimensional (x/d), cm²/m (armadura
-// mínima: exigida × existente), kN/m (cortante), mm (abertura de fissuras).
+// mínima: exigida × existente), kN/m (cortante), mm (abertura de fissuras, cobrimento),
+// kN·m/m (flexão, veículo), MPa (classe do concreto, fadiga), cm (ancoragem).
 struct TLinhaNorma {
-    std::string item; // "ductilidade", "armaduraMinima", "cortante", "fissuracao", "veiculo"
+    // "ductilidade", "armaduraMinima", "flexao", "cortante", "fissuracao", "durabilidade",
+    // "fadiga", "veiculo", "ancoragem"
+    std::string item;
     std::string local;
-    double solicitante = std::numeric_limits<double>::quiet_NaN(); // NaN: sem valor (nota)
+    double solicitante = std::numeric_limits<double>::quiet_NaN(); // NaN: sem valor
     double resistente = std::numeric_limits<double>::quiet_NaN();
     bool atende = true;
-    std::string itemNorma; // "19.4.1"
-    std::string unidade;   // "", "cm²/m", "kN/m", "mm"
+    std::string itemNorma; // "19.4.1", "Tabela 7.2"
+    std::string unidade;
+    // A face cujo aço decide a linha: seção de dimensionamento 1 a 5 (an1..an5) e lado 0
+    // (externa) ou 1 (interna); 0 e −1 nas linhas do projeto inteiro (durabilidade).
+    int secao = 0, lado = -1;
     double razao() const { return solicitante / resistente; }
 };
 
@@ -35,29 +39,37 @@ struct TVerificacaoNormativa {
     bool executada = false;
     std::string falha;
     std::vector<TLinhaNorma> linhas;
+    // Os critérios usados, para quem mostra a verificação: ψ1 da sobrecarga e da água na
+    // combinação frequente, η1 das telas, a classe de agressividade e Δc (mm).
+    double psi1Carga = 0.5, psi1Agua = 1.0, eta1Tela = 1.4, deltaC = 10;
+    std::string superficieFio = "entalhado", caa = "II";
     int NaoAtendem() const;
 };
 
-// A etapa inteira. Os esforços de serviço vêm de uma análise à parte, numa cópia do modelo:
-// os mesmos casos com os coeficientes de ponderação gPP, gSolo, gAgua e gCarga iguais a 1,0
-// (o içamento fica como é, com o coeficiente de impacto e o fator 1,1 da sua carga).
+// O que não depende das escolhas (TPreparoNorma, abaixo das fórmulas): as análises à parte,
+// feitas uma vez por projeto.
+struct TPreparoNorma;
+TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo);
+
+// Só as linhas de uma face (secao 1 a 5, lado 0 ou 1): as que o aço dessa face decide; secao
+// 0 para todas. As linhas do projeto inteiro (durabilidade) só saem com secao 0.
+struct TFiltroNorma {
+    int secao = 0, lado = -1;
+};
+
+// As linhas com as escolhas dadas, sobre um preparo: rápida, para ser chamada muitas vezes
+// (uma procura da armadura que atende troca as escolhas e chama de novo).
+TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TEscolhas& escolhas,
+                                            TFiltroNorma filtro = {});
+
+// A etapa inteira (preparo e verificação). Os esforços de serviço vêm de uma análise à parte,
+// numa cópia do modelo: a combinação frequente (peso próprio e solo a 1,0, a sobrecarga e a
+// água com os seus ψ1; o içamento como é, com o coeficiente de impacto e o fator 1,1).
 TVerificacaoNormativa VerificarNormaNBR6118(const TProjeto& projeto, const TModelo& modelo,
                                             const TDimensionamento& dim, const TEscolhas& escolhas);
 
-// O que a verificação calcula sem olhar as armaduras (a análise em serviço): preparado uma
-// vez, serve a muitas verificações do mesmo projeto e modelo com armaduras diferentes (a
-// busca do dimensionamento pela norma).
-struct TPreparoNorma {
-    bool ok = false;
-    std::string falha; // a da análise em serviço, quando não passou
-    TModelo servico;
-    // As contas que só dependem de números (o x/d de uma seção, a tensão no estádio II),
-    // guardadas pelos bits dos argumentos: as verificações da busca repetem as mesmas áreas.
-    // Um preparo serve a uma linha de execução só.
-    mutable std::map<std::array<std::uint64_t, 6>, double> xis;
-    mutable std::map<std::array<std::uint64_t, 7>, double> tensoes;
-};
-TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo);
+// O mesmo, com o projeto e o modelo do preparo (os dados aqui ficam pela forma da chamada
+// de quem já a usava; o dimensionamento não entra na verificação).
 TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const TProjeto& projeto,
                                             const TModelo& modelo, const TDimensionamento& dim,
                                             const TEscolhas& escolhas);
@@ -65,6 +77,13 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& preparo, const 
 // A linha da janela principal: "NBR 6118:2014: 3 verificações não atendem"; vazia quando
 // a verificação não foi executada.
 std::string TextoStatusNorma(const TVerificacaoNormativa& v);
+
+// O que a verificação considera, numa frase: os esforços de cada item, a combinação frequente
+// com os ψ1, o η1 das telas, a classe de agressividade e Δc (para a janela e a memória).
+std::string DescricaoNorma(const TVerificacaoNormativa& v);
+
+// Casas decimais dos valores de um item nas tabelas e no texto.
+int CasasNorma(const std::string& item);
 
 // O bloco curto da saída de texto do tervo-lote (termina com LF).
 std::string ResumoNorma(const TVerificacaoNormativa& v);
@@ -113,6 +132,58 @@ double AberturaFissura(double fiMm, double sigmaS, double eta1, double rhoR, dou
 // espaçamento.
 double TaxaEnvolvimento(double fiMm, double c, double s);
 
+// η1 da superfície do fio: "nervurado" 2,25, "entalhado" 1,4, "liso" 1,0.
+double Eta1DaSuperficie(const std::string& superficie);
+
+// O diagrama parábola-retângulo (8.2.10.1): εc2, εcu e n; até 50 MPa 2‰, 3,5‰ e 2.
+struct TDiagramaConcreto {
+    double epsC2 = 0.002, epsCu = 0.0035, n = 2;
+};
+TDiagramaConcreto DiagramaConcreto(double fck);
+
+// Uma camada de aço à mesma altura: área (m²/m) e fyd (MPa), diagrama bilinear (8.3.6).
+struct TAcoCamada {
+    double area = 0, fyd = 0;
+};
+
+// x/d no estado limite último de uma faixa de espessura h com a armadura tracionada a d e a
+// comprimida a d2 do topo: a linha neutra que equilibra Ms = M + Nc·(d − h/2), o momento em
+// torno da armadura tracionada (M ≥ 0, MN·m/m; Nc a compressão, MN/m), com o concreto no
+// parábola-retângulo e a armadura comprimida no bilinear (domínios 2, 3 e 4). 0 quando Ms ≤
+// 0; infinito quando nem x = d equilibra.
+double XisSobreD(double fck, double fcd, double h, double d, double d2, double M, double Nc,
+                 const std::vector<TAcoCamada>& comprimida);
+
+// MRd (MN·m/m, em torno do meio da espessura) com as armaduras dadas sob a compressão Nc:
+// a linha neutra do equilíbrio das forças, nos mesmos diagramas. 0 quando nenhuma linha
+// neutra equilibra Nc.
+double MomentoResistente(double fck, double fcd, double h, double d, double d2, double Nc,
+                         const std::vector<TAcoCamada>& tracionada,
+                         const std::vector<TAcoCamada>& comprimida);
+
+// lb = (φ/4)·fyd/fbd, fbd = η1·η2·η3·fctd (9.3.2.1), η3 = 1 até 32 mm; em mm.
+double ComprimentoAncoragemBasico(const TConcreto& c, double fiMm, double fyd, double eta1,
+                                  bool boaAderencia);
+
 } // namespace nbr6118
+
+// As análises à parte (a combinação frequente com o veículo e a carga em volta dele, a mesma
+// sem a sobrecarga, para a fadiga, e a de cálculo com a carga em volta do veículo) e o que o
+// projeto diz, lidos uma vez. Guarda cópias: o projeto e o modelo do chamador podem mudar.
+struct TPreparoNorma {
+    bool ok = false;   // false: o cálculo não terminou (nada a verificar)
+    std::string falha; // por que não há o que verificar
+    TProjeto projeto;
+    TModelo modelo;         // o do cálculo (esforços de cálculo)
+    TModelo frequente;      // combinação frequente, com o veículo e a carga em volta dele
+    TModelo semVeiculo;     // a mesma sem a sobrecarga (fadiga)
+    TModelo calculoEmVolta; // de cálculo, com a carga em volta do veículo
+    bool comVeiculo = false, frequenteOk = false, semVeiculoOk = false, emVoltaOk = false;
+    std::string falhaFrequente, falhaSemVeiculo, falhaEmVolta;
+
+    nbr6118::TConcreto concreto, concretoIcamento;                        // fck e fcj
+    double hp = 0, hb = 0, hq = 0, c = 0, fyd50 = 0, fyd60 = 0, wlim = 0; // m, MPa, mm
+    double psi1Carga = 0.5, psi1Agua = 1.0, eta1Tela = 1.4, deltaC = 10;
+};
 
 } // namespace tervo

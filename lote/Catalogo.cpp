@@ -543,10 +543,6 @@ int ExecutarComandoCatalogo(int argc, char** argv) {
         return 2;
     }
 
-    if (opcoes.norma && lido.projeto.tipoSobrecarga.veiculo())
-        std::cerr << "Aviso: com veículo, a carga distribuída de 5 kN/m² da NBR 7188 em volta dele não é "
-                     "considerada em nenhuma espessura; --norma verifica o resto.\n";
-
     // Em .xlsx as linhas ficam na memória e a planilha é gravada no fim, pelo mesmo
     // temporário (aberto já aqui, para que uma pasta sem permissão pare antes do cálculo).
     const bool planilha = SaidaPlanilha(saida);

@@ -406,8 +406,10 @@ std::string JsonExecucao(const TExecucaoLote& e) {
         j.Abrir('{');
         CampoTexto(j, "item", l.item);
         CampoTexto(j, "local", l.local);
-        Campo(j, "solicitante", l.solicitante); // sem valor (a nota do veículo): null
+        Campo(j, "solicitante", l.solicitante); // sem valor (uma análise à parte que falhou): null
         Campo(j, "resistente", l.resistente);
+        Campo(j, "razao", l.razao());
+        CampoTexto(j, "unidade", l.unidade);
         j.Chave("atende");
         j.Logico(l.atende);
         CampoTexto(j, "item_norma", l.itemNorma);

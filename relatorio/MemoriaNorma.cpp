@@ -24,6 +24,10 @@ std::string NomeItem(const std::string& item) {
     if (item == "cortante") return "Cortante";
     if (item == "fissuracao") return "Abertura de fissuras";
     if (item == "veiculo") return "Carga rodoviária";
+    if (item == "flexao") return "Flexão (MSd × MRd)";
+    if (item == "durabilidade") return "Durabilidade";
+    if (item == "fadiga") return "Fadiga das telas";
+    if (item == "ancoragem") return "Ancoragem";
     return item;
 }
 
@@ -39,11 +43,8 @@ void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projet
     TSecaoMemoria s;
     s.titulo = "Verificação complementar pela NBR 6118:2014";
     s.Paragrafo("Verificação feita depois do dimensionamento, só de leitura: não muda as armaduras, as "
-                "escolhas nem o resultado do cálculo. Por metro de canal (b = 1 m), em MPa e m. Cortante, "
-                "ductilidade e armadura mínima com os esforços de cálculo; abertura de fissuras com os "
-                "esforços de serviço, de uma análise à parte com os mesmos casos e os coeficientes de "
-                "ponderação do peso próprio, do solo, da água e da sobrecarga iguais a 1,0 (o içamento "
-                "como no cálculo, com o coeficiente de impacto).");
+                "escolhas nem o resultado do cálculo. Por metro de canal (b = 1 m), em MPa e m.");
+    s.Paragrafo(DescricaoNorma(v));
     if (!v.executada) {
         s.Aviso(v.falha);
         AcrescentarSecao(c, std::move(s));
@@ -63,15 +64,31 @@ void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projet
                   " MPa;  τRd = 0,25·fctd = " + F(0.25 * concreto.fctd(), 3) + " MPa",
               "[NBR 6118:2014, 19.4.1]");
     s.Subtitulo("Critérios");
-    s.Calculo("x/d ≤ " + F(concreto.xiLimite(), 2) + ", com x do dimensionamento de cada seção e face",
-              "[NBR 6118:2014, 14.6.4.3]");
+    s.Calculo("x/d ≤ " + F(concreto.xiLimite(), 2) +
+                  ", x da linha neutra que equilibra Ms = M + Nc·(d − h/2) (Nc a compressão), concreto no "
+                  "parábola-retângulo e aço no bilinear",
+              "[NBR 6118:2014, 14.6.4.3; 8.2.10.1; 8.3.6]");
+    s.Calculo(
+        "MSd ≤ MRd, MRd da linha neutra do equilíbrio das forças com a armadura adotada e a força normal",
+        "[NBR 6118:2014, 17.2.2]");
     s.Calculo("As ≥ máx(0,15 %·b·h; As de Md,mín = 0,8·W0·fctk,sup), W0 = b·h²/6",
               "[NBR 6118:2014, 17.3.5.2.1]");
     s.Calculo("VSd ≤ VRd1 = [τRd·k·(1,2 + 40·ρ1) + 0,15·σcp]·bw·d, ρ1 ≤ 0,02, σcp = NSd/Ac",
               "[NBR 6118:2014, 19.4.1]");
-    s.Calculo("wk = mín(φ/(12,5·η1)·σs/Es·3σs/fctm; φ/(12,5·η1)·σs/Es·(4/ρr + 45)) ≤ wk,lim; σs no "
-              "estádio II (αe = 15); η1 = 2,25 (barras CA50), 1,4 (fios CA60)",
-              "[NBR 6118:2014, 17.3.3.2]");
+    s.Calculo("wk = mín(φ/(12,5·η1)·σs/Es·3σs/fctm; φ/(12,5·η1)·σs/Es·(4/ρr + 45)) ≤ wmax; σs no "
+              "estádio II (αe = 15) da combinação frequente; η1 = 2,25 (barras CA50), " +
+                  FormatarCurto(v.eta1Tela) + " (fios " + v.superficieFio + " das telas CA60)",
+              "[NBR 6118:2014, 17.3.3.2; 11.8.3]");
+    s.Calculo(
+        "Cobrimento nominal da Tabela 7.2 (contato com o solo) − 10 mm + Δc; classe mínima da Tabela 7.1; "
+        "wmax ≤ wk da Tabela 13.4, para a CAA " +
+            v.caa,
+        "[NBR 6118:2014, 7.4.7]");
+    s.Calculo(
+        "Fadiga: Δσs das telas entre a combinação frequente com e sem o veículo ≤ 85 MPa (barras soldadas)",
+        "[NBR 6118:2014, 23.5.5, Tabela 23.2]");
+    s.Calculo("Ancoragem: lb = (φ/4)·fyd/fbd, fbd = η1·η2·η3·fctd, lb,nec ≥ máx(0,3·lb; 10φ; 100 mm)",
+              "[NBR 6118:2014, 9.3.2.1; 9.4.2.4; 9.4.2.5]");
 
     TTabelaMemoria t;
     t.cabecalhos = {"Verificação", "Local",    "Solicitante", "Resistente / limite",

@@ -57,7 +57,11 @@ QString TFnorma::NomeItem(const std::string& item) {
     if (item == "armaduraMinima") return QStringLiteral("Armadura mínima (cm²/m)");
     if (item == "cortante") return QStringLiteral("Cortante (kN/m)");
     if (item == "fissuracao") return QStringLiteral("Abertura de fissuras (mm)");
-    if (item == "veiculo") return QStringLiteral("Carga rodoviária");
+    if (item == "veiculo") return QStringLiteral("Carga rodoviária (kN·m/m)");
+    if (item == "flexao") return QStringLiteral("Flexão, MSd × MRd (kN·m/m)");
+    if (item == "durabilidade") return QStringLiteral("Durabilidade");
+    if (item == "fadiga") return QStringLiteral("Fadiga das telas (MPa)");
+    if (item == "ancoragem") return QStringLiteral("Ancoragem (cm)");
     return QString::fromStdString(item);
 }
 
@@ -79,13 +83,7 @@ TFnorma::TFnorma(TContexto& ctx, QWidget* pai) : QDialog(pai), ctx_(ctx) {
     resize(1080, 540);
 
     auto* layout = new QVBoxLayout(this);
-    auto* nota = new QLabel(
-        QStringLiteral("Verificação complementar pela NBR 6118:2014, depois do dimensionamento do programa, "
-                       "que ela não altera. Cortante, ductilidade e armadura mínima com os esforços de "
-                       "cálculo; abertura de fissuras com os esforços de serviço: os mesmos casos com "
-                       "os coeficientes de ponderação do peso próprio, do solo, da água e da sobrecarga "
-                       "iguais a 1,0 (o içamento como no cálculo)."),
-        this);
+    auto* nota = new QLabel(this);
     nota->setObjectName(QStringLiteral("Lnota"));
     nota->setWordWrap(true);
     layout->addWidget(nota);
@@ -177,6 +175,8 @@ bool TFnorma::Exportar(const QString& pasta) {
 void TFnorma::Atualizar() {
     verificacao_ = ctx_.sessao.VerificacaoNormativa();
     grade_->setSortingEnabled(false);
+    if (auto* nota = findChild<QLabel*>(QStringLiteral("Lnota")))
+        nota->setText(QString::fromStdString(DescricaoNorma(verificacao_)));
     grade_->setRowCount(0);
     if (!verificacao_.executada) {
         resumo_->setText(QString::fromStdString(verificacao_.falha));

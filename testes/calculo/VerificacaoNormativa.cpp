@@ -9,6 +9,7 @@
 #include <set>
 
 #include "calculo/Dimensionador.h"
+#include "calculo/Numero.h"
 #include "calculo/VerificacaoNormativa.h"
 #include "comum/Exemplos.h"
 
@@ -151,33 +152,210 @@ TEST(NormaFormulas, AberturaDeFissuras) {
                 1e-15);
 }
 
-// Projetos que passam em todas as etapas do programa e não atendem à norma num só item.
+// η1 da superfície do fio das telas (o padrão, e qualquer outro texto, é o entalhado).
+TEST(NormaFormulas, Eta1DaSuperficie) {
+    EXPECT_EQ(Eta1DaSuperficie("nervurado"), 2.25);
+    EXPECT_EQ(Eta1DaSuperficie("entalhado"), 1.4);
+    EXPECT_EQ(Eta1DaSuperficie("liso"), 1.0);
+    EXPECT_EQ(Eta1DaSuperficie(TProjeto{}.normaSuperficieFio), 1.4);
+}
+
+// Parâmetros do parábola-retângulo: até 50 MPa 2‰, 3,5‰, n = 2; a 70 MPa εc2 = 2 + 0,085·20^0,53
+// = 2,4159‰, εcu = 2,6 + 35·0,2⁴ = 2,656‰, n = 1,4 + 23,4·0,2⁴ = 1,43744; a 90 MPa 2,6005‰,
+// 2,6‰ e 1,4.
+TEST(NormaFormulas, DiagramaDoConcretoAcimaDe50) {
+    const TDiagramaConcreto c50 = DiagramaConcreto(50);
+    EXPECT_EQ(c50.epsC2, 0.002);
+    EXPECT_EQ(c50.epsCu, 0.0035);
+    EXPECT_EQ(c50.n, 2.0);
+    const TDiagramaConcreto c70 = DiagramaConcreto(70);
+    EXPECT_NEAR(c70.epsC2, 0.0024159, 5e-8);
+    EXPECT_NEAR(c70.epsCu, 0.002656, 1e-12);
+    EXPECT_NEAR(c70.n, 1.43744, 1e-12);
+    const TDiagramaConcreto c90 = DiagramaConcreto(90);
+    EXPECT_NEAR(c90.epsC2, 0.0026005, 5e-8);
+    EXPECT_NEAR(c90.epsCu, 0.0026, 1e-15);
+    EXPECT_NEAR(c90.n, 1.4, 1e-15);
+}
+
+namespace {
+// Concreto de uma linha neutra x no domínio 3 (εcu no topo), por faixas finas, com a tensão
+// 0,85·fcd·[1 − (1 − ε/εc2)^n]: força (MN/m) e distância da resultante ao topo.
+void ConcretoPorFaixas(double fck, double fcd, double x, double& Rc, double& yc) {
+    const TDiagramaConcreto dc = DiagramaConcreto(fck);
+    const int n = 200000;
+    Rc = 0;
+    double momento = 0;
+    for (int i = 0; i < n; ++i) {
+        const double y = (i + 0.5) * x / n;
+        const double eps = dc.epsCu * (x - y) / x;
+        const double sig =
+            eps >= dc.epsC2 ? 0.85 * fcd : 0.85 * fcd * (1 - std::pow(1 - eps / dc.epsC2, dc.n));
+        Rc += sig * x / n;
+        momento += sig * x / n * y;
+    }
+    yc = momento / Rc;
+}
+} // namespace
+
+// x/d com a força normal levada à armadura tracionada. fck 30, h = 15 cm, d = 12 cm, sem
+// armadura comprimida, x = 5 cm (domínio 3): Rc = 0,85·fcd·(17/21)·x = 0,73724 MN/m a
+// (99/238)·x do topo (o parábola-retângulo até 50 MPa), Ms = Rc·(d − 0,41597·x) = 0,073136
+// MN·m/m. Com 200 kN/m de compressão o M que dá o mesmo x é Ms − 0,2·(0,12 − 0,075): o x/d que
+// ignorava N sairia menor. A 70 MPa, o mesmo equilíbrio com as faixas finas do diagrama dele.
+TEST(NormaFormulas, XisSobreDComForcaNormal) {
+    const double h = 0.15, d = 0.12, d2 = 0.03, x = 0.05, fcd = 30 / 1.4;
+    const double Rc = 0.85 * fcd * (17.0 / 21.0) * x;
+    EXPECT_NEAR(Rc, 0.73724, 1e-5);
+    const double Ms = Rc * (d - 99.0 / 238.0 * x);
+    EXPECT_NEAR(Ms, 0.073136, 1e-6);
+    EXPECT_NEAR(XisSobreD(30, fcd, h, d, d2, Ms, 0, {}), x / d, 1e-9);
+    const double M = Ms - 0.2 * (d - h / 2);
+    EXPECT_NEAR(XisSobreD(30, fcd, h, d, d2, M, 0.2, {}), x / d, 1e-9);
+    EXPECT_LT(XisSobreD(30, fcd, h, d, d2, M, 0, {}), 0.9 * x / d);
+    // Tração que leva Ms a zero ou abaixo: a seção não tem compressão, x/d = 0; um momento
+    // que nem x = d equilibra: infinito.
+    EXPECT_EQ(XisSobreD(30, fcd, h, d, d2, 0.001, -0.1, {}), 0.0);
+    EXPECT_TRUE(std::isinf(XisSobreD(30, fcd, h, d, d2, 1.0, 0, {})));
+    // A armadura comprimida (5 cm²/m CA60 a 3 cm, escoando: 3,5‰·(5 − 3)/5 = 1,4‰, σ = 294 MPa)
+    // alivia o concreto: o mesmo x com Ms + As'·σ'·(d − d2).
+    const double sigma2 = Es * 0.0035 * (x - d2) / x;
+    EXPECT_NEAR(XisSobreD(30, fcd, h, d, d2, Ms + 5e-4 * sigma2 * (d - d2), 0, {{5e-4, 600 / 1.15}}), x / d,
+                1e-9);
+    // fck 70 (fcd = 50 MPa): εcu = 2,656‰, e o x do equilíbrio é o das faixas.
+    double Rc70, yc70;
+    ConcretoPorFaixas(70, 50, x, Rc70, yc70);
+    EXPECT_NEAR(XisSobreD(70, 50, h, d, d2, Rc70 * (d - yc70), 0, {}), x / d, 1e-6);
+    // No diagrama de 50 MPa o mesmo momento daria outro x.
+    double Rc50, yc50;
+    ConcretoPorFaixas(50, 50, x, Rc50, yc50);
+    EXPECT_GT(std::fabs(Rc70 * (d - yc70) - Rc50 * (d - yc50)), 1e-4);
+}
+
+// MRd com 15 cm²/m de CA50 (fyd = 434,78 MPa), fck 30, d = 12 cm, sem força normal: Rc = As·fyd
+// = 0,65217 MN/m, x = Rc/(0,85·fcd·17/21) = 4,4230 cm (domínio 3, εs = 6,0‰ escoando), MRd =
+// Rc·(d − 0,41597·x) = 0,066262 MN·m/m. Com 100 kN/m de compressão: Rc = 0,75217, x = 5,1012
+// cm, MRd = Rc·(d − 0,41597·x) − 0,1·(d − h/2) = 0,069801.
+TEST(NormaFormulas, MomentoResistenteComArmaduraAdotada) {
+    const double h = 0.15, d = 0.12, d2 = 0.03, fcd = 30 / 1.4, fyd = 500 / 1.15;
+    const double bloco = 0.85 * fcd * 17.0 / 21.0, k = 99.0 / 238.0;
+    auto esperado = [&](double As, double Nc) {
+        const double Rc = As * fyd + Nc, x = Rc / bloco;
+        return Rc * (d - k * x) - Nc * (d - h / 2);
+    };
+    EXPECT_NEAR(esperado(15e-4, 0), 0.066262, 1e-6);
+    EXPECT_NEAR(esperado(15e-4, 0.1), 0.069801, 1e-6);
+    EXPECT_NEAR(MomentoResistente(30, fcd, h, d, d2, 0, {{15e-4, fyd}}, {}), esperado(15e-4, 0), 1e-9);
+    EXPECT_NEAR(MomentoResistente(30, fcd, h, d, d2, 0.1, {{15e-4, fyd}}, {}), esperado(15e-4, 0.1), 1e-9);
+    // Tela e barras na mesma face, cada uma com o seu fyd: 10 cm²/m CA50 + 5 cm²/m CA60.
+    const double Rc = 10e-4 * fyd + 5e-4 * 600 / 1.15, x = Rc / bloco;
+    EXPECT_NEAR(MomentoResistente(30, fcd, h, d, d2, 0, {{10e-4, fyd}, {5e-4, 600 / 1.15}}, {}),
+                Rc * (d - k * x), 1e-9);
+    // Tração maior que o aço todo: nenhuma linha neutra equilibra, MRd = 0.
+    EXPECT_EQ(MomentoResistente(30, fcd, h, d, d2, -1.0, {{2e-4, fyd}}, {{2e-4, fyd}}), 0.0);
+}
+
+// lb = (φ/4)·fyd/fbd, fbd = η1·η2·η3·fctd: φ 5,6 mm CA60 (fyd = 521,74 MPa), fck 30 (fctd =
+// 1,4482), fio entalhado: fbd = 1,4·1,4482 = 2,0275 MPa, lb = 1,4·521,74/2,0275 = 360,3 mm;
+// nervurado 224,2 mm; má aderência (η2 = 0,7) 1/0,7 vezes mais.
+TEST(NormaFormulas, ComprimentoDeAncoragem) {
+    const double fyd = 600 / 1.15;
+    EXPECT_NEAR(ComprimentoAncoragemBasico(c30, 5.6, fyd, 1.4, true), 360.3, 0.05);
+    EXPECT_NEAR(ComprimentoAncoragemBasico(c30, 5.6, fyd, 2.25, true), 224.2, 0.05);
+    EXPECT_NEAR(ComprimentoAncoragemBasico(c30, 5.6, fyd, 1.4, false),
+                ComprimentoAncoragemBasico(c30, 5.6, fyd, 1.4, true) / 0.7, 1e-9);
+}
+
+namespace {
+
+// Um projeto com a sobrecarga e os critérios dados.
+struct TCasoProjeto {
+    const char *tipo, *bl, *hl, *h, *fck, *q, *dv;
+    const char* m = "15";
+    bool aguaInterna = false, aguaExterna = false;
+    const char* fio = "nervurado";
+    const char* caa = "II";
+    const char* psi1 = "0,50";
+};
+
+TProjeto Montar(const TCasoProjeto& c) {
+    TProjeto p;
+    p.tipoSobrecarga = c.tipo;
+    p.bl = c.bl, p.hl = c.hl, p.h = c.h, p.hb = c.h, p.fck = c.fck, p.q = c.q, p.dv = c.dv;
+    p.m = c.m, p.mv = c.m;
+    p.aguaInterna = c.aguaInterna, p.aguaExterna = c.aguaExterna;
+    p.normaSuperficieFio = c.fio, p.normaCaa = c.caa, p.normaPsi1Carga = c.psi1;
+    CalcularGeometriaCm(p, p.secao);
+    return p;
+}
+
+// Os itens e as faces ("item[seção lado]") que não atendem.
+std::set<std::string> FacesQueNaoAtendem(const TVerificacaoNormativa& v) {
+    std::set<std::string> r;
+    for (const TLinhaNorma& l : v.linhas)
+        if (!l.atende) r.insert(l.item + "[" + std::to_string(l.secao) + std::to_string(l.lado) + "]");
+    return r;
+}
+
+} // namespace
+
+// Projetos que passam em todas as etapas do programa e não atendem à norma num só item (o
+// aço das telas nervurado, para a ancoragem atender, salvo no caso dela).
 TEST(NormaProjetos, CadaItemQueNaoAtende) {
     struct Caso {
-        const char* item;
-        const char *bl, *hl, *q, *h, *fck;
+        const char* nome;
+        TCasoProjeto projeto;
+        std::set<std::string> falhas;
     };
     const Caso casos[] = {
-        // x/d = 0,52 na parede junto à quina (domínio 4, aceito pelo programa).
-        {"ductilidade", "3,00", "2,00", "50,00", "15", "20,00"},
-        // fck 20: 3,5·t·fcd/fyd dá 1,44 cm²/m para 15 cm; a norma pede 0,15 % (2,25 cm²/m).
-        {"armaduraMinima", "3,00", "1,00", "20,00", "15", "20,00"},
+        // x/d acima de 0,45 na base junto à quina (domínio 4, aceito pelo programa); CAA I aceita C20.
+        {"ductilidade",
+         {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "15", false, false, "nervurado", "I"},
+         {"ductilidade[40]", "flexao[50]"}},
+        // fck 20: 3,5·t·fcd/fyd dá 1,44 cm²/m para 15 cm; a norma pede 0,15 % (2,25 cm²/m) nas
+        // faces só com tela (e 0,15 % da seção da quina, 21,21 cm).
+        {"armaduraMinima",
+         {"DIS", "3,00", "1,00", "15", "20,00", "20,00", "1,00", "15", false, false, "nervurado", "I"},
+         {"armaduraMinima[10]", "armaduraMinima[30]", "armaduraMinima[50]"}},
         // A geometria do exemplo que falha na cortante, com 240 kN/m².
-        {"cortante", "2,00", "1,00", "240,00", "15", "30,00"},
-        // Tensão de serviço do estádio II acima do limite de 27 kN/cm² do programa.
-        {"fissuracao", "3,00", "2,00", "20,00", "15", "30,00"},
+        {"cortante",
+         {"DIS", "2,00", "1,00", "15", "30,00", "240,00", "1,00"},
+         {"cortante[20]", "flexao[50]"}},
+        // As,ef abaixo da As,nec na base (a tolerância do programa): MSd > MRd e nada mais.
+        {"flexao", {"DIS", "2,00", "2,00", "15", "30,00", "20,00", "1,00"}, {"flexao[50]"}},
+        // CAA III pede 40 mm de cobrimento nominal (contato com o solo, Δc = 10 mm): 30 não basta.
+        {"durabilidade",
+         {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00", "15", false, false, "nervurado", "III"},
+         {"durabilidade[0-1]"}},
+        // Veículo de classe 30: Δσs = 85+ MPa na base entre a frequente com e sem o veículo.
+        {"fadiga", {"R30", "2,00", "2,00", "15", "40,00", "20,00", "2,00"}, {"fadiga[50]"}},
+        // O mesmo tipo, mais alto: com os 5 kN/m² em volta do veículo a base deixa de resistir;
+        // ψ1 = 0 tira a fadiga (a variação de tensão some).
+        {"veiculo",
+         {"R30", "2,00", "2,50", "18", "40,00", "20,00", "2,00", "15", false, false, "nervurado", "II",
+          "0,00"},
+         {"veiculo[50]"}},
+        // Fios entalhados (η1 = 1,4): lb = 5/4·521,7/2,03 = 32,2 cm > 26,5 cm (φ 5 mm, fck 30).
+        {"ancoragem",
+         {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00", "15", false, false, "entalhado"},
+         {"ancoragem[20]", "ancoragem[40]"}},
+        // A quina interna tracionada pela água interna, sem barras QI bastantes: a mínima da
+        // seção da quina (h = 21,21 cm com as mísulas de 15) não é atendida; nada mais olhava ali.
+        {"quina, armadura mínima",
+         {"NAO", "1,50", "1,00", "15", "30,00", "20,00", "1,00", "15", true, false},
+         {"armaduraMinima[31]"}},
+        // Sem mísula e com água externa: a face interna da quina tracionada sem aço nenhum.
+        {"quina, fissuração",
+         {"NAO", "1,50", "1,00", "15", "30,00", "20,00", "1,00", "0", false, true},
+         {"fissuracao[31]"}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.item);
-        TProjeto p;
-        p.bl = c.bl, p.hl = c.hl, p.h = c.h, p.hb = c.h, p.fck = c.fck;
-        p.tipoSobrecarga = "DIS", p.q = c.q;
-        CalcularGeometriaCm(p, p.secao);
-        teste::Execucao e(p);
+        SCOPED_TRACE(c.nome);
+        teste::Execucao e(Montar(c.projeto));
         ASSERT_TRUE(e.calculo.sucesso);
         const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
         ASSERT_TRUE(v.executada);
-        EXPECT_EQ(ItensQueNaoAtendem(v), std::set<std::string>{c.item});
+        EXPECT_EQ(FacesQueNaoAtendem(v), c.falhas);
         for (const TLinhaNorma& l : v.linhas) {
             EXPECT_EQ(l.atende, l.solicitante <= l.resistente) << l.local;
             if (!l.atende) {
@@ -187,32 +365,111 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
     }
 }
 
-// O veículo: a carga distribuída em volta dele não entra; uma nota que não atende.
-TEST(NormaProjetos, VeiculoSemCargaDistribuida) {
+// A quina sem aço na face interna: a abertura infinita, na seção da quina do dimensionamento
+// (sem mísula, h = 15·15/√(15² + 15²) = 10,61 cm).
+TEST(NormaProjetos, QuinaSemAcoNaFaceTracionada) {
+    TCasoProjeto c{"NAO", "1,50", "1,00", "15", "30,00", "20,00", "1,00", "0", false, true};
+    teste::Execucao e(Montar(c));
+    const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+    bool achou = false;
+    for (const TLinhaNorma& l : v.linhas)
+        if (l.item == "fissuracao" && l.secao == 3 && l.lado == 1) {
+            achou = true;
+            EXPECT_TRUE(std::isinf(l.solicitante));
+            EXPECT_NE(l.local.find(
+                          "Quina (an3), seção do dimensionamento (h = 10,61 cm, c + 0,5 cm), face interna"),
+                      std::string::npos)
+                << l.local;
+        }
+    EXPECT_TRUE(achou);
+}
+
+// O veículo: cada linha do efeito dos 5 kN/m² é a flexão da combinação 1 com a carga a mais,
+// nunca menor que a sem ela; sem veículo, nem fadiga nem veículo.
+TEST(NormaProjetos, VeiculoComCargaEmVolta) {
     teste::Execucao e(teste::ProjetoDoExemplo("exemplo_veiculo_agua"));
     ASSERT_TRUE(e.calculo.sucesso);
     const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
-    EXPECT_EQ(ItensQueNaoAtendem(v), std::set<std::string>{"veiculo"});
-    const TLinhaNorma& nota = v.linhas.back();
-    EXPECT_EQ(nota.item, "veiculo");
-    EXPECT_TRUE(std::isnan(nota.solicitante) && std::isnan(nota.resistente));
-    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: 1 verificação não atende");
+    std::map<std::pair<int, int>, double> flexao1;
+    for (const TLinhaNorma& l : v.linhas)
+        if (l.item == "flexao" && l.local.find("Combinação 1") != std::string::npos)
+            flexao1[{l.secao, l.lado}] = l.solicitante;
+    int veiculo = 0, fadiga = 0;
+    for (const TLinhaNorma& l : v.linhas) {
+        if (l.item == "fadiga") ++fadiga;
+        if (l.item != "veiculo") continue;
+        ++veiculo;
+        EXPECT_TRUE(std::isfinite(l.solicitante) && std::isfinite(l.resistente));
+        const auto sem = flexao1.find(std::make_pair(l.secao, l.lado));
+        ASSERT_NE(sem, flexao1.end()) << l.local;
+        EXPECT_GT(l.solicitante, sem->second) << l.local;
+        EXPECT_NE(l.local.find("com 5 kN/m² em volta do veículo"), std::string::npos);
+    }
+    EXPECT_EQ(veiculo, 5);
+    EXPECT_EQ(fadiga, 5);
+    teste::Execucao semVeiculo(Padrao());
+    for (const TLinhaNorma& l :
+         VerificarNormaNBR6118(semVeiculo.projeto, semVeiculo.modelo, semVeiculo.dim, semVeiculo.escolhas)
+             .linhas)
+        EXPECT_TRUE(l.item != "veiculo" && l.item != "fadiga");
 }
 
-// O projeto padrão atende a tudo; os lugares e itens são os esperados.
-TEST(NormaProjetos, PadraoAtende) {
+// O projeto padrão: só a ancoragem das telas entalhadas não atende; os lugares e itens são os
+// esperados.
+TEST(NormaProjetos, PadraoSoAAncoragem) {
     teste::Execucao e(Padrao());
     const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
     ASSERT_TRUE(v.executada);
-    EXPECT_EQ(v.NaoAtendem(), 0);
-    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: todas as verificações atendem");
+    EXPECT_EQ(FacesQueNaoAtendem(v), (std::set<std::string>{"ancoragem[20]", "ancoragem[40]"}));
+    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: 2 verificações não atendem");
     std::map<std::string, int> porItem;
     for (const TLinhaNorma& l : v.linhas)
         ++porItem[l.item];
-    // Cinco seções com a face externa tracionada; mínima nas quatro da parede e da base; as três
-    // verificações de cortante de dois casos; fissuração nos quatro lugares.
-    EXPECT_EQ(porItem, (std::map<std::string, int>{
-                           {"ductilidade", 5}, {"armaduraMinima", 4}, {"cortante", 3}, {"fissuracao", 4}}));
+    // Cinco seções com a face externa tracionada (a quina incluída) em ductilidade, mínima,
+    // flexão e fissuração; as três verificações de cortante de dois casos; três de
+    // durabilidade; duas telas ancoradas.
+    EXPECT_EQ(porItem, (std::map<std::string, int>{{"ductilidade", 5},
+                                                   {"armaduraMinima", 5},
+                                                   {"flexao", 5},
+                                                   {"cortante", 3},
+                                                   {"fissuracao", 5},
+                                                   {"durabilidade", 3},
+                                                   {"ancoragem", 2}}));
+    // Os critérios usados vêm com o resultado.
+    EXPECT_EQ(v.psi1Carga, 0.5);
+    EXPECT_EQ(v.eta1Tela, 1.4);
+    EXPECT_EQ(v.caa, "II");
+    EXPECT_EQ(v.deltaC, 10.0);
+}
+
+// O preparo uma vez e a verificação por face: as linhas de uma face são as mesmas que a
+// verificação inteira dá para ela.
+TEST(NormaProjetos, PreparoEFiltroPorFace) {
+    teste::Execucao e(teste::ProjetoDoExemplo("exemplo_veiculo_agua"));
+    const TPreparoNorma preparo = PrepararNormaNBR6118(e.projeto, e.modelo);
+    const TVerificacaoNormativa tudo = VerificarNormaNBR6118(preparo, e.escolhas);
+    const TVerificacaoNormativa direto = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+    ASSERT_EQ(tudo.linhas.size(), direto.linhas.size());
+    size_t soma = 0;
+    for (int s = 1; s <= 5; ++s)
+        for (int lado = 0; lado < 2; ++lado) {
+            const TVerificacaoNormativa face = VerificarNormaNBR6118(preparo, e.escolhas, {s, lado});
+            std::vector<std::string> esperadas, obtidas;
+            for (const TLinhaNorma& l : tudo.linhas)
+                if (l.secao == s && l.lado == lado)
+                    esperadas.push_back(l.local + FormatarNumero(l.solicitante, 6));
+            for (const TLinhaNorma& l : face.linhas) {
+                EXPECT_EQ(l.secao, s);
+                EXPECT_EQ(l.lado, lado);
+                obtidas.push_back(l.local + FormatarNumero(l.solicitante, 6));
+            }
+            EXPECT_EQ(obtidas, esperadas) << s << " " << lado;
+            soma += face.linhas.size();
+        }
+    size_t doProjeto = 0;
+    for (const TLinhaNorma& l : tudo.linhas)
+        if (l.secao == 0) ++doProjeto;
+    EXPECT_EQ(soma + doProjeto, tudo.linhas.size());
 }
 
 // Nada do cálculo muda: modelo, dimensionamento e escolhas ficam como estavam; um cálculo

@@ -28,6 +28,11 @@ std::vector<std::string> Projetos(const fs::path& pasta) {
     const std::string caminho = (pasta / "padrao.tvo").string();
     EXPECT_EQ(GravarProjeto(caminho, padrao, TEscolhas{}), "");
     r.push_back(caminho);
+    // O padrão com telas de fio nervurado: a ancoragem atende e nada mais falha.
+    padrao.normaSuperficieFio = "nervurado";
+    const std::string nervurado = (pasta / "nervurado.tvo").string();
+    EXPECT_EQ(GravarProjeto(nervurado, padrao, TEscolhas{}), "");
+    r.push_back(nervurado);
     return r;
 }
 
@@ -69,7 +74,7 @@ TEST(LoteNorma, JsonDescritoIntactoEChaveNova) {
         EXPECT_EQ(linhas.itens().empty(), !e.sucesso);
         for (const json::Valor& l : linhas.itens()) {
             EXPECT_EQ(l.chaves(), (std::vector<std::string>{"item", "local", "solicitante", "resistente",
-                                                            "atende", "item_norma"}));
+                                                            "razao", "unidade", "atende", "item_norma"}));
         }
     }
 }
@@ -78,18 +83,35 @@ TEST(LoteNorma, JsonDescritoIntactoEChaveNova) {
 TEST(LoteNorma, TextoEEstrito) {
     Pasta pasta;
     const std::vector<std::string> projetos = Projetos(pasta.caminho);
-    const std::string variavel = projetos[1], cortante = projetos[2], padrao = projetos[3];
+    const std::string variavel = projetos[1], cortante = projetos[2], padrao = projetos[3],
+                      nervurado = projetos[4];
     std::string texto;
     EXPECT_EQ(Calcular({variavel}, texto), 0);
-    EXPECT_NE(texto.find("\nVerificação complementar NBR 6118:2014"), std::string::npos);
-    EXPECT_NE(texto.find("NBR 6118:2014: 3 verificações não atendem"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Não atende  fissuracao (17.3.3.2)  Parede junto à quina (an2), face externa"),
+    // O cabeçalho diz a combinação e os critérios usados.
+    EXPECT_NE(
+        texto.find("\nVerificação complementar NBR 6118:2014 (não altera o dimensionamento; fissuração e "
+                   "fadiga na combinação frequente, ψ1 da sobrecarga 0,50 e da água 1,00; telas de fio "
+                   "entalhado, η1 = 1,4; CAA II, Δc = 10 mm):\n"),
+        std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("NBR 6118:2014: 4 verificações não atendem"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(
+                  "Não atende  fissuracao (17.3.3.2)  Parede junto à quina (an2), face externa, Combinação 1 "
+                  "frequente: 0,217 > 0,200 mm"),
               std::string::npos)
+        << texto;
+    EXPECT_NE(
+        texto.find("Não atende  flexao (17.2.2)  Parede junto à quina (an2), face externa, Combinação 1: "),
+        std::string::npos)
         << texto;
     EXPECT_EQ(Calcular({variavel, "--estrito"}, texto), 1);
     EXPECT_EQ(Calcular({"--estrito", variavel, "--json"}, texto), 1);
-    EXPECT_EQ(Calcular({padrao, "--estrito"}, texto), 0);
-    EXPECT_NE(texto.find("NBR 6118:2014: todas as verificações atendem"), std::string::npos);
+    // O padrão só falha na ancoragem das telas entalhadas; com fio nervurado atende a tudo.
+    EXPECT_EQ(Calcular({padrao, "--estrito"}, texto), 1);
+    EXPECT_NE(texto.find("NBR 6118:2014: 2 verificações não atendem"), std::string::npos) << texto;
+    EXPECT_EQ(Calcular({padrao}, texto), 0);
+    EXPECT_EQ(Calcular({nervurado, "--estrito"}, texto), 0);
+    EXPECT_NE(texto.find("NBR 6118:2014: todas as verificações atendem"), std::string::npos) << texto;
     // Um cálculo interrompido continua com 1 e não tem o bloco.
     EXPECT_EQ(Calcular({cortante}, texto), 1);
     EXPECT_EQ(texto.find("Verificação complementar"), std::string::npos);
@@ -99,23 +121,39 @@ TEST(LoteNorma, TextoEEstrito) {
 // Catálogo: com --norma a espessura que só passa no dimensionamento do programa não serve.
 TEST(LoteNorma, CatalogoComNorma) {
     TProjeto base;
-    base.tipoSobrecarga = "DIS", base.q = "50,00", base.fck = "20,00";
-    const std::vector<double> espessuras = {15, 16, 17, 18, 19, 20, 21, 22};
-    const TLinhaCatalogo sem = ProjetarTamanho(base, {}, 3.0, 2.0, espessuras);
+    base.tipoSobrecarga = "DIS", base.q = "20,00", base.fck = "40,00";
+    // Fio nervurado e fck 40, para a ancoragem não decidir (φ 8 mm: lb = 26,4 cm < 26,5 cm).
+    base.normaSuperficieFio = "nervurado";
+    const std::vector<double> espessuras = {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    const TLinhaCatalogo sem = ProjetarTamanho(base, {}, 2.0, 2.0, espessuras);
     ASSERT_TRUE(sem.sucesso);
     EXPECT_EQ(sem.h, "15");
-    const TLinhaCatalogo com = ProjetarTamanho(base, {}, 3.0, 2.0, espessuras, true);
+    const TLinhaCatalogo com = ProjetarTamanho(base, {}, 2.0, 2.0, espessuras, true);
     ASSERT_TRUE(com.sucesso) << com.mensagem;
     EXPECT_GT(std::stod(com.h), 15);
     // A de 15 cm, que com as telas dos critérios não atende à ductilidade, atende com as que
     // a busca escolhe; a que sai é mais grossa porque custa menos em concreto e aço.
-    const TLinhaCatalogo so15 = ProjetarTamanho(base, {}, 3.0, 2.0, {15}, true);
+    const TLinhaCatalogo so15 = ProjetarTamanho(base, {}, 2.0, 2.0, {15}, true);
     ASSERT_TRUE(so15.sucesso) << so15.mensagem;
     EXPECT_LT(LerNumero(com.custoNorma).value_or(0), LerNumero(so15.custoNorma).value_or(0));
 
-    // Com veículo a nota da NBR 7188 (que nenhuma espessura muda) não decide a espessura.
+    // Com veículo a carga de 5 kN/m² em volta dele é uma verificação como as outras: a
+    // espessura escolhida com --norma a atende (fio nervurado, para a ancoragem não decidir).
     TProjeto veiculo;
     veiculo.tipoSobrecarga = "R45";
+    veiculo.normaSuperficieFio = "nervurado", veiculo.fck = "40,00";
+    // ψ1 = 0: sem a fadiga, que as telas de 15 a 22 cm não atendem com este veículo.
+    veiculo.normaPsi1Carga = "0,00";
     const TLinhaCatalogo v = ProjetarTamanho(veiculo, {}, 2.5, 1.8, espessuras, true);
     EXPECT_TRUE(v.sucesso) << v.mensagem;
+    // Com fio liso (η1 = 1,0) a ancoragem e as fissuras pedem mais, nunca menos.
+    TProjeto liso = veiculo;
+    liso.normaSuperficieFio = "liso";
+    const TLinhaCatalogo l = ProjetarTamanho(liso, {}, 2.5, 1.8, espessuras, true);
+    if (l.sucesso) EXPECT_GE(std::stod(l.h), std::stod(v.h));
+    // A fadiga só acrescenta linhas: a espessura com ela nunca é menor.
+    TProjeto comFadiga = veiculo;
+    comFadiga.normaPsi1Carga = "0,50";
+    const TLinhaCatalogo f = ProjetarTamanho(comFadiga, {}, 2.5, 1.8, espessuras, true);
+    if (f.sucesso) EXPECT_GE(std::stod(f.h), std::stod(v.h));
 }

@@ -62,13 +62,23 @@ class MemoriaNorma : public QObject {
             QCOMPARE(t->linhas[k][5], std::string(m.v.linhas[k].atende ? "ATENDE" : "NÃO ATENDE"));
             QCOMPARE(t->linhas[k][6], m.v.linhas[k].itemNorma);
         }
-        // Abertura com a unidade; a conclusão da seção conta as três que não atendem, e o resumo
-        // final traz todas as linhas dela, para a conclusão do documento as cobrir.
-        QCOMPARE(t->linhas.back()[2].substr(t->linhas.back()[2].size() - 3), std::string(" mm"));
+        // Abertura com a unidade; a conclusão da seção conta as quatro que não atendem (flexão,
+        // fissuração e as duas ancoragens), e o resumo final continua o do dimensionamento.
+        for (size_t k = 0; k < t->linhas.size(); ++k)
+            if (m.v.linhas[k].item == "fissuracao")
+                QCOMPARE(t->linhas[k][2].substr(t->linhas[k][2].size() - 3), std::string(" mm"));
         QCOMPARE(s->blocos.back().texto,
-                 std::string("Conclusão da verificação complementar: 3 verificações não "
+                 std::string("Conclusão da verificação complementar: 4 verificações não "
                              "atendem à NBR 6118:2014 (o dimensionamento acima segue as "
                              "regras do programa)."));
+        // A combinação e os critérios usados.
+        bool criterios = false;
+        for (const TBlocoMemoria& b : s->blocos)
+            criterios = criterios ||
+                        (b.texto.find("sobrecarga com ψ1 = 0,50 e água com ψ1 = 1,00") != std::string::npos &&
+                         b.texto.find("Telas de fio entalhado (η1 = 1,4)") != std::string::npos &&
+                         b.texto.find("Classe de agressividade II, Δc = 10 mm") != std::string::npos);
+        QVERIFY(criterios);
         QVERIFY(s->blocos.back().destaque);
         QCOMPARE(NoResumo(m.c, "NBR 6118:2014, "), static_cast<int>(m.v.linhas.size()));
         QVERIFY(!m.c.atende);
@@ -82,6 +92,7 @@ class MemoriaNorma : public QObject {
 
     void padraoAtendeEParadaSemSecao() {
         TProjeto p;
+        p.normaSuperficieFio = "nervurado"; // com o entalhado a ancoragem das telas não atende
         CalcularGeometriaCm(p, p.secao);
         Memoria padrao(p);
         QVERIFY(Secao(padrao.c));

@@ -29,6 +29,8 @@ class NormaJanela : public QObject {
         QVERIFY(!item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString());
 
+        // Fio nervurado: com o entalhado do padrão a ancoragem das telas não atenderia.
+        amb->ctx.projeto.normaSuperficieFio = "nervurado";
         amb->Calcular();
         QVERIFY(item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: todas as verificações atendem"));
@@ -56,7 +58,8 @@ class NormaJanela : public QObject {
         QTest::mouseClick(
             AmbientePrincipal::janela<TFcalcular>("Fcalcular")->findChild<QPushButton*>("Bvoltar"),
             Qt::LeftButton);
-        QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: 1 verificação não atende"));
+        // A cortante e a flexão da base com a armadura adotada.
+        QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: 2 verificações não atendem"));
 
         // Novo limpa.
         amb->botao("Tnov")->click();
@@ -64,6 +67,7 @@ class NormaJanela : public QObject {
     }
 
     void janelaMostraAsLinhas() {
+        amb->ctx.projeto.normaSuperficieFio = "nervurado";
         amb->Calcular();
         amb->item("Tnbr1")->trigger();
         auto* janela = amb->achar<TFnorma>("Fnorma");
@@ -85,6 +89,11 @@ class NormaJanela : public QObject {
         QCOMPARE(grade->item(0, 3)->text(), QString("0,450")); // x/d limite
         QCOMPARE(janela->findChild<QLabel*>("Lresumo")->text(),
                  QString("NBR 6118:2014: todas as verificações atendem"));
+        // A nota diz a combinação frequente e os critérios.
+        const QString nota = janela->findChild<QLabel*>("Lnota")->text();
+        QVERIFY2(nota.contains(QString("sobrecarga com ψ1 = 0,50 e água com ψ1 = 1,00")), qPrintable(nota));
+        QVERIFY2(nota.contains(QString("Telas de fio nervurado (η1 = 2,25)")), qPrintable(nota));
+        QVERIFY2(nota.contains(QString("Classe de agressividade II, Δc = 10 mm")), qPrintable(nota));
         // Só leitura: as escolhas e o dimensionamento ficam como estavam.
         const TEscolhas antes = amb->ctx.escolhas;
         const auto asGrupo = amb->ctx.dim.asGrupo;
