@@ -34,7 +34,8 @@ double CustoNaEspessura(TProjeto p, double bl, double hl, double h) {
 } // namespace
 
 TEST(CatalogoNorma, EspessuraDeMenorCustoEColunasDaNorma) {
-    const TProjeto base;
+    TProjeto base;
+    base.normaSuperficieFio = "nervurado"; // com o entalhado nenhuma tela ancora além da quina
     const std::vector<double> espessuras = {15, 16, 17, 18};
     for (const auto& [bl, hl] : {std::pair{2.0, 1.5}, std::pair{3.0, 2.0}}) {
         const TLinhaCatalogo l =

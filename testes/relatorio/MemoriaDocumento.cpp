@@ -50,7 +50,8 @@ class MemoriaDocumento : public QObject {
         QTest::addColumn<QString>("trecho");
         QTest::newRow("passa tudo") << "inicial" << true << "todas as verificações deste documento atendem";
         QTest::newRow("falha só a norma atual")
-            << "veiculo" << false << "NBR 7188:2013 – Carga rodoviária (Carga distribuída de 5 kN/m²";
+            << "veiculo" << false
+            << "Carga rodoviária (Base, meio (an5), face externa, Combinação 1, com 5 kN/m²";
         QTest::newRow("falha o dimensionamento descrito")
             << "exemplo_falha_cortante" << false
             << "Cortante (critério do programa) (parede, elem. 10, caso 2)";
@@ -60,6 +61,8 @@ class MemoriaDocumento : public QObject {
         QFETCH(bool, atende);
         QFETCH(QString, trecho);
         TProjeto p;
+        // Fio nervurado: com o entalhado a ancoragem das telas não atenderia no projeto inicial.
+        p.normaSuperficieFio = "nervurado";
         if (caso == "veiculo") p.tipoSobrecarga = "R45";
         if (caso.startsWith("exemplo"))
             p = teste::ProjetoDoExemplo(caso.toStdString());
