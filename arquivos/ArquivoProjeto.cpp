@@ -197,6 +197,11 @@ std::vector<TCampoTexto> CamposAdicionais(const TProjeto& p) {
 
 // Confere se um campo pode ir para o arquivo sem perder nada nem deslocar as linhas.
 std::string ConferirCampo(const TCampoTexto& c) {
+    const size_t bytes = c.observacao ? ObservacaoParaLinha(*c.valor).size() : c.valor->size();
+    if (bytes > tamanhoMaximoCampo)
+        return "O campo \"" + std::string(c.nome) + "\" tem " + std::to_string(bytes) +
+               " bytes; um campo cabe numa linha de no máximo " + std::to_string(tamanhoMaximoCampo) +
+               " bytes. Encurte-o e grave de novo.";
     const std::string fora = PrimeiroForaDeCp1252(*c.valor);
     if (!fora.empty())
         return "O campo \"" + std::string(c.nome) + "\" contém o caractere \"" + fora +
@@ -722,6 +727,27 @@ std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes) {
 TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& base,
                                    const std::vector<TSolo>& solos) {
     TLeituraProjeto r;
+    // Os tetos vêm antes de dividir as linhas: é a divisão que tomaria a memória.
+    if (bytes.size() > tamanhoMaximoProjeto) {
+        r.mensagem = "O arquivo tem " + std::to_string(bytes.size()) +
+                     " bytes; um arquivo de projeto tem no máximo " + std::to_string(tamanhoMaximoProjeto) +
+                     " bytes (1 MiB).";
+        return r;
+    }
+    for (size_t inicio = 0, numero = 1; inicio < bytes.size(); ++numero) {
+        size_t fim = bytes.find('\n', inicio);
+        if (fim == std::string::npos) fim = bytes.size();
+        size_t tamanho = fim - inicio;
+        if (tamanho > 0 && fim < bytes.size() && bytes[fim - 1] == '\r') --tamanho;
+        if (tamanho > tamanhoMaximoCampo) {
+            r.linha = static_cast<int>(numero);
+            r.mensagem = "Linha " + std::to_string(numero) + ": a linha tem " + std::to_string(tamanho) +
+                         " bytes; um campo cabe numa linha de no máximo " +
+                         std::to_string(tamanhoMaximoCampo) + " bytes.";
+            return r;
+        }
+        inicio = fim + 1;
+    }
     // Os campos que o arquivo não guarda (dv sem veículo, q sem carga distribuída, a
     // inclinação de um aterro horizontal...) continuam os do projeto atual.
     TProjeto p = base;

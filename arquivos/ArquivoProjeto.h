@@ -31,6 +31,13 @@ struct TLeituraProjeto {
 // proibida. GravarProjeto confere isso antes de tocar no disco.
 std::string ConferirProjetoParaGravar(const TProjeto& p);
 
+// Um campo é uma linha do arquivo de no máximo 4 096 bytes (a observação, com as quebras
+// escritas como sequências, também), e um arquivo de projeto tem no máximo 1 MiB: um projeto
+// de verdade tem poucos kB, e o que passa disso só tomaria memória (16 MiB de linhas em
+// branco custavam meio gigabyte na leitura).
+inline constexpr size_t tamanhoMaximoCampo = 4096;
+inline constexpr size_t tamanhoMaximoProjeto = 1024 * 1024;
+
 // Texto do arquivo (bytes Windows-1252) a partir do projeto e das escolhas.
 std::string TextoProjeto(const TProjeto& p, const TPosicoesEscolhas& posicoes);
 // Lê e confere um texto inteiro num projeto novo (com a seção em cm e o solo preenchidos

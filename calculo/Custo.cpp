@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -16,17 +17,18 @@ struct TCampoCusto {
     std::string TProjeto::*texto;
     const char* vazio;
     const char* naoPositivo;
+    const TFaixaCampo* faixa;
 };
 
 const std::array<TCampoCusto, 4> camposCusto = {{
     {&TProjeto::precoCA60, "Entre com um valor para o preço do aço CA 60.",
-     "O preço do aço CA 60 deverá ser maior que zero."},
+     "O preço do aço CA 60 deverá ser maior que zero.", &faixaPrecoCA60},
     {&TProjeto::precoCA50, "Entre com um valor para o preço do aço CA 50.",
-     "O preço do aço CA 50 deverá ser maior que zero."},
+     "O preço do aço CA 50 deverá ser maior que zero.", &faixaPrecoCA50},
     {&TProjeto::precoConcreto, "Entre com um valor para o preço do concreto.",
-     "O preço do concreto deverá ser maior que zero."},
+     "O preço do concreto deverá ser maior que zero.", &faixaPrecoConcreto},
     {&TProjeto::quantidadePecas, "Entre com um valor para a quantidades de peças.",
-     "O número de unidades deverá ser maior que zero."},
+     "O número de unidades deverá ser maior que zero.", &faixaQuantidadePecas},
 }};
 
 bool Vazio(const std::string& s) {
@@ -113,6 +115,12 @@ TResultadoCusto ValidarCusto(TProjeto& projeto) {
             r.campo = static_cast<int>(i) + 1;
             return r;
         }
+        // 10^308 de preço ou de peças dava "Custo = INF UM" no relatório do cliente.
+        if (!camposCusto[i].faixa->Contem(*v)) {
+            r.mensagem = camposCusto[i].faixa->Mensagem();
+            r.campo = static_cast<int>(i) + 1;
+            return r;
+        }
         valores[i] = *v;
     }
     for (size_t i = 0; i < camposCusto.size(); ++i)
@@ -133,6 +141,16 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * l / 1e6;
     const double CT = quantidade * (precoCA50 * Wb + precoCA60 * Wt + precoConcreto * V);
 
+    // Com as faixas dos campos não acontece; se um dia acontecer, o custo não sai como
+    // número: um "sucesso" com custo infinito iria para o relatório do cliente.
+    for (const double v : {V, Wt, Wb, CT, quantidade * V, quantidade * (Wb + Wt), (Wb + Wt) / V})
+        if (!std::isfinite(v)) {
+            r.ok = false;
+            r.mensagem = "O custo não pôde ser calculado: um dos resultados não é um número finito. "
+                         "Confira os dados do projeto.";
+            r.campo = 0;
+            return r;
+        }
     r.volume = V;
     r.pesoTelas = Wt;
     r.pesoBarras = Wb;

@@ -159,8 +159,7 @@ bool LeituraCurta(std::string_view t, double& valor) {
 } // namespace
 
 std::string FormatarNumero(double valor, int casas) {
-    if (std::isnan(valor)) return "NaN";
-    if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
+    if (!std::isfinite(valor)) return textoNaoFinito;
     const long long k = InteiroArredondado(std::fabs(valor), casas);
     if (k < 0) {
         Digitos d = DigitosExatos(std::fabs(valor), casas);
@@ -311,6 +310,7 @@ bool FormatarCurtoDecimal(double valor, std::string& s) {
 
 std::string FormatarCurto(double valor) {
     if (valor == 0) return "0";
+    if (!std::isfinite(valor)) return textoNaoFinito;
     if (std::string s; FormatarCurtoDecimal(valor, s)) return s;
     char buf[64];
     const NumericoC c;
@@ -322,7 +322,7 @@ std::string FormatarCurto(double valor) {
 }
 
 std::string FormatarCientifico(double valor, int casas) {
-    if (!std::isfinite(valor)) return std::isnan(valor) ? "NaN" : (valor < 0 ? "-inf" : "inf");
+    if (!std::isfinite(valor)) return textoNaoFinito;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, casas);
     std::string s(buf, r.ptr);

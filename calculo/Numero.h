@@ -8,6 +8,11 @@
 
 namespace tervo {
 
+// O que os formatadores escrevem no lugar de um NaN ou infinito. Nenhum resultado devia
+// chegar aqui (as faixas dos campos e as paradas do cálculo os barram), mas, se chegar, o
+// texto não passa por número: "INF UM" num relatório de cliente parecia um valor.
+inline constexpr const char* textoNaoFinito = "(não finito)";
+
 // Formata com `casas` decimais (0 a 6, e mais se preciso), vírgula decimal, sem brancos à
 // esquerda. Um valor que arredonda para zero sai sem sinal ("0,00").
 std::string FormatarNumero(double valor, int casas);

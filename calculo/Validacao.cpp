@@ -20,12 +20,16 @@ struct TRegra {
     double minimo;
     bool aceitaMinimo; // ≥ quando verdadeiro, > quando falso
     const char* abaixo;
+    // A faixa plausível, conferida depois do mínimo: fora dela o cálculo daria números
+    // sem sentido ou estouraria (10^308 de γ do aço dava custo infinito, 1e-320 de peso
+    // específico um concreto sem peso). A mensagem diz o campo e a faixa.
+    TFaixaCampo faixa;
 };
 
 // Primeiro todos os vazios, depois os limites: é a ordem das caixas de mensagem. Cada
 // texto é lido uma vez; `valores` recebe os números lidos (os das regras que não se
 // aplicam ficam como estão).
-template <size_t N> TValidacao Conferir(const TRegra (&regras)[N], double (&valores)[N]) {
+template <size_t N> TValidacao Conferir(const TRegra (&regras)[N], double (&valores)[N], bool faixas) {
     for (size_t k = 0; k < N; ++k) {
         const TRegra& r = regras[k];
         if (!r.aplica) continue;
@@ -38,6 +42,7 @@ template <size_t N> TValidacao Conferir(const TRegra (&regras)[N], double (&valo
         if (!r.aplica) continue;
         const double v = valores[k];
         if (r.aceitaMinimo ? v < r.minimo : v <= r.minimo) return TValidacao::Falha(r.abaixo, r.campo);
+        if (faixas && !r.faixa.Contem(v)) return TValidacao::Falha(r.faixa.Mensagem(), r.campo);
     }
     return {};
 }
@@ -168,12 +173,32 @@ TValidacao ValidarAterro(const TProjeto& p, const TTipoSobrecarga& tipoSobrecarg
     return {};
 }
 
-TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
+std::string TFaixaCampo::Texto() const {
+    std::string t = "de " + FormatarNumero(minimo, casas) + " a " + FormatarNumero(maximo, casas);
+    if (*unidade) t += std::string(" ") + unidade;
+    return t;
+}
+
+std::string TFaixaCampo::Mensagem() const {
+    std::string t = std::string(nome) + " deverá estar entre " + FormatarNumero(minimo, casas) + " e " +
+                    FormatarNumero(maximo, casas);
+    if (*unidade) t += std::string(" ") + unidade;
+    return t + ".";
+}
+
+namespace {
+
+// `faixas` falso deixa de fora as faixas plausíveis e fica só com os mínimos: é a última
+// conferência antes das cargas, a defesa do cálculo contra o que nenhum diálogo nem
+// leitor deixaria passar (os projetos que um teste monta direto); nela o desfecho das
+// entradas extremas continua o mesmo.
+TValidacao Sobrecarga(const TProjeto& p, bool conferirQ, bool faixas) {
     if (p.tipoSobrecarga.distribuida() && conferirQ) {
         const auto q = LerCampo(p.q);
         if (!q) return TValidacao::Falha("Entre com um valor para a Força uniformemente distribuida.", C::q);
         if (*q <= 0)
             return TValidacao::Falha("A força uniformemente distribuida deverá ser maior que zero.", C::q);
+        if (faixas && !faixaQ.Contem(*q)) return TValidacao::Falha(faixaQ.Mensagem(), C::q);
     }
     if (p.tipoSobrecarga.veiculo()) {
         const auto dv = LerCampo(p.dv);
@@ -183,11 +208,12 @@ TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
         if (*dv < 0.30)
             return TValidacao::Falha(
                 "O valor para a distância do veículo até o canal deverá ser maior ou igual a 0,30 m.", C::dv);
+        if (faixas && !faixaDv.Contem(*dv)) return TValidacao::Falha(faixaDv.Mensagem(), C::dv);
     }
     return {};
 }
 
-TValidacao ValidarIcamento(const TProjeto& p) {
+TValidacao Icamento(const TProjeto& p, bool faixas) {
     const bool inclinado = p.icamentoInclinado;
     const auto alfa = inclinado ? LerCampo(p.alfa) : std::nullopt;
     const auto fcj = LerCampo(p.fcj);
@@ -205,10 +231,23 @@ TValidacao ValidarIcamento(const TProjeto& p) {
         return TValidacao::Falha("O ângulo de içamento deverá ser menor que 180 graus.", C::alfa);
     if (*fcj < 10)
         return TValidacao::Falha("A resistencia do concreto deverá ser maior ou igual a 10,00 MPa.", C::fcj);
+    if (faixas && !faixaFcj.Contem(*fcj)) return TValidacao::Falha(faixaFcj.Mensagem(), C::fcj);
     if (*coef < 1)
         return TValidacao::Falha("O coeficiente de impacto deverá ser maior ou igual a 1,00.",
                                  C::coefImpacto);
+    if (faixas && !faixaCoefImpacto.Contem(*coef))
+        return TValidacao::Falha(faixaCoefImpacto.Mensagem(), C::coefImpacto);
     return {};
+}
+
+} // namespace
+
+TValidacao ValidarSobrecarga(const TProjeto& p, bool conferirQ) {
+    return Sobrecarga(p, conferirQ, true);
+}
+
+TValidacao ValidarIcamento(const TProjeto& p) {
+    return Icamento(p, true);
 }
 
 namespace {
@@ -245,63 +284,64 @@ TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo, std::option
 }
 
 // `secao`: a seção em cm, quando a geometria já a calculou (nullptr: o cobrimento calcula).
-TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual, const TGeometriaCm* secao) {
+TValidacao ValidarCriterio(const TProjeto& p, bool EcManual, bool krManual, const TGeometriaCm* secao,
+                           bool faixas) {
     const TRegra regras[] = {
         {true, p.fck, C::fck, "Entre com um valor para a resistência característica do concreto.", 15, true,
-         "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
+         "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa.", faixaFck},
         {true, p.gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", 0, false,
-         "O peso específico do concreto deverá ser maior que zero."},
+         "O peso específico do concreto deverá ser maior que zero.", faixaGamaC},
         {true, p.gamaAco, C::gamaAco, "Entre com um valor para o peso específico do aço.", 0, false,
-         "O peso específico do aço deverá ser maior que zero."},
+         "O peso específico do aço deverá ser maior que zero.", faixaGamaAco},
         {EcManual, p.Ec, C::Ec, "Entre com o Módulo de Deformação Longitudinal.", 0, false,
-         "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
+         "O Módulo de Deformação Longitudinal deverá ser maior que zero.", TFaixaCampo{}},
         {krManual, p.kr, C::kr, "Entre com o módulo de reção do solo.", 0, false,
-         "O módulo de reção do solo deverá ser maior que zero."},
+         "O módulo de reção do solo deverá ser maior que zero.", TFaixaCampo{}},
         {true, p.varAbaixo, C::varAbaixo, "Entre com um valor para a variação (abaixo) das barras .", 0,
-         false, "A variação (abaixo) das barras deverá ser maior que zero."},
+         false, "A variação (abaixo) das barras deverá ser maior que zero.", faixaVarAbaixo},
         {true, p.varAcima, C::varAcima, "Entre com um valor para a variação (acima) das barras .", 0, false,
-         "A variação (acima) das barras deverá ser maior que zero."},
+         "A variação (acima) das barras deverá ser maior que zero.", faixaVarAcima},
         {true, p.gamac, C::gamac, "Entre com um valor para o coeficiente de ponderação do concreto.", 1, true,
-         "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00."},
+         "O coeficiente de ponderação do concreto deverá ser maior ou igual a 1,00.", faixaGamac},
         {true, p.gamas, C::gamas, "Entre com um valor para o coeficiente de ponderação do aço.", 1, true,
-         "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00."},
+         "O coeficiente de ponderação do aço deverá ser maior ou igual a 1,00.", faixaGamas},
         {true, p.gPP, C::gPP, "Entre com um valor para o coeficiente de ponderação do peso próprio.", 1, true,
-         "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00."},
+         "O coeficiente de ponderação do peso próprio deverá ser maior ou igual a 1,00.", faixaGPP},
         {true, p.gSolo, C::gSolo, "Entre com um valor para o coeficiente de ponderação do solo.", 1, true,
-         "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00."},
+         "O coeficiente de ponderação do solo deverá ser maior ou igual a 1,00.", faixaGSolo},
         {true, p.gCarga, C::gCarga, "Entre com um valor para o coeficiente de ponderação da carga móvel.", 1,
-         true, "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00."},
+         true, "O coeficiente de ponderação da carga móvel deverá ser maior ou igual a 1,00.", faixaGCarga},
         {true, p.gAgua, C::gAgua, "Entre com um valor para o coeficiente de ponderação da água.", 1, true,
-         "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00."},
+         "O coeficiente de ponderação da água deverá ser maior ou igual a 1,00.", faixaGAgua},
         {true, p.cobrimento, C::cobrimento, "Entre com um valor para o cobrimento.", 0, false,
-         "O cobrimento deverá ser maior que zero."},
+         "O cobrimento deverá ser maior que zero.", faixaCobrimento},
         {true, p.ancoragem, C::ancoragem, "Entre com um valor para o comprimento de ancoragem.", 0, false,
-         "O comprimento de ancoragem deverá ser maior que zero."},
+         "O comprimento de ancoragem deverá ser maior que zero.", faixaAncoragem},
         {true, p.wmax, C::wmax, "Entre com um valor para a abertura máxima de fissura.", 0, false,
-         "A abertura máxima de fissura deverá ser maior que zero."},
+         "A abertura máxima de fissura deverá ser maior que zero.", faixaWmax},
     };
     double valores[std::size(regras)];
-    if (TValidacao v = Conferir(regras, valores); !v.ok) return v;
+    if (TValidacao v = Conferir(regras, valores, faixas); !v.ok) return v;
     // O cobrimento (a 14.ª regra, sempre aplicada) já foi lido.
     if (TValidacao v = ValidarCobrimento(p, C::cobrimento, valores[13], secao); !v.ok) return v;
     return ValidarCriterioNorma(p);
 }
 
 // Todos os grupos, na ordem dos comandos; a seção em cm da geometria serve ao cobrimento.
-TValidacao ValidarTudo(const TProjeto& p, bool EcManual, bool krManual) {
+TValidacao ValidarTudo(const TProjeto& p, bool EcManual, bool krManual, bool faixas) {
     TGeometriaCm s;
     bool calculada;
     if (TValidacao v = ValidarGeometria(p, s, calculada); !v.ok) return v;
     if (TValidacao v = ValidarAterro(p, p.tipoSobrecarga); !v.ok) return v;
-    if (TValidacao v = ValidarSobrecarga(p); !v.ok) return v;
-    if (TValidacao v = ValidarIcamento(p); !v.ok) return v;
-    return ValidarCriterio(p, EcManual, krManual, calculada ? &s : nullptr);
+    if (TValidacao v = Sobrecarga(p, true, faixas); !v.ok) return v;
+    if (TValidacao v = Icamento(p, faixas); !v.ok) return v;
+    return ValidarCriterio(p, EcManual, krManual, calculada ? &s : nullptr, faixas);
 }
 
 } // namespace
 
 TValidacao ValidarCriterio(const TProjeto& p) {
-    return ValidarCriterio(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario, nullptr);
+    return ValidarCriterio(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario, nullptr, true);
 }
 
 TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo) {
@@ -309,11 +349,11 @@ TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo) {
 }
 
 TValidacao ValidarEntradas(const TProjeto& p) {
-    return ValidarTudo(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario);
+    return ValidarTudo(p, !p.EcAutomatico, p.krOpcao == TModuloReacao::usuario, true);
 }
 
 TValidacao ValidarEntradasComEcEKr(const TProjeto& p) {
-    return ValidarTudo(p, true, true);
+    return ValidarTudo(p, true, true, false);
 }
 
 bool FatorPsiValido(std::string_view texto) {

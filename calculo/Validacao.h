@@ -7,6 +7,7 @@
 // limites) e devolve a primeira falha, com a mensagem exata da caixa de informação.
 // Um texto vazio, só com uma vírgula ou que não seja número recebe a mensagem de campo
 // vazio: não há número a conferir nem a gravar.
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,45 @@ struct TValidacao {
     bool operator==(const TValidacao&) const = default;
 };
 
+// A faixa plausível de um campo numérico, a mesma na validação, na dica do campo e no
+// manual: "<nome> deverá estar entre <mínimo> e <máximo> <unidade>." Fora dela um valor
+// que o mínimo antigo aceitava dava resultados sem sentido ou infinitos.
+struct TFaixaCampo {
+    const char* nome = nullptr; // "O peso específico do aço"
+    double minimo = -std::numeric_limits<double>::infinity(),
+           maximo = std::numeric_limits<double>::infinity();
+    const char* unidade = ""; // "kN/m³"; vazio para os adimensionais
+    int casas = 2;
+
+    bool Contem(double v) const { return v >= minimo && v <= maximo; }
+    // "de 70,00 a 90,00 kN/m³"
+    std::string Texto() const;
+    std::string Mensagem() const;
+};
+
+inline constexpr TFaixaCampo faixaFck{"A resistência característica do concreto", 15, 90, "MPa"};
+inline constexpr TFaixaCampo faixaFcj{"A resistencia do concreto", 10, 90, "MPa"};
+inline constexpr TFaixaCampo faixaGamaC{"O peso específico do concreto", 15, 35, "kN/m³"};
+inline constexpr TFaixaCampo faixaGamaAco{"O peso específico do aço", 70, 90, "kN/m³"};
+inline constexpr TFaixaCampo faixaVarAbaixo{"A variação (abaixo) das barras", 0.01, 100000, "%"};
+inline constexpr TFaixaCampo faixaVarAcima{"A variação (acima) das barras", 0.01, 100000, "%"};
+inline constexpr TFaixaCampo faixaGamac{"O coeficiente de ponderação do concreto", 1, 3};
+inline constexpr TFaixaCampo faixaGamas{"O coeficiente de ponderação do aço", 1, 3};
+inline constexpr TFaixaCampo faixaGPP{"O coeficiente de ponderação do peso próprio", 1, 3};
+inline constexpr TFaixaCampo faixaGSolo{"O coeficiente de ponderação do solo", 1, 3};
+inline constexpr TFaixaCampo faixaGCarga{"O coeficiente de ponderação da carga móvel", 1, 3};
+inline constexpr TFaixaCampo faixaGAgua{"O coeficiente de ponderação da água", 1, 3};
+inline constexpr TFaixaCampo faixaCobrimento{"O cobrimento", 0.01, 10, "cm"};
+inline constexpr TFaixaCampo faixaAncoragem{"O comprimento de ancoragem", 0.01, 500, "cm"};
+inline constexpr TFaixaCampo faixaWmax{"A abertura máxima de fissura", 0.01, 1, "mm"};
+inline constexpr TFaixaCampo faixaCoefImpacto{"O coeficiente de impacto", 1, 5};
+inline constexpr TFaixaCampo faixaQ{"A força uniformemente distribuida", 0.01, 100000, "kN/m²"};
+inline constexpr TFaixaCampo faixaDv{"A distância do veículo até o canal", 0.30, 100, "m"};
+inline constexpr TFaixaCampo faixaPrecoCA60{"O preço do aço CA 60", 0.01, 1e6, "UM/kg"};
+inline constexpr TFaixaCampo faixaPrecoCA50{"O preço do aço CA 50", 0.01, 1e6, "UM/kg"};
+inline constexpr TFaixaCampo faixaPrecoConcreto{"O preço do concreto", 0.01, 1e6, "UM/m³"};
+inline constexpr TFaixaCampo faixaQuantidadePecas{"A quantidade de peças", 1, 1e6, ""};
+
 // O número de um campo; nullopt para vazio, vírgula sozinha ou texto que não é número.
 std::optional<double> LerCampo(std::string_view texto);
 
@@ -116,6 +156,8 @@ TValidacao ValidarCobrimento(const TProjeto& p, TCampoEntrada campo);
 TValidacao ValidarEntradas(const TProjeto& p);
 // O mesmo com Ec e kr sempre conferidos, como se digitados (também o Ec automático e o kr
 // das opções fixas), sem copiar o projeto.
+// É a última conferência antes das cargas: só os mínimos, sem as faixas plausíveis que os
+// diálogos, o leitor de projetos e o tervo-lote aplicam.
 TValidacao ValidarEntradasComEcEKr(const TProjeto& p);
 
 // O menor módulo de reação gravado: um módulo nulo deixaria a base sem apoio.

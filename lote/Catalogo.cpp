@@ -292,9 +292,11 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
     const std::vector<double> espessuras = opcoes.espessuras.Valores();
     const int total = static_cast<int>(tamanhos.size());
 
-    int linhas = opcoes.linhasExecucao > 0
-                     ? opcoes.linhasExecucao
-                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // Cada tamanho em cálculo tem a sua análise na memória (alguns MB): mais linhas de
+    // execução do que núcleos não calculam mais depressa, só somam memória (1 024 pedidas
+    // tomavam 3,9 GB). O pedido vale até o número de núcleos e de tamanhos.
+    const int nucleos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int linhas = opcoes.linhasExecucao > 0 ? std::min(opcoes.linhasExecucao, nucleos) : nucleos;
     linhas = std::max(1, std::min(linhas, total));
 
     std::mutex trava;
@@ -377,7 +379,7 @@ void AjudaCatalogo() {
            "procura a menor espessura (cm; seção constante, mísula do projeto-base) que passa\n"
            "por todas as etapas do cálculo e grava uma linha CSV (ponto e vírgula, vírgula\n"
            "decimal, UTF-8). Padrão das espessuras: 15:30:1. --linhas: linhas de execução\n"
-           "(padrão: todos os núcleos). --norma: em cada espessura, as telas e barras de menor\n"
+           "(padrão e máximo: os núcleos). --norma: em cada espessura, as telas e barras de menor\n"
            "custo de aço que atendem a toda a verificação pela NBR 6118:2014; a espessura sobe\n"
            "só quando nenhuma armadura atende ou quando a mais grossa sai mais barata (concreto\n"
            "e aço); o CSV ganha a linha que governa e esse custo. Sem -o, ou com -o -, o CSV sai na\n"

@@ -47,7 +47,7 @@ struct TLinhaCatalogo {
 struct TOpcoesCatalogo {
     TFaixa larguras, alturas;
     TFaixa espessuras{15, 30, 1};
-    int linhasExecucao = 0; // 0 = todos os núcleos
+    int linhasExecucao = 0; // 0 = todos os núcleos; acima deles vale o número de núcleos
     bool norma = false;     // --norma: a espessura serve só se a verificação NBR 6118 atende
 };
 

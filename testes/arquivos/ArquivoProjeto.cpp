@@ -753,3 +753,53 @@ TEST(ArquivoProjeto, SoloGuardadoNoArquivoValeSobreAPosicao) {
         EXPECT_NE(r.mensagem.find(d.trecho), std::string::npos) << r.mensagem;
     }
 }
+
+// Um arquivo de projeto tem no máximo 1 MiB e cada linha no máximo 4 096 bytes. Antes, 16 MiB
+// de linhas em branco viravam 16 milhões de textos vazios (555 MB de pico, medido com
+// /usr/bin/time -v) antes de a primeira linha ser recusada; a memória é conferida pelo pico
+// do processo (getrusage), que não pode subir mais do que o próprio texto lido.
+TEST(ArquivoProjeto, TetosDoArquivoEDaLinhaRecusadosSemTomarMemoria) {
+    const auto solos = TConfiguracoes::SolosPadrao();
+    const std::string valido = TextoProjeto(TProjeto{}, TPosicoesEscolhas{});
+    ASSERT_TRUE(InterpretarProjeto(valido, TProjeto{}, solos).ok);
+
+    std::string branco(16u << 20, '\n');
+    rusage antes{};
+    getrusage(RUSAGE_SELF, &antes);
+    const TLeituraProjeto grande = InterpretarProjeto(branco, TProjeto{}, solos);
+    rusage depois{};
+    getrusage(RUSAGE_SELF, &depois);
+    EXPECT_FALSE(grande.ok);
+    EXPECT_NE(grande.mensagem.find("no máximo 1048576 bytes (1 MiB)"), std::string::npos) << grande.mensagem;
+    // ru_maxrss em KiB: o pico não passa de 64 MiB acima do que já era (o texto de 16 MiB já
+    // estava na memória antes da leitura).
+    EXPECT_LT(depois.ru_maxrss - antes.ru_maxrss, 64 * 1024);
+    branco.clear();
+    branco.shrink_to_fit();
+
+    // No limite e logo além: a obra com 4 096 e 4 097 bytes na linha.
+    for (const size_t tamanho : {size_t{4096}, size_t{4097}}) {
+        TProjeto p;
+        p.obra.servicos = std::string(tamanho, 'a');
+        const std::string conferido = ConferirProjetoParaGravar(p);
+        const std::string texto = TextoProjeto(p, TPosicoesEscolhas{});
+        const TLeituraProjeto r = InterpretarProjeto(texto, TProjeto{}, solos);
+        if (tamanho == 4096) {
+            EXPECT_EQ(conferido, "");
+            EXPECT_TRUE(r.ok) << r.mensagem;
+            EXPECT_EQ(r.projeto.obra.servicos, p.obra.servicos);
+        } else {
+            EXPECT_NE(conferido.find("no máximo 4096 bytes"), std::string::npos) << conferido;
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.linha, 2) << r.mensagem;
+            EXPECT_NE(r.mensagem.find("no máximo 4096 bytes"), std::string::npos) << r.mensagem;
+        }
+    }
+    // A observação conta como a linha que ela vira: cada CR LF é um byte nela.
+    TProjeto obs;
+    for (int k = 0; k < 2500; ++k)
+        obs.obra.observacao += "\r\n";
+    EXPECT_EQ(ConferirProjetoParaGravar(obs), "");
+    obs.obra.observacao += std::string(1597, 'x');
+    EXPECT_NE(ConferirProjetoParaGravar(obs).find("no máximo 4096 bytes"), std::string::npos);
+}

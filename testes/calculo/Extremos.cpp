@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Custo.h"
 #include "calculo/Malha.h"
+#include "calculo/Numero.h"
 #include "comum/EntradasExtremas.h"
 
 using namespace tervo;
@@ -178,6 +180,10 @@ TEST(ExtremosDetector, ReconheceOsTextosNaoFinitos) {
     // O detector não pode confundir palavras do programa com os textos de não finito.
     for (const char* s : {"NaN", "-INF", "INF", "nan", "-inf", "12,5 NaN kN", "(inf)"})
         EXPECT_TRUE(TemNaoFinito(s)) << s;
+    // E o que os formatadores escrevem no lugar de um não finito.
+    for (const double v : {std::numeric_limits<double>::infinity(), std::nan("")})
+        for (const std::string& s : {FormatarNumero(v, 2), FormatarCientifico(v, 2), FormatarCurto(-v)})
+            EXPECT_TRUE(TemNaoFinito(s)) << s;
     for (const char* s : {"Informe", "influência", "Infinito", "nanico", "0,00", "-12,50", "Confirma"})
         EXPECT_FALSE(TemNaoFinito(s)) << s;
 }

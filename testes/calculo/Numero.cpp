@@ -75,8 +75,8 @@ TEST(FormatarCientifico, VirgulaEmQualquerLocale) {
                                                     {7.361133714908461e-10, "7,36e-10"},
                                                     {0.0, "0,00e+00"},
                                                     {-2.5e3, "-2,50e+03"},
-                                                    {std::numeric_limits<double>::infinity(), "inf"},
-                                                    {std::nan(""), "NaN"}};
+                                                    {std::numeric_limits<double>::infinity(), textoNaoFinito},
+                                                    {std::nan(""), textoNaoFinito}};
     for (const auto& [v, esperado] : casos)
         EXPECT_EQ(FormatarCientifico(v, 2), esperado) << v;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "calculo/Custo.h"
+#include "calculo/Numero.h"
 #include "calculo/Validacao.h"
 
 using namespace tervo;
@@ -280,13 +282,14 @@ struct TCampoCriterio {
     const char* limite;
 };
 
+// O valor que passa é o primeiro da faixa plausível de cada campo (FaixasPlausiveisDeCadaCampo).
 TEST(Validacao, CriterioCampoACampo) {
     const TCampoCriterio campos[] = {
         {&TProjeto::fck, C::fck, "Entre com um valor para a resistência característica do concreto.", "14,99",
          "15,00", "A resistência característica do concreto deverá ser maior ou igual a 15,00 MPa."},
-        {&TProjeto::gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", "0", "0,01",
+        {&TProjeto::gamaC, C::gamaC, "Entre com um valor para o peso específico do concreto.", "0", "15,00",
          "O peso específico do concreto deverá ser maior que zero."},
-        {&TProjeto::gamaAco, C::gamaAco, "Entre com um valor para o peso específico do aço.", "-1", "0,01",
+        {&TProjeto::gamaAco, C::gamaAco, "Entre com um valor para o peso específico do aço.", "-1", "70,00",
          "O peso específico do aço deverá ser maior que zero."},
         {&TProjeto::Ec, C::Ec, "Entre com o Módulo de Deformação Longitudinal.", "0", "0,01",
          "O Módulo de Deformação Longitudinal deverá ser maior que zero."},
@@ -404,7 +407,15 @@ TEST(Validacao, EntradasDizemOMesmoQueOsGruposUmAUm) {
         SCOPED_TRACE(k);
         const TValidacao v = ValidarEntradas(p);
         EXPECT_EQ(v, grupos(p, false)) << v.mensagem;
-        EXPECT_EQ(ValidarEntradasComEcEKr(p), grupos(p, true));
+        // A conferência do cálculo não tem as faixas plausíveis: aceita tudo o que os grupos
+        // aceitam (o que eles recusam a mais é só pela faixa), e o que ela recusa eles recusam.
+        const TValidacao calculo = ValidarEntradasComEcEKr(p);
+        if (calculo.ok) {
+            const TValidacao comFaixas = grupos(p, true);
+            if (!comFaixas.ok) EXPECT_NE(comFaixas.mensagem.find("deverá estar entre"), std::string::npos);
+        } else {
+            EXPECT_FALSE(grupos(p, true).ok) << calculo.mensagem;
+        }
         falhas += !v.ok;
     }
     // Boa parte dos sorteios falha, e em campos diferentes.
@@ -455,4 +466,85 @@ TEST(Validacao, CriterioDaNorma) {
         // O grupo dos critérios confere os da norma por último.
         EXPECT_EQ(ValidarCriterio(p), v);
     }
+}
+
+// Cada campo numérico com faixa, valor a valor: 10^308 e 1e-320 escritos por extenso (o leitor
+// aceita qualquer quantidade de algarismos), negativo, os dois limites (aceitos) e logo além
+// deles (recusados com o campo e a faixa). Antes, 10^308 de γ do aço, de preço ou de peças
+// imprimia "Custo = INF UM", e 1e-320 dava um concreto sem peso e cobrimento zero.
+TEST(Validacao, FaixasPlausiveisDeCadaCampo) {
+    const std::string astronomico = "1" + std::string(308, '0') + ",00";
+    const std::string minusculo = "0," + std::string(319, '0') + "1"; // 1e-320
+    struct Campo {
+        const char* nome;
+        std::string TProjeto::*membro;
+        const TFaixaCampo& faixa;
+        C campo;   // nenhum: os preços, conferidos por ValidarCusto
+        int custo; // o campo do custo (1..4) ou 0
+        const char* sobrecarga = "NAO";
+    };
+    const Campo campos[] = {
+        {"fck", &TProjeto::fck, faixaFck, C::fck, 0},
+        {"fcj", &TProjeto::fcj, faixaFcj, C::fcj, 0},
+        {"gamaC", &TProjeto::gamaC, faixaGamaC, C::gamaC, 0},
+        {"gamaAco", &TProjeto::gamaAco, faixaGamaAco, C::gamaAco, 0},
+        {"varAbaixo", &TProjeto::varAbaixo, faixaVarAbaixo, C::varAbaixo, 0},
+        {"varAcima", &TProjeto::varAcima, faixaVarAcima, C::varAcima, 0},
+        {"gamac", &TProjeto::gamac, faixaGamac, C::gamac, 0},
+        {"gamas", &TProjeto::gamas, faixaGamas, C::gamas, 0},
+        {"gPP", &TProjeto::gPP, faixaGPP, C::gPP, 0},
+        {"gSolo", &TProjeto::gSolo, faixaGSolo, C::gSolo, 0},
+        {"gCarga", &TProjeto::gCarga, faixaGCarga, C::gCarga, 0},
+        {"gAgua", &TProjeto::gAgua, faixaGAgua, C::gAgua, 0},
+        {"cobrimento", &TProjeto::cobrimento, faixaCobrimento, C::cobrimento, 0},
+        {"ancoragem", &TProjeto::ancoragem, faixaAncoragem, C::ancoragem, 0},
+        {"wmax", &TProjeto::wmax, faixaWmax, C::wmax, 0},
+        {"coefImpacto", &TProjeto::coefImpacto, faixaCoefImpacto, C::coefImpacto, 0},
+        {"q", &TProjeto::q, faixaQ, C::q, 0, "DIS"},
+        {"dv", &TProjeto::dv, faixaDv, C::dv, 0, "R45"},
+        {"precoCA60", &TProjeto::precoCA60, faixaPrecoCA60, C::nenhum, 1},
+        {"precoCA50", &TProjeto::precoCA50, faixaPrecoCA50, C::nenhum, 2},
+        {"precoConcreto", &TProjeto::precoConcreto, faixaPrecoConcreto, C::nenhum, 3},
+        {"quantidadePecas", &TProjeto::quantidadePecas, faixaQuantidadePecas, C::nenhum, 4},
+    };
+    for (const Campo& c : campos) {
+        SCOPED_TRACE(c.nome);
+        const TFaixaCampo& f = c.faixa;
+        // O cobrimento de 10 cm precisa de uma seção com mais de 20 cm de espessura.
+        auto conferir = [&](const std::string& valor) -> std::pair<bool, std::string> {
+            TProjeto p;
+            p.tipoSobrecarga = c.sobrecarga;
+            p.h = p.hb = "25";
+            p.*c.membro = valor;
+            if (!CalcularGeometriaCm(p, p.secao)) return {false, "geometria"};
+            if (c.custo) {
+                const TResultadoCusto r = ValidarCusto(p);
+                if (!r.ok) {
+                    EXPECT_EQ(r.campo, c.custo);
+                }
+                return {r.ok, r.mensagem};
+            }
+            const TValidacao v = ValidarEntradas(p);
+            if (!v.ok) {
+                EXPECT_EQ(v.campo, c.campo) << v.mensagem;
+            }
+            return {v.ok, v.mensagem};
+        };
+        for (const double limite : {f.minimo, f.maximo}) {
+            const auto [ok, m] = conferir(FormatarNumero(limite, 2));
+            EXPECT_TRUE(ok) << FormatarNumero(limite, 2) << ": " << m;
+        }
+        // Acima do máximo a mensagem é a da faixa.
+        for (const std::string& acima : {astronomico, FormatarNumero(f.maximo + 0.01, 2)}) {
+            const auto [ok, m] = conferir(acima);
+            EXPECT_FALSE(ok) << acima.substr(0, 20);
+            EXPECT_EQ(m, f.Mensagem());
+        }
+        // Abaixo do mínimo o mínimo antigo (≥ 15 MPa, maior que zero...) pode falar primeiro.
+        for (const std::string& abaixo :
+             {FormatarNumero(f.minimo - 0.01, 2), minusculo, std::string("-1,00")})
+            EXPECT_FALSE(conferir(abaixo).first) << abaixo.substr(0, 20);
+    }
+    EXPECT_EQ(faixaGamaAco.Mensagem(), "O peso específico do aço deverá estar entre 70,00 e 90,00 kN/m³.");
+    EXPECT_EQ(faixaQuantidadePecas.Texto(), "de 1,00 a 1000000,00");
 }

@@ -110,10 +110,11 @@ inline const std::vector<Caso>& Casos() {
     return casos;
 }
 
-// "NaN", "-INF" (FormatarNumero) ou "nan", "inf" (printf) como palavra num texto.
+// "NaN", "-INF" ou "nan", "inf" (printf) como palavra num texto.
+// Também o texto que os formatadores escrevem no lugar deles, "(não finito)".
 inline bool TemNaoFinito(const std::string& s) {
     static const std::regex r(R"((^|[^A-Za-z])-?(nan|NaN|NAN|inf|Inf|INF)([^A-Za-z]|$))");
-    return std::regex_search(s, r);
+    return std::regex_search(s, r) || s.find("(não finito)") != std::string::npos;
 }
 
 } // namespace tervo::teste
