@@ -277,6 +277,13 @@ TEST(FormatarCurtoExato, IgualAoPrintf) {
     valores.push_back(std::numeric_limits<double>::infinity());
     valores.push_back(std::numeric_limits<double>::quiet_NaN());
     for (double v : valores) {
+        // Um não finito não sai como o printf o escreveria ("inf", "-nan"), e sim como
+        // textoNaoFinito, que nenhum leitor toma por número.
+        if (!std::isfinite(v)) {
+            ASSERT_EQ(FormatarCurto(v), textoNaoFinito);
+            ASSERT_EQ(FormatarCurto(-v), textoNaoFinito);
+            continue;
+        }
         ASSERT_EQ(FormatarCurto(v), CurtoDireto(v)) << v;
         ASSERT_EQ(FormatarCurto(-v), CurtoDireto(-v)) << -v;
     }

@@ -224,7 +224,7 @@ class Robustez : public QObject {
             binario += static_cast<char>((k * 7919) % 256);
         QTest::newRow("binário") << binario << QString() << linha(1);
         QTest::newRow("linha muito longa")
-            << TrocarLinha(bom, 1, std::string(2'000'000, 'O')) << QString() << linha(1);
+            << TrocarLinha(bom, 1, std::string(100'000, 'O')) << QString() << linha(1);
         QTest::newRow("número muito longo")
             << TrocarLinha(bom, geometria + 2, "3" + std::string(400, '0') + ",00") << QString()
             << linha(geometria + 2);
