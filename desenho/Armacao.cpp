@@ -1055,6 +1055,14 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             "Peso da peça " + (pesoPeca > 0 ? F(pesoPeca, 2) + " kN" : std::string("–")) + "; içamento em " +
                 std::to_string(PontosIcamento(projeto.pontosIcamento)) + " pontos.",
         };
+        // O modo da NBR 6118 numa nota própria; no modo padrão as notas ficam como sempre.
+        if (ModoNorma(projeto))
+            notas.push_back(
+                dados.naoAtende
+                    ? std::string("Dimensionamento: NBR 6118 (todas as verificações); a armadura "
+                                  "trocada pelo engenheiro NÃO ATENDE (ver memória).")
+                    : std::string("Dimensionamento: NBR 6118 (todas as verificações): telas e barras "
+                                  "de menor custo de aço com que todas as verificações atendem."));
         if (!dados.id.codigo.empty()) notas.push_back("Memória de cálculo: " + dados.id.codigo + ".");
         TDesenhoArmacao a;
         TConstrutor ka{a};

@@ -15,6 +15,7 @@
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
+#include "calculo/VerificacaoNormativa.h"
 #include "lote/Lote.h"
 #include "lote/Saida.h"
 #include "relatorio/LeituraArquivo.h"
@@ -74,7 +75,11 @@ int ExecutarRelatorio(int argc, char** argv) {
     if (!figuras.isEmpty()) logo = LerImagem(QDir(figuras).filePath(QStringLiteral("logf.bmp")));
 
     TDadosRelatorio dados{e.projeto, e.modelo, e.escolhas, cfg, {}, {}};
-    const TConteudoRelatorio conteudo = PrepararConteudo(dados);
+    TConteudoRelatorio conteudo = PrepararConteudo(dados);
+    // No modo da NBR 6118 a armadura de um arquivo trocada pelo engenheiro pode falhar uma
+    // linha: a marca vai ao alto de cada página, como na janela.
+    if (ModoNorma(e.projeto) && e.norma.executada && e.norma.NaoAtendem() > 0)
+        conteudo.naoAtende = "NÃO ATENDE: " + TextoStatusNorma(e.norma);
     const TImagensRelatorio imagens = PrepararImagens(conteudo, e.modelo, cfg.cores, logo, figuras);
     std::string erro;
     if (SaidaPadrao(c.saida)) {

@@ -373,6 +373,22 @@ TSecaoMemoria TPreparacao::Dados() {
         {"Variação para as barras (abaixo / acima)", "",
          F(Num(p_.varAbaixo), 2) + " % / " + F(Num(p_.varAcima), 2) + " %"},
     }));
+    // O modo da NBR 6118 nos critérios; no modo padrão a memória fica como sempre.
+    if (ModoNorma(p_)) {
+        s.Subtitulo("Dimensionamento");
+        s.Tabela(TabelaDados({
+            {"Dimensionamento", "", "NBR 6118 (todas as verificações)"},
+            {"Espessura máxima", "",
+             p_.espessuraMaxima.empty() ? std::string("sem busca da espessura")
+                                        : p_.espessuraMaxima + " cm, passo " + p_.passoEspessura + " cm"},
+            {"Classes de concreto", "",
+             p_.classesConcreto.empty() ? std::string("só a do projeto") : p_.classesConcreto},
+        }));
+        s.Paragrafo(
+            "Depois das etapas do programa, as telas do catálogo e as barras das listas são as de menor "
+            "custo de aço, pelos preços do projeto, com que todas as linhas da verificação pela NBR 6118 "
+            "atendem.");
+    }
     s.Subtitulo("Coeficientes de ponderação das ações");
     s.Tabela(TabelaDados({
         {"Peso próprio", "γg", F(Num(p_.gPP), 2)},
@@ -996,6 +1012,11 @@ TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
             VerificarNormaNBR6118(dados.projeto, dados.modelo, dados.dim, dados.escolhas);
         AcrescentarVerificacaoNormativa(c, dados.projeto, v);
         AcrescentarResumoNorma(c, v);
+        // Na conclusão do modo da NBR 6118, o veredito da armadura adotada: uma troca do
+        // engenheiro que falha uma linha sai "NÃO ATENDE".
+        if (ModoNorma(dados.projeto) && v.executada)
+            AcrescentarResumo(c, {"Dimensionamento", "NBR 6118 (todas as verificações)", TextoStatusNorma(v),
+                                  "", "", Veredito(v.NaoAtendem() == 0)});
     }
     ConcluirMemoria(c);
     return c;

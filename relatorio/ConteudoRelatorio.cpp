@@ -204,6 +204,9 @@ TSecaoRelatorio SecaoCriterio(const TProjeto& p) {
     s.linhas.push_back(Linha("Cobrimento da armadura:", p.cobrimento + " cm"));
     s.linhas.push_back(Linha("Comprimento de ancoragem:", p.ancoragem + " cm"));
     s.linhas.push_back(Linha("Abertura máxima de fissura:", p.wmax + " mm"));
+    // O modo da NBR 6118 ao lado da abertura, no espaço livre da linha: a faixa não tem altura
+    // para mais uma linha, e no modo padrão ela fica como sempre.
+    if (ModoNorma(p)) s.linhas.back().push_back({"Dimensionamento:", "NBR 6118 (todas as verificações)"});
     s.linhas.push_back(
         Linha("Comprimento máximo de cada elemento finito:", std::to_string(p.compMaxElemento) + " cm"));
     return s;

@@ -79,6 +79,13 @@ const TDica dicas[] = {
     {"Fcriterio", "EdeltaC",
      "Tolerância de execução Δc do cobrimento nominal, em mm: de 0 a 20; padrão 10 mm, 5 mm com controle "
      "rigoroso da execução (pré-moldado)."},
+    {"Fcriterio", "EespessuraMaxima",
+     "Espessura máxima das paredes e da base, em cm, que o dimensionamento pela NBR 6118 pode adotar quando "
+     "nada atende na espessura do projeto: de 15 a 200; vazio (padrão) para não buscar a espessura."},
+    {"Fcriterio", "EpassoEspessura", "Passo da busca da espessura, em cm: de 1 a 50; padrão 1."},
+    {"Fcriterio", "EclassesConcreto",
+     "Classes de concreto que o dimensionamento pela NBR 6118 pode adotar além da do projeto: fck em MPa = "
+     "preço em UM/m³, separadas por \";\" (por exemplo 35=185,00;40=200,00); vazio (padrão) para nenhuma."},
     {"Fcriterio", "ScrollBar1", "Comprimento máximo de cada elemento finito, em cm: de 5 a 30."},
     {"Fcusto", "Edit1", "Preço do aço CA 60, em UM por kg: de 0,01 a 1000000,00."},
     {"Fcusto", "Edit2", "Preço do aço CA 50, em UM por kg: de 0,01 a 1000000,00."},

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "calculo/VerificacaoNormativa.h"
 #include "relatorio/LeituraArquivo.h"
 #include "telas/SalvarPdf.h"
 
@@ -63,6 +64,12 @@ TConteudoRelatorio TFRelatorio::Preparar(TImagensRelatorio& imagens) {
     TDadosRelatorio dados{ctx_.projeto, ctx_.modelo, ctx_.escolhas, ctx_.cfg, {}, {}};
     TConteudoRelatorio c = PrepararConteudo(dados);
     c.naoAtende = MarcaNaoAtende(ctx_).toStdString();
+    // No modo da NBR 6118 a armadura adotada atende a toda linha; uma troca do engenheiro que
+    // falha alguma sai marcada em cada página, como a que falha a cortante ou a fissuração.
+    if (c.naoAtende.empty() && ModoNorma(ctx_.projeto)) {
+        const TVerificacaoNormativa v = ctx_.sessao.VerificacaoNormativa();
+        if (v.executada && v.NaoAtendem() > 0) c.naoAtende = "NÃO ATENDE: " + TextoStatusNorma(v);
+    }
     imagens =
         PrepararImagens(c, ctx_.modelo, ctx_.cfg.cores, ctx_.logoFabricante, PastaFiguras(ctx_.pastaInicial));
     return c;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "calculo/BuscaNorma.h"
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
 #include "telas/Campos.h"
@@ -60,7 +61,7 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
     : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fcriterio"));
     setWindowTitle(QStringLiteral("Critério de Projeto"));
-    setFixedSize(633, 545);
+    setFixedSize(633, 637);
 
     auto* g1 = Grupo(this, QStringLiteral("Comprimento Máximo de Cada Elemento Finito"), 8, 8, 300, 58);
     ScrollBar1 = Criar<QScrollBar>(g1, "ScrollBar1", QRect(10, 26, 206, 18), Qt::Horizontal);
@@ -184,6 +185,28 @@ TFcriterio::TFcriterio(TContexto& ctx, QWidget* pai)
         QStringLiteral("Passo dos espaçamentos das barras na prancha de armação: o espaçamento "
                        "do cálculo é arredondado para baixo a cm inteiros (padrão) ou a meio cm, "
                        "e as barras da peça são contadas inteiras."));
+    // O modo do dimensionamento; a espessura máxima, o passo e as classes só valem no modo da
+    // NBR 6118, quando nada atende na espessura e na classe do projeto.
+    auto* g10 = Grupo(this, QStringLiteral("Dimensionamento"), 8, 544, 617, 86);
+    auto* rotuloModo = new QLabel(QStringLiteral("Dimensionamento"), g10);
+    rotuloModo->setGeometry(10, 25, rotuloModo->sizeHint().width(), 17);
+    Edimensionamento =
+        Criar<QComboBox>(g10, "Edimensionamento", QRect(16 + rotuloModo->sizeHint().width(), 22, 230, 22));
+    Edimensionamento->addItems(
+        {QStringLiteral("Critérios do programa"), QStringLiteral("NBR 6118 (todas as verificações)")});
+    Edimensionamento->setToolTip(QStringLiteral(
+        "Critérios do programa (padrão): as armaduras pelas etapas de sempre, com a verificação "
+        "complementar só informada. NBR 6118 (todas as verificações): depois delas, as telas e barras de "
+        "menor custo de aço com que todas as linhas da verificação atendem."));
+    EespessuraMaxima = Campo(g10, 380, 22, 110, QStringLiteral("Espessura máxima"), "EespessuraMaxima",
+                             QStringLiteral("cm"), 52);
+    EpassoEspessura =
+        Campo(g10, 10, 54, 44, QStringLiteral("Passo"), "EpassoEspessura", QStringLiteral("cm"), 40);
+    auto* rotuloClasses = new QLabel(QStringLiteral("Classes de concreto (fck=preço)"), g10);
+    rotuloClasses->setGeometry(140, 56, rotuloClasses->sizeHint().width(), 17);
+    EclassesConcreto = Criar<QLineEdit>(
+        g10, "EclassesConcreto",
+        QRect(146 + rotuloClasses->sizeHint().width(), 54, 460 - rotuloClasses->sizeHint().width(), 21));
 
     CriarBotaoConfirma(this)->setGeometry(410, 380, 100, 30);
     CriarBotaoCancela(this)->setGeometry(520, 380, 100, 30);
@@ -285,6 +308,10 @@ void TFcriterio::CarregarCampos(const TProjeto& p) {
     Epasso->setCurrentIndex(p.desenhoPasso == "0,5" ? 1 : 0);
     const int caa = Ecaa->findText(Q(p.normaCaa));
     Ecaa->setCurrentIndex(caa >= 0 ? caa : 1);
+    Edimensionamento->setCurrentIndex(ModoNorma(p) ? 1 : 0);
+    EespessuraMaxima->setText(Q(p.espessuraMaxima));
+    EpassoEspessura->setText(Q(p.passoEspessura));
+    EclassesConcreto->setText(Q(p.classesConcreto));
 }
 
 bool TFcriterio::Validar() {
@@ -333,10 +360,33 @@ bool TFcriterio::Validar() {
     p.normaCaa = Ecaa->currentText().toStdString();
     p.desenhoPasso = Epasso->currentIndex() == 1 ? "0,5" : "1";
     const TValidacao v = ValidarCriterio(p);
-    if (v.ok) return true;
-    for (const TLigacao& l : ligacoes)
-        if (l.campo == v.campo) return Recusar(Q(v.mensagem), l.caixa);
-    return Recusar(Q(v.mensagem), Efck);
+    if (!v.ok) {
+        for (const TLigacao& l : ligacoes)
+            if (l.campo == v.campo) return Recusar(Q(v.mensagem), l.caixa);
+        return Recusar(Q(v.mensagem), Efck);
+    }
+    // Os critérios do modo pelas regras do arquivo: o que o diálogo aceita o leitor lê de volta.
+    if (!EspessuraMaximaValida(EspessuraMaximaTexto()))
+        return Recusar(
+            QStringLiteral("A espessura máxima deve ficar vazia (sem busca da espessura) ou ir de 15 "
+                           "a 200 cm."),
+            EespessuraMaxima);
+    if (!PassoEspessuraValido(PassoEspessuraTexto()))
+        return Recusar(QStringLiteral("O passo da espessura deve ir de 1 a 50 cm."), EpassoEspessura);
+    if (!ClassesConcretoValidas(EclassesConcreto->text().trimmed().toStdString()))
+        return Recusar(QStringLiteral("As classes de concreto devem ser fck=preço separadas por \";\", por "
+                                      "exemplo 35=185,00;40=200,00 (ou ficar vazias)."),
+                       EclassesConcreto);
+    return true;
+}
+
+// Os textos como o arquivo os guarda e o leitor os confere: nada arredondado sem aviso.
+std::string TFcriterio::EspessuraMaximaTexto() const {
+    return EespessuraMaxima->text().trimmed().toStdString();
+}
+
+std::string TFcriterio::PassoEspessuraTexto() const {
+    return EpassoEspessura->text().trimmed().toStdString();
 }
 
 void TFcriterio::GravarCampos(TProjeto& p) {
@@ -373,6 +423,10 @@ void TFcriterio::GravarCampos(TProjeto& p) {
     p.normaSuperficieFio = EsuperficieFio->currentText().toStdString();
     p.normaCaa = Ecaa->currentText().toStdString();
     p.desenhoPasso = Epasso->currentIndex() == 1 ? "0,5" : "1";
+    p.modo = Edimensionamento->currentIndex() == 1 ? "norma" : "criterios";
+    p.espessuraMaxima = EspessuraMaximaTexto();
+    p.passoEspessura = PassoEspessuraTexto();
+    p.classesConcreto = EclassesConcreto->text().trimmed().toStdString();
 }
 
 } // namespace tervo

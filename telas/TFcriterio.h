@@ -1,7 +1,8 @@
 #pragma once
 // Diálogo "Critério de Projeto": comprimento máximo dos elementos, módulo de reação do solo,
 // materiais, coeficientes de ponderação, armadura e fissuração, e os critérios da verificação
-// complementar pela NBR 6118 (não mudam o dimensionamento descrito).
+// complementar pela NBR 6118 e o modo do dimensionamento (pelos critérios do programa ou pela
+// NBR 6118, com a espessura máxima, o passo e as classes de concreto que a busca pode adotar).
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
 
@@ -30,6 +31,8 @@ class TFcriterio : public DialogoEntrada {
     void AlternarEcAutomatico();
     bool PodeFocar() const;
     TModuloReacao OpcaoModulo() const;
+    std::string EspessuraMaximaTexto() const;
+    std::string PassoEspessuraTexto() const;
 
     TContexto& ctx_;
     QScrollBar* ScrollBar1;
@@ -47,6 +50,9 @@ class TFcriterio : public DialogoEntrada {
     // Verificação complementar (NBR 6118)
     QLineEdit *EpsiCarga, *EpsiAgua, *EdeltaC;
     QComboBox *EsuperficieFio, *Ecaa, *Epasso;
+    // Dimensionamento: pelos critérios do programa ou pela NBR 6118 (busca de telas e barras)
+    QComboBox* Edimensionamento;
+    QLineEdit *EespessuraMaxima, *EpassoEspessura, *EclassesConcreto;
 };
 
 } // namespace tervo

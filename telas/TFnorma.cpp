@@ -73,7 +73,11 @@ QString TFnorma::MarcaResultados(const TContexto& ctx) {
     QStringList linhas;
     if (const QString a = MarcaNaoAtende(ctx); !a.isEmpty()) linhas << a;
     const TVerificacaoNormativa v = ctx.sessao.VerificacaoNormativa();
-    if (v.executada && v.NaoAtendem() > 0) linhas << QString::fromStdString(TextoStatusNorma(v));
+    // No modo da NBR 6118 a busca só adota armaduras que atendem: uma linha que falha vem de
+    // uma troca do engenheiro, permitida mas marcada como tal.
+    if (v.executada && v.NaoAtendem() > 0)
+        linhas << (ModoNorma(ctx.projeto) ? QStringLiteral("NÃO ATENDE: ") : QString()) +
+                      QString::fromStdString(TextoStatusNorma(v));
     return linhas.join(QLatin1Char('\n'));
 }
 

@@ -534,6 +534,7 @@ void TFprincipal::CriarJanela(int passo) {
         connect(criterio_, &DialogoEntrada::valoresAlterados, this, [this] {
             RegistrarMudanca(QStringLiteral("Critério de Projeto"), TEfeitoMudanca::remalhar);
         });
+        connect(criterio_, &DialogoEntrada::valoresAlterados, this, [this] { DefinirLegenda(nomeArquivo_); });
         break;
     case 6:
         cores_ = new TFcores(ctx_, this);
@@ -1306,8 +1307,11 @@ void TFprincipal::LerProjeto(const QString& caminho) {
 void TFprincipal::DefinirLegenda(const QString& arquivo) {
     // [*]: o Qt mostra "*" no lugar enquanto a janela está marcada como alterada.
     const QString base = QString::fromUtf8(tituloPrincipal);
-    setWindowTitle(arquivo.isEmpty() ? base + QStringLiteral("[*]")
-                                     : base + QStringLiteral(" - ") + QFileInfo(arquivo).fileName() +
+    // O modo da NBR 6118 no título, para o engenheiro saber a cada momento como as armaduras
+    // serão escolhidas; o modo padrão deixa o título como sempre foi.
+    const QString modo = ModoNorma(ctx_.projeto) ? QStringLiteral(" [Dimensionamento: NBR 6118]") : QString();
+    setWindowTitle(arquivo.isEmpty() ? base + modo + QStringLiteral("[*]")
+                                     : base + QStringLiteral(" - ") + QFileInfo(arquivo).fileName() + modo +
                                            QStringLiteral("[*]"));
 }
 

@@ -12,11 +12,17 @@
 
 #include <algorithm>
 
+#include "calculo/BuscaNorma.h"
 #include "calculo/Sessao.h"
 #include "relatorio/LeituraArquivo.h"
 #include "telas/TFnorma.h"
 
 namespace tervo {
+
+namespace {
+// Título e uma linha por grupo, na letra da marca.
+constexpr int alturaGoverna = 104;
+} // namespace
 
 namespace {
 
@@ -146,8 +152,16 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pa
     fonteMarca.setPointSizeF(std::min(fonteMarca.pointSizeF(), 8.0));
     marca_->setFont(fonteMarca);
 
-    CriarBotaoConfirma(this)->setGeometry(577, 350, 82, 28);
-    CriarBotaoCancela(this)->setGeometry(667, 350, 82, 28);
+    confirma_ = CriarBotaoConfirma(this);
+    confirma_->setGeometry(577, 350, 82, 28);
+    cancela_ = CriarBotaoCancela(this);
+    cancela_->setGeometry(667, 350, 82, 28);
+
+    governa_ = Rotulo(this, {}, 8, 346, 741, alturaGoverna, false, Qt::AlignLeft | Qt::AlignTop);
+    governa_->setObjectName(QStringLiteral("Lgoverna"));
+    governa_->setTextFormat(Qt::RichText);
+    governa_->setFont(fonteMarca);
+    governa_->setVisible(false);
 
     // As listas de tela têm o catálogo desde a criação; as de barras vêm do cálculo.
     for (QComboBox* t : tela_) {
@@ -241,6 +255,43 @@ void TFresultados::Reverificar() {
 
 void TFresultados::AtualizarMarca() {
     marca_->setText(TFnorma::MarcaResultados(ctx_));
+    // No modo da NBR 6118 o resumo mostra, por grupo, a linha que governa (item, lugar e
+    // razão), em vermelho e com "NÃO ATENDE" quando uma troca a faz falhar; a janela cresce
+    // para ela. No modo padrão nada muda.
+    const bool norma = ModoNorma(ctx_.projeto);
+    const auto governam =
+        norma ? LinhasQueGovernam(ctx_.sessao.VerificacaoNormativa()) : std::array<TLinhaGoverna, 7>{};
+    static const char* const siglas[] = {"", "FE", "FI", "QE", "QI", "BE", "BI"};
+    QString html;
+    linhasGovernam_.clear();
+    for (int g = 1; g <= nGrupos; ++g) {
+        QComboBox* c = barra_[static_cast<size_t>(g)];
+        const TLinhaGoverna& l = governam[static_cast<size_t>(g)];
+        if (!norma || !l.existe) {
+            c->setToolTip({});
+            continue;
+        }
+        const QString texto = QString::fromLatin1(siglas[g]) + QStringLiteral(": ") +
+                              (l.atende ? QString() : QStringLiteral("NÃO ATENDE – ")) +
+                              QString::fromStdString(TextoGoverna(l));
+        c->setToolTip(texto);
+        linhasGovernam_ << texto;
+        html += (l.atende ? QStringLiteral("<div>%1</div>")
+                          : QStringLiteral("<div style=\"color:#c00000; font-weight:bold;\">%1</div>"))
+                    .arg(texto.toHtmlEscaped());
+    }
+    const bool mostrar = norma && !linhasGovernam_.isEmpty();
+    governa_->setText(QStringLiteral("<div><b>Linhas que governam (NBR 6118)</b></div>") + html);
+    governa_->setVisible(mostrar);
+    const int desloca = mostrar ? alturaGoverna + 4 : 0;
+    marca_->move(8, 346 + desloca);
+    confirma_->move(577, 350 + desloca);
+    cancela_->move(667, 350 + desloca);
+    setFixedSize(757, 386 + desloca);
+}
+
+QString TFresultados::linhasQueGovernam() const {
+    return linhasGovernam_.join(QLatin1Char('\n'));
 }
 
 QString TFresultados::marca() const {

@@ -2,6 +2,7 @@
 // "Resumo do Dimensionamento": as telas e barras dos seis grupos de armadura, que o usuário
 // pode trocar. As dez listas espelham ctx.escolhas; trocar uma tela redimensiona na hora e
 // trocar uma barra reverifica a fissuração na hora.
+#include <QStringList>
 #include <array>
 
 #include "telas/Contexto.h"
@@ -25,6 +26,9 @@ class TFresultados : public DialogoConfirmavel {
 
     // A marca em vermelho ao pé do diálogo ("NÃO ATENDE: ..."), refeita a cada troca.
     QString marca() const;
+    // No modo da NBR 6118, as linhas que governam os grupos (texto simples, uma por grupo,
+    // "NÃO ATENDE" nas que uma troca fez falhar); vazio no modo padrão.
+    QString linhasQueGovernam() const;
 
   signals:
     // Confirmado com alguma das dez seleções diferente da abertura.
@@ -55,6 +59,10 @@ class TFresultados : public DialogoConfirmavel {
     std::array<QComboBox*, 4> tela_{};  // CTelFE, CTelFI, CTelBE, CTelBI
     std::array<QComboBox*, 7> barra_{}; // [grupo 1..6]: CBarFE ... CBarBI
     QLabel* marca_ = nullptr;
+    // No modo da NBR 6118: a linha que governa cada grupo, entre a nota e a marca.
+    QLabel* governa_ = nullptr;
+    QWidget *confirma_ = nullptr, *cancela_ = nullptr;
+    QStringList linhasGovernam_;
     bool alterado_ = false; // alguma troca nesta abertura
     TSelecoes selecaoInicial_{};
     std::array<int, 7> barrasAceitas_{};

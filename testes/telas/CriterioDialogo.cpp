@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "arquivos/ArquivoProjeto.h"
 #include "telas/Contexto.h"
 #include "telas/InteracaoTeste.h"
 #include "telas/TFcriterio.h"
@@ -54,6 +56,9 @@ class CriterioDialogo : public QObject {
     void cancelaDepoisDeRecusaRestaura();
     void altF4ConfirmaEFiltroDecimal();
     void criteriosDaNormaNasListas();
+    void modoDoDimensionamentoPeloArquivo();
+    void criteriosDoModoRecusados_data();
+    void criteriosDoModoRecusados();
 };
 
 void CriterioDialogo::recusas_data() {
@@ -358,6 +363,83 @@ void CriterioDialogo::criteriosDaNormaNasListas() {
     TFcriterio outro{b.ctx};
     QCOMPARE(outro.findChild<QComboBox*>("EsuperficieFio")->currentText(), QStringLiteral("liso"));
     QCOMPARE(outro.findChild<QComboBox*>("Ecaa")->currentText(), QStringLiteral("III"));
+}
+
+// A escolha do modo e os critérios da busca vão ao projeto, ao arquivo e voltam ao diálogo
+// aberto com o projeto lido; o padrão ("Critérios do programa", sem espessura máxima) abre
+// como sempre.
+void CriterioDialogo::modoDoDimensionamentoPeloArquivo() {
+    Ambiente a;
+    auto* modo = a.w<QComboBox>("Edimensionamento");
+    QCOMPARE(modo->currentText(), QStringLiteral("Critérios do programa"));
+    QCOMPARE(a.e("EespessuraMaxima")->text(), QString());
+    QCOMPARE(a.e("EpassoEspessura")->text(), QStringLiteral("1"));
+    a.dlg.show();
+    modo->setCurrentIndex(1);
+    QCOMPARE(modo->currentText(), QStringLiteral("NBR 6118 (todas as verificações)"));
+    a.digitar("EespessuraMaxima", "30");
+    a.digitar("EpassoEspessura", "5");
+    a.e("EclassesConcreto")->setText(QStringLiteral("35=185,00;40=200,00"));
+    a.confirma();
+    QVERIFY(!a.dlg.isVisible());
+    QCOMPARE(a.ctx.projeto.modo, std::string("norma"));
+    QCOMPARE(a.ctx.projeto.espessuraMaxima, std::string("30"));
+    QCOMPARE(a.ctx.projeto.passoEspessura, std::string("5"));
+    QCOMPARE(a.ctx.projeto.classesConcreto, std::string("35=185,00;40=200,00"));
+
+    QTemporaryDir pasta;
+    const std::string caminho = pasta.filePath(QStringLiteral("modo.tvo")).toStdString();
+    QCOMPARE(GravarProjeto(caminho, a.ctx.projeto, a.ctx.escolhas), std::string());
+    const TLeituraProjeto lido = LerProjeto(caminho, TProjeto{}, a.ctx.cfg.solos);
+    QVERIFY2(lido.ok, lido.mensagem.c_str());
+    QCOMPARE(lido.projeto.modo, std::string("norma"));
+    QCOMPARE(lido.projeto.espessuraMaxima, std::string("30"));
+    QCOMPARE(lido.projeto.passoEspessura, std::string("5"));
+    QCOMPARE(lido.projeto.classesConcreto, std::string("35=185,00;40=200,00"));
+
+    Ambiente b;
+    b.ctx.projeto = lido.projeto;
+    TFcriterio reaberto{b.ctx};
+    QCOMPARE(reaberto.findChild<QComboBox*>("Edimensionamento")->currentIndex(), 1);
+    QCOMPARE(reaberto.findChild<QLineEdit*>("EespessuraMaxima")->text(), QStringLiteral("30"));
+    QCOMPARE(reaberto.findChild<QLineEdit*>("EpassoEspessura")->text(), QStringLiteral("5"));
+    QCOMPARE(reaberto.findChild<QLineEdit*>("EclassesConcreto")->text(),
+             QStringLiteral("35=185,00;40=200,00"));
+}
+
+// Valores que o leitor recusaria não passam do diálogo: mensagem, foco no campo e o projeto
+// como estava.
+void CriterioDialogo::criteriosDoModoRecusados_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("espessura máxima abaixo de 15") << "EespessuraMaxima"
+                                                   << "14";
+    QTest::newRow("espessura máxima acima de 200") << "EespessuraMaxima"
+                                                   << "201";
+    QTest::newRow("passo zero") << "EpassoEspessura"
+                                << "0";
+    QTest::newRow("passo vazio") << "EpassoEspessura"
+                                 << "";
+    QTest::newRow("classe sem preço") << "EclassesConcreto"
+                                      << "35";
+    QTest::newRow("classe com lixo") << "EclassesConcreto"
+                                     << "35=185,00;x";
+}
+
+void CriterioDialogo::criteriosDoModoRecusados() {
+    QFETCH(QString, campo);
+    QFETCH(QString, texto);
+    Ambiente a;
+    const TProjeto antes = a.ctx.projeto;
+    a.dlg.show();
+    a.w<QComboBox>("Edimensionamento")->setCurrentIndex(1);
+    a.e(campo.toLatin1().constData())->setText(texto);
+    a.confirma();
+    QVERIFY(a.dlg.isVisible());
+    QCOMPARE(a.interacao.mensagens.size(), 1);
+    QCOMPARE(a.foco(), campo);
+    QVERIFY(a.ctx.projeto == antes);
+    a.cancela();
 }
 
 QTEST_MAIN(CriterioDialogo)

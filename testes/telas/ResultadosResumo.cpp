@@ -1,6 +1,7 @@
 // O resumo do dimensionamento: as dez listas, as trocas de tela e de barra e o fechamento.
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -198,6 +199,58 @@ class ResultadosResumo : public QObject {
         Lista(d, "CBarQI")->setCurrentIndex(2);
         QCOMPARE(f.interacao.mensagens.size(), 1);
         QCOMPARE(Lista(d, "CBarQI")->currentIndex(), 0);
+    }
+
+    // No modo da NBR 6118 o resumo mostra a linha que governa cada grupo; as armaduras da
+    // busca atendem a todas. Uma troca de tela para a mais leve do catálogo é permitida, mas
+    // as linhas que ela faz falhar saem em vermelho com "NÃO ATENDE", e a marca diz o mesmo.
+    void modoNormaMostraQuemGovernaEMarcaATroca() {
+        InteracaoTeste interacao;
+        TContexto ctx{interacao};
+        ctx.projeto.tipoSobrecarga = "DIS";
+        ctx.projeto.q = "30,00";
+        ctx.projeto.aguaInterna = true;
+        ctx.projeto.modo = "norma";
+        ctx.sessao.Remalhar();
+        ProgressoMudo mudo;
+        QVERIFY(ctx.sessao.Calcular(mudo).sucesso());
+        ctx.projetoIniciado = 1;
+        ctx.calculoExecutado = 1;
+        TFresultados d(ctx);
+        d.show();
+        auto* governa = d.findChild<QLabel*>(QStringLiteral("Lgoverna"));
+        QVERIFY(governa && governa->isVisible());
+        QVERIFY(d.height() > 386);
+        const QString antes = d.linhasQueGovernam();
+        QVERIFY2(antes.count(QLatin1Char('\n')) >= 1, qPrintable(antes));
+        QVERIFY2(!antes.contains(QStringLiteral("NÃO ATENDE")), qPrintable(antes));
+        QVERIFY(antes.contains(QStringLiteral(": razão ")));
+        QVERIFY(d.marca().isEmpty());
+
+        // A quinta tela do catálogo nas paredes e na base externa: a base externa refaz as barras e a
+        // fissuração no meio da base passa do limite (razão 1,03 com esta carga).
+        for (const char* nome : {"CTelFE", "CTelFI", "CTelBE"})
+            Lista(d, nome)->setCurrentIndex(4);
+        const QString depois = d.linhasQueGovernam();
+        QVERIFY2(depois.contains(QStringLiteral("NÃO ATENDE – ")), qPrintable(depois));
+        QVERIFY2(d.marca().contains(QStringLiteral("NÃO ATENDE")), qPrintable(d.marca()));
+        QVERIFY(governa->text().contains(QStringLiteral("color:#c00000")));
+        // A troca é permitida: confirmada, fica no projeto, e a janela principal, o relatório e
+        // a prancha leem a mesma marca.
+        Fechar(d, Fechamento::confirma);
+        QCOMPARE(ctx.escolhas.CTelBE.selecionado, 4);
+        QVERIFY(ctx.sessao.VerificacaoNormativa().NaoAtendem() > 0);
+    }
+
+    // No modo padrão o resumo fica como sempre: sem as linhas que governam, no mesmo tamanho.
+    void modoPadraoSemLinhasQueGovernam() {
+        ResultadosFixture f;
+        QVERIFY(f.calculou);
+        TFresultados d(f.ctx);
+        d.show();
+        QCOMPARE(d.size(), QSize(757, 386));
+        QVERIFY(!d.findChild<QLabel*>(QStringLiteral("Lgoverna"))->isVisible());
+        QVERIFY(d.linhasQueGovernam().isEmpty());
     }
 };
 
