@@ -671,6 +671,7 @@ void TFprincipal::RegistrarMudanca(const QString& nome, TEfeitoMudanca efeito) {
 void TFprincipal::AplicarEstado(const TEstadoProjeto& estado, TEfeitoMudanca efeito) {
     aplicandoEstado_ = true;
     ctx_.projeto = estado.projeto;
+    DefinirLegenda(nomeArquivo_); // o modo do dimensionamento pode ter voltado
     switch (efeito) {
     case TEfeitoMudanca::remalhar:
         Remalhar();

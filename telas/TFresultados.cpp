@@ -157,7 +157,8 @@ TFresultados::TFresultados(TContexto& ctx, QWidget* pai) : DialogoConfirmavel(pa
     cancela_ = CriarBotaoCancela(this);
     cancela_->setGeometry(667, 350, 82, 28);
 
-    governa_ = Rotulo(this, {}, 8, 346, 741, alturaGoverna, false, Qt::AlignLeft | Qt::AlignTop);
+    // A altura vem com o modo da NBR 6118 (AtualizarMarca); oculto, não passa do diálogo.
+    governa_ = Rotulo(this, {}, 8, 346, 741, 1, false, Qt::AlignLeft | Qt::AlignTop);
     governa_->setObjectName(QStringLiteral("Lgoverna"));
     governa_->setTextFormat(Qt::RichText);
     governa_->setFont(fonteMarca);
@@ -282,12 +283,13 @@ void TFresultados::AtualizarMarca() {
     }
     const bool mostrar = norma && !linhasGovernam_.isEmpty();
     governa_->setText(QStringLiteral("<div><b>Linhas que governam (NBR 6118)</b></div>") + html);
-    governa_->setVisible(mostrar);
     const int desloca = mostrar ? alturaGoverna + 4 : 0;
+    setFixedSize(757, 386 + desloca);
+    governa_->resize(741, mostrar ? alturaGoverna : 1);
+    governa_->setVisible(mostrar);
     marca_->move(8, 346 + desloca);
     confirma_->move(577, 350 + desloca);
     cancela_->move(667, 350 + desloca);
-    setFixedSize(757, 386 + desloca);
 }
 
 QString TFresultados::linhasQueGovernam() const {
