@@ -207,10 +207,8 @@ class ResultadosResumo : public QObject {
     void modoNormaMostraQuemGovernaEMarcaATroca() {
         InteracaoTeste interacao;
         TContexto ctx{interacao};
-        ctx.projeto.tipoSobrecarga = "DIS";
-        ctx.projeto.q = "30,00";
-        ctx.projeto.aguaInterna = true;
         ctx.projeto.modo = "norma";
+        ctx.projeto.normaSuperficieFio = "nervurado"; // com o entalhado nenhuma tela ancora na quina
         ctx.sessao.Remalhar();
         ProgressoMudo mudo;
         QVERIFY(ctx.sessao.Calcular(mudo).sucesso());
@@ -227,10 +225,10 @@ class ResultadosResumo : public QObject {
         QVERIFY(antes.contains(QStringLiteral(": razão ")));
         QVERIFY(d.marca().isEmpty());
 
-        // A quinta tela do catálogo nas paredes e na base externa: a base externa refaz as barras e a
-        // fissuração no meio da base passa do limite (razão 1,03 com esta carga).
+        // A tela mais leve do catálogo nas paredes e na base externa: a armadura mínima da parede
+        // (razão 0,91 com a tela da busca) deixa de atender.
         for (const char* nome : {"CTelFE", "CTelFI", "CTelBE"})
-            Lista(d, nome)->setCurrentIndex(4);
+            Lista(d, nome)->setCurrentIndex(0);
         const QString depois = d.linhasQueGovernam();
         QVERIFY2(depois.contains(QStringLiteral("NÃO ATENDE – ")), qPrintable(depois));
         QVERIFY2(d.marca().contains(QStringLiteral("NÃO ATENDE")), qPrintable(d.marca()));
@@ -238,7 +236,7 @@ class ResultadosResumo : public QObject {
         // A troca é permitida: confirmada, fica no projeto, e a janela principal, o relatório e
         // a prancha leem a mesma marca.
         Fechar(d, Fechamento::confirma);
-        QCOMPARE(ctx.escolhas.CTelBE.selecionado, 4);
+        QCOMPARE(ctx.escolhas.CTelBE.selecionado, 0);
         QVERIFY(ctx.sessao.VerificacaoNormativa().NaoAtendem() > 0);
     }
 
