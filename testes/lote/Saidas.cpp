@@ -196,8 +196,15 @@ TEST(LoteSaidas, TemporariosDeUmaExecucaoMortaSaemNoProximoComando) {
 
 // Um canal (FIFO) no lugar de figuras/logf.bmp, de uma figura ou de uma configuração não
 // trava o relatório: ele sai sem aquela imagem, como sem o arquivo.
+// Os comandos em PDF só existem no build com Qt; sem ele também não há a pasta dos recursos
+// dos testes (as figuras são geradas pelo gerador em Qt).
+bool SemComandosPdf(const fs::path& pasta) {
+    return Contem(Rodar(pasta, {"relatorio"}, "/dev/null").erros, "não está disponível");
+}
+
 TEST(LoteSaidas, CanalNoLugarDeUmaFiguraNaoTrava) {
     Pasta pasta;
+    if (SemComandosPdf(pasta.caminho)) GTEST_SKIP() << "sem os comandos em PDF neste build";
     fs::create_directories(pasta.caminho / "figuras");
     fs::copy(teste::PastaRecursos() / "figuras", pasta.caminho / "figuras", fs::copy_options::recursive);
     fs::remove(pasta.caminho / "figuras" / "logf.bmp");
@@ -218,6 +225,7 @@ TEST(LoteSaidas, CanalNoLugarDeUmaFiguraNaoTrava) {
 // a semente de hash de cada um) dão os mesmos bytes; SOURCE_DATE_EPOCH fixa a data gravada.
 TEST(LoteSaidas, PdfsReproduziveis) {
     Pasta pasta;
+    if (SemComandosPdf(pasta.caminho)) GTEST_SKIP() << "sem os comandos em PDF neste build";
     fs::copy(teste::PastaRecursos(), pasta.caminho, fs::copy_options::recursive);
     const std::string projeto = Exemplo("exemplo_veiculo_agua").string();
     for (const char* comando : {"relatorio", "memoria"}) {
