@@ -554,8 +554,9 @@ void TVerificador::Fissuracao(std::vector<TLinhaNorma>& r) const {
         }
         for (int lado = 0; lado < 2; ++lado) {
             if (casoMaior[lado] == 0) continue;
-            const std::string local = (s == 4 ? std::string("Base junto à quina (an4 − 1)") : Lugar(s)) +
-                                      ", " + NomeFace(lado) + ", " + nomesCasosFrequentes[casoMaior[lado]];
+            const std::string local =
+                (s == 4 ? std::string("Base junto à mísula (elemento que termina em an4)") : Lugar(s)) +
+                ", " + NomeFace(lado) + ", " + nomesCasosFrequentes[casoMaior[lado]];
             r.push_back(Linha("fissuracao", local, maior[lado], pr_.wlim, "17.3.3.2", "mm", s, lado));
         }
     }
@@ -603,10 +604,11 @@ void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
             const double sem = TensaoServico(pr_.semVeiculo, s, lado, k);
             if (com == 0 && sem == 0) continue;
             const double delta = std::fabs(com - sem);
-            r.push_back(Linha("fadiga",
-                              (s == 4 ? std::string("Base junto à quina (an4 − 1)") : Lugar(s)) + ", " +
-                                  NomeFace(lado) + ", Combinação 1 frequente com e sem o veículo (telas)",
-                              delta, limite, "23.5.5, Tabela 23.2", "MPa", s, lado));
+            r.push_back(
+                Linha("fadiga",
+                      (s == 4 ? std::string("Base junto à mísula (elemento que termina em an4)") : Lugar(s)) +
+                          ", " + NomeFace(lado) + ", Combinação 1 frequente com e sem o veículo (telas)",
+                      delta, limite, "23.5.5, Tabela 23.2", "MPa", s, lado));
         }
 }
 
