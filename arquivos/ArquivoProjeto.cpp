@@ -119,6 +119,10 @@ const TCampoAdicional camposAdicionais[] = {
      PassoEspessuraValido},
     {"dimensionamento.classesConcreto", &TProjeto::classesConcreto,
      "classes fck=preço separadas por \";\", por exemplo 35=185,00;40=200,00", ClassesConcretoValidas},
+    {"documento.revisao", &TProjeto::revisao,
+     "a revisão do documento, de 1 a 4 letras sem acento ou algarismos", RevisaoValida},
+    {"documento.descricaoRevisao", &TProjeto::descricaoRevisao, "a descrição da revisão, até 80 caracteres",
+     DescricaoRevisaoValida},
 };
 const char* const nomesSolo[] = {"solo.nome", "solo.peso", "solo.atrito"};
 

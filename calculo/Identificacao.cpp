@@ -48,6 +48,13 @@ std::string CodigoDocumento(const std::string& nome, const std::string& revisao)
     return nome + "-R" + (Aparado(revisao).empty() ? std::string("0") : Aparado(revisao));
 }
 
+std::string DescricaoDaRevisao(const std::string& revisao, const std::string& descricao) {
+    const std::string d = Aparado(descricao);
+    if (!d.empty()) return d;
+    const std::string r = Aparado(revisao);
+    return r.empty() || r == "0" ? "Emissão inicial" : "Revisão " + r;
+}
+
 TIdentificacao MontarIdentificacao(const TProjeto& projeto, const TContato& fabricante,
                                    const TContato& projetista, const std::string& arquivo,
                                    const std::string& data, const std::string& revisao) {
@@ -70,7 +77,12 @@ TIdentificacao MontarIdentificacao(const TProjeto& projeto, const TContato& fabr
     id.local = !id.cidade.empty() ? id.cidade : CidadeUf(projetista.cidade, projetista.estado);
     id.data = Aparado(data);
     id.nome = NomeDoProjeto(arquivo);
-    id.revisao = Aparado(revisao).empty() ? "0" : Aparado(revisao);
+    // A revisão dada por quem chama vale sobre a do projeto (a descrição do projeto só vale
+    // com a revisão dele).
+    const bool doProjeto = Aparado(revisao).empty();
+    const std::string rev = doProjeto ? Aparado(projeto.revisao) : Aparado(revisao);
+    id.revisao = rev.empty() ? "0" : rev;
+    id.descricaoRevisao = DescricaoDaRevisao(id.revisao, doProjeto ? projeto.descricaoRevisao : "");
     id.codigo = CodigoDocumento(id.nome, id.revisao);
     return id;
 }

@@ -104,6 +104,11 @@ struct TProjeto {
     std::string espessuraMaxima = "", passoEspessura = "1";
     std::string classesConcreto = "";
 
+    // Revisão dos documentos emitidos (memória, relatório, prancha, IFC): o código do
+    // documento é "nome-R<revisão>"; a descrição vai para a tabela de revisões (vazia na
+    // emissão inicial: "Emissão inicial" na revisão 0, "Revisão N" nas outras).
+    std::string revisao = "0", descricaoRevisao = "";
+
     // Custo
     std::string precoCA60 = "5,00", precoCA50 = "4,00", precoConcreto = "170,00", quantidadePecas = "1,00";
 

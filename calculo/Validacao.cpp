@@ -404,6 +404,35 @@ TValidacao ValidarCriterioNorma(const TProjeto& p) {
     return {};
 }
 
+bool RevisaoValida(std::string_view texto) {
+    if (texto.empty() || texto.size() > 4) return false;
+    return std::all_of(texto.begin(), texto.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+bool DescricaoRevisaoValida(std::string_view texto) {
+    // Contada em caracteres, não em bytes: uma letra acentuada ocupa dois bytes em UTF-8.
+    size_t caracteres = 0;
+    for (const char c : texto) {
+        if (c == '\r' || c == '\n') return false;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++caracteres;
+    }
+    return caracteres <= descricaoRevisaoMaxima;
+}
+
+TValidacao ValidarRevisao(const TProjeto& p) {
+    if (p.revisao.empty()) return TValidacao::Falha("Entre com a revisão do documento.", C::revisao);
+    if (!RevisaoValida(p.revisao))
+        return TValidacao::Falha("A revisão do documento deverá ter de 1 a 4 letras sem acento ou algarismos "
+                                 "(por exemplo 0, 1 ou A).",
+                                 C::revisao);
+    if (!DescricaoRevisaoValida(p.descricaoRevisao))
+        return TValidacao::Falha("A descrição da revisão deverá ter no máximo 80 caracteres, numa linha só.",
+                                 C::descricaoRevisao);
+    return {};
+}
+
 std::string NormalizarModuloReacao(double kr) {
     return kr < krMinimo ? FormatarNumero(krMinimo, 4) : FormatarNumero(kr, 4);
 }

@@ -60,6 +60,9 @@ enum class TCampoEntrada {
     normaSuperficieFio,
     normaCaa,
     normaDeltaC,
+    // Documentos (diálogo da obra)
+    revisao,
+    descricaoRevisao,
 };
 
 struct TValidacao {
@@ -147,6 +150,15 @@ bool SuperficieFioValida(std::string_view texto);       // "nervurado", "entalha
 bool ClasseAgressividadeValida(std::string_view texto); // "I", "II", "III", "IV"
 bool DeltaCValido(std::string_view texto);
 inline constexpr double deltaCMaximoMm = 20.0;
+
+// A revisão dos documentos: de 1 a 4 letras sem acento ou algarismos ("0", "1", "A", "B2"),
+// porque entra no código do documento e no nome dos arquivos; a descrição, uma linha de até
+// 80 caracteres (vazia: a descrição padrão). ValidarRevisao confere as duas, com as
+// mensagens do diálogo da obra.
+bool RevisaoValida(std::string_view texto);
+bool DescricaoRevisaoValida(std::string_view texto);
+inline constexpr size_t descricaoRevisaoMaxima = 80;
+TValidacao ValidarRevisao(const TProjeto& p);
 
 // O cobrimento das duas faces contra a espessura mais fina da seção; `campo` é o campo que
 // recebe o foco (o cobrimento nos critérios, a espessura na geometria).

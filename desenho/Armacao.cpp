@@ -1114,7 +1114,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             y -= lin;
             kc.Linha({0, y}, {L, y}, TCamada::selo);
             const std::string rev = id.revisao.empty() ? "0" : id.revisao;
-            const std::string desc = rev == "0" ? "Emissão inicial" : "Revisão " + rev;
+            const std::string desc = DescricaoDaRevisao(rev, id.descricaoRevisao);
             kc.Texto({xs[0] + folga, y - lin + 0.5 * hC}, "R" + rev, hC, 0, TCamada::selo).digitado = true;
             kc.Texto({xs[1] + folga, y - lin + 0.5 * hC}, id.data, hC, 0, TCamada::selo).digitado = true;
             kc.Texto({xs[2] + folga, y - lin + 0.5 * hC}, desc, hC, 0, TCamada::selo);

@@ -20,9 +20,9 @@ TDadosProjeto LerDadosProjeto(const TProjeto& projeto, const TModelo& modelo, co
     d.classeAgressividade = projeto.normaCaa;
     d.deltaC = LerNumero(projeto.normaDeltaC).value_or(0.0);
     d.modoDimensionamento = TextoModo(projeto);
-    // O mesmo código que a memória e o relatório escrevem (emissão inicial, revisão 0).
+    // O mesmo código que a memória e o relatório escrevem (a revisão do projeto).
     d.nomeProjeto = NomeDoProjeto(arquivo);
-    d.codigoMemoria = CodigoDocumento(d.nomeProjeto, "0");
+    d.codigoMemoria = CodigoDocumento(d.nomeProjeto, projeto.revisao);
     d.norma = VerificarNormaNBR6118(projeto, modelo, dim, escolhas);
     d.veredito = d.norma.executada ? TextoStatusNorma(d.norma) : d.norma.falha;
     return d;

@@ -286,7 +286,8 @@ void TPaginador::Capa() {
     rev.cabecalhos = {"Rev.", "Data", "Descrição", "Elaborado", "Verificado", "Aprovado"};
     rev.larguras = {0.07, 0.13, 0.3, 0.2, 0.15, 0.15};
     rev.esquerda = {true, true, true, true, true, true};
-    rev.linhas = {{OuNao(c_.id.revisao, "0"), c_.data, "Emissão inicial",
+    rev.linhas = {{OuNao(c_.id.revisao, "0"), c_.data,
+                   DescricaoDaRevisao(c_.id.revisao, c_.id.descricaoRevisao),
                    c_.id.projetista.empty() ? c_.projetista : c_.id.projetista, "", ""}};
     Subtitulo("Revisões");
     Tabela(rev);

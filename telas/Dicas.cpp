@@ -87,6 +87,13 @@ const TDica dicas[] = {
      "Classes de concreto que o dimensionamento pela NBR 6118 pode adotar além da do projeto: fck em MPa = "
      "preço em UM/m³, separadas por \";\" (por exemplo 35=185,00;40=200,00); vazio (padrão) para nenhuma."},
     {"Fcriterio", "ScrollBar1", "Comprimento máximo de cada elemento finito, em cm: de 5 a 30."},
+    {"Fobra", "Erevisao",
+     "Revisão dos documentos deste projeto (memória, relatório, prancha e IFC): de 1 a 4 letras sem acento "
+     "ou "
+     "algarismos, por exemplo 0, 1 ou A; entra no código do documento (nome-R0)."},
+    {"Fobra", "EdescricaoRevisao",
+     "Descrição da revisão na tabela de revisões, até 80 caracteres; vazia: \"Emissão inicial\" na revisão 0 "
+     "e \"Revisão N\" nas outras."},
     {"Fcusto", "Edit1", "Preço do aço CA 60, em UM por kg: de 0,01 a 1000000,00."},
     {"Fcusto", "Edit2", "Preço do aço CA 50, em UM por kg: de 0,01 a 1000000,00."},
     {"Fcusto", "Edit3", "Preço do concreto, em UM por m³: de 0,01 a 1000000,00."},

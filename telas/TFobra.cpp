@@ -1,6 +1,10 @@
 #include "telas/TFobra.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -16,12 +20,49 @@ TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.i
                     QStringLiteral("Endereço:"), QStringLiteral("Número:"), QStringLiteral("Bairro:"),
                     QStringLiteral("Cidade:"), QStringLiteral("Estado:"), QStringLiteral("CEP:")},
                    360, 90);
+    // A revisão dos documentos emitidos deste projeto, depois dos dados da obra: é o que
+    // muda quando a mesma obra é emitida de novo.
+    const int linha = grade->rowCount();
+    revisao_ = new QLineEdit(this);
+    revisao_->setObjectName(QStringLiteral("Erevisao"));
+    revisao_->setMaxLength(4);
+    revisao_->setMaximumWidth(60);
+    descricao_ = new QLineEdit(this);
+    descricao_->setObjectName(QStringLiteral("EdescricaoRevisao"));
+    descricao_->setMaxLength(static_cast<int>(descricaoRevisaoMaxima));
+    FiltrarTexto1252(descricao_);
+    grade->addWidget(new QLabel(QStringLiteral("Revisão dos documentos:"), this), linha, 0);
+    grade->addWidget(revisao_, linha, 1, Qt::AlignLeft);
+    grade->addWidget(new QLabel(QStringLiteral("Descrição da revisão:"), this), linha + 1, 0);
+    grade->addWidget(descricao_, linha + 1, 1);
     DisporComBotoes(grade);
 
     connect(this, &DialogoEntrada::valoresAlterados, this, [this] {
         // Antes da primeira geometria não há projeto a salvar.
         if (ctx_.projetoIniciado == 1) emit salvarHabilitado();
     });
+}
+
+void TFobra::CarregarCampos(const TProjeto& p) {
+    campos_.Carregar(p.obra);
+    MostrarTexto(revisao_, p.revisao);
+    MostrarTexto(descricao_, p.descricaoRevisao);
+}
+
+bool TFobra::Validar() {
+    TProjeto p;
+    p.revisao = revisao_->text().trimmed().toStdString();
+    p.descricaoRevisao = TextoDe(descricao_);
+    const TValidacao v = ValidarRevisao(p);
+    if (v.ok) return true;
+    return Recusar(QString::fromStdString(v.mensagem),
+                   v.campo == TCampoEntrada::descricaoRevisao ? descricao_ : revisao_);
+}
+
+void TFobra::GravarCampos(TProjeto& p) {
+    campos_.Gravar(p.obra);
+    p.revisao = revisao_->text().trimmed().toStdString();
+    p.descricaoRevisao = TextoDe(descricao_);
 }
 
 } // namespace tervo

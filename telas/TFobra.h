@@ -16,16 +16,20 @@ class TFobra : public DialogoEntrada {
     void salvarHabilitado();
 
   protected:
-    void CarregarCampos(const TProjeto& p) override { campos_.Carregar(p.obra); }
-    bool Validar() override { return true; } // texto livre: nada a verificar
-    void GravarCampos(TProjeto& p) override { campos_.Gravar(p.obra); }
+    void CarregarCampos(const TProjeto& p) override;
+    // Os textos da obra são livres; a revisão dos documentos tem regra (calculo/Validacao.h).
+    bool Validar() override;
+    void GravarCampos(TProjeto& p) override;
     bool Alterou(const TProjeto& antes, const TProjeto& depois) const override {
-        return !(antes.obra == depois.obra);
+        return !(antes.obra == depois.obra) || antes.revisao != depois.revisao ||
+               antes.descricaoRevisao != depois.descricaoRevisao;
     }
 
   private:
     TContexto& ctx_;
-    CamposRegistro<TObra> campos_; // Edit1..Edit7 e Memo1
+    CamposRegistro<TObra> campos_;   // Edit1..Edit7 e Memo1
+    QLineEdit* revisao_ = nullptr;   // Erevisao: o "R0" do código dos documentos
+    QLineEdit* descricao_ = nullptr; // EdescricaoRevisao: a linha da tabela de revisões
 };
 
 } // namespace tervo

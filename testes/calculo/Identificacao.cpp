@@ -59,3 +59,24 @@ TEST(Identificacao, VaziosESemCidadeDaObra) {
     p.obra.numero = "12";
     EXPECT_EQ(MontarIdentificacao(p, fab, proj, "x", "").endereco, "nº 12");
 }
+
+// A revisão vem do projeto quando quem emite não dá outra; a descrição padrão diz se é a
+// emissão inicial.
+TEST(Identificacao, RevisaoDoProjeto) {
+    TProjeto p;
+    const TContato vazio;
+    TIdentificacao id = MontarIdentificacao(p, vazio, vazio, "canal.tvo", "02/01/2027");
+    EXPECT_EQ(id.codigo, "canal-R0");
+    EXPECT_EQ(id.descricaoRevisao, "Emissão inicial");
+    p.revisao = "3";
+    id = MontarIdentificacao(p, vazio, vazio, "canal.tvo", "02/01/2027");
+    EXPECT_EQ(id.codigo, "canal-R3");
+    EXPECT_EQ(id.descricaoRevisao, "Revisão 3");
+    p.descricaoRevisao = "  Nova armadura da base ";
+    id = MontarIdentificacao(p, vazio, vazio, "canal.tvo", "02/01/2027");
+    EXPECT_EQ(id.descricaoRevisao, "Nova armadura da base");
+    // Uma revisão dada vale sobre a do projeto, e a descrição do projeto não vai junto.
+    id = MontarIdentificacao(p, vazio, vazio, "canal.tvo", "02/01/2027", "B");
+    EXPECT_EQ(id.codigo, "canal-RB");
+    EXPECT_EQ(id.descricaoRevisao, "Revisão B");
+}
