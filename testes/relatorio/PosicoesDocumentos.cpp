@@ -70,13 +70,14 @@ std::set<std::string> PosicoesDoRelatorio(const TConteudoRelatorio& c) {
     return r;
 }
 
-// As chamadas da prancha ("N1 - 24 ø8,0 c/14 - C=208"), pela posição.
-std::map<std::string, std::string> ChamadasDoDesenho(const TDesenhoArmacao& d) {
-    std::map<std::string, std::string> r;
+// Os textos da prancha que começam por uma posição, pela posição: a chamada da seção
+// ("N1 - 24 ø8,0 c/14 - C=208") e a da vista lateral ("N1 - 4 c/33 em cada parede").
+std::map<std::string, std::set<std::string>> ChamadasDoDesenho(const TDesenhoArmacao& d) {
+    std::map<std::string, std::set<std::string>> r;
     const std::regex chamada(R"(^([NT][0-9]+) - .+)");
     for (const TTextoCm& t : TextosDoDesenho(d)) {
         std::smatch m;
-        if (std::regex_match(t.texto, m, chamada)) r[m[1]] = t.texto;
+        if (std::regex_match(t.texto, m, chamada)) r[m[1]].insert(t.texto);
     }
     return r;
 }
@@ -103,11 +104,12 @@ class PosicoesDocumentos : public QObject {
         // A página 3 e a prancha existem também num cálculo interrompido (com as escolhas que
         // houver); a memória só levanta os materiais de um cálculo que terminou.
         QCOMPARE(PosicoesDoRelatorio(d.relatorio), doQuadro);
-        const std::map<std::string, std::string> desenho = ChamadasDoDesenho(d.desenho);
+        const std::map<std::string, std::set<std::string>> desenho = ChamadasDoDesenho(d.desenho);
         std::set<std::string> doDesenho;
-        for (const auto& [posicao, texto] : desenho) {
+        for (const auto& [posicao, textos] : desenho) {
             doDesenho.insert(posicao);
-            QVERIFY2(d.dxf.find(TextoDxf(texto)) != std::string::npos, texto.c_str());
+            for (const std::string& texto : textos)
+                QVERIFY2(d.dxf.find(TextoDxf(texto)) != std::string::npos, texto.c_str());
         }
         QCOMPARE(doDesenho, doQuadro);
 
@@ -120,7 +122,7 @@ class PosicoesDocumentos : public QObject {
         // Na memória e na prancha, a mesma chamada para cada posição.
         for (const auto& [posicao, chamada] : memoria) {
             QVERIFY2(desenho.count(posicao), posicao.c_str());
-            QCOMPARE(chamada, desenho.at(posicao));
+            QVERIFY2(desenho.at(posicao).count(chamada), chamada.c_str());
         }
         // E o lugar: o valor de cada lugar da página 3 leva a posição que a memória dá a ele.
         for (const TLinhaQuadro& q : quadro.linhas) {
