@@ -89,8 +89,7 @@ const TDica dicas[] = {
     {"Fcriterio", "ScrollBar1", "Comprimento máximo de cada elemento finito, em cm: de 5 a 30."},
     {"Fobra", "Erevisao",
      "Revisão dos documentos deste projeto (memória, relatório, prancha e IFC): de 1 a 4 letras sem acento "
-     "ou "
-     "algarismos, por exemplo 0, 1 ou A; entra no código do documento (nome-R0)."},
+     "ou algarismos, por exemplo 0, 1 ou A; entra no código do documento (nome-R0)."},
     {"Fobra", "EdescricaoRevisao",
      "Descrição da revisão na tabela de revisões, até 80 caracteres; vazia: \"Emissão inicial\" na revisão 0 "
      "e \"Revisão N\" nas outras."},
