@@ -1,8 +1,8 @@
 // Verificação complementar pela NBR 6118:2014: ductilidade, armadura mínima, flexão com a
 // armadura adotada, cortante sem armadura transversal, abertura de fissuras na combinação
-// frequente, durabilidade, fadiga das telas sob o tráfego, ancoragem das telas e o efeito da
-// carga distribuída da NBR 7188 em volta do veículo. Lê os resultados do dimensionamento e
-// não muda nada deles.
+// frequente, durabilidade, fadiga das telas sob o tráfego, ancoragem das telas e das barras da
+// quina e o efeito da carga distribuída da NBR 7188 em volta do veículo. Lê os resultados do
+// dimensionamento e não muda nada deles.
 #include "calculo/VerificacaoNormativa.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "calculo/Analise.h"
+#include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
 
@@ -612,32 +613,114 @@ void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
         }
 }
 
-// Ancoragem das telas que se cruzam na quina: a tela externa da parede segue na base e a da
-// base sobe na parede até 30 cm − c' além da seção junto à quina onde a sua área conta
-// inteira (c' = c + 0,5 cm, os comprimentos do levantamento das telas), contra lb,nec =
-// lb·As,calc/As,ef ≥ lb,mín com As,calc/As,ef = 1, η2 = 1 (boa aderência) e η1 da superfície
-// do fio.
+// Ancoragem das telas e das barras da quina: o comprimento que cada uma corre além da seção
+// onde a sua área conta inteira, contra lb,nec = α·lb·As,calc/As,ef ≥ lb,mín, com α = 1
+// (pontas retas), As,calc/As,ef = 1 e lb,mín = máx(0,3·lb; 10·φ; 100 mm). A forma é a do
+// desenho e o comprimento o do levantamento (nominal: as pernas no eixo, a c' = c + 0,5 cm das
+// faces), em cm, com x da face externa da parede e y do fundo da base. Numa seção a barra
+// precisa de lb dos dois lados: vale a ponta mais desfavorável.
+//
+// A aderência é a da peça concretada em pé, de uma vez (a base embaixo, como no desenho):
+// trechos com mais de 45° sobre a horizontal estão em boa aderência; os outros, numa peça com
+// menos de 60 cm de altura, até 30 cm acima do fundo, e numa mais alta, a 30 cm ou mais abaixo
+// do topo; fora disso, má aderência (η2 = 0,7). As telas seguem η1 da superfície do fio (CA-60);
+// as barras são nervuradas (η1 = 2,25), de CA-50.
 void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
-    const double disponivel = 30.0 - (pr_.c * 100.0 + 0.5); // cm
-    struct TAncorada {
-        const TListaTela TEscolhas::*lista;
-        int secao;
-        const char* nome;
+    const TGeometriaCm& g = pr_.projeto.secao;
+    const double cl = pr_.c * 100.0 + 0.5;
+    const double H = g.hl + g.hb, W = 2 * g.hp + g.bl;
+    // As seções junto à quina no modelo: a da parede (an2) e a da base (an4).
+    const double y2 = m_.yNo[static_cast<size_t>(m_.an2)], x4 = m_.xNo[static_cast<size_t>(m_.an4)];
+    auto boaAltura = [&](double y) { return H < 60.0 ? y <= 30.0 : H - y >= 30.0; };
+    auto lbNec = [&](double fi, double fyd, double eta1, bool boa) {
+        const double lb = ComprimentoAncoragemBasico(pr_.concreto, fi, fyd, eta1, boa);
+        return std::max({lb, 0.3 * lb, 10.0 * fi, 100.0}) / 10.0; // cm
     };
-    const TAncorada ancoradas[] = {
-        {&TEscolhas::CTelFE, 4, "Tela externa da parede (FE) além da base junto à quina (an4)"},
-        {&TEscolhas::CTelBE, 2, "Tela externa da base (BE) além da parede junto à quina (an2)"},
+    // Um trecho da seção até uma ponta: o comprimento disponível, a aderência e o que o diz.
+    struct TTrecho {
+        double comprimento;
+        bool boa;
+        std::string texto;
     };
-    for (const TAncorada& a : ancoradas) {
-        if (!Quer(a.secao, ladoExterno)) continue;
-        const int i = (e_.*a.lista).selecionado;
-        if (i < 0 || i >= static_cast<int>(catalogoTelas.size())) continue;
-        const double fi = catalogoTelas[static_cast<size_t>(i)].diametroLongMm;
-        const double lb = ComprimentoAncoragemBasico(pr_.concreto, fi, pr_.fyd60, pr_.eta1Tela, true);
-        const double lbMin = std::max({0.3 * lb, 10.0 * fi, 100.0});
-        const double lbNec = std::max(lb, lbMin) / 10.0; // cm
-        r.push_back(Linha("ancoragem", std::string(a.nome) + ", φ " + FormatarNumero(fi, 1) + " mm", lbNec,
-                          disponivel, "9.4.2.4, 9.4.2.5", "cm", a.secao, ladoExterno));
+    // A linha da ponta mais desfavorável entre os trechos.
+    auto linha = [&](const std::string& nome, double fi, double fyd, double eta1,
+                     const std::vector<TTrecho>& trechos, int secao, int lado) {
+        if (!Quer(secao, lado) || trechos.empty()) return;
+        size_t pior = 0;
+        double piorRazao = -1, piorNec = 0, piorDisp = 0;
+        for (size_t k = 0; k < trechos.size(); ++k) {
+            const double nec = lbNec(fi, fyd, eta1, trechos[k].boa);
+            const double disp = std::max(trechos[k].comprimento, 0.0);
+            const double razao = disp > 0 ? nec / disp : std::numeric_limits<double>::infinity();
+            if (razao > piorRazao) pior = k, piorRazao = razao, piorNec = nec, piorDisp = disp;
+        }
+        const TTrecho& t = trechos[pior];
+        r.push_back(Linha("ancoragem",
+                          nome + " φ " + FormatarNumero(fi, 1) + " mm" + t.texto +
+                              (t.boa ? ", boa aderência" : ", má aderência") + " (peça concretada em pé)",
+                          piorNec, piorDisp, "9.4.2.4, 9.4.2.5", "cm", secao, lado));
+    };
+    auto diametroTela = [&](const TListaTela& lista) {
+        const int i = lista.selecionado;
+        return i < 0 || i >= static_cast<int>(catalogoTelas.size())
+                   ? 0.0
+                   : catalogoTelas[static_cast<size_t>(i)].diametroLongMm;
+    };
+
+    // As telas externas: a da parede desce a face e segue sob a base; a da base sobe nas
+    // paredes. A outra ponta fica longe (o topo da parede, a outra parede).
+    const TComprimentosTelas ct = ComprimentosTelas(pr_.projeto);
+    if (const double fi = diametroTela(e_.CTelFE); fi > 0) {
+        const double ponta = cl + (ct.FE - (H - 2 * cl));
+        linha("Tela externa da parede (FE) além da base junto à quina (an4),", fi, pr_.fyd60, pr_.eta1Tela,
+              {{ponta - x4, boaAltura(cl), ""}}, 4, ladoExterno);
+    }
+    if (const double fi = diametroTela(e_.CTelBE); fi > 0) {
+        const double ponta = cl + (ct.BE - (W - 2 * cl)) / 2;
+        linha("Tela externa da base (BE) além da parede junto à quina (an2),", fi, pr_.fyd60, pr_.eta1Tela,
+              {{ponta - y2, true, ""}}, 2, ladoExterno);
+    }
+
+    // As barras em L da quina externa: a perna da parede com o comprimento de ancoragem
+    // do levantamento, a da base com o resto. A área conta inteira na parede e na base junto
+    // à quina; entre elas, na quina, as pontas ficam mais longe.
+    if (const auto b = LerOpcaoBarras(e_.barras(grupoQE).textoEscolhido()); b && b->quantidade > 0) {
+        const double C = b->comprimentoCm;
+        const double v = std::min(C, g.hb + g.mv + 30.0 - cl), base = C - v;
+        const double naParede = cl + v - y2, naBase = cl + base - x4; // das seções às pontas
+        linha("Quina (an3), face externa, barras", b->diametroMm, pr_.fyd50, 2.25,
+              {{naParede, true, ": perna na parede além da parede junto à quina"},
+               {C - naParede, boaAltura(cl), ": da parede junto à quina à ponta na base"},
+               {naBase, boaAltura(cl), ": perna na base além da base junto à quina"},
+               {C - naBase, boaAltura(cl), ": da base junto à quina à ponta na parede"}},
+              3, ladoExterno);
+    }
+
+    // As barras da mísula: paralelas à face da mísula, a c' dela, com as pernas iguais nas
+    // faces internas da parede e da base. A área conta inteira só na quina, na seção do canto
+    // externo ao meio da face da mísula.
+    if (const auto b = LerOpcaoBarras(e_.barras(grupoQI).textoEscolhido()); b && b->quantidade > 0) {
+        const double C = b->comprimentoCm;
+        const bool misula = g.comMisula();
+        const double L = misula ? std::hypot(g.mh, g.mv) : 0.0;
+        const double ux = misula ? g.mh / L : 1 / std::sqrt(2.0),
+                     uy = misula ? -g.mv / L : -1 / std::sqrt(2.0);
+        const double Ax = g.hp, Ay = misula ? g.hb + g.mv : g.hb;
+        const double ox = Ax + uy * cl, oy = Ay - ux * cl; // a c' da face, para dentro do concreto
+        const double t1 = (g.hp - cl - ox) / ux, t2 = (g.hb - cl - oy) / uy; // nas faces internas
+        const double Py = oy + uy * t1, Qy = oy + uy * t2;
+        const double perna = std::max(0.0, (C - (t2 - t1)) / 2);
+        // O cruzamento com a seção da quina (do canto externo ao meio da face da mísula).
+        const double Mx = misula ? g.hp + g.mh / 2 : g.hp, My = misula ? g.hb + g.mv / 2 : g.hb;
+        const double sX = std::clamp((ox * My - Mx * oy) / (Mx * uy - ux * My), t1, t2);
+        const double Xy = oy + uy * sX;
+        const bool ingreme = misula && g.mv > g.mh; // a face da mísula com mais de 45°
+        linha(std::string("Quina (an3), face interna, barras ") + (misula ? "da mísula" : "do canto"),
+              b->diametroMm, pr_.fyd50, 2.25,
+              {{perna + (sX - t1), ingreme || boaAltura(Py), ": da seção da quina à ponta na parede"},
+               {perna + (t2 - sX), boaAltura(Qy) && (ingreme || boaAltura(Xy)),
+                ": da seção da quina à ponta na base"}},
+              3, ladoInterno);
     }
 }
 

@@ -311,7 +311,8 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
         // x/d acima de 0,45 na base junto à quina (domínio 4, aceito pelo programa); CAA I aceita C20.
         {"ductilidade",
          {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "15", false, false, "nervurado", "I"},
-         {"ductilidade[40]", "flexao[50]"}},
+         // Com fck 20 as barras da quina externa (φ 8) pedem lb,nec = 34,97 cm > 30 cm.
+         {"ductilidade[40]", "flexao[50]", "ancoragem[30]"}},
         // fck 20: 3,5·t·fcd/fyd dá 1,44 cm²/m para 15 cm; a norma pede 0,15 % (2,25 cm²/m) nas
         // faces só com tela (e 0,15 % da seção da quina, 21,21 cm).
         {"armaduraMinima",
@@ -335,7 +336,7 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
          {"R30", "2,00", "2,50", "18", "40,00", "20,00", "2,00", "15", false, false, "nervurado", "II",
           "0,00"},
          {"veiculo[50]"}},
-        // Fios entalhados (η1 = 1,4): lb = 5/4·521,7/2,03 = 32,2 cm > 26,5 cm (φ 5 mm, fck 30).
+        // Fios entalhados (η1 = 1,4): lb = 5/4·521,7/2,03 = 32,2 cm > 30 cm (φ 5 mm, fck 30).
         {"ancoragem",
          {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00", "15", false, false, "entalhado"},
          {"ancoragem[20]", "ancoragem[40]"}},
@@ -427,14 +428,14 @@ TEST(NormaProjetos, PadraoSoAAncoragem) {
         ++porItem[l.item];
     // Cinco seções com a face externa tracionada (a quina incluída) em ductilidade, mínima,
     // flexão e fissuração; as três verificações de cortante de dois casos; três de
-    // durabilidade; duas telas ancoradas.
+    // durabilidade; duas telas ancoradas e as barras da mísula (sem barras na quina externa).
     EXPECT_EQ(porItem, (std::map<std::string, int>{{"ductilidade", 5},
                                                    {"armaduraMinima", 5},
                                                    {"flexao", 5},
                                                    {"cortante", 3},
                                                    {"fissuracao", 5},
                                                    {"durabilidade", 3},
-                                                   {"ancoragem", 2}}));
+                                                   {"ancoragem", 3}}));
     // Os critérios usados vêm com o resultado.
     EXPECT_EQ(v.psi1Carga, 0.5);
     EXPECT_EQ(v.eta1Tela, 1.4);
@@ -493,6 +494,81 @@ TEST(NormaProjetos, SoLeitura) {
         if (!v.executada) {
             EXPECT_TRUE(v.linhas.empty());
             EXPECT_EQ(TextoStatusNorma(v), "");
+        }
+    }
+}
+
+// Ancoragem das barras da quina (nervuradas, CA-50: η1 = 2,25, fyd = 500/1,15 = 434,78 MPa; boa
+// aderência, η2 = η3 = 1), mísulas de 15, c = 3 cm (c' = 3,5 cm), paredes e base de 15 cm.
+// fck 30: fctd = 0,7·0,3·30^(2/3)/1,4 = 1,4482 MPa, fbd = 2,25·1,4482 = 3,2585 MPa.
+//   φ 8 (quina externa): lb = 8/4·434,78/3,2585 = 266,9 mm; lb,mín = máx(0,3·lb; 80; 100) =
+//   100 mm, lb,nec = 26,69 cm. A perna da parede tem 15 + 15 + 30 − 3,5 = 56,5 cm a partir de
+//   y = 3,5 cm: a ponta fica em y = 60 cm, 30,0 cm acima da parede junto à quina (y = 30): atende.
+//   φ 6,3 (mísula): lb = 6,3/4·434,78/3,2585 = 210,2 mm, 21,02 cm; a barra tem 84 cm
+//   (21,21 + 2·1,4142·11,5 + 30), simétrica: 42,0 cm da seção da quina a cada ponta.
+// fck 20: fctd = 0,7·0,3·20^(2/3)/1,4 = 1,1052 MPa, fbd = 2,4867 MPa, lb(φ 8) = 349,7 mm:
+//   34,97 cm > 30,0 cm, não atende.
+// Sem barras na quina (área zero), nenhuma linha delas.
+TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
+    struct Caso {
+        const char* nome;
+        TCasoProjeto projeto;
+        double qe, qi; // lb,nec (cm); 0: sem a linha
+        bool qeAtende;
+    };
+    const Caso casos[] = {
+        {"fck 30", {"DIS", "3,00", "2,00", "15", "30,00", "50,00", "1,00"}, 26.69, 21.02, true},
+        {"fck 20",
+         {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "15", false, false, "nervurado", "I"},
+         34.97,
+         27.54,
+         false},
+        {"sem barras na quina externa",
+         {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00"},
+         0,
+         21.02,
+         true},
+        {"sem barras na quina",
+         {"NAO", "1,50", "1,00", "15", "30,00", "20,00", "1,00", "0", false, true},
+         0,
+         0,
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste::Execucao e(Montar(c.projeto));
+        ASSERT_TRUE(e.calculo.sucesso);
+        const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+        ASSERT_TRUE(v.executada);
+        const TLinhaNorma *qe = nullptr, *qi = nullptr;
+        int telas = 0;
+        for (const TLinhaNorma& l : v.linhas) {
+            if (l.item != "ancoragem") continue;
+            EXPECT_EQ(l.itemNorma, "9.4.2.4, 9.4.2.5");
+            EXPECT_EQ(l.unidade, "cm");
+            if (l.secao == 3 && l.lado == 0)
+                qe = &l;
+            else if (l.secao == 3 && l.lado == 1)
+                qi = &l;
+            else
+                ++telas;
+        }
+        EXPECT_EQ(telas, 2);
+        EXPECT_EQ(qe != nullptr, c.qe > 0);
+        EXPECT_EQ(qi != nullptr, c.qi > 0);
+        if (qe) {
+            EXPECT_NEAR(qe->solicitante, c.qe, 0.005);
+            EXPECT_NEAR(qe->resistente, 30.0, 1e-9);
+            EXPECT_EQ(qe->atende, c.qeAtende);
+            EXPECT_EQ(qe->local, "Quina (an3), face externa, barras φ 8,0 mm: perna na parede além da parede "
+                                 "junto à quina, boa aderência (peça concretada em pé)");
+        }
+        if (qi) {
+            EXPECT_NEAR(qi->solicitante, c.qi, 0.005);
+            EXPECT_NEAR(qi->resistente, 42.0, 1e-9);
+            EXPECT_TRUE(qi->atende);
+            EXPECT_EQ(qi->local, "Quina (an3), face interna, barras da mísula φ 6,3 mm: da seção da quina à "
+                                 "ponta na parede, boa aderência (peça concretada em pé)");
         }
     }
 }
