@@ -14,8 +14,6 @@ int ContarElementos(double L, int compMaxElemento) {
     return Arredondar(r - t, 4) == 0 ? static_cast<int>(t) : static_cast<int>(t) + 1;
 }
 
-namespace {
-
 void MontarContorno(TModelo& m, const TGeometriaCm& s) {
     const double largura = 2 * s.hp + s.bl, altura = s.hb + s.hl;
     // Sem vetores temporários: dez vértices com mísula, oito sem.
@@ -52,6 +50,8 @@ void MontarContorno(TModelo& m, const TGeometriaCm& s) {
         m.yContorno[k + 1] = v[k].second;
     }
 }
+
+namespace {
 
 // Os pontos-chave em `pc`; devolve quantos são (oito com mísula, quatro sem).
 using TPontosChave = std::array<std::pair<double, double>, 8>;

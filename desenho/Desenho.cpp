@@ -514,6 +514,8 @@ TTamanhosEsforcos TamanhosDe(const TDesenhosEsforcos& d) {
     return t;
 }
 
+} // namespace
+
 // Largura estimada de um texto de uma linha no corpo dado (DejaVu Sans: cerca de 0,6 do
 // corpo por caractere); o desenho não conhece as métricas da fonte.
 int LarguraEstimada(const std::string& texto, int tamanho) {
@@ -522,8 +524,6 @@ int LarguraEstimada(const std::string& texto, int tamanho) {
         if ((c & 0xC0) != 0x80) ++caracteres;
     return static_cast<int>(std::ceil(caracteres * tamanho * 0.62));
 }
-
-} // namespace
 
 void AdicionarEsforcos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
                        const std::vector<int>& casos, double escalaPixels) {

@@ -76,6 +76,10 @@ struct TDesenho {
     void Preencher(TPonto a, TPonto b, TCor cor);
 };
 
+// Largura estimada, em pixels, de um texto de uma linha no corpo dado: os desenhos não
+// conhecem as métricas da fonte.
+int LarguraEstimada(const std::string& texto, int tamanho = tamanhoTextoDesenho);
+
 // nearest(v): arredonda ao pixel mais próximo (metade para longe do zero).
 int Pixel(double v);
 

@@ -9,9 +9,11 @@
 
 #include "calculo/Numero.h"
 #include "calculo/Validacao.h"
+#include "desenho/EsbocoSecao.h"
 #include "relatorio/LeituraArquivo.h"
 #include "telas/Campos.h"
 #include "telas/Filtros.h"
+#include "telas/VistaEsboco.h"
 
 namespace tervo {
 
@@ -57,7 +59,8 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
     : DialogoEntrada(ctx.projeto, ctx.interacao, pai), ctx_(ctx) {
     setObjectName(QStringLiteral("Fgeometria"));
     setWindowTitle(QStringLiteral("Geometria"));
-    setFixedSize(616, 387);
+    // A faixa da direita (x de 616 em diante) é a do esboço com as cotas.
+    setFixedSize(984, 387);
 
     auto* gDim = new QGroupBox(QStringLiteral("Dimensões da seção transversal"), this);
     gDim->setGeometry(8, 8, 344, 190);
@@ -91,6 +94,14 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
 
     Image1 = CriarGrupoFigura(this, QStringLiteral("Figura da seção transversal"), QRect(360, 8, 248, 334));
 
+    // Ao lado da figura, o esboço da seção digitada, com as cotas e os textos dos campos.
+    auto* gEsboco = new QGroupBox(QStringLiteral("Esboço com as medidas digitadas"), this);
+    gEsboco->setGeometry(616, 8, 360, 334);
+    Esboco = Criar<TVistaEsboco>(gEsboco, "Esboco", QRect(8, 20, 344, 268));
+    Lesboco = Criar<QLabel>(gEsboco, "Lesboco", QRect(8, 290, 344, 38));
+    Lesboco->setWordWrap(true);
+    Lesboco->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     auto* confirma = CriarBotaoConfirma(this);
     confirma->setGeometry(200, 352, 100, 27);
     auto* cancela = CriarBotaoCancela(this);
@@ -100,6 +111,9 @@ TFgeometria::TFgeometria(TContexto& ctx, QWidget* pai)
     connect(secaoVariavel_, &QRadioButton::clicked, this, &TFgeometria::EscolherSecaoVariavel);
     for (QRadioButton* r : {comprimento100_, comprimento150_, comprimentoUsuario_})
         connect(r, &QRadioButton::clicked, this, &TFgeometria::EscolherComprimento);
+    // Cada tecla refaz só o esboço (algumas dezenas de primitivas); o projeto espera o Confirma.
+    for (QLineEdit* e : {Ebl, Ehl, Emh, Eep, Emv, Eeb})
+        connect(e, &QLineEdit::textChanged, this, &TFgeometria::AtualizarEsboco);
 
     CarregarCampos(ctx.projeto);
 }
@@ -127,6 +141,31 @@ void TFgeometria::AjustarSecao() {
     Lmh->setText(variavel ? rotuloMisulaVariavel : rotuloMisulaConstante);
     Lep->setText(variavel ? rotuloEspessuraVariavel : rotuloEspessuraConstante);
     CarregarFigura();
+    AtualizarEsboco();
+}
+
+void TFgeometria::AtualizarEsboco() {
+    TProjeto p = ProjetoDosCampos();
+    // O comprimento da peça não aparece no corte: um l ainda por digitar não apaga o esboço.
+    p.comprimentoOpcao = TComprimento::m100;
+    TValidacao v = ValidarGeometria(p);
+    if (v.ok) v = ValidarCobrimento(p, TCampoEntrada::h);
+    const TCores& cores = ctx_.cfg.cores;
+    TGeometriaCm secao;
+    if (v.ok && CalcularGeometriaCm(p, secao)) {
+        Esboco->Mostrar(DesenharEsbocoSecao(secao, CotasEsboco(p), cores, Esboco->width(), Esboco->height()),
+                        cores[corFundo]);
+        Lesboco->clear();
+        return;
+    }
+    // Nada do que foi digitado muda: o esboço anterior fica esmaecido e a frase diz o que falta,
+    // com a mensagem que o Confirma daria.
+    Esboco->Esmaecer(cores[corFundo]);
+    const QLineEdit* campo = CampoDe(v.campo);
+    const bool semNumero = campo && !LerCampo(Texto(campo));
+    Lesboco->setText(
+        (semNumero ? QStringLiteral("Geometria incompleta: ") : QStringLiteral("Geometria inválida: ")) +
+        Q(v.mensagem).trimmed());
 }
 
 void TFgeometria::AjustarComprimento(bool focar) {
@@ -170,8 +209,7 @@ void TFgeometria::CarregarCampos(const TProjeto& p) {
     AjustarComprimento(false);
 }
 
-bool TFgeometria::Validar() {
-    // As regras são as do núcleo, sobre os textos que o diálogo mostra agora.
+TProjeto TFgeometria::ProjetoDosCampos() const {
     TProjeto p = projeto_;
     p.secaoConstante = secaoConstante_->isChecked();
     p.comprimentoOpcao = comprimento100_->isChecked()   ? TComprimento::m100
@@ -184,19 +222,26 @@ bool TFgeometria::Validar() {
     p.mv = Texto(Emv);
     p.hb = Texto(Eeb);
     p.l = Texto(Elargcan);
+    return p;
+}
+
+QLineEdit* TFgeometria::CampoDe(TCampoEntrada campo) const {
+    return campo == TCampoEntrada::hl   ? Ehl
+           : campo == TCampoEntrada::m  ? Emh
+           : campo == TCampoEntrada::h  ? Eep
+           : campo == TCampoEntrada::mv ? Emv
+           : campo == TCampoEntrada::hb ? Eeb
+           : campo == TCampoEntrada::l  ? Elargcan
+                                        : Ebl;
+}
+
+bool TFgeometria::Validar() {
+    // As regras são as do núcleo, sobre os textos que o diálogo mostra agora.
+    TProjeto p = ProjetoDosCampos();
     TValidacao v = ValidarGeometria(p);
     // O cobrimento dos critérios precisa caber na espessura nova.
     if (v.ok) v = ValidarCobrimento(p, TCampoEntrada::h);
-    if (!v.ok) {
-        QLineEdit* foco = v.campo == TCampoEntrada::hl   ? Ehl
-                          : v.campo == TCampoEntrada::m  ? Emh
-                          : v.campo == TCampoEntrada::h  ? Eep
-                          : v.campo == TCampoEntrada::mv ? Emv
-                          : v.campo == TCampoEntrada::hb ? Eeb
-                          : v.campo == TCampoEntrada::l  ? Elargcan
-                                                         : Ebl;
-        return Recusar(Q(v.mensagem), foco);
-    }
+    if (!v.ok) return Recusar(Q(v.mensagem), CampoDe(v.campo));
     // Os centímetros com duas casas que as regras conferiram são os que o modelo recebe.
     CalcularGeometriaCm(p, secaoValidada_);
     blM_ = *LerCampo(p.bl);

@@ -1,6 +1,7 @@
 #pragma once
 // Diálogo "Geometria": dimensões da seção transversal, seção constante ou variável e
 // comprimento longitudinal da peça.
+#include "calculo/Validacao.h"
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
 
@@ -10,6 +11,8 @@ class QRadioButton;
 
 namespace tervo {
 
+class TVistaEsboco;
+
 class TFgeometria : public DialogoEntrada {
     Q_OBJECT
   public:
@@ -17,6 +20,8 @@ class TFgeometria : public DialogoEntrada {
 
     // Figura da seção conforme a opção marcada (scon.bmp ou svar.bmp; sem figura, vazio).
     void CarregarFigura();
+    // Refaz o esboço com as cotas a partir do que os campos mostram agora; o projeto não muda.
+    void AtualizarEsboco();
 
   protected:
     void CarregarCampos(const TProjeto& p) override;
@@ -33,12 +38,17 @@ class TFgeometria : public DialogoEntrada {
     void AjustarSecao();
     void AjustarComprimento(bool focar);
     bool PodeFocar() const;
+    // O projeto com os textos e opções que o diálogo mostra agora.
+    TProjeto ProjetoDosCampos() const;
+    QLineEdit* CampoDe(TCampoEntrada campo) const;
 
     TContexto& ctx_;
     QLineEdit *Ebl, *Ehl, *Emh, *Eep, *Emv, *Eeb, *Elargcan;
     QLabel *Lbl, *Lhl, *Lmh, *Lep, *Lmv, *Leb, *Llargcan;
     QRadioButton *secaoConstante_, *secaoVariavel_, *comprimento100_, *comprimento150_, *comprimentoUsuario_;
     QLabel* Image1;
+    TVistaEsboco* Esboco;
+    QLabel* Lesboco;
 
     // Valores da última validação aprovada (cm e m), usados na gravação.
     TGeometriaCm secaoValidada_;

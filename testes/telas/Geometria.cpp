@@ -1,15 +1,17 @@
 // Diálogo de geometria: validação na ordem com o campo focado, normalização, regra de
-// nova malha, filtros de teclas e figuras.
+// nova malha, filtros de teclas, figuras e o esboço com as cotas enquanto se digita.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "calculo/Malha.h"
 #include "comum/AmbientePrincipal.h"
 #include "telas/TFgeometria.h"
+#include "telas/VistaEsboco.h"
 
 using namespace tervo;
 
@@ -39,6 +41,13 @@ class Geometria : public QObject {
             e->clear();
             QTest::keyClicks(e, partes[1]);
         }
+    }
+
+    QStringList textosDoEsboco() const {
+        QStringList t;
+        for (const TPrimitiva& p : dlg->findChild<TVistaEsboco*>("Esboco")->desenho().primitivas)
+            if (p.tipo == TTipoPrimitiva::texto) t << QString::fromStdString(p.texto);
+        return t;
     }
 
   private slots:
@@ -298,6 +307,64 @@ class Geometria : public QObject {
         abrir();
         radio("Radio2")->click();
         QVERIFY(dlg->findChild<QLabel*>("Image1")->pixmap().isNull());
+    }
+
+    // Cada tecla refaz o esboço com o texto do campo; um valor ilegível ou uma seção impossível
+    // deixam o último esboço esmaecido e a frase do que falta, sem tocar no que foi digitado.
+    // Nada chega ao projeto nem à pilha de desfazer antes do Confirma, e Enter ainda confirma.
+    void esbocoAcompanhaODigitado() {
+        abrir();
+        auto* esboco = dlg->findChild<TVistaEsboco*>("Esboco");
+        auto* frase = dlg->findChild<QLabel*>("Lesboco");
+        QVERIFY(esboco && frase);
+        QUndoStack* pilha = amb->principal->pilhaDesfazer();
+        const TProjeto antes = amb->ctx.projeto;
+        const int passos = pilha->count();
+        QCOMPARE(textosDoEsboco(),
+                 QStringList({"bl = 3,00 m", "h = 15 cm", "hl = 2,00 m", "h = 15 cm", "m = 15 cm"}));
+        const std::vector<TPonto> contornoPadrao = esboco->desenho().primitivas.front().pontos;
+
+        preencher("Ebl=2,4;Radio2;Emv=10;Eeb=25");
+        QCOMPARE(textosDoEsboco(), QStringList({"bl = 2,4 m", "hp = 15 cm", "hl = 2,00 m", "hb = 25 cm",
+                                                "mh = 15 cm", "mv = 10 cm"}));
+        QVERIFY(esboco->desenho().primitivas.front().pontos != contornoPadrao);
+        QVERIFY(!esboco->esmaecido());
+        QVERIFY(frase->text().isEmpty());
+
+        const QStringList valido = textosDoEsboco();
+        const struct {
+            const char* roteiro;
+            const char* digitado;
+            QString frase;
+        } recusas[] = {
+            {"Ebl=,", ",", "Geometria incompleta: Entre com um valor para a Largura Livre."},
+            {"Ebl=0,2", "0,2",
+             "Geometria inválida: A Largura livre deverá ser maior do que duas vezes a Mísula horizontal."},
+            {"Ebl=2,4;Eep=14", "2,4",
+             "Geometria inválida: A espessura da parede deverá ser maior ou igual a 15 cm."},
+        };
+        for (const auto& r : recusas) {
+            preencher(r.roteiro);
+            QVERIFY2(esboco->esmaecido(), r.roteiro);
+            QCOMPARE(textosDoEsboco(), valido);
+            QCOMPARE(frase->text(), r.frase);
+            QCOMPARE(campo("Ebl")->text(), QString(r.digitado));
+        }
+        QVERIFY(amb->ctx.projeto == antes);
+        QCOMPARE(pilha->count(), passos);
+
+        cancelar();
+        QVERIFY(amb->ctx.projeto == antes);
+        QCOMPARE(pilha->count(), passos);
+        abrir();
+        QVERIFY(!esboco->esmaecido());
+        QCOMPARE(textosDoEsboco().first(), QString("bl = 3,00 m"));
+
+        preencher("Ebl=2,4");
+        QTest::keyClick(campo("Ebl"), Qt::Key_Return);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(amb->ctx.projeto.bl, std::string("2,40"));
+        QCOMPARE(pilha->count(), passos + 1);
     }
 
     void filtrosDeTeclas_data() {
