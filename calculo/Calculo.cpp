@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calculo/Analise.h"
+#include "calculo/BuscaNorma.h"
 #include "calculo/Dimensionador.h"
 #include "calculo/MemoriaTrabalho.h"
 #include "calculo/Numero.h"
@@ -36,37 +37,28 @@ const std::vector<std::string>& MensagensDasEtapas() {
     return etapas;
 }
 
+std::string TextoEtapa(TEtapaCalculo etapa) {
+    if (etapa == TEtapaCalculo::norma) return textoEtapaNorma;
+    if (etapa == TEtapaCalculo::nenhuma) return {};
+    return MensagensDasEtapas()[static_cast<size_t>(etapa)];
+}
+
 namespace {
 constexpr int pausaMensagem = 500;
-
-// Posições em MensagensDasEtapas().
-enum Etapa : int {
-    etapaAlocando,
-    etapaGeometria,
-    etapaPropriedades,
-    etapaInfluencias,
-    etapaCargaNodal,
-    etapaRigidez,
-    etapaContorno,
-    etapaSistema,
-    etapaEsforcos,
-    etapaIteracao,
-    etapaAreaMinima,
-    etapaDimensionando,
-    etapaAreaMinimaEspessura,
-    etapaBarras,
-    etapaCortante,
-    etapaFissuracao,
-};
 
 int MetadeParaCima(int d) {
     return d % 2 == 0 ? d / 2 : (d + 1) / 2;
 }
 } // namespace
 
-void TCalculo::PassoMensagem(ProgressoRegistrado& p, int etapa) {
-    p.mensagem(MensagensDasEtapas()[static_cast<size_t>(etapa)]);
+void TCalculo::PassoMensagem(ProgressoRegistrado& p, TEtapaCalculo etapa) {
+    emCurso_ = etapa;
+    p.etapa(MensagensDasEtapas()[static_cast<size_t>(etapa)]);
     p.pausar(pausaMensagem);
+}
+
+void TCalculo::Parou(TEtapaCalculo etapa) {
+    if (modelo_.processamentoInterrompido && parada == TEtapaCalculo::nenhuma) parada = etapa;
 }
 
 void TCalculo::CalcularSecoesDimensionamento(TModelo& m) {
@@ -107,6 +99,7 @@ void TCalculo::VerificarInstabilidade(ProgressoRegistrado& p) {
 }
 
 bool TCalculo::Executar(bool mostrarProgresso) {
+    using E = TEtapaCalculo;
     TModelo& m = modelo_;
     ProgressoRegistrado p(progresso_);
     // As mensagens de etapa e a de uma parada, sem realocar a lista no meio.
@@ -115,6 +108,8 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     TDimensionador d(projeto_, m, dim_, escolhas_, p);
 
     m.processamentoInterrompido = false;
+    parada = E::nenhuma;
+    emCurso_ = E::alocando;
     // Os registros das etapas valem só para esta execução.
     dim_.flexao.clear();
     dim_.cortante.clear();
@@ -126,62 +121,68 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     }
 
     a.DecodificarSobrecarga();
-    PassoMensagem(p, etapaAlocando);
+    PassoMensagem(p, E::alocando);
     a.AlocarModelo();
-    PassoMensagem(p, etapaGeometria);
+    PassoMensagem(p, E::geometria);
     a.CalcularGeometriaElementos();
-    PassoMensagem(p, etapaPropriedades);
+    PassoMensagem(p, E::propriedades);
     a.CalcularPropriedades();
-    PassoMensagem(p, etapaInfluencias);
+    PassoMensagem(p, E::influencias);
     a.CalcularInfluencias();
-    PassoMensagem(p, etapaCargaNodal);
+    PassoMensagem(p, E::cargaNodal);
     a.VerificarDados();
     if (!a.falha.empty()) {
         p.mensagem(a.falha);
         m.processamentoInterrompido = true;
+        Parou(E::cargaNodal);
     } else {
         a.MontarCargaNodal();
     }
 
-    PassoMensagem(p, etapaRigidez);
-    PassoMensagem(p, etapaContorno);
-    PassoMensagem(p, etapaSistema);
-    PassoMensagem(p, etapaEsforcos);
-    PassoMensagem(p, etapaIteracao);
+    // A rigidez, os apoios, a solução, os esforços e a retirada das molas tracionadas são uma
+    // só solução por caso (TAnalise::ResolverCasos), anunciada inteira antes dela, como
+    // sempre; a falha numérica dela é da solução do sistema, e a instabilidade, das molas.
+    PassoMensagem(p, E::rigidez);
+    PassoMensagem(p, E::contorno);
+    PassoMensagem(p, E::sistema);
+    PassoMensagem(p, E::esforcos);
+    PassoMensagem(p, E::iteracao);
 
-    if (!m.processamentoInterrompido && ResolverCasos(p)) VerificarInstabilidade(p);
+    if (!m.processamentoInterrompido) {
+        if (ResolverCasos(p)) {
+            VerificarInstabilidade(p);
+            Parou(E::iteracao);
+        } else {
+            Parou(E::sistema);
+        }
+    }
 
     CalcularSecoesDimensionamento(m);
 
     if (!m.processamentoInterrompido) {
-        PassoMensagem(p, etapaAreaMinima);
+        PassoMensagem(p, E::areaMinima);
         d.CalcularAreaMinima();
+        Parou(E::areaMinima);
     }
     if (mostrarProgresso) {
+        // Cada etapa roda só se as anteriores passaram, e é ela que fica como a que parou.
+        const auto etapa = [&](E e, void (TDimensionador::*passo)()) {
+            if (m.processamentoInterrompido) return;
+            PassoMensagem(p, e);
+            (d.*passo)();
+            Parou(e);
+        };
+        etapa(E::dimensionando, &TDimensionador::DimensionarFlexao);
+        etapa(E::areaMinimaEspessura, &TDimensionador::VerificarAreaMinima);
+        etapa(E::barras, &TDimensionador::EscolherBarras);
+        etapa(E::cortante, &TDimensionador::VerificarCortante);
+        etapa(E::fissuracao, &TDimensionador::VerificarFissuracao);
         if (!m.processamentoInterrompido) {
-            PassoMensagem(p, etapaDimensionando);
-            d.DimensionarFlexao();
-        }
-        if (!m.processamentoInterrompido) {
-            PassoMensagem(p, etapaAreaMinimaEspessura);
-            d.VerificarAreaMinima();
-        }
-        if (!m.processamentoInterrompido) {
-            PassoMensagem(p, etapaBarras);
-            d.EscolherBarras();
-        }
-        if (!m.processamentoInterrompido) {
-            PassoMensagem(p, etapaCortante);
-            d.VerificarCortante();
-        }
-        if (!m.processamentoInterrompido) {
-            PassoMensagem(p, etapaFissuracao);
-            d.VerificarFissuracao();
-        }
-        if (!m.processamentoInterrompido) {
+            // A segunda parte da fissuração (as barras), sem mensagem própria.
             p.atualizar();
             p.pausar(pausaMensagem);
             d.VerificarFissuracaoBarras();
+            Parou(E::fissuracao);
         }
     }
 

@@ -19,17 +19,53 @@ extern const char* const textoInicializando; // "***** INICIALIZANDO CÁLCULOS *
 // qualquer outra mensagem do cálculo é o motivo de uma parada.
 const std::vector<std::string>& MensagensDasEtapas();
 
-// Registra as mensagens enquanto repassa tudo a outro Progresso.
+// As etapas do cálculo, na ordem em que rodam: as de MensagensDasEtapas(), uma a uma, e a
+// busca das armaduras do modo da NBR 6118 (textoEtapaNorma, calculo/BuscaNorma.h). A etapa
+// que para se grava no resultado; `nenhuma`, depois de todas, é a de um cálculo que não
+// parou, de modo que "passou de e" é `parada > e`.
+enum class TEtapaCalculo : int {
+    alocando,
+    geometria,
+    propriedades,
+    influencias,
+    cargaNodal,
+    rigidez,
+    contorno,
+    sistema,
+    esforcos,
+    iteracao,
+    areaMinima,
+    dimensionando,
+    areaMinimaEspessura,
+    barras,
+    cortante,
+    fissuracao,
+    norma,
+    nenhuma,
+};
+
+// A mensagem que anuncia a etapa ("" para `nenhuma`).
+std::string TextoEtapa(TEtapaCalculo etapa);
+
+// Registra as mensagens enquanto repassa tudo a outro Progresso: todas em `mensagens`, na
+// ordem, e as que não anunciam uma etapa (o motivo de uma parada, um aviso) também em
+// `motivos`.
 class ProgressoRegistrado : public Progresso {
   public:
     explicit ProgressoRegistrado(Progresso& destino) : destino_(destino) {}
     void mensagem(std::string_view texto) override {
         mensagens.emplace_back(texto);
+        motivos.emplace_back(texto);
         destino_.mensagem(texto);
+    }
+    void etapa(std::string_view texto) override {
+        mensagens.emplace_back(texto);
+        destino_.etapa(texto);
     }
     void atualizar() override { destino_.atualizar(); }
     void pausar(int ms) override { destino_.pausar(ms); }
     std::vector<std::string> mensagens;
+    std::vector<std::string> motivos;
 
   private:
     Progresso& destino_;
@@ -46,16 +82,23 @@ class TCalculo {
     // mínima). Devolve true no sucesso.
     bool Executar(bool mostrarProgresso);
 
-    // Resultado da última execução.
+    // Resultado da última execução. `parada`: a etapa que parou, gravada por ela (`nenhuma`
+    // no sucesso).
     bool sucesso = false;
+    TEtapaCalculo parada = TEtapaCalculo::nenhuma;
     std::string status;
     std::vector<std::string> mensagens;
 
     // Nós das seções de dimensionamento (também gravados no modelo).
     static void CalcularSecoesDimensionamento(TModelo& modelo);
 
+    // A etapa em curso: a última anunciada (a de uma exceção que escape de uma etapa).
+    TEtapaCalculo EtapaEmCurso() const { return emCurso_; }
+
   private:
-    void PassoMensagem(ProgressoRegistrado& p, int etapa);
+    void PassoMensagem(ProgressoRegistrado& p, TEtapaCalculo etapa);
+    // Grava `etapa` como a que parou, se o modelo acabou de ser interrompido nela.
+    void Parou(TEtapaCalculo etapa);
     bool ResolverCasos(ProgressoRegistrado& p);
     void VerificarInstabilidade(ProgressoRegistrado& p);
 
@@ -64,6 +107,7 @@ class TCalculo {
     TDimensionamento& dim_;
     TEscolhas& escolhas_;
     Progresso& progresso_;
+    TEtapaCalculo emCurso_ = TEtapaCalculo::alocando;
 };
 
 } // namespace tervo

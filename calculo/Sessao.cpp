@@ -1,7 +1,6 @@
 #include "calculo/Sessao.h"
 
 #include <exception>
-#include <set>
 #include <utility>
 
 #include "calculo/BuscaNorma.h"
@@ -12,43 +11,36 @@ namespace tervo {
 
 namespace {
 
-bool EhMensagemDeEtapa(const std::string& m) {
-    static const std::set<std::string> etapas(MensagensDasEtapas().begin(), MensagensDasEtapas().end());
-    return etapas.count(m) > 0 || m == textoEtapaNorma;
-}
-
-// A mensagem de etapa em curso quando o cálculo parou: a última antes do primeiro motivo.
-std::string PassoDaParada(const std::vector<std::string>& mensagens) {
-    std::string passo;
-    for (const std::string& m : mensagens) {
-        if (!EhMensagemDeEtapa(m)) break;
-        passo = m;
-    }
-    return passo;
-}
-
-TResultadoSessao Parada(TDesfecho desfecho, TEtapaSessao etapa, std::vector<std::string> mensagens) {
+// O resultado com as mensagens que o registro separou.
+TResultadoSessao Parada(TDesfecho desfecho, TEtapaSessao etapa, ProgressoRegistrado& registro,
+                        TEtapaCalculo parada = TEtapaCalculo::nenhuma) {
     TResultadoSessao r;
     r.desfecho = desfecho;
     r.etapa = etapa;
-    r.mensagens = std::move(mensagens);
+    r.parada = parada;
+    r.mensagens = std::move(registro.mensagens);
+    r.motivos = std::move(registro.motivos);
+    return r;
+}
+
+// Uma transação recusada: o motivo é a única mensagem.
+TResultadoSessao Recusa(TEtapaSessao etapa, std::string motivo) {
+    TResultadoSessao r;
+    r.desfecho = TDesfecho::recusado;
+    r.etapa = etapa;
+    r.mensagens = {motivo};
+    r.motivos = {std::move(motivo)};
     return r;
 }
 
 } // namespace
 
-std::vector<std::string> TResultadoSessao::Motivos() const {
-    std::vector<std::string> motivos;
-    for (const std::string& m : mensagens)
-        if (!EhMensagemDeEtapa(m)) motivos.push_back(m);
-    return motivos;
-}
-
-TSessao::TSessao(TProjeto p) : projeto(std::move(p)) {
+TSessao::TSessao(TProjeto p) : TEstadoSessao{std::move(p), {}, {}, {}, {}} {
     Remalhar();
 }
 
 void TSessao::Remalhar() {
+    resultadosValidos_ = false;
     DefinirSituacao(TSituacaoArmadura::naoVerificada);
     GerarMalha(modelo, projeto.secao, projeto.compMaxElemento);
 }
@@ -59,9 +51,11 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
     ProgressoRegistrado registro(progresso);
     TCalculo calculo(projeto, modelo, dim, escolhas, registro);
     bool sucesso = false;
+    TEtapaCalculo parada = TEtapaCalculo::nenhuma;
     calculoConcluido_ = false;
     try {
         sucesso = calculo.Executar(modo == TModoCalculo::normal);
+        parada = calculo.parada;
         calculoConcluido_ = true;
     } catch (const std::exception& erro) {
         // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca como
@@ -69,21 +63,25 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
         registro.mensagem(erro.what());
         modelo.processamentoInterrompido = true;
         sucesso = false;
+        parada = calculo.EtapaEmCurso();
     }
     // No modo da NBR 6118, depois das etapas descritas, a busca das armaduras; sem escolha
     // que atenda, o cálculo para como numa etapa descrita, com as linhas que não atendem.
     // Uma etapa descrita que parou na espessura do projeto ainda deixa a busca tentar as
-    // outras espessuras, quando os critérios as permitem.
+    // outras espessuras, quando os critérios as permitem; se nenhuma servir, a parada fica
+    // sendo a daquela etapa.
     if (modo == TModoCalculo::normal && ModoNorma(projeto) && calculoConcluido_ &&
         (sucesso || (!projeto.espessuraMaxima.empty() && !dim.flexao.empty()))) {
-        registro.mensagem(textoEtapaNorma);
+        registro.etapa(textoEtapaNorma);
         registro.pausar(500);
         std::vector<std::string> motivos;
         if (DimensionarPelaNorma(*this, motivos)) {
             sucesso = true;
+            parada = TEtapaCalculo::nenhuma;
             modelo.processamentoInterrompido = false;
         } else {
             modelo.processamentoInterrompido = true;
+            if (sucesso) parada = TEtapaCalculo::norma;
             sucesso = false;
         }
         for (const std::string& m : motivos)
@@ -91,11 +89,31 @@ TResultadoSessao TSessao::Calcular(Progresso& progresso, TModoCalculo modo) {
     }
     DefinirSituacao(sucesso && modo == TModoCalculo::normal ? TSituacaoArmadura::atende
                                                             : TSituacaoArmadura::naoVerificada);
-    if (sucesso) return Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
-    TResultadoSessao r =
-        Parada(TDesfecho::interrompido, TEtapaSessao::calculo, std::move(registro.mensagens));
-    r.passo = PassoDaParada(r.mensagens);
+    TResultadoSessao r = sucesso ? Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, registro)
+                                 : Parada(TDesfecho::interrompido, TEtapaSessao::calculo, registro, parada);
+    resultadosValidos_ = sucesso;
+    Registrar(r, modo == TModoCalculo::normal);
     return r;
+}
+
+void TSessao::Registrar(const TResultadoSessao& r, bool completo) {
+    resultado = r;
+    resultadoCompleto_ = completo;
+    escolhasVerificadas_.reset();
+    if (completo && r.sucesso()) escolhasVerificadas_ = escolhas;
+}
+
+bool TSessao::ResultadoDocumentaArmaduras() const {
+    return resultadoCompleto_ &&
+           (!resultado.sucesso() || (escolhasVerificadas_ && *escolhasVerificadas_ == escolhas));
+}
+
+void TSessao::Novo(const std::vector<TSolo>& solos) {
+    AplicarValoresNovo(projeto, solos);
+    // As escolhas de armadura eram do projeto anterior.
+    escolhas = TEscolhas{};
+    resultadosValidos_ = false;
+    DefinirSituacao(TSituacaoArmadura::naoVerificada);
 }
 
 void TSessao::DefinirSituacao(TSituacaoArmadura situacao, std::vector<std::string> motivo) {
@@ -113,13 +131,19 @@ TResultadoSessao TSessao::Redimensionar(Progresso& progresso) {
     modelo.processamentoInterrompido = false;
     DefinirSituacao(TSituacaoArmadura::naoVerificada);
     // Mínimo e barras rodam mesmo depois de uma flexão que parou: as listas de barras
-    // ficam coerentes com as áreas dos grupos, que a flexão interrompida não mexe.
-    d.DimensionarFlexao();
-    d.VerificarAreaMinima();
-    d.EscolherBarras();
+    // ficam coerentes com as áreas dos grupos, que a flexão interrompida não mexe. A parada
+    // é a da primeira que parou.
+    TEtapaCalculo parada = TEtapaCalculo::nenhuma;
+    const auto etapa = [&](TEtapaCalculo e, void (TDimensionador::*passo)()) {
+        (d.*passo)();
+        if (modelo.processamentoInterrompido && parada == TEtapaCalculo::nenhuma) parada = e;
+    };
+    etapa(TEtapaCalculo::dimensionando, &TDimensionador::DimensionarFlexao);
+    etapa(TEtapaCalculo::areaMinimaEspessura, &TDimensionador::VerificarAreaMinima);
+    etapa(TEtapaCalculo::barras, &TDimensionador::EscolherBarras);
     return modelo.processamentoInterrompido
-               ? Parada(TDesfecho::interrompido, TEtapaSessao::dimensionamento, std::move(registro.mensagens))
-               : Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
+               ? Parada(TDesfecho::interrompido, TEtapaSessao::dimensionamento, registro, parada)
+               : Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, registro);
 }
 
 TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& posicoes,
@@ -134,17 +158,21 @@ TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& p
     if (r.sucesso()) {
         TResultadoSessao d = nova.Redimensionar(progresso);
         r.mensagens.insert(r.mensagens.end(), d.mensagens.begin(), d.mensagens.end());
+        r.motivos.insert(r.motivos.end(), d.motivos.begin(), d.motivos.end());
         if (!d.sucesso()) {
             r.desfecho = d.desfecho;
             r.etapa = d.etapa;
+            r.parada = d.parada;
         } else {
             if (std::string erro = AplicarPosicoesBarras(posicoes, nova.escolhas); !erro.empty())
-                return Parada(TDesfecho::recusado, TEtapaSessao::posicoesBarras, {std::move(erro)});
+                return Recusa(TEtapaSessao::posicoesBarras, std::move(erro));
             TDimensionador(nova.projeto, nova.modelo, nova.dim, nova.escolhas, progresso).AreasExistentes();
             nova.Custo();
         }
     }
     *this = std::move(nova);
+    resultadosValidos_ = r.sucesso();
+    Registrar(r, false);
     return r;
 }
 
@@ -156,43 +184,43 @@ TResultadoSessao TSessao::ReverificarBarras(std::array<int, 7>& barrasAceitas, P
         DefinirSituacao(TSituacaoArmadura::naoVerificada);
         return {};
     }
-    return Parada(TDesfecho::recusado, TEtapaSessao::fissuracao, {std::move(falha)});
+    return Recusa(TEtapaSessao::fissuracao, std::move(falha));
 }
 
 TResultadoSessao TSessao::VerificarArmadura(Progresso& progresso) {
     if (modelo.processamentoInterrompido || !calculoConcluido_)
-        return Parada(TDesfecho::recusado, TEtapaSessao::verificacao,
-                      {"Não há resultados válidos para verificar a armadura."});
+        return Recusa(TEtapaSessao::verificacao, "Não há resultados válidos para verificar a armadura.");
     ProgressoRegistrado registro(progresso);
     TDimensionador d(projeto, modelo, dim, escolhas, registro);
     d.ManterEscolhas(true);
     // As mesmas etapas, na mesma ordem e com as mesmas mensagens do fim do Calcular.
-    const std::vector<std::string>& etapas = MensagensDasEtapas();
-    const std::string& cortante = etapas[etapas.size() - 2];
-    const std::string& fissuracao = etapas[etapas.size() - 1];
     dim.cortante.clear();
     dim.fissuracaoTelas.clear();
     dim.fissuracaoBarras.clear();
-    registro.mensagem(cortante);
+    TEtapaCalculo parada = TEtapaCalculo::nenhuma;
+    registro.etapa(TextoEtapa(TEtapaCalculo::cortante));
     d.VerificarCortante();
+    if (modelo.processamentoInterrompido) parada = TEtapaCalculo::cortante;
     if (!modelo.processamentoInterrompido) {
-        registro.mensagem(fissuracao);
+        registro.etapa(TextoEtapa(TEtapaCalculo::fissuracao));
         d.VerificarFissuracao();
     }
     if (!modelo.processamentoInterrompido) d.VerificarFissuracaoBarras();
+    if (modelo.processamentoInterrompido && parada == TEtapaCalculo::nenhuma)
+        parada = TEtapaCalculo::fissuracao;
     // As áreas existentes voltam a ser as das escolhas, qualquer que seja a etapa que parou.
     d.AreasExistentes();
     const bool atende = !modelo.processamentoInterrompido;
     // Os resultados continuam os da análise: quem parou foi a armadura, não o cálculo.
     modelo.processamentoInterrompido = false;
-    if (atende) {
+    TResultadoSessao r = atende
+                             ? Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, registro)
+                             : Parada(TDesfecho::interrompido, TEtapaSessao::verificacao, registro, parada);
+    if (atende)
         DefinirSituacao(TSituacaoArmadura::atende);
-        return Parada(TDesfecho::sucesso, TEtapaSessao::nenhuma, std::move(registro.mensagens));
-    }
-    TResultadoSessao r =
-        Parada(TDesfecho::interrompido, TEtapaSessao::verificacao, std::move(registro.mensagens));
-    r.passo = PassoDaParada(r.mensagens);
-    DefinirSituacao(TSituacaoArmadura::naoAtende, r.Motivos());
+    else
+        DefinirSituacao(TSituacaoArmadura::naoAtende, r.motivos);
+    Registrar(r, true);
     return r;
 }
 
@@ -202,6 +230,25 @@ TResultadoCusto TSessao::Custo() {
 
 TVerificacaoNormativa TSessao::VerificacaoNormativa() const {
     return VerificarNormaNBR6118(projeto, modelo, dim, escolhas);
+}
+
+TEstadoSessao CalcularCompleto(const TProjeto& projeto) {
+    TSessao sessao(projeto);
+    ProgressoMudo mudo;
+    sessao.Calcular(mudo);
+    return std::move(static_cast<TEstadoSessao&>(sessao));
+}
+
+TEstadoDocumentado EstadoDocumentado(const TSessao& sessao, const std::function<TEstadoSessao()>& calcular) {
+    TEstadoDocumentado d;
+    d.sessao = &sessao;
+    if (sessao.ResultadoDocumentaArmaduras()) return d;
+    TEstadoSessao c = calcular();
+    if (!c.resultado.sucesso() || c.escolhas == sessao.escolhas)
+        d.calculado = std::move(c);
+    else
+        d.verificacoes = false;
+    return d;
 }
 
 } // namespace tervo

@@ -4,6 +4,8 @@
 // catálogo e os testes só chamam estas transações; cada sequência de etapas existe aqui uma
 // vez só.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,29 +52,52 @@ enum class TModoCalculo {
 struct TResultadoSessao {
     TDesfecho desfecho = TDesfecho::sucesso;
     TEtapaSessao etapa = TEtapaSessao::nenhuma;
-    // No cálculo interrompido: a mensagem de etapa em curso quando ele parou ("" quando
-    // parou antes da primeira).
-    std::string passo;
+    // A etapa do cálculo que parou, gravada por ela (`nenhuma` quando nenhuma parou; uma
+    // exceção para na etapa em curso, e a que escapa antes da primeira, na primeira).
+    TEtapaCalculo parada = TEtapaCalculo::nenhuma;
     // As mensagens da transação, na ordem: as de etapa e as que dizem por que parou.
     std::vector<std::string> mensagens;
+    // As mensagens que não anunciam etapa (o motivo da parada, um aviso), na ordem.
+    std::vector<std::string> motivos;
 
     bool sucesso() const { return desfecho == TDesfecho::sucesso; }
     // "***** CÁLCULOS FINALIZADOS COM SUCESSO *****" ou "***** PROCESSAMENTO INTERROMPIDO *****".
     const char* status() const { return sucesso() ? textoSucesso : textoInterrompido; }
-    // As mensagens que não são de etapa: o motivo da parada.
-    std::vector<std::string> Motivos() const;
+    const std::vector<std::string>& Motivos() const { return motivos; }
 };
 
-class TSessao {
+// Um estado de cálculo como as saídas o leem: o projeto, o modelo, o dimensionamento e as
+// escolhas de armadura que saíram dele, e o resultado (desfecho, etapa que parou, mensagens)
+// da transação que o deixou. A sessão é um; o tervo-lote, a memória e os testes guardam
+// cópias dele.
+struct TEstadoSessao {
+    TProjeto projeto;
+    TModelo modelo;
+    TDimensionamento dim;
+    TEscolhas escolhas;
+    // Antes de qualquer cálculo: interrompido, sem etapa.
+    TResultadoSessao resultado{TDesfecho::interrompido};
+};
+
+class TSessao : public TEstadoSessao {
   public:
     TSessao() = default;
     // Uma sessão com este projeto e a malha dele.
     explicit TSessao(TProjeto projeto);
 
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
+    // `resultado` é o do último Calcular, Abrir ou VerificarArmadura que não foi recusado:
+    // o veredito que a janela mostra e a memória documenta. As trocas do resumo
+    // (Redimensionar, ReverificarBarras) não o mudam.
+
+    // Os resultados valem para as entradas atuais: depois de um Calcular ou de um Abrir com
+    // sucesso, até Remalhar, Invalidar ou Novo. A janela oferece os resultados (o resumo, os
+    // diagramas, as saídas) só enquanto valem.
+    bool resultadosValidos() const { return resultadosValidos_; }
+    // Uma entrada mudou sem mudar a malha: os resultados deixam de valer.
+    void Invalidar() { resultadosValidos_ = false; }
+    // Um projeto novo (os valores do comando Novo, o primeiro solo da lista), sem escolhas
+    // de armadura e sem resultados; a malha só sai quando a geometria é confirmada.
+    void Novo(const std::vector<TSolo>& solos);
 
     // As grades da janela do programador da última execução do cálculo, montadas do modelo
     // só quando pedidas (o lote e o catálogo não as leem); vazias depois de uma exceção
@@ -131,11 +156,38 @@ class TSessao {
     // A verificação complementar pela NBR 6118:2014 dos resultados atuais; só lê a sessão.
     TVerificacaoNormativa VerificacaoNormativa() const;
 
+    // Se a memória de cálculo pode documentar esta sessão com o resultado dela: o último
+    // cálculo completo (Calcular no modo normal ou VerificarArmadura) parou, ou verificou
+    // estas mesmas armaduras.
+    bool ResultadoDocumentaArmaduras() const;
+
   private:
     bool calculoConcluido_ = false; // o último Calcular terminou sem exceção
+    bool resultadosValidos_ = false;
+    bool resultadoCompleto_ = false;               // `resultado` é de um cálculo completo
+    std::optional<TEscolhas> escolhasVerificadas_; // as armaduras que ele verificou
+    void Registrar(const TResultadoSessao& r, bool completo);
     void DefinirSituacao(TSituacaoArmadura situacao, std::vector<std::string> motivo = {});
     TSituacaoArmadura situacaoArmadura_ = TSituacaoArmadura::naoVerificada;
     std::vector<std::string> motivoNaoAtende_;
 };
+
+// Um Calcular (modo normal, sem pausas) numa sessão à parte com este projeto.
+TEstadoSessao CalcularCompleto(const TProjeto& projeto);
+
+// O estado que a memória de cálculo documenta, pela mesma regra na janela e no tervo-lote:
+// 1. a sessão, quando ResultadoDocumentaArmaduras();
+// 2. senão, um Calcular das entradas à parte (`calcular`), quando ele para ou escolhe as
+//    mesmas armaduras da sessão;
+// 3. senão, a sessão sem as verificações de cortante e fissuração, que não rodaram sobre
+//    estas armaduras (um projeto aberto com armaduras que o cálculo não escolheria).
+struct TEstadoDocumentado {
+    const TEstadoSessao* sessao = nullptr;
+    std::optional<TEstadoSessao> calculado; // o Calcular à parte, no caso 2
+    bool verificacoes = true;               // falso no caso 3
+    const TEstadoSessao& estado() const { return calculado ? *calculado : *sessao; }
+};
+// `calcular` só é chamado quando a sessão não basta.
+TEstadoDocumentado EstadoDocumentado(const TSessao& sessao, const std::function<TEstadoSessao()>& calcular);
 
 } // namespace tervo

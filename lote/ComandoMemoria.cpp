@@ -49,10 +49,10 @@ int ExecutarMemoria(int argc, char** argv) {
         return saidaArquivo;
     }
 
-    // O cálculo completo, como o Calcular: é ele que a memória documenta, até a etapa em que
-    // parar. As armaduras gravadas no arquivo (o estado do Abrir) só mudam isso quando
-    // diferem das que o cálculo escolhe: então a memória sai com elas, sem as verificações
-    // que o Abrir não roda.
+    // O que a memória documenta é a regra da janela (EstadoDocumentado) sobre o projeto
+    // aberto como o Abrir o abre: o cálculo completo das entradas, até a etapa em que parar,
+    // ou, quando as armaduras gravadas no arquivo diferem das que ele escolhe, as gravadas,
+    // sem as verificações que o Abrir não roda.
     const TExecucaoLote calculado = CalcularArquivo(arquivo, pasta);
     for (const std::string& a : calculado.avisos)
         std::cerr << "Aviso: " << a << "\n";
@@ -60,38 +60,27 @@ int ExecutarMemoria(int argc, char** argv) {
         std::cerr << calculado.erroLeitura << "\n";
         return saidaArquivo;
     }
-    const TExecucaoLote* fonte = &calculado;
-    bool verificacoes = true;
-    TExecucaoLote aberto;
-    if (calculado.sucesso) {
-        aberto = AbrirArquivo(arquivo, pasta);
-        if (!aberto.lido) {
-            std::cerr << aberto.erroLeitura << "\n";
-            return saidaArquivo;
-        }
-        if (!(aberto.escolhas == calculado.escolhas)) {
-            std::cerr
-                << "Aviso: as armaduras gravadas no arquivo diferem das que o cálculo escolhe; a memória "
-                   "documenta as gravadas, sem as verificações de cortante e fissuração.\n";
-            fonte = &aberto;
-            verificacoes = false;
-        }
+    const TExecucaoLote aberto = AbrirArquivo(arquivo, pasta);
+    if (!aberto.lido) {
+        std::cerr << aberto.erroLeitura << "\n";
+        return saidaArquivo;
     }
+    const TEstadoDocumentado documentado =
+        EstadoDocumentado(aberto, [&] { return static_cast<const TEstadoSessao&>(calculado); });
+    if (!documentado.verificacoes)
+        std::cerr << "Aviso: as armaduras gravadas no arquivo diferem das que o cálculo escolhe; a memória "
+                     "documenta as gravadas, sem as verificações de cortante e fissuração.\n";
+    const TEstadoSessao& fonte = documentado.estado();
 
     TConfiguracoes cfg;
     for (const std::string& m : CarregarConfiguracoes(pasta, cfg))
         std::cerr << "Aviso: " << m << "\n";
 
-    TDadosMemoria dados{fonte->projeto,
-                        fonte->modelo,
-                        fonte->dim,
-                        fonte->escolhas,
-                        cfg,
-                        fonte->sucesso,
-                        fonte->mensagens,
-                        verificacoes,
-                        QFileInfo(QString::fromStdString(arquivo)).fileName().toStdString(),
-                        {}};
+    const TDadosMemoria dados{fonte,
+                              cfg,
+                              documentado.verificacoes,
+                              QFileInfo(QString::fromStdString(arquivo)).fileName().toStdString(),
+                              {}};
     const TConteudoMemoria conteudo = PrepararMemoria(dados);
     std::string erro;
     if (SaidaPadrao(pdf)) {
@@ -105,9 +94,10 @@ int ExecutarMemoria(int argc, char** argv) {
         std::cerr << erro << "\n";
         return saidaArquivo;
     }
-    if (!fonte->sucesso) {
-        std::cerr << "tervo-lote: " << fonte->status << "; a memória foi gravada até a etapa que parou.\n";
-        for (const std::string& m : fonte->mensagens)
+    if (!fonte.resultado.sucesso()) {
+        std::cerr << "tervo-lote: " << fonte.resultado.status()
+                  << "; a memória foi gravada até a etapa que parou.\n";
+        for (const std::string& m : fonte.resultado.mensagens)
             std::cerr << "  " << m << "\n";
         return saidaInterrompido;
     }

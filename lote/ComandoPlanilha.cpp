@@ -32,9 +32,9 @@ int ExecutarPlanilha(const std::vector<std::string>& argumentos, const std::stri
         return codigo;
     const TDadosProjeto dados = LerDadosProjeto(e.projeto, e.modelo, e.dim, e.escolhas, c.arquivo);
     std::string bytes;
-    std::string erro =
-        GerarPlanilha(FolhasDosResultados(e.projeto, e.modelo, e.dim, e.escolhas, dados, e.status),
-                      dados.nomeProjeto, bytes);
+    std::string erro = GerarPlanilha(
+        FolhasDosResultados(e.projeto, e.modelo, e.dim, e.escolhas, dados, std::string(e.resultado.status())),
+        dados.nomeProjeto, bytes);
     if (erro.empty()) erro = GravarSaidaLote(c.saida, bytes, saida);
     if (!erro.empty()) {
         erros << erro << "\n";

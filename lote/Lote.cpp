@@ -46,16 +46,6 @@ TLeituraProjeto LerDaPasta(const std::string& caminho, const std::string& pasta,
     return leitura;
 }
 
-void GuardarResultado(TExecucaoLote& e, TSessao& s, TResultadoSessao r) {
-    e.projeto = std::move(s.projeto);
-    e.modelo = std::move(s.modelo);
-    e.dim = s.dim;
-    e.escolhas = std::move(s.escolhas);
-    e.sucesso = r.sucesso();
-    e.status = r.status();
-    e.mensagens = std::move(r.mensagens);
-}
-
 } // namespace
 
 TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pasta, bool norma) {
@@ -73,11 +63,10 @@ TExecucaoLote CalcularArquivo(const std::string& caminho, const std::string& pas
 TExecucaoLote CalcularProjeto(TProjeto projeto) {
     TExecucaoLote e;
     e.lido = true;
-    TSessao s(std::move(projeto));
+    static_cast<TSessao&>(e) = TSessao(std::move(projeto));
     ProgressoMudo mudo;
-    TResultadoSessao r = s.Calcular(mudo);
-    e.norma = s.VerificacaoNormativa();
-    GuardarResultado(e, s, std::move(r));
+    e.Calcular(mudo);
+    e.norma = e.VerificacaoNormativa();
     return e;
 }
 
@@ -85,9 +74,8 @@ TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta)
     TExecucaoLote e;
     const TLeituraProjeto leitura = LerDaPasta(caminho, pasta, e);
     if (!leitura.ok) return e;
-    TSessao s;
     ProgressoMudo mudo;
-    TResultadoSessao r = s.Abrir(leitura.projeto, leitura.posicoes, mudo);
+    const TResultadoSessao r = e.Abrir(leitura.projeto, leitura.posicoes, mudo);
     if (r.desfecho == TDesfecho::recusado) {
         e.lido = false;
         e.erroLeitura = "Não foi possível abrir o projeto \"" + caminho + "\". " + r.mensagens.front();
@@ -96,8 +84,7 @@ TExecucaoLote AbrirArquivo(const std::string& caminho, const std::string& pasta)
     }
     // A verificação complementar sobre as armaduras gravadas: o carimbo da prancha e os dados
     // do IFC e da planilha dizem o que vale para o que foi aberto, não para o que o Calcular escolheria.
-    e.norma = s.VerificacaoNormativa();
-    GuardarResultado(e, s, std::move(r));
+    e.norma = e.VerificacaoNormativa();
     return e;
 }
 
@@ -265,13 +252,13 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     Json j;
     j.Abrir('{');
     j.Chave("sucesso");
-    j.Logico(e.sucesso);
+    j.Logico(e.resultado.sucesso());
     j.Chave("mensagens");
     j.Abrir('[');
-    for (const std::string& s : e.mensagens)
+    for (const std::string& s : e.resultado.mensagens)
         j.Texto(s);
     j.Fechar(']');
-    CampoTexto(j, "status", e.status);
+    CampoTexto(j, "status", std::string(e.resultado.status()));
     if (ModoNorma(e.projeto)) CampoTexto(j, "modo", textoModoNorma); // o modo padrão não tem a chave
     CampoInteiro(j, "nNos", m.nNos);
     CampoInteiro(j, "nElementos", m.nElementos);
@@ -379,7 +366,7 @@ std::string JsonExecucao(const TExecucaoLote& e) {
     // O custo só existe depois de um cálculo completo, como o diálogo de custo.
     j.Chave("custo");
     TProjeto p = e.projeto;
-    const TResultadoCusto custo = e.sucesso ? CalcularCusto(p, e.escolhas) : TResultadoCusto{};
+    const TResultadoCusto custo = e.resultado.sucesso() ? CalcularCusto(p, e.escolhas) : TResultadoCusto{};
     if (custo.ok) {
         j.Abrir('{');
         CampoTexto(j, "concreto", custo.concreto);
@@ -438,11 +425,11 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
     const TModelo& m = e.modelo;
     std::string s;
     s += "Projeto: " + caminho + "\n";
-    s += "Resultado: " + e.status + "\n";
+    s += "Resultado: " + std::string(e.resultado.status()) + "\n";
     if (ModoNorma(e.projeto)) s += std::string("Dimensionamento: ") + textoModoNorma + "\n";
     s += "\n";
     s += "Mensagens do cálculo:\n";
-    for (const std::string& l : e.mensagens)
+    for (const std::string& l : e.resultado.mensagens)
         s += "  " + l + "\n";
     s += "\nMalha: " + std::to_string(m.nNos) + " nós, " + std::to_string(m.nElementos) + " elementos, " +
          std::to_string(m.nCasos) + " casos de carga\n";
@@ -473,7 +460,7 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
     }
 
     TProjeto p = e.projeto;
-    if (e.sucesso) {
+    if (e.resultado.sucesso()) {
         const TResultadoCusto custo = CalcularCusto(p, e.escolhas);
         s += "\nCusto da(s) peça(s):\n";
         if (custo.ok) {
@@ -601,7 +588,7 @@ int ExecutarCalcular(const std::vector<std::string>& argumentos, const std::stri
         return saidaArquivo;
     }
     if (estrito && e.norma.NaoAtendem() > 0) return saidaInterrompido;
-    return e.sucesso ? saidaSucesso : saidaInterrompido;
+    return e.resultado.sucesso() ? saidaSucesso : saidaInterrompido;
 }
 
 int ExecutarLote(const std::vector<std::string>& argumentos, const std::string& pasta, std::ostream& saida,

@@ -9,6 +9,7 @@
 #include "calculo/Calculo.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "calculo/Sessao.h"
 #include "calculo/VerificacaoNormativa.h"
 
 namespace tervo {
@@ -16,19 +17,13 @@ namespace tervo {
 // Códigos de saída da ferramenta.
 enum TSaidaLote { saidaSucesso = 0, saidaInterrompido = 1, saidaArquivo = 2 };
 
-// Uma execução de "calcular": o projeto lido, o modelo e o dimensionamento.
-struct TExecucaoLote {
+// Uma execução de "calcular" ou uma abertura: a sessão que a fez (o projeto lido, o modelo,
+// o dimensionamento, as escolhas e o resultado) e o que a leitura do arquivo disse.
+struct TExecucaoLote : TSessao {
     bool lido = false;               // o arquivo foi lido e conferido
     std::string erroLeitura;         // mensagem do leitor quando não foi
     std::vector<std::string> avisos; // por exemplo, config/Terreno.ini danificado
-    TProjeto projeto;
     TPosicoesEscolhas posicoes{};
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
-    bool sucesso = false;
-    std::string status;
-    std::vector<std::string> mensagens;
     TVerificacaoNormativa norma; // a verificação complementar, depois do cálculo
 };
 

@@ -92,9 +92,10 @@ int AbrirParaProduto(const std::string& arquivo, const std::string& pasta, const
         erros << calculado.erroLeitura << "\n";
         return saidaArquivo;
     }
-    if (!calculado.sucesso) {
-        erros << "tervo-lote: " << calculado.status << "; " << produto << " não foi gerado.\n";
-        for (const std::string& m : calculado.mensagens)
+    if (!calculado.resultado.sucesso()) {
+        erros << "tervo-lote: " << std::string(calculado.resultado.status()) << "; " << produto
+              << " não foi gerado.\n";
+        for (const std::string& m : calculado.resultado.mensagens)
             erros << "  " << m << "\n";
         return saidaInterrompido;
     }
@@ -103,10 +104,10 @@ int AbrirParaProduto(const std::string& arquivo, const std::string& pasta, const
         erros << aberto.erroLeitura << "\n";
         return saidaArquivo;
     }
-    if (!aberto.sucesso) {
-        erros << "tervo-lote: " << aberto.status << " com as armaduras gravadas; " << produto
-              << " não foi gerado.\n";
-        for (const std::string& m : aberto.mensagens)
+    if (!aberto.resultado.sucesso()) {
+        erros << "tervo-lote: " << std::string(aberto.resultado.status()) << " com as armaduras gravadas; "
+              << produto << " não foi gerado.\n";
+        for (const std::string& m : aberto.resultado.mensagens)
             erros << "  " << m << "\n";
         return saidaInterrompido;
     }

@@ -43,32 +43,13 @@ void AcrescentarResumo(TConteudoMemoria& c, const TLinhaResumo& linha) {
     c.resumo.push_back(linha);
 }
 
-int EtapaDaParada(const std::vector<std::string>& mensagens, std::vector<std::string>& motivo) {
-    const std::vector<std::string>& etapas = MensagensDasEtapas();
-    motivo.clear();
-    int ultima = -1;
-    bool parou = false;
-    for (const std::string& m : mensagens) {
-        const auto it = std::find(etapas.begin(), etapas.end(), m);
-        if (it != etapas.end()) {
-            if (parou) break; // as etapas da análise seguem uma falha dos dados: a parada é a primeira
-            ultima = static_cast<int>(it - etapas.begin());
-        } else if (!m.empty()) {
-            parou = true;
-            motivo.push_back(m);
-        }
-    }
-    return parou ? ultima : -1;
-}
-
 namespace {
 
 constexpr const char* nbr6118 = "NBR 6118:2014";
 constexpr double toleranciaResiduo = 1e-6;
 // Aberturas de fissuras (wk, w1, w2 e o limite) sempre com o mesmo número de casas.
 constexpr int casasWk = 2;
-constexpr int etapaCargas = 4, etapaIteracao = 9, etapaAreaMinima = 10, etapaDimensionando = 11,
-              etapaBarras = 13, etapaCortante = 14, etapaFissuracao = 15;
+using E = TEtapaCalculo;
 
 std::string F(double v, int casas) {
     return FormatarNumero(v, casas);
@@ -235,17 +216,27 @@ TTabelaMemoria TabelaNormas(bool comVeiculo) {
 
 class TPreparacao {
   public:
-    explicit TPreparacao(const TDadosMemoria& d) : d_(d), p_(d.projeto), m_(d.modelo), dim_(d.dim) {
-        etapa_ = EtapaDaParada(d.mensagens, motivo_);
-        if (!d.sucesso && etapa_ < 0) etapa_ = 0; // parada sem mensagem própria: só os dados
+    explicit TPreparacao(const TDadosMemoria& d)
+        : d_(d), p_(d.estado.projeto), m_(d.estado.modelo), dim_(d.estado.dim), esc_(d.estado.escolhas),
+          sucesso_(d.estado.resultado.sucesso()), etapa_(d.estado.resultado.parada),
+          motivo_(d.estado.resultado.motivos) {
+        if (!sucesso_ && etapa_ == E::nenhuma) etapa_ = E::alocando; // parada sem etapa: só os dados
+        // A busca do modo da NBR 6118 roda depois da fissuração: a parada dela fica na seção da
+        // fissuração, com o nome da etapa à frente do motivo.
+        if (etapa_ == E::norma) {
+            etapa_ = E::fissuracao;
+            motivo_.insert(motivo_.begin(), TextoEtapa(E::norma));
+        }
     }
 
     TConteudoMemoria Executar();
 
   private:
     // A seção da etapa `etapa` existe quando o cálculo passou dela ou parou nela.
-    bool Alcancou(int etapa) const { return etapa_ < 0 || etapa_ >= etapa; }
-    bool ParouEm(int etapa) const { return etapa_ == etapa; }
+    bool Alcancou(E etapa) const { return etapa_ >= etapa; }
+    bool ParouEm(E etapa) const { return etapa_ == etapa; }
+    // A análise passou das cargas: a rigidez, a solução e as molas rodaram ou pararam ali.
+    bool MontouCargas() const { return etapa_ > E::cargaNodal; }
     void Parada(TSecaoMemoria& s) const;
 
     TSecaoMemoria Dados();
@@ -262,7 +253,9 @@ class TPreparacao {
     const TProjeto& p_;
     const TModelo& m_;
     const TDimensionamento& dim_;
-    int etapa_ = -1;
+    const TEscolhas& esc_;
+    bool sucesso_;
+    E etapa_;
     std::vector<std::string> motivo_;
     TConteudoMemoria c_;
 };
@@ -334,7 +327,7 @@ TSecaoMemoria TPreparacao::Dados() {
     s.Calculo("Ka = tg²(45° − φ/2) = tg²(45° − " + F(fi, 2) + "°/2) = " + p_.ka +
               " (Rankine, aterro horizontal)");
     s.Calculo("K0 = 1 − sen φ = 1 − sen " + F(fi, 2) + "° = " + p_.ko + " (Jaky)");
-    if (Alcancou(etapaIteracao)) {
+    if (MontouCargas()) {
         s.Calculo("Ka,i = cos i·cos²φ / (√cos i + √(sen φ·sen(φ − i)))² = " + F(m_.kaSolo, 4) +
                   " (i = " + F(i, 2) + "°; é o Ka aplicado ao empuxo)");
         s.Paragrafo("O empuxo é o ativo (Ka,i): a parede pré-moldada se desloca o bastante para mobilizá-lo. "
@@ -432,7 +425,7 @@ TSecaoMemoria TPreparacao::ModeloEstrutural() {
     s.Paragrafo("A = 100·t; I = 100·t³/12 (faixa de 100 cm); E = Ec.");
     s.Tabela(std::move(el));
 
-    if (Alcancou(etapaIteracao) && m_.kMola > 0) {
+    if (MontouCargas() && m_.kMola > 0) {
         s.Subtitulo("Molas da base");
         s.Calculo("kmola = kr · 10⁻³ · 100 = kr / 10 = " + F(Num(p_.kr), 4) + " / 10 = " + F(m_.kMola, 4) +
                   " kN/cm por cm de influência (kr em MPa/m; 1 MPa/m = 10⁻³ kN/cm³; faixa de 100 cm)");
@@ -718,7 +711,7 @@ TSecaoMemoria TPreparacao::Flexao() {
                                    std::string(nomesSecoes[r.secao]) + ", caso " + std::to_string(r.caso),
                                    "Md = " + F(r.M / 100, 2) + " kN·m/m", "sem solução", "–", "NÃO ATENDE"});
         }
-    if (ParouEm(etapaDimensionando)) {
+    if (ParouEm(E::dimensionando)) {
         Parada(s);
         return s;
     }
@@ -736,8 +729,8 @@ TSecaoMemoria TPreparacao::Flexao() {
     linhaMin("quina, t = √(mh² + mv²)", tq, dim_.areaMinimaGrupo[grupoQE]);
     linhaMin("base", tb, dim_.areaMinimaGrupo[grupoBE]);
 
-    const TListaTela* telas[] = {nullptr, &d_.escolhas.CTelFE, &d_.escolhas.CTelFI, nullptr,
-                                 nullptr, &d_.escolhas.CTelBE, &d_.escolhas.CTelBI};
+    const TListaTela* telas[] = {nullptr, &esc_.CTelFE, &esc_.CTelFI, nullptr,
+                                 nullptr, &esc_.CTelBE, &esc_.CTelBI};
     auto nomeTela = [](const TListaTela* l) -> std::string {
         if (!l || l->selecionado < 0 || l->selecionado >= static_cast<int>(catalogoTelas.size())) return "–";
         return catalogoTelas[static_cast<size_t>(l->selecionado)].designacao;
@@ -750,7 +743,7 @@ TSecaoMemoria TPreparacao::Flexao() {
         const size_t k = static_cast<size_t>(gr);
         std::string tela =
             gr == grupoQE ? nomeTela(telas[grupoFE]) + " + " + nomeTela(telas[grupoBE]) : nomeTela(telas[gr]);
-        const std::string barras = d_.escolhas.barras(gr).texto();
+        const std::string barras = esc_.barras(gr).texto();
         const double aBarras = AreaOpcaoBarras(barras);
         const double req = dim_.telaGrupo[k] + std::max(dim_.asGrupo[k], 0.0);
         const double prov = dim_.telaGrupo[k] + aBarras;
@@ -774,7 +767,7 @@ TSecaoMemoria TPreparacao::Flexao() {
     bool dentroDaVariacao = false;
     for (int gr = 1; gr <= nGrupos; ++gr) {
         const size_t k = static_cast<size_t>(gr);
-        const double aBarras = AreaOpcaoBarras(d_.escolhas.barras(gr).texto());
+        const double aBarras = AreaOpcaoBarras(esc_.barras(gr).texto());
         const double nec = std::max(dim_.asGrupo[k], 0.0);
         const double req = dim_.telaGrupo[k] + nec;
         const double prov = dim_.telaGrupo[k] + aBarras;
@@ -791,7 +784,7 @@ TSecaoMemoria TPreparacao::Flexao() {
         s.Paragrafo("Onde η > 1,00 a área existente (telas e barras) fica abaixo da necessária: o programa "
                     "aceitou as barras por estarem dentro da variação admitida no critério de projeto (" +
                     F(abaixo, 2) + " % abaixo), mas a face fica com menos aço que o exigido e NÃO ATENDE.");
-    if (ParouEm(etapaBarras)) Parada(s);
+    if (ParouEm(E::barras)) Parada(s);
     return s;
 }
 
@@ -830,7 +823,7 @@ TSecaoMemoria TPreparacao::Cortante() {
         AcrescentarResumo(c_, {"Cortante (critério do programa)", local + ", caso " + std::to_string(r.caso),
                                F(r.V, 2) + " kN/m", F(r.VRd1, 2) + " kN/m", F(eta, 2), Veredito(r.atende)});
     }
-    if (ParouEm(etapaCortante)) Parada(s);
+    if (ParouEm(E::cortante)) Parada(s);
     return s;
 }
 
@@ -880,8 +873,8 @@ TSecaoMemoria TPreparacao::Fissuracao() {
     s.Subtitulo("Etapa 1 – fio das telas (descendo no catálogo até atender)");
     tabela(dim_.fissuracaoTelas);
     const bool parouNasTelas =
-        ParouEm(etapaFissuracao) && std::any_of(dim_.fissuracaoTelas.begin(), dim_.fissuracaoTelas.end(),
-                                                [](const TRegistroFissuracao& r) { return !r.atende; });
+        ParouEm(E::fissuracao) && std::any_of(dim_.fissuracaoTelas.begin(), dim_.fissuracaoTelas.end(),
+                                              [](const TRegistroFissuracao& r) { return !r.atende; });
     if (!parouNasTelas) {
         s.Subtitulo("Etapa 2 – barras escolhidas");
         if (dim_.fissuracaoBarras.empty())
@@ -889,14 +882,14 @@ TSecaoMemoria TPreparacao::Fissuracao() {
         else
             tabela(dim_.fissuracaoBarras);
     }
-    if (ParouEm(etapaFissuracao)) Parada(s);
+    if (ParouEm(E::fissuracao)) Parada(s);
     return s;
 }
 
 TSecaoMemoria TPreparacao::Levantamento() {
     TSecaoMemoria s{"Levantamento de materiais e custo", {}};
     TProjeto copia = p_; // o custo normaliza os textos do projeto: aqui, numa cópia
-    const TResultadoCusto r = CalcularCusto(copia, d_.escolhas);
+    const TResultadoCusto r = CalcularCusto(copia, esc_);
     const double l = ComprimentoPecaCm(p_) / 100;
     const TGeometriaCm& g = p_.secao;
     s.Calculo("V = (2 · (hl + hb) · hp + bl · hb + mh · mv) · ℓ = (2 × (" + F(g.hl, 2) + " + " + F(g.hb, 2) +
@@ -906,7 +899,7 @@ TSecaoMemoria TPreparacao::Levantamento() {
     // Uma linha por posição do quadro de aço, com a numeração única e a chamada do desenho de
     // armação (o gancho incluído). O peso do custo é o das barras por metro vezes ℓ, como a
     // janela do custo soma; o do quadro, o das barras inteiras da peça com a massa nominal.
-    const TQuadroAco quadro = MontarQuadroAco(p_, d_.escolhas);
+    const TQuadroAco quadro = MontarQuadroAco(p_, esc_);
     TTabelaMemoria t;
     t.cabecalhos = {"Posição", "Chamada do desenho", "C (cm)",
                     "Quant.",  "Peso no custo (kg)", "Peso no quadro (kg)"};
@@ -963,11 +956,11 @@ TConteudoMemoria TPreparacao::Executar() {
     c_.programa = "Tervo – cálculo de canais U pré-moldados";
     c_.id = MontarIdentificacao(p_, d_.cfg.fabricante, d_.cfg.projetista,
                                 c_.nomeProjeto == "Projeto sem nome" ? "" : c_.nomeProjeto, c_.data);
-    c_.interrompido = !d_.sucesso;
-    c_.situacao = d_.sucesso ? textoSucesso : textoInterrompido;
+    c_.interrompido = !sucesso_;
+    c_.situacao = sucesso_ ? textoSucesso : textoInterrompido;
 
     TSecaoMemoria dados = Dados();
-    if (etapa_ >= 0 && etapa_ < etapaIteracao) {
+    if (!MontouCargas()) {
         Parada(dados);
         AcrescentarSecao(c_, std::move(dados));
         return c_;
@@ -976,7 +969,7 @@ TConteudoMemoria TPreparacao::Executar() {
     TSecaoMemoria modelo = ModeloEstrutural();
     TSecaoMemoria cargas = Cargas();
     AcrescentarSecao(c_, std::move(modelo));
-    if (!Alcancou(etapaAreaMinima)) {
+    if (!Alcancou(E::areaMinima)) {
         Parada(cargas);
         AcrescentarSecao(c_, std::move(cargas));
         return c_;
@@ -984,19 +977,19 @@ TConteudoMemoria TPreparacao::Executar() {
     AcrescentarSecao(c_, std::move(cargas));
     AcrescentarSecao(c_, Solucao());
     TSecaoMemoria esforcos = Esforcos();
-    if (!Alcancou(etapaDimensionando)) {
+    if (!Alcancou(E::dimensionando)) {
         // Parou entre a análise e a flexão (área mínima, modo silencioso).
-        if (etapa_ >= 0) Parada(esforcos);
+        Parada(esforcos);
         AcrescentarSecao(c_, std::move(esforcos));
         return c_;
     }
     AcrescentarSecao(c_, std::move(esforcos));
     AcrescentarSecao(c_, Flexao());
-    if (etapa_ >= 0 && etapa_ < etapaCortante) return c_;
+    if (etapa_ < E::cortante) return c_;
     AcrescentarSecao(c_, Cortante());
-    if (ParouEm(etapaCortante)) return c_;
+    if (ParouEm(E::cortante)) return c_;
     AcrescentarSecao(c_, Fissuracao());
-    if (ParouEm(etapaFissuracao)) return c_;
+    if (ParouEm(E::fissuracao)) return c_;
     AcrescentarSecao(c_, Levantamento());
     return c_;
 }
@@ -1007,14 +1000,14 @@ TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados) {
     TConteudoMemoria c = TPreparacao(dados).Executar();
     // A verificação complementar só lê o estado; vale também para armaduras abertas de arquivo.
     // As linhas dela entram no resumo final: o documento tem uma conclusão só.
-    if (dados.sucesso) {
-        const TVerificacaoNormativa v =
-            VerificarNormaNBR6118(dados.projeto, dados.modelo, dados.dim, dados.escolhas);
-        AcrescentarVerificacaoNormativa(c, dados.projeto, v);
+    if (dados.estado.resultado.sucesso()) {
+        const TVerificacaoNormativa v = VerificarNormaNBR6118(dados.estado.projeto, dados.estado.modelo,
+                                                              dados.estado.dim, dados.estado.escolhas);
+        AcrescentarVerificacaoNormativa(c, dados.estado.projeto, v);
         AcrescentarResumoNorma(c, v);
         // Na conclusão do modo da NBR 6118, o veredito da armadura adotada: uma troca do
         // engenheiro que falha uma linha sai "NÃO ATENDE".
-        if (ModoNorma(dados.projeto) && v.executada)
+        if (ModoNorma(dados.estado.projeto) && v.executada)
             AcrescentarResumo(c, {"Dimensionamento", "NBR 6118 (todas as verificações)", TextoStatusNorma(v),
                                   "", "", Veredito(v.NaoAtendem() == 0)});
     }
@@ -1063,20 +1056,6 @@ void ConcluirMemoria(TConteudoMemoria& c) {
             "critérios do programa e as complementares pela NBR 6118:2014; a peça está dimensionada "
             "para os dados acima.";
     }
-}
-
-TEstadoCalculo CalcularCompleto(const TProjeto& projeto) {
-    TSessao sessao(projeto);
-    ProgressoMudo mudo;
-    const TResultadoSessao r = sessao.Calcular(mudo);
-    TEstadoCalculo e;
-    e.projeto = std::move(sessao.projeto);
-    e.modelo = std::move(sessao.modelo);
-    e.dim = std::move(sessao.dim);
-    e.escolhas = std::move(sessao.escolhas);
-    e.sucesso = r.sucesso();
-    e.mensagens = r.mensagens;
-    return e;
 }
 
 } // namespace tervo

@@ -16,6 +16,7 @@
 #include "calculo/Identificacao.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "calculo/Sessao.h"
 
 class QPagedPaintDevice;
 
@@ -86,17 +87,13 @@ struct TConteudoMemoria {
 void AcrescentarSecao(TConteudoMemoria& c, TSecaoMemoria secao);
 void AcrescentarResumo(TConteudoMemoria& c, const TLinhaResumo& linha);
 
-// O que a preparação lê: o estado que o cálculo deixou (nada é recalculado) e as mensagens
-// dele. `verificacoes` falso quando cortante e fissuração não rodaram sobre estas
-// armaduras (projeto aberto de arquivo com armaduras que o cálculo não escolheria).
+// O que a preparação lê: o estado que o cálculo deixou (nada é recalculado), com o resultado
+// dele (a etapa que parou e o motivo). `verificacoes` falso quando cortante e fissuração não
+// rodaram sobre estas armaduras (projeto aberto de arquivo com armaduras que o cálculo não
+// escolheria). Qual estado documentar decide EstadoDocumentado (calculo/Sessao.h).
 struct TDadosMemoria {
-    const TProjeto& projeto;
-    const TModelo& modelo;
-    const TDimensionamento& dim;
-    const TEscolhas& escolhas;
+    const TEstadoSessao& estado;
     const TConfiguracoes& cfg;
-    bool sucesso = false;
-    std::vector<std::string> mensagens;
     bool verificacoes = true;
     std::string nomeProjeto; // nome do arquivo, sem a pasta; vazio: projeto sem nome
     std::string data;        // vazio: hoje
@@ -108,22 +105,6 @@ TConteudoMemoria PrepararMemoria(const TDadosMemoria& dados);
 // diz quais verificações não atendem. PrepararMemoria já o chama; quem acrescenta linhas ao
 // resumo depois chama de novo.
 void ConcluirMemoria(TConteudoMemoria& c);
-
-// O estado de um cálculo completo (o comando Calcular, sem pausas) feito numa cópia do
-// projeto: é o que a memória documenta quando as armaduras atuais são as que ele escolhe.
-struct TEstadoCalculo {
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
-    bool sucesso = false;
-    std::vector<std::string> mensagens;
-};
-TEstadoCalculo CalcularCompleto(const TProjeto& projeto);
-
-// A etapa (posição em MensagensDasEtapas()) em que o cálculo parou, ou -1 quando não
-// parou; `motivo` recebe as mensagens da parada.
-int EtapaDaParada(const std::vector<std::string>& mensagens, std::vector<std::string>& motivo);
 
 // Pinta as páginas (A4 retrato) no dispositivo, sem pintor ativo. false se o pintor não
 // pôde começar.

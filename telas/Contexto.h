@@ -49,13 +49,6 @@ struct TContexto {
     int focoPermitido = 1;
     int mostrarProgresso = 1;
     int calculoExecutado = 0;
-
-    // O último cálculo, para a memória de cálculo: completo (Calcular) ou silencioso (Abrir),
-    // o veredito, as mensagens e, num Calcular com sucesso, as armaduras que ele escolheu.
-    bool calculoCompleto = false;
-    bool sucessoCalculo = false;
-    std::vector<std::string> mensagensCalculo;
-    std::optional<TEscolhas> escolhasVerificadas;
 };
 
 // "NÃO ATENDE: <motivo>" quando a armadura atual não passa na cortante ou na fissuração

@@ -51,24 +51,9 @@ const TConteudoMemoria& TFMemoria::Conteudo() {
 }
 
 TConteudoMemoria TFMemoria::Preparar() {
-    const std::string nome = nomeProjeto_.toStdString();
-    const bool doCalcular =
-        ctx_.calculoCompleto &&
-        (!ctx_.sucessoCalculo || (ctx_.escolhasVerificadas && *ctx_.escolhasVerificadas == ctx_.escolhas));
-    if (doCalcular) {
-        const TDadosMemoria d{ctx_.projeto,        ctx_.modelo,           ctx_.dim, ctx_.escolhas, ctx_.cfg,
-                              ctx_.sucessoCalculo, ctx_.mensagensCalculo, true,     nome,          {}};
-        return PrepararMemoria(d);
-    }
-    const TEstadoCalculo e = CalcularCompleto(ctx_.projeto);
-    if (!e.sucesso || e.escolhas == ctx_.escolhas) {
-        const TDadosMemoria d{e.projeto, e.modelo,    e.dim, e.escolhas, ctx_.cfg,
-                              e.sucesso, e.mensagens, true,  nome,       {}};
-        return PrepararMemoria(d);
-    }
-    const TDadosMemoria d{ctx_.projeto,        ctx_.modelo,           ctx_.dim, ctx_.escolhas, ctx_.cfg,
-                          ctx_.sucessoCalculo, ctx_.mensagensCalculo, false,    nome,          {}};
-    return PrepararMemoria(d);
+    const TEstadoDocumentado d =
+        EstadoDocumentado(ctx_.sessao, [this] { return CalcularCompleto(ctx_.projeto); });
+    return PrepararMemoria({d.estado(), ctx_.cfg, d.verificacoes, nomeProjeto_.toStdString(), {}});
 }
 
 void TFMemoria::Pintar(QPrinter* impressora) {

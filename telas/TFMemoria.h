@@ -25,7 +25,8 @@ class TFMemoria : public QPrintPreviewDialog {
     // uma abertura anterior.
     void Visualizar();
 
-    // O conteúdo do estado atual: o do último Calcular quando as armaduras são as dele; senão
+    // O conteúdo do estado que a sessão manda documentar (EstadoDocumentado, a regra do
+    // tervo-lote também): o do último cálculo completo quando as armaduras são as dele; senão
     // o cálculo completo refeito numa cópia, quando escolhe as armaduras atuais (um projeto
     // aberto de arquivo) ou quando para; senão as armaduras atuais sem as verificações.
     TConteudoMemoria Preparar();

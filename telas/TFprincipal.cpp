@@ -687,7 +687,7 @@ void TFprincipal::AplicarEstado(const TEstadoProjeto& estado, TEfeitoMudanca efe
     case TEfeitoMudanca::armaduras: {
         // As telas voltam, as listas de barras são refeitas para elas e as barras voltam;
         // a armadura que fica é verificada como numa troca no resumo.
-        const bool comResultados = Comando(QStringLiteral("Tres")).item->isEnabled();
+        const bool comResultados = ctx_.sessao.resultadosValidos();
         if (comResultados) {
             ctx_.escolhas.CTelFE.selecionado = estado.escolhas.CTelFE.selecionado;
             ctx_.escolhas.CTelFI.selecionado = estado.escolhas.CTelFI.selecionado;
@@ -734,6 +734,12 @@ void TFprincipal::PressionarDiagrama(const QString& nome) {
 }
 
 void TFprincipal::InvalidarResultados() {
+    // Os resultados deixam de valer na sessão; a janela só os esconde.
+    ctx_.sessao.Invalidar();
+    LimparResultados();
+}
+
+void TFprincipal::LimparResultados() {
     Pmeio_->Limpar();
     SoltarDiagramas();
     Habilitar("Tcal", true);
@@ -758,7 +764,7 @@ void TFprincipal::HabilitarResultados() {
 }
 
 QString TFprincipal::AtualizarMarcas() {
-    const bool comResultados = Comando(QStringLiteral("Tres")).item->isEnabled();
+    const bool comResultados = ctx_.sessao.resultadosValidos();
     const QString marca = comResultados ? TFnorma::MarcaResultados(ctx_) : QString();
     Pmeio_->DefinirMarca(marca);
     if (comResultados) {
@@ -774,12 +780,11 @@ QString TFprincipal::AtualizarMarcas() {
 }
 
 void TFprincipal::VerificarArmaduraAtual() {
-    if (!Comando(QStringLiteral("Tres")).item->isEnabled()) return;
+    if (!ctx_.sessao.resultadosValidos()) return;
     ProgressoMudo mudo;
-    const TResultadoSessao v = ctx_.sessao.VerificarArmadura(mudo);
-    if (v.desfecho == TDesfecho::recusado) return;
-    // A memória documenta esta verificação: a da armadura que ficou, não a do cálculo.
-    RegistrarCalculo(true, v.sucesso(), v.mensagens);
+    // A sessão guarda o veredito: a memória documenta esta verificação, a da armadura que
+    // ficou, não a do cálculo.
+    if (ctx_.sessao.VerificarArmadura(mudo).desfecho == TDesfecho::recusado) return;
     AtualizarMarcas();
 }
 
@@ -1009,9 +1014,8 @@ void TFprincipal::TnovClick() {
     Pmeio_->DefinirTextoEstado({});
     ReiniciarComandos();
     if (armadura_) armadura_->InvalidarResultados();
-    AplicarValoresNovo(ctx_.projeto, ctx_.cfg.solos);
-    // As escolhas de armadura eram do projeto anterior, e o que desfazer também.
-    ctx_.escolhas = TEscolhas{};
+    // O projeto novo é da sessão (sem escolhas nem resultados); o que desfazer era do anterior.
+    ctx_.sessao.Novo(ctx_.cfg.solos);
     desfazer_->clear();
     setWindowModified(false);
     DefinirLegenda({});
@@ -1057,16 +1061,14 @@ void TFprincipal::TcalClick() {
 
     // Uma falha inesperada numa etapa termina como cálculo interrompido, nunca com a janela
     // principal desabilitada.
-    TResultadoSessao calculo;
     {
         const TEspera espera(statusBar(), QStringLiteral("Calculando..."));
-        calculo = ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
+        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
     }
-    const bool sucesso = calculo.sucesso();
     if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
-    RegistrarCalculo(normal, sucesso, calculo.mensagens);
 
-    if (sucesso) {
+    // O cálculo deixa na sessão se os resultados valem; a janela só os mostra ou esconde.
+    if (ctx_.sessao.resultadosValidos()) {
         Pmeio_->MostrarDeslocamentos();
         if (armadura_) armadura_->DesenharDeslocamentos();
         calcular_->Terminar(QString::fromUtf8(textoSucesso), normal);
@@ -1153,7 +1155,7 @@ bool TFprincipal::GravarProjeto(const QString& caminho) {
     // Só há escolhas de armadura de um cálculo das entradas atuais quando os resultados
     // estão valendo; sem eles o arquivo leva a seção RESULTADOS sem seleção (-1), que a
     // abertura troca pela escolha automática.
-    const bool resultadosValidos = Comando(QStringLiteral("Tres")).item->isEnabled();
+    const bool resultadosValidos = ctx_.sessao.resultadosValidos();
     const std::string erro = tervo::GravarProjeto(CaminhoLocal(caminho), ctx_.projeto,
                                                   resultadosValidos ? ctx_.escolhas : TEscolhas{});
     if (!erro.empty()) {
@@ -1244,7 +1246,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
         ctx_.interacao.informar(this, QString::fromStdString(aberto.mensagens.front()));
         return;
     }
-    const bool sucesso = aberto.sucesso();
+    const bool sucesso = ctx_.sessao.resultadosValidos();
 
     // Tudo conferido: o arquivo passou a ser o projeto atual. Um solo guardado que a lista
     // desta máquina não tem entra nela (o projeto já o usa, na posição que ele ganha agora).
@@ -1253,15 +1255,12 @@ void TFprincipal::LerProjeto(const QString& caminho) {
         if (instalacao_) instalacao_->PreencherSolos();
     }
     if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
-    RegistrarCalculo(false, sucesso, aberto.mensagens);
     // A armadura guardada passa pelas verificações do Calcular (cortante e fissuração), sem
     // que nenhuma escolha mude: abrir um arquivo nunca pula a parada do dimensionamento.
     TResultadoSessao verificacao;
     if (sucesso) {
         calcular_->Iniciar();
         verificacao = ctx_.sessao.VerificarArmadura(*calcular_);
-        if (verificacao.desfecho != TDesfecho::recusado)
-            RegistrarCalculo(true, verificacao.sucesso(), verificacao.mensagens);
     }
     ctx_.projetoIniciado = 1;
     ctx_.calculoExecutado = 1;
@@ -1269,7 +1268,7 @@ void TFprincipal::LerProjeto(const QString& caminho) {
 
     DesenharSecao();
     HabilitarEntradas();
-    InvalidarResultados();
+    LimparResultados();
     Pmeio_->DefinirTextoEstado({});
     if (sucesso) {
         Pmeio_->MostrarDeslocamentos();
@@ -1356,14 +1355,6 @@ void TFprincipal::AbrirAjuda() {
     ajuda_->show();
     ajuda_->raise();
     ajuda_->activateWindow();
-}
-
-void TFprincipal::RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens) {
-    ctx_.calculoCompleto = completo;
-    ctx_.sucessoCalculo = sucesso;
-    ctx_.mensagensCalculo = mensagens;
-    ctx_.escolhasVerificadas.reset();
-    if (completo && sucesso) ctx_.escolhasVerificadas = ctx_.escolhas;
 }
 
 void TFprincipal::TmemClick() {

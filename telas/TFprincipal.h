@@ -75,7 +75,11 @@ class TFprincipal : public QMainWindow {
 
     // Passos de habilitação dos comandos.
     void HabilitarEntradas();
+    // Os resultados deixam de valer (na sessão) e somem da janela.
     void InvalidarResultados();
+    // Só a janela: os resultados somem e os comandos deles ficam desabilitados.
+    void LimparResultados();
+    // Os comandos dos resultados, enquanto a sessão diz que eles valem.
     void HabilitarResultados();
     void ReiniciarComandos();
 
@@ -103,7 +107,6 @@ class TFprincipal : public QMainWindow {
     void TcorClick();
     void TmomClick();
     void TmemClick();
-    void RegistrarCalculo(bool completo, bool sucesso, const std::vector<std::string>& mensagens);
     // A armadura atual verificada de novo (cortante e fissuração, sem trocar escolhas), com
     // o resultado registrado para a memória e as marcas refeitas.
     void VerificarArmaduraAtual();

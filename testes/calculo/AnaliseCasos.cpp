@@ -44,7 +44,7 @@ TEST_P(CasoExemplo, AnaliseConfereComResultadosIndependentes) {
     ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
     teste::Execucao e(p);
     const TModelo& m = e.modelo;
-    const auto& calculo = e.calculo;
+    const TResultadoSessao& calculo = e.resultado;
 
     EXPECT_EQ(m.nNos, j["nNos"].inteiro());
     EXPECT_EQ(m.nCasos, j["nCasos"].inteiro());

@@ -150,7 +150,7 @@ TEST(BuscaNorma, NadaAtendeParaComAsLinhasNomeadas) {
     TSessao s(p);
     const TResultadoSessao r = s.Calcular(mudo);
     EXPECT_FALSE(r.sucesso());
-    EXPECT_EQ(r.passo, textoEtapaNorma);
+    EXPECT_EQ(r.parada, TEtapaCalculo::norma);
     const std::vector<std::string> motivos = r.Motivos();
     ASSERT_FALSE(motivos.empty());
     EXPECT_EQ(motivos.front(),

@@ -36,8 +36,8 @@ TEST(CalculoCompleto, ProjetoInicialSaiCoerente) {
     TProjeto p;
     ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
     Execucao e(p);
-    ASSERT_TRUE(e.calculo.sucesso) << (e.calculo.mensagens.empty() ? "" : e.calculo.mensagens.back());
-    EXPECT_EQ(e.calculo.status, textoSucesso);
+    ASSERT_TRUE(e.resultado.sucesso()) << (e.resultado.mensagens.empty() ? "" : e.resultado.mensagens.back());
+    EXPECT_EQ(std::string(e.resultado.status()), textoSucesso);
 
     const double abaixo = LerNumero(p.varAbaixo).value();
     const double acima = LerNumero(p.varAcima).value();
@@ -80,9 +80,9 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
     const Valor j = teste::LerExemplo(nome);
     Execucao e(teste::ProjetoDoExemplo(nome));
 
-    EXPECT_EQ(e.calculo.mensagens, Textos(j["mensagens"]));
-    EXPECT_EQ(e.calculo.status, j["status"].texto());
-    EXPECT_EQ(e.calculo.sucesso, j["sucesso"].booleano());
+    EXPECT_EQ(e.resultado.mensagens, Textos(j["mensagens"]));
+    EXPECT_EQ(std::string(e.resultado.status()), j["status"].texto());
+    EXPECT_EQ(e.resultado.sucesso(), j["sucesso"].booleano());
 
     auto perto = [](double a, double b) { return std::fabs(a - b) <= 1e-7 * std::fabs(b) + 1e-9; };
     for (int s = 1; s <= 5; ++s)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculo/Sessao.h"
+#include "comum/EntradasExtremas.h"
 #include "comum/Exemplos.h"
 
 namespace tervo {
@@ -41,7 +42,7 @@ TEST(Sessao, CalculoInterrompidoDizEtapaEMotivo) {
     const TResultadoSessao r = s.Calcular(progresso);
     EXPECT_EQ(r.desfecho, TDesfecho::interrompido);
     EXPECT_EQ(r.etapa, TEtapaSessao::calculo);
-    EXPECT_EQ(r.passo, "Verificando força cortante");
+    EXPECT_EQ(r.parada, TEtapaCalculo::cortante);
     EXPECT_EQ(r.mensagens, teste::Textos(j["mensagens"]));
     EXPECT_EQ(r.mensagens, progresso.mensagens);
     EXPECT_EQ(r.Motivos(), (std::vector<std::string>{"Problema com a força cortante no flanco",
@@ -50,6 +51,66 @@ TEST(Sessao, CalculoInterrompidoDizEtapaEMotivo) {
     EXPECT_TRUE(s.modelo.processamentoInterrompido);
     EXPECT_GT(s.modelo.nCasos, 0);
     EXPECT_EQ(s.Diagnostico().nIteracoes, std::to_string(s.modelo.nIteracoes));
+}
+
+// A etapa que parou vem do cálculo, não das mensagens: numa tabela, a cortante do exemplo, a
+// flexão com dez vezes a carga do exemplo (fora dos domínios: tervo-lote calcular, q =
+// 1000 kN/m²) e a solução do sistema com o Ec no maior double, cuja falha numérica é
+// anunciada, como sempre, com todas as mensagens da solução; a sessão guarda o mesmo
+// resultado e os resultados não valem.
+TEST(Sessao, EtapaDaParadaGravadaPeloCalculo) {
+    TProjeto flexao = teste::ProjetoDoExemplo("exemplo_falha_cortante");
+    flexao.q = "1000,00";
+    TProjeto sistema;
+    for (const teste::Caso& c : teste::Casos())
+        if (std::string(c.nome) == "Ec perto do maior double") c.ajustar(sistema);
+    CalcularGeometriaCm(sistema, sistema.secao);
+    const struct {
+        TProjeto projeto;
+        TEtapaCalculo parada;
+        const char* motivo;
+    } casos[] = {
+        {teste::ProjetoDoExemplo("exemplo_falha_cortante"), TEtapaCalculo::cortante,
+         "Problema com a força cortante no flanco"},
+        {flexao, TEtapaCalculo::dimensionando, "O dimensionamento está fora dos domínios 2, 3 ou 4"},
+        {sistema, TEtapaCalculo::sistema, "Falha numérica na solução do sistema ("},
+    };
+    for (const auto& c : casos) {
+        TSessao s(c.projeto);
+        ProgressoMudo mudo;
+        const TResultadoSessao r = s.Calcular(mudo);
+        EXPECT_EQ(r.desfecho, TDesfecho::interrompido) << c.motivo;
+        EXPECT_EQ(r.parada, c.parada) << c.motivo;
+        EXPECT_EQ(s.resultado.parada, c.parada) << c.motivo;
+        EXPECT_EQ(s.resultado.mensagens, r.mensagens) << c.motivo;
+        ASSERT_FALSE(r.motivos.empty()) << c.motivo;
+        EXPECT_EQ(r.motivos.front().rfind(c.motivo, 0), 0u) << r.motivos.front();
+        EXPECT_FALSE(s.resultadosValidos()) << c.motivo;
+    }
+}
+
+// Se os resultados valem é da sessão (a janela só habilita os comandos a partir dela): um
+// Calcular ou um Abrir com sucesso os validam; uma entrada mudada, uma malha nova e o Novo,
+// não. O Novo começa sem escolhas de armadura.
+TEST(Sessao, ResultadosValidosSemJanela) {
+    ProgressoMudo mudo;
+    TSessao s(teste::ProjetoDoExemplo("exemplo_veiculo_agua"));
+    EXPECT_FALSE(s.resultadosValidos());
+    ASSERT_TRUE(s.Calcular(mudo).sucesso());
+    EXPECT_TRUE(s.resultadosValidos());
+    s.Invalidar();
+    EXPECT_FALSE(s.resultadosValidos());
+    ASSERT_TRUE(s.Calcular(mudo).sucesso());
+    s.Remalhar();
+    EXPECT_FALSE(s.resultadosValidos());
+    ASSERT_TRUE(s.Calcular(mudo).sucesso());
+    const TPosicoesEscolhas posicoes = PosicoesDe(s.escolhas);
+    s.Novo({});
+    EXPECT_FALSE(s.resultadosValidos());
+    EXPECT_TRUE(s.escolhas == TEscolhas{});
+    EXPECT_EQ(s.projeto.tipoSobrecarga, "RET");
+    ASSERT_TRUE(s.Abrir(teste::ProjetoDoExemplo("exemplo_veiculo_agua"), posicoes, mudo).sucesso());
+    EXPECT_TRUE(s.resultadosValidos());
 }
 
 // A troca de barra depois de um cálculo que parou antes dos esforços (sem malha: as seções
@@ -106,7 +167,7 @@ TEST(Sessao, AberturaComCalculoInterrompidoAbreOProjeto) {
     const TResultadoSessao r = s.Abrir(p, guardadas, progresso);
     EXPECT_EQ(r.desfecho, TDesfecho::interrompido);
     EXPECT_EQ(r.etapa, TEtapaSessao::calculo);
-    EXPECT_EQ(r.passo, "Montando vetor de carregamento nodal");
+    EXPECT_EQ(r.parada, TEtapaCalculo::cargaNodal);
     EXPECT_EQ(r.mensagens, progresso.mensagens);
     EXPECT_EQ(s.projeto.tipoSobrecarga, "XYZ");
     EXPECT_EQ(s.projeto.bl, "2,50");

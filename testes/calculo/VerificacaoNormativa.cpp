@@ -353,7 +353,7 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste::Execucao e(Montar(c.projeto));
-        ASSERT_TRUE(e.calculo.sucesso);
+        ASSERT_TRUE(e.resultado.sucesso());
         const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
         ASSERT_TRUE(v.executada);
         EXPECT_EQ(FacesQueNaoAtendem(v), c.falhas);
@@ -389,7 +389,7 @@ TEST(NormaProjetos, QuinaSemAcoNaFaceTracionada) {
 // nunca menor que a sem ela; sem veículo, nem fadiga nem veículo.
 TEST(NormaProjetos, VeiculoComCargaEmVolta) {
     teste::Execucao e(teste::ProjetoDoExemplo("exemplo_veiculo_agua"));
-    ASSERT_TRUE(e.calculo.sucesso);
+    ASSERT_TRUE(e.resultado.sucesso());
     const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
     std::map<std::pair<int, int>, double> flexao1;
     for (const TLinhaNorma& l : v.linhas)
@@ -483,7 +483,7 @@ TEST(NormaProjetos, SoLeitura) {
         const TDimensionamento dimAntes = e.dim;
         const TEscolhas escolhasAntes = e.escolhas;
         const TVerificacaoNormativa v = e.sessao.VerificacaoNormativa();
-        EXPECT_EQ(v.executada, e.calculo.sucesso);
+        EXPECT_EQ(v.executada, e.resultado.sucesso());
         EXPECT_EQ(e.escolhas, escolhasAntes);
         EXPECT_EQ(e.dim.asSecao, dimAntes.asSecao);
         EXPECT_EQ(e.dim.asGrupo, dimAntes.asGrupo);

@@ -62,27 +62,15 @@ inline std::vector<std::string> Textos(const json::Valor& v) {
 }
 
 // Malha e cálculo completo (modo normal) de um projeto, sem janela de progresso, pela
-// sessão; `calculo` resume o resultado com os nomes que os testes do cálculo conferem.
-struct Execucao {
-    TSessao sessao;
-    TProjeto& projeto = sessao.projeto;
-    TModelo& modelo = sessao.modelo;
-    TDimensionamento& dim = sessao.dim;
-    TEscolhas& escolhas = sessao.escolhas;
+// sessão: o resultado fica em `resultado`, como em toda sessão.
+struct Execucao : TSessao {
+    TSessao& sessao = *this;
     ProgressoMudo mudo;
-    struct {
-        bool sucesso = false;
-        std::string status;
-        std::vector<std::string> mensagens;
-        TDiagnostico diagnostico;
-    } calculo;
+    TDiagnostico diagnostico;
 
-    explicit Execucao(const TProjeto& p) : sessao(p) {
-        const TResultadoSessao r = sessao.Calcular(mudo);
-        calculo.sucesso = r.sucesso();
-        calculo.status = r.status();
-        calculo.mensagens = r.mensagens;
-        calculo.diagnostico = sessao.Diagnostico();
+    explicit Execucao(const TProjeto& p) : TSessao(p) {
+        Calcular(mudo);
+        diagnostico = Diagnostico();
     }
     Execucao(const Execucao&) = delete;
     Execucao& operator=(const Execucao&) = delete;

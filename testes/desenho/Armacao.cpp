@@ -157,7 +157,7 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
         TEscolhas e = EscolhasCompletas();
         if (c.calculado) {
             const teste::Execucao x(p);
-            ASSERT_TRUE(x.calculo.sucesso);
+            ASSERT_TRUE(x.resultado.sucesso());
             m = x.modelo, e = x.escolhas;
         }
         c.escolhas(e);

@@ -157,7 +157,7 @@ TEST(Prancha, NenhumTextoSobrepostoNasEntradasExtremas) {
         const teste::Execucao x(p);
         TModelo m = x.modelo;
         TEscolhas e = x.escolhas;
-        if (!x.calculo.sucesso) e = EscolhasCompletas();
+        if (!x.resultado.sucesso()) e = EscolhasCompletas();
         if (m.nContorno < 3) m = teste::Malhar(p);
         if (m.nContorno < 3) continue;
         ConferirFolha(DesenharArmacao(p, m, e, DadosLongos()));

@@ -191,7 +191,7 @@ TEST(LoteIfc, LeitorIndependenteConfereOQuadroEOLevantamento) {
         ASSERT_FALSE(m.empty());
 
         TExecucaoLote e = AbrirArquivo(Exemplo(ex.nome), pasta.caminho.string());
-        ASSERT_TRUE(e.sucesso);
+        ASSERT_TRUE(e.resultado.sucesso());
         const TQuadroAco q = MontarQuadroAco(e.projeto, e.escolhas);
         const TLevantamentoAco aco = LevantarAco(e.projeto, e.escolhas);
         const TResultadoCusto custo = CalcularCusto(e.projeto, e.escolhas);

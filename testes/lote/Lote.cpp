@@ -161,8 +161,8 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
     m.MmaxBase = std::numeric_limits<double>::quiet_NaN();
     e.escolhas.CBarFE.opcoes = {"3 d8,0 c=108cm  -  (13,37% acima)", "aspas \" barra \\ tab\t fim\x01"};
     e.escolhas.CBarFE.selecionado = 1;
-    e.mensagens = {"Alocando e zerando vetores e matrizes", "Calculando área minima"};
-    e.status = "***** PROCESSAMENTO INTERROMPIDO *****";
+    e.resultado.mensagens = {"Alocando e zerando vetores e matrizes", "Calculando área minima"};
+    e.resultado.desfecho = TDesfecho::interrompido; // "***** PROCESSAMENTO INTERROMPIDO *****"
 
     const std::string texto = JsonExecucao(e);
     ASSERT_EQ(texto.back(), '\n');
@@ -222,20 +222,20 @@ TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {
     Escrever(arquivo, TextoProjeto(p, pos));
 
     const TExecucaoLote calculado = CalcularArquivo(arquivo.string(), pasta.caminho.string());
-    ASSERT_TRUE(calculado.sucesso) << calculado.erroLeitura;
+    ASSERT_TRUE(calculado.resultado.sucesso()) << calculado.erroLeitura;
     EXPECT_NE(calculado.escolhas.CTelFE.selecionado, telaGravada);
 
     // Em cada lista de barras, a última das opções refeitas para as telas gravadas.
     const TExecucaoLote primeira = AbrirArquivo(arquivo.string(), pasta.caminho.string());
-    ASSERT_TRUE(primeira.sucesso) << primeira.erroLeitura;
+    ASSERT_TRUE(primeira.resultado.sucesso()) << primeira.erroLeitura;
     const int grupoDaPosicao[6] = {grupoFE, grupoFI, grupoBE, grupoBI, grupoQE, grupoQI};
     for (size_t k = 0; k < 6; ++k)
         pos[4 + k] = static_cast<int>(primeira.escolhas.barras(grupoDaPosicao[k]).opcoes.size()) - 1;
     Escrever(arquivo, TextoProjeto(p, pos));
 
     const TExecucaoLote aberto = AbrirArquivo(arquivo.string(), pasta.caminho.string());
-    ASSERT_TRUE(aberto.sucesso) << aberto.erroLeitura;
-    EXPECT_EQ(aberto.status, textoSucesso);
+    ASSERT_TRUE(aberto.resultado.sucesso()) << aberto.erroLeitura;
+    EXPECT_EQ(std::string(aberto.resultado.status()), textoSucesso);
     for (const TListaTela* t :
          {&aberto.escolhas.CTelFE, &aberto.escolhas.CTelFI, &aberto.escolhas.CTelBE, &aberto.escolhas.CTelBI})
         EXPECT_EQ(t->selecionado, telaGravada);

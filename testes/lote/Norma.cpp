@@ -71,7 +71,7 @@ TEST(LoteNorma, JsonDescritoIntactoEChaveNova) {
         const json::Valor doc = json::Ler(com);
         const json::Valor& linhas = doc["verificacaoNormativa"];
         EXPECT_EQ(linhas.itens().size(), e.norma.linhas.size());
-        EXPECT_EQ(linhas.itens().empty(), !e.sucesso);
+        EXPECT_EQ(linhas.itens().empty(), !e.resultado.sucesso());
         for (const json::Valor& l : linhas.itens()) {
             EXPECT_EQ(l.chaves(), (std::vector<std::string>{"item", "local", "solicitante", "resistente",
                                                             "razao", "unidade", "atende", "item_norma"}));

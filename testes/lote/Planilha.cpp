@@ -176,7 +176,7 @@ TEST(LotePlanilha, LeituraIndependenteConfereOsTotais) {
         EXPECT_EQ(p.dados.at("folhas"), "Resumo|Esforços|Armaduras|Quadro de aço|Verificações");
 
         const TExecucaoLote e = AbrirArquivo(Exemplo(nome), pasta.caminho.string());
-        ASSERT_TRUE(e.sucesso);
+        ASSERT_TRUE(e.resultado.sucesso());
         const TQuadroAco q = MontarQuadroAco(e.projeto, e.escolhas);
         const TDadosProjeto dados = LerDadosProjeto(e.projeto, e.modelo, e.dim, e.escolhas, Exemplo(nome));
         const json::Valor esperado = teste::LerExemplo(nome);

@@ -14,7 +14,7 @@ class ArmacaoImagem : public QObject {
   private slots:
     void PintaSecaoArmadurasEQuadro() {
         const teste::Execucao e(teste::ProjetoDoExemplo("exemplo_secao_variavel"));
-        QVERIFY(e.calculo.sucesso);
+        QVERIFY(e.resultado.sucesso());
         const TDesenhoArmacao d = DesenharArmacao(e.projeto, e.modelo, e.escolhas);
         const TDesenho px = DesenharArmacaoPixels(d, 3600, 1600);
         const QImage img = RenderizarDesenho(px);

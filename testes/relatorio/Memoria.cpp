@@ -51,13 +51,7 @@ struct Memoria {
     ExemploCalculado exemplo;
     TConteudoMemoria conteudo;
     explicit Memoria(const QString& caso) : exemplo(caso + ".tvo") {
-        ProgressoMudo mudo;
-        // As mensagens do cálculo: o exemplo calculado não as guarda, o cálculo completo as dá.
-        const TEstadoCalculo e = CalcularCompleto(exemplo.projeto);
-        const TDadosMemoria d{exemplo.projeto,  exemplo.modelo, exemplo.dim,
-                              exemplo.escolhas, exemplo.cfg,    e.sucesso,
-                              e.mensagens,      true,           caso.toStdString() + ".tvo",
-                              "18/12/2026"};
+        const TDadosMemoria d{exemplo, exemplo.cfg, true, caso.toStdString() + ".tvo", "18/12/2026"};
         conteudo = PrepararMemoria(d);
     }
 };
@@ -203,11 +197,10 @@ class TesteMemoria : public QObject {
     void ParadaNosDados() {
         TProjeto p = teste::ProjetoDoExemplo("exemplo_veiculo_agua");
         p.tipoSobrecarga = "XYZ";
-        const TEstadoCalculo e = CalcularCompleto(p);
-        QVERIFY(!e.sucesso);
+        const TEstadoSessao e = CalcularCompleto(p);
+        QVERIFY(!e.resultado.sucesso());
         const TConfiguracoes cfg;
-        const TConteudoMemoria c = PrepararMemoria(
-            {e.projeto, e.modelo, e.dim, e.escolhas, cfg, e.sucesso, e.mensagens, true, "", ""});
+        const TConteudoMemoria c = PrepararMemoria({e, cfg, true, "", ""});
         QCOMPARE(c.secoes.size(), size_t{1});
         const QString t = Texto(c.secoes[0]);
         QVERIFY(t.contains("CÁLCULO INTERROMPIDO NESTA ETAPA: Tipo de sobrecarga desconhecido: \"XYZ\"."));

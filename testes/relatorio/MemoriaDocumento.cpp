@@ -20,8 +20,7 @@ struct Memoria {
     TConteudoMemoria c;
     explicit Memoria(const TProjeto& p, TConfiguracoes configuracoes = {})
         : e(p), cfg(std::move(configuracoes)) {
-        const TDadosMemoria d{e.projeto,           e.modelo, e.dim,       e.escolhas,  cfg, e.calculo.sucesso,
-                              e.calculo.mensagens, true,     "canal.tvo", "18/12/2026"};
+        const TDadosMemoria d{e, cfg, true, "canal.tvo", "18/12/2026"};
         c = PrepararMemoria(d);
     }
     int Falhas() const {
@@ -70,9 +69,9 @@ class MemoriaDocumento : public QObject {
             CalcularGeometriaCm(p, p.secao);
         Memoria m(p);
         QCOMPARE(m.c.atende, atende);
-        QCOMPARE(m.Falhas() == 0 && m.e.calculo.sucesso, atende);
+        QCOMPARE(m.Falhas() == 0 && m.e.resultado.sucesso(), atende);
         if (caso == "veiculo") {
-            QVERIFY(m.e.calculo.sucesso);
+            QVERIFY(m.e.resultado.sucesso());
             QCOMPARE(m.Falhas(), m.FalhasNorma()); // nada do dimensionamento descrito falha
         }
         const QString conclusao = QString::fromStdString(m.c.conclusao);

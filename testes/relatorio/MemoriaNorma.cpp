@@ -31,9 +31,7 @@ struct Memoria {
     TConteudoMemoria c;
     explicit Memoria(const TProjeto& p) : e(p) {
         v = e.sessao.VerificacaoNormativa();
-        const TDadosMemoria d{
-            e.projeto,           e.modelo, e.dim,         e.escolhas,  cfg, e.calculo.sucesso,
-            e.calculo.mensagens, true,     "projeto.tvo", "18/12/2026"};
+        const TDadosMemoria d{e, cfg, true, "projeto.tvo", "18/12/2026"};
         c = PrepararMemoria(d);
     }
 };
@@ -102,7 +100,7 @@ class MemoriaNorma : public QObject {
                 "Conclusão da verificação complementar: todas as verificações atendem à NBR 6118:2014."));
 
         Memoria parada(teste::ProjetoDoExemplo("exemplo_falha_cortante"));
-        QVERIFY(!parada.e.calculo.sucesso);
+        QVERIFY(!parada.e.resultado.sucesso());
         QVERIFY(!Secao(parada.c));
         QCOMPARE(NoResumo(parada.c, "NBR 6118"), 0);
     }

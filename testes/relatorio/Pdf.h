@@ -16,11 +16,7 @@
 namespace tervo {
 
 // Um exemplo de /casos lido, malhado e calculado como o comando Calcular faz.
-struct ExemploCalculado {
-    TProjeto projeto;
-    TModelo modelo;
-    TDimensionamento dim;
-    TEscolhas escolhas;
+struct ExemploCalculado : TEstadoSessao {
     TConfiguracoes cfg;
     bool ok = false;
 
@@ -31,10 +27,7 @@ struct ExemploCalculado {
         TSessao sessao(l.projeto);
         ProgressoMudo mudo;
         ok = sessao.Calcular(mudo).sucesso();
-        projeto = std::move(sessao.projeto);
-        modelo = std::move(sessao.modelo);
-        dim = sessao.dim;
-        escolhas = std::move(sessao.escolhas);
+        static_cast<TEstadoSessao&>(*this) = std::move(sessao);
     }
 };
 

@@ -20,7 +20,7 @@ class PranchaPdfTeste : public QObject {
   private slots:
     void TamanhoEEscala() {
         const teste::Execucao e(teste::ProjetoDoExemplo("exemplo_veiculo_agua"));
-        QVERIFY(e.calculo.sucesso);
+        QVERIFY(e.resultado.sucesso());
         const TDesenhoArmacao d = DesenharArmacao(e.projeto, e.modelo, e.escolhas);
         QByteArray bytes;
         QCOMPARE(QString::fromStdString(PranchaPdf(d, "teste", bytes)), QString());
