@@ -26,8 +26,7 @@ struct Documentos {
     TDesenhoArmacao desenho;
     std::string dxf;
     explicit Documentos(const TProjeto& p) : e(p) {
-        const TDadosMemoria d{e.projeto,           e.modelo, e.dim,       e.escolhas,  cfg, e.calculo.sucesso,
-                              e.calculo.mensagens, true,     "canal.tvo", "02/01/2027"};
+        const TDadosMemoria d{e, cfg, true, "canal.tvo", "02/01/2027"};
         memoria = PrepararMemoria(d);
         TDadosRelatorio r{e.projeto, e.modelo, e.escolhas, cfg, "02/01/2027", "09:05"};
         relatorio = PrepararConteudo(r);
@@ -114,7 +113,7 @@ class PosicoesDocumentos : public QObject {
         QCOMPARE(doDesenho, doQuadro);
 
         const std::map<std::string, std::string> memoria = PosicoesDaMemoria(d.memoria);
-        if (!d.e.calculo.sucesso) {
+        if (!d.e.resultado.sucesso()) {
             QVERIFY(memoria.empty());
             return;
         }
