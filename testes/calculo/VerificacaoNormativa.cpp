@@ -537,7 +537,7 @@ TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste::Execucao e(Montar(c.projeto));
-        ASSERT_TRUE(e.calculo.sucesso);
+        ASSERT_TRUE(e.resultado.sucesso());
         const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
         ASSERT_TRUE(v.executada);
         const TLinhaNorma *qe = nullptr, *qi = nullptr;
