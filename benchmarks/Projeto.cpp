@@ -32,6 +32,11 @@ TProjeto MaiorSecao() {
     return p;
 }
 
+TProjeto Nervurado(TProjeto p) {
+    p.normaSuperficieFio = "nervurado";
+    return p;
+}
+
 void Projeto(benchmark::State& estado, TProjeto p) {
     CalcularGeometriaCm(p, p.secao);
     bool sucesso = false;
@@ -85,6 +90,14 @@ BENCHMARK_CAPTURE(ProjetoNorma, padrao_norma, TProjeto{})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ProjetoNorma, maior_secao_norma, MaiorSecao())
     ->Name("Projeto/maior_secao_norma")
+    ->Unit(benchmark::kMicrosecond);
+// Com telas de fio entalhado (o padrão) nenhuma tela ancora além da quina e nada atende em
+// espessura nenhuma; com fio nervurado a busca acha a escolha na espessura do projeto.
+BENCHMARK_CAPTURE(ProjetoNorma, padrao_norma_nervurado, Nervurado(TProjeto{}))
+    ->Name("Projeto/padrao_norma_nervurado")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProjetoNorma, maior_secao_norma_nervurado, Nervurado(MaiorSecao()))
+    ->Name("Projeto/maior_secao_norma_nervurado")
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

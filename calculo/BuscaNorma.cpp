@@ -215,7 +215,41 @@ class TBusca {
         ++resultado_.verificacoes;
         TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, p_, m_, dim, e);
         Registrar(v);
+        Aprender(v, e);
         return v;
+    }
+    // Uma linha que não atende e só lê telas e grupos sem barras decide sozinha: com as
+    // mesmas telas que ela lê, nenhuma escolha de barras a faz atender. Com telas maiores nas
+    // outras listas os grupos continuam sem barras (mais tela nunca pede mais barras), e ela
+    // continua não atendendo: esses conjuntos saem sem dimensionar.
+    void Aprender(const TVerificacaoNormativa& v, const TEscolhas& e) {
+        for (const TLinhaNorma& l : v.linhas) {
+            if (l.atende || !LinhaExigida(l) || l.leitura == TLinhaNorma::leituraTudo) continue;
+            bool semBarras = true;
+            for (int g = 1; g <= nGrupos && semBarras; ++g)
+                if (l.leitura & TLinhaNorma::leituraGrupo(g)) {
+                    const auto& op = e.barras(g).opcoes;
+                    semBarras = op.size() == 1 && op.front() == textoSemBarras;
+                }
+            if (!semBarras) continue;
+            TDescarte d;
+            d.t = atual_;
+            d.iguais = l.leitura & 0xfu;
+            d.acima = (l.leitura & ~0xfu) != 0;
+            descartes_.push_back(d);
+            atualDescartado_ = true;
+            return;
+        }
+    }
+    // Um conjunto de telas já descartado por uma linha que decide sozinha.
+    bool Descartado(const std::array<int, 4>& t) const {
+        for (const TDescarte& d : descartes_) {
+            bool coberto = true;
+            for (size_t k = 0; k < 4 && coberto; ++k)
+                coberto = (d.iguais >> k & 1u) ? t[k] == d.t[k] : !d.acima || t[k] >= d.t[k];
+            if (coberto) return true;
+        }
+        return false;
     }
     // Guarda a tentativa com menos linhas que não atendem e conta, por linha, as tentativas
     // em que ela não atendeu.
@@ -277,6 +311,19 @@ class TBusca {
     TSolucoesSecao solucoes_; // os conjuntos de telas repetem as áreas de cada seção
     std::vector<int> telas_;
     std::array<std::vector<double>, 4> custoTela_;
+    // As posições (em telas_) que cada lista admite: as que atendem às linhas das telas.
+    std::array<std::vector<int>, 4> permitidas_;
+    void FiltrarTelas();
+    // Os conjuntos descartados: as listas de `iguais` (bits FE FI BE BI) nas telas de t e, com
+    // `acima`, as outras em t ou acima.
+    struct TDescarte {
+        std::array<int, 4> t{};
+        unsigned iguais = 0;
+        bool acima = false;
+    };
+    std::vector<TDescarte> descartes_;
+    std::array<int, 4> atual_{}; // o conjunto de telas em avaliação
+    bool atualDescartado_ = false;
     std::array<double, 7> minimaGrupo_{}, custoPorArea_{};
     double gamaAco_ = 0, comprimentoPeca_ = 0, precoCA50_ = 0;
 
@@ -285,6 +332,7 @@ class TBusca {
     int tentativas_ = 0, menosFalhas_ = std::numeric_limits<int>::max();
     TVerificacaoNormativa melhorTentativa_;
     std::map<std::string, int> falhasPorLinha_;
+    std::array<std::vector<TLinhaNorma>, 4> semTela_; // a linha que nenhuma tela da lista atende
 };
 
 // Um conjunto de quatro telas: as barras de cada face, da combinação mais barata para a
@@ -293,6 +341,9 @@ class TBusca {
 // comprimida), por isso a externa é procurada com a interna na maior área e a interna com a
 // externa escolhida, e a escolha só vale quando toda linha atende.
 void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
+    if (Descartado(t)) return;
+    atual_ = t;
+    atualDescartado_ = false;
     {
         // Limite inferior das barras pelas mínimas, antes de dimensionar.
         std::array<double, 4> a{};
@@ -327,7 +378,7 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
         if (c < 0) {
             const TVerificacaoNormativa v = face == 0 ? Verificar(dim, e, trios[0][i], maior[1])
                                                       : Verificar(dim, e, maior[0], trios[1][i]);
-            c = AtendeNorma(v, face) ? 1 : 0;
+            c = AtendeNorma(v, face) && !atualDescartado_ ? 1 : 0;
         }
         return c == 1;
     };
@@ -342,13 +393,13 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
         const TPar par = pares.top();
         pares.pop();
         if (custoTelas + par.custo >= melhor_) return;
-        if (Esgotada()) return;
+        if (Esgotada() || atualDescartado_) return;
         if (par.j + 1 < trios[1].size())
             pares.push({trios[0][par.i].custo + trios[1][par.j + 1].custo, par.i, par.j + 1});
         if (par.j == 0 && par.i + 1 < trios[0].size())
             pares.push({trios[0][par.i + 1].custo + trios[1][0].custo, par.i + 1, 0});
         if (!servePelaFace(0, par.i) || !servePelaFace(1, par.j)) continue;
-        if (AtendeNorma(Verificar(dim, e, trios[0][par.i], trios[1][par.j]))) {
+        if (AtendeNorma(Verificar(dim, e, trios[0][par.i], trios[1][par.j])) && !atualDescartado_) {
             melhor_ = custoTelas + par.custo;
             dimMelhor = dim;
             escolhasMelhor = e;
@@ -357,9 +408,39 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
     }
 }
 
+// As linhas que só leem uma lista de telas (a ancoragem) valem para qualquer dimensionamento:
+// as telas que não as atendem saem da lista antes de tudo.
+void TBusca::FiltrarTelas() {
+    for (auto& p : permitidas_)
+        p.clear();
+    for (int i = 0; i < static_cast<int>(telas_.size()); ++i) {
+        TEscolhas e = escolhasBase_;
+        for (size_t k = 0; k < 4; ++k)
+            (e.*listasTelas[k]).selecionado = telas_[static_cast<size_t>(i)];
+        TFiltroNorma filtro;
+        filtro.soTelas = true;
+        const TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e, filtro);
+        std::array<bool, 4> atende = {true, true, true, true};
+        for (const TLinhaNorma& l : v.linhas)
+            for (int k = 0; k < 4; ++k)
+                if (!l.atende && LinhaExigida(l) && l.leitura == TLinhaNorma::leituraTela(k)) {
+                    atende[static_cast<size_t>(k)] = false;
+                    if (permitidas_[static_cast<size_t>(k)].empty() &&
+                        semTela_[static_cast<size_t>(k)].empty())
+                        semTela_[static_cast<size_t>(k)].push_back(l);
+                }
+        for (size_t k = 0; k < 4; ++k)
+            if (atende[k]) permitidas_[k].push_back(i);
+    }
+    for (size_t k = 0; k < 4; ++k)
+        if (!permitidas_[k].empty()) semTela_[k].clear();
+}
+
 TResultadoBusca TBusca::Executar() {
-    const int n = static_cast<int>(telas_.size());
-    if (n > 0) {
+    FiltrarTelas();
+    const bool alguma = std::none_of(permitidas_.begin(), permitidas_.end(),
+                                     [](const std::vector<int>& p) { return p.empty(); });
+    if (alguma) {
         // Os conjuntos de telas do mais barato ao mais caro: o custo cresce com a posição
         // em cada lista (o peso das telas cresce no catálogo), e cada conjunto sai uma vez,
         // pelos passos em posições que não decrescem.
@@ -369,10 +450,18 @@ TResultadoBusca TBusca::Executar() {
             int ultimo;
             bool operator>(const TNo& o) const { return std::tie(custo, t) > std::tie(o.custo, o.t); }
         };
+        // t: posições nas listas permitidas; a posição em telas_ é permitidas_[k][t[k]].
+        auto emTelas = [&](const std::array<int, 4>& t) {
+            std::array<int, 4> r{};
+            for (size_t k = 0; k < 4; ++k)
+                r[k] = permitidas_[k][static_cast<size_t>(t[k])];
+            return r;
+        };
         auto custo = [&](const std::array<int, 4>& t) {
+            const std::array<int, 4> p = emTelas(t);
             double c = 0;
             for (size_t k = 0; k < 4; ++k)
-                c += custoTela_[k][static_cast<size_t>(t[k])];
+                c += custoTela_[k][static_cast<size_t>(p[k])];
             return c;
         };
         std::priority_queue<TNo, std::vector<TNo>, std::greater<TNo>> fila;
@@ -382,9 +471,11 @@ TResultadoBusca TBusca::Executar() {
             fila.pop();
             // As barras custam zero ou mais: nenhum conjunto daqui em diante fica mais barato.
             if (no.custo >= melhor_ || Esgotada()) break;
-            AvaliarTelas(no.t, no.custo);
+            AvaliarTelas(emTelas(no.t), no.custo);
             for (int k = no.ultimo; k < 4; ++k) {
-                if (no.t[static_cast<size_t>(k)] + 1 >= n) continue;
+                if (no.t[static_cast<size_t>(k)] + 1 >=
+                    static_cast<int>(permitidas_[static_cast<size_t>(k)].size()))
+                    continue;
                 std::array<int, 4> t = no.t;
                 ++t[static_cast<size_t>(k)];
                 fila.push({custo(t), t, k});
@@ -411,6 +502,17 @@ TResultadoBusca TBusca::Executar() {
     if (Esgotada())
         msg.push_back("A busca parou em " + std::to_string(limiteVerificacoes) +
                       " verificações sem escolha que atenda");
+    if (!alguma) {
+        // Uma lista sem tela que atenda: as linhas dela, com a primeira tela do catálogo.
+        resultado_.verificacao = TVerificacaoNormativa{};
+        resultado_.verificacao.executada = true;
+        for (const auto& linhas : semTela_)
+            for (const TLinhaNorma& l : linhas) {
+                msg.push_back("Não atende com nenhuma tela do catálogo: " + texto(l));
+                resultado_.verificacao.linhas.push_back(l);
+            }
+        return resultado_;
+    }
     if (tentativas_ == 0) {
         msg.push_back("O dimensionamento não terminou com nenhum conjunto de telas do catálogo");
         return resultado_;

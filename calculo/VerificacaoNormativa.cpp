@@ -6,8 +6,12 @@
 #include "calculo/VerificacaoNormativa.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <unordered_map>
 
 #include "calculo/Analise.h"
 #include "calculo/Custo.h"
@@ -306,6 +310,19 @@ std::vector<TCamada> Camadas(const TEscolhas& e, const TComposicaoFace& f, doubl
     return r;
 }
 
+// O que as camadas de uma face num lugar leem das escolhas (TLinhaNorma::leitura).
+unsigned Leitura(const TComposicaoFace& f) {
+    const std::array<const TListaTela TEscolhas::*, 4> listas = {&TEscolhas::CTelFE, &TEscolhas::CTelFI,
+                                                                 &TEscolhas::CTelBE, &TEscolhas::CTelBI};
+    unsigned r = 0;
+    for (auto lista : f.telas)
+        for (int k = 0; k < 4; ++k)
+            if (listas[static_cast<size_t>(k)] == lista) r |= TLinhaNorma::leituraTela(k);
+    for (int g : f.grupos)
+        r |= TLinhaNorma::leituraGrupo(g);
+    return r;
+}
+
 double Area(const std::vector<TCamada>& camadas) {
     double a = 0;
     for (const TCamada& c : camadas)
@@ -315,7 +332,71 @@ double Area(const std::vector<TCamada>& camadas) {
 
 } // namespace
 
+// A chave de uma conta: o número da conta, os argumentos e as camadas (área e fyd), pelos
+// bits. Uma seção tem no máximo quatro camadas por face.
+struct TChaveConta {
+    std::array<std::uint64_t, 26> w{};
+    bool operator==(const TChaveConta&) const = default;
+};
+struct THashConta {
+    size_t operator()(const TChaveConta& k) const {
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (std::uint64_t x : k.w)
+            h = (h ^ x) * 0x100000001b3ull, h ^= h >> 29;
+        return static_cast<size_t>(h);
+    }
+};
+struct TContasGuardadas::TTabela {
+    std::unordered_map<TChaveConta, double, THashConta> valores;
+};
+TContasGuardadas::TContasGuardadas() : tabela_(std::make_unique<TTabela>()) {}
+TContasGuardadas::~TContasGuardadas() = default;
+TContasGuardadas::TContasGuardadas(const TContasGuardadas&) : tabela_(std::make_unique<TTabela>()) {}
+TContasGuardadas& TContasGuardadas::operator=(const TContasGuardadas&) {
+    tabela_ = std::make_unique<TTabela>();
+    return *this;
+}
+
 namespace {
+
+// Monta a chave de uma conta: os números e depois as camadas de cada lista.
+class TMontaChave {
+  public:
+    explicit TMontaChave(std::uint64_t conta) { k_.w[0] = conta; }
+    TMontaChave& operator<<(double x) {
+        k_.w[n_++] = std::bit_cast<std::uint64_t>(x);
+        return *this;
+    }
+    TMontaChave& operator<<(const std::vector<nbr6118::TAcoCamada>& camadas) {
+        // O tamanho separa [a][b] de [a b][]; o que não cabe não se guarda.
+        if (n_ + 1 + 2 * camadas.size() > k_.w.size()) {
+            cabe_ = false;
+            return *this;
+        }
+        k_.w[n_++] = camadas.size();
+        for (const nbr6118::TAcoCamada& c : camadas)
+            *this << c.area << c.fyd;
+        return *this;
+    }
+    bool cabe() const { return cabe_; }
+    const TChaveConta& chave() const { return k_; }
+
+  private:
+    TChaveConta k_;
+    size_t n_ = 1;
+    bool cabe_ = true;
+};
+
+// O valor guardado da conta ou o da conta feita agora (e guardado).
+template <class F> double Guardada(const TContasGuardadas& contas, const TMontaChave& chave, F conta) {
+    if (!chave.cabe()) return conta();
+    auto& valores = contas.Tabela().valores;
+    const auto it = valores.find(chave.chave());
+    if (it != valores.end()) return it->second;
+    const double v = conta();
+    valores.emplace(chave.chave(), v);
+    return v;
+}
 
 // A carga distribuída da NBR 7188:2013 em volta do veículo, kN/m².
 constexpr double cargaEmVoltaDoVeiculo = 5.0;
@@ -341,6 +422,9 @@ class TVerificador {
     void Ancoragem(std::vector<TLinhaNorma>& r) const;
 
   private:
+    // O que as camadas de uma face leem; as duas faces: a armadura comprimida também conta.
+    static unsigned Le(int secao, int lado) { return Leitura(lugares[secao].face[lado]); }
+    static unsigned LeAsDuas(int secao) { return Le(secao, 0) | Le(secao, 1); }
     bool Quer(int secao, int lado) const {
         return f_.secao == 0 || (f_.secao == secao && (f_.lado < 0 || f_.lado == lado));
     }
@@ -389,8 +473,9 @@ class TVerificador {
         const int tracionado = M > 0 ? ladoExterno : ladoInterno;
         if (tracionado != lado) return 0.0;
         const double h = Espessura(s), c = Cobrimento(s);
-        return TensaoEstadioII(std::fabs(M), N, h, h - c, c, Area(camadas_[s][lado]) * 1e-4,
-                               Area(camadas_[s][1 - lado]) * 1e-4);
+        const double As = Area(camadas_[s][lado]) * 1e-4, As2 = Area(camadas_[s][1 - lado]) * 1e-4;
+        return Guardada(pr_.contas, TMontaChave(1) << M << N << h << c << As << As2,
+                        [&] { return TensaoEstadioII(std::fabs(M), N, h, h - c, c, As, As2); });
     }
 
     const TPreparoNorma& pr_;
@@ -401,8 +486,10 @@ class TVerificador {
 };
 
 TLinhaNorma Linha(const char* item, std::string local, double solicitante, double resistente,
-                  const char* itemNorma, const char* unidade, int secao, int lado) {
+                  const char* itemNorma, const char* unidade, int secao, int lado,
+                  unsigned leitura = TLinhaNorma::leituraTudo) {
     TLinhaNorma l;
+    l.leitura = leitura;
     l.item = item;
     l.local = std::move(local);
     l.solicitante = solicitante;
@@ -430,8 +517,10 @@ void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
             const int lado = M > 0 ? ladoExterno : ladoInterno;
             if (!Quer(s, lado)) continue;
             const TConcreto& conc = Concreto(k);
-            const double xi =
-                XisSobreD(conc.fck, conc.fcd(), h, h - c, c, std::fabs(M), -N, Aco(s, 1 - lado));
+            const std::vector<TAcoCamada> comprimida = Aco(s, 1 - lado);
+            const double xi = Guardada(
+                pr_.contas, TMontaChave(2) << conc.fck << conc.fcd() << h << c << M << N << comprimida,
+                [&] { return XisSobreD(conc.fck, conc.fcd(), h, h - c, c, std::fabs(M), -N, comprimida); });
             if (xi > maior[lado]) {
                 maior[lado] = xi;
                 casoMaior[lado] = k;
@@ -439,9 +528,9 @@ void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
         }
         for (int lado = 0; lado < 2; ++lado) {
             if (casoMaior[lado] == 0) continue;
-            r.push_back(Linha("ductilidade",
-                              Lugar(s) + ", " + NomeFace(lado) + ", " + nomesCasos[casoMaior[lado]],
-                              maior[lado], Concreto(casoMaior[lado]).xiLimite(), "14.6.4.3", "", s, lado));
+            r.push_back(Linha(
+                "ductilidade", Lugar(s) + ", " + NomeFace(lado) + ", " + nomesCasos[casoMaior[lado]],
+                maior[lado], Concreto(casoMaior[lado]).xiLimite(), "14.6.4.3", "", s, lado, Le(s, 1 - lado)));
         }
     }
 }
@@ -460,7 +549,7 @@ void TVerificador::ArmaduraMinima(std::vector<TLinhaNorma>& r) const {
             const double fyd = comBarras ? pr_.fyd50 : pr_.fyd60;
             r.push_back(Linha("armaduraMinima", Lugar(s) + ", " + NomeFace(lado),
                               nbr6118::ArmaduraMinima(pr_.concreto, h, h - Cobrimento(s), fyd) * 1e4,
-                              Area(camadas), "17.3.5.2.1", "cm²/m", s, lado));
+                              Area(camadas), "17.3.5.2.1", "cm²/m", s, lado, Le(s, lado)));
         }
     }
 }
@@ -481,8 +570,12 @@ void TVerificador::Flexao(const TModelo& m, const char* item, const char* sufixo
             const int lado = M > 0 ? ladoExterno : ladoInterno;
             if (!Quer(s, lado)) continue;
             const TConcreto& conc = Concreto(k);
-            const double mrd =
-                MomentoResistente(conc.fck, conc.fcd(), h, h - c, c, -N, Aco(s, lado), Aco(s, 1 - lado));
+            const std::vector<TAcoCamada> tracionada = Aco(s, lado), comprimida = Aco(s, 1 - lado);
+            const double mrd = Guardada(
+                pr_.contas,
+                TMontaChave(3) << conc.fck << conc.fcd() << h << c << N << tracionada << comprimida, [&] {
+                    return MomentoResistente(conc.fck, conc.fcd(), h, h - c, c, -N, tracionada, comprimida);
+                });
             const double razao = mrd > 0 ? std::fabs(M) / mrd : std::numeric_limits<double>::infinity();
             if (razao > maiorRazao[lado]) {
                 maiorRazao[lado] = razao;
@@ -494,7 +587,7 @@ void TVerificador::Flexao(const TModelo& m, const char* item, const char* sufixo
         for (int lado = 0; lado < 2; ++lado) {
             if (caso[lado] == 0) continue;
             r.push_back(Linha(item, Lugar(s) + ", " + NomeFace(lado) + ", " + nomesCasos[caso[lado]] + sufixo,
-                              Msd[lado], Mrd[lado], "17.2.2", "kN·m/m", s, lado));
+                              Msd[lado], Mrd[lado], "17.2.2", "kN·m/m", s, lado, LeAsDuas(s)));
         }
     }
 }
@@ -517,7 +610,7 @@ void TVerificador::Cortante(std::vector<TLinhaNorma>& r) const {
         r.push_back(Linha("cortante",
                           std::string(parede ? "Parede junto à quina" : "Base junto à quina") + ", " +
                               nomesCasos[caso] + " (ρ1 da " + NomeFace(lado) + ")",
-                          V, VRd1, "19.4.1", "kN/m", s, lado));
+                          V, VRd1, "19.4.1", "kN/m", s, lado, Le(s, lado)));
     };
     verificar(casoIcamento, false);
     for (int k = casoCombinacao1; k <= std::min(m_.nCasos, 3); ++k) {
@@ -558,7 +651,8 @@ void TVerificador::Fissuracao(std::vector<TLinhaNorma>& r) const {
             const std::string local =
                 (s == 4 ? std::string("Base junto à mísula (elemento que termina em an4)") : Lugar(s)) +
                 ", " + NomeFace(lado) + ", " + nomesCasosFrequentes[casoMaior[lado]];
-            r.push_back(Linha("fissuracao", local, maior[lado], pr_.wlim, "17.3.3.2", "mm", s, lado));
+            r.push_back(
+                Linha("fissuracao", local, maior[lado], pr_.wlim, "17.3.3.2", "mm", s, lado, LeAsDuas(s)));
         }
     }
 }
@@ -580,11 +674,11 @@ void TVerificador::Durabilidade(std::vector<TLinhaNorma>& r) const {
     r.push_back(
         Linha("durabilidade",
               "Cobrimento nominal exigido × o do projeto, Δc = " + FormatarCurto(pr_.deltaC) + " mm" + sufixo,
-              cnom, pr_.c * 1000.0, "7.4.7, Tabela 7.2", "mm", 0, -1));
+              cnom, pr_.c * 1000.0, "7.4.7, Tabela 7.2", "mm", 0, -1, 0));
     r.push_back(Linha("durabilidade", "Classe mínima do concreto × fck do projeto" + sufixo, classe[k],
-                      pr_.concreto.fck, "Tabela 7.1", "MPa", 0, -1));
+                      pr_.concreto.fck, "Tabela 7.1", "MPa", 0, -1, 0));
     r.push_back(Linha("durabilidade", "Abertura máxima do projeto (wmax) × limite wk" + sufixo, pr_.wlim,
-                      wk[k], "Tabela 13.4", "mm", 0, -1));
+                      wk[k], "Tabela 13.4", "mm", 0, -1, 0));
 }
 
 // Fadiga das telas sob o tráfego: a variação de tensão no aço entre a combinação frequente
@@ -609,7 +703,7 @@ void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
                 Linha("fadiga",
                       (s == 4 ? std::string("Base junto à mísula (elemento que termina em an4)") : Lugar(s)) +
                           ", " + NomeFace(lado) + ", Combinação 1 frequente com e sem o veículo (telas)",
-                      delta, limite, "23.5.5, Tabela 23.2", "MPa", s, lado));
+                      delta, limite, "23.5.5, Tabela 23.2", "MPa", s, lado, LeAsDuas(s)));
         }
 }
 
@@ -644,7 +738,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     };
     // A linha da ponta mais desfavorável entre os trechos.
     auto linha = [&](const std::string& nome, double fi, double fyd, double eta1,
-                     const std::vector<TTrecho>& trechos, int secao, int lado) {
+                     const std::vector<TTrecho>& trechos, int secao, int lado, unsigned leitura) {
         if (!Quer(secao, lado) || trechos.empty()) return;
         size_t pior = 0;
         double piorRazao = -1, piorNec = 0, piorDisp = 0;
@@ -658,7 +752,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
         r.push_back(Linha("ancoragem",
                           nome + " φ " + FormatarNumero(fi, 1) + " mm" + t.texto +
                               (t.boa ? ", boa aderência" : ", má aderência") + " (peça concretada em pé)",
-                          piorNec, piorDisp, "9.4.2.4, 9.4.2.5", "cm", secao, lado));
+                          piorNec, piorDisp, "9.4.2.4, 9.4.2.5", "cm", secao, lado, leitura));
     };
     auto diametroTela = [&](const TListaTela& lista) {
         const int i = lista.selecionado;
@@ -673,12 +767,12 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     if (const double fi = diametroTela(e_.CTelFE); fi > 0) {
         const double ponta = cl + (ct.FE - (H - 2 * cl));
         linha("Tela externa da parede (FE) além da base junto à quina (an4),", fi, pr_.fyd60, pr_.eta1Tela,
-              {{ponta - x4, boaAltura(cl), ""}}, 4, ladoExterno);
+              {{ponta - x4, boaAltura(cl), ""}}, 4, ladoExterno, TLinhaNorma::leituraTela(0));
     }
     if (const double fi = diametroTela(e_.CTelBE); fi > 0) {
         const double ponta = cl + (ct.BE - (W - 2 * cl)) / 2;
         linha("Tela externa da base (BE) além da parede junto à quina (an2),", fi, pr_.fyd60, pr_.eta1Tela,
-              {{ponta - y2, true, ""}}, 2, ladoExterno);
+              {{ponta - y2, true, ""}}, 2, ladoExterno, TLinhaNorma::leituraTela(2));
     }
 
     // As barras em L da quina externa: a perna da parede com o comprimento de ancoragem
@@ -693,7 +787,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
                {C - naParede, boaAltura(cl), ": da parede junto à quina à ponta na base"},
                {naBase, boaAltura(cl), ": perna na base além da base junto à quina"},
                {C - naBase, boaAltura(cl), ": da base junto à quina à ponta na parede"}},
-              3, ladoExterno);
+              3, ladoExterno, TLinhaNorma::leituraGrupo(grupoQE));
     }
 
     // As barras da mísula: paralelas à face da mísula, a c' dela, com as pernas iguais nas
@@ -720,7 +814,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
               {{perna + (sX - t1), ingreme || boaAltura(Py), ": da seção da quina à ponta na parede"},
                {perna + (t2 - sX), boaAltura(Qy) && (ingreme || boaAltura(Xy)),
                 ": da seção da quina à ponta na base"}},
-              3, ladoInterno);
+              3, ladoInterno, TLinhaNorma::leituraGrupo(grupoQI));
     }
 }
 
@@ -811,6 +905,11 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEsco
         return v;
     }
     const TVerificador ver(pr, escolhas, filtro);
+    if (filtro.soTelas) {
+        ver.Ancoragem(v.linhas);
+        v.executada = true;
+        return v;
+    }
     ver.Ductilidade(v.linhas);
     ver.ArmaduraMinima(v.linhas);
     ver.Flexao(pr.modelo, "flexao", "", 0, v.linhas);

@@ -30,6 +30,13 @@ struct TLinhaNorma {
     // A face cujo aço decide a linha: seção de dimensionamento 1 a 5 (an1..an5) e lado 0
     // (externa) ou 1 (interna); 0 e −1 nas linhas do projeto inteiro (durabilidade).
     int secao = 0, lado = -1;
+    // O que a linha lê das escolhas (a busca pela norma poda por isso): as listas de telas
+    // (bits leituraTela[0..3], FE FI BE BI) e os grupos de barras (leituraGrupo[1..6]). Uma
+    // linha que não o diz lê tudo.
+    unsigned leitura = leituraTudo;
+    static constexpr unsigned leituraTudo = 0x3ff;
+    static constexpr unsigned leituraTela(int lista) { return 1u << lista; }
+    static constexpr unsigned leituraGrupo(int grupo) { return 1u << (3 + grupo); }
     double razao() const { return solicitante / resistente; }
 };
 
@@ -55,6 +62,9 @@ TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& model
 // 0 para todas. As linhas do projeto inteiro (durabilidade) só saem com secao 0.
 struct TFiltroNorma {
     int secao = 0, lado = -1;
+    // Só as linhas da ancoragem, que não dependem dos esforços: a busca descarta pelas das
+    // telas as telas do catálogo antes de dimensionar, e pelas das barras as opções.
+    bool soTelas = false;
 };
 
 // As linhas com as escolhas dadas, sobre um preparo: rápida, para ser chamada muitas vezes
@@ -167,6 +177,23 @@ double ComprimentoAncoragemBasico(const TConcreto& c, double fiMm, double fyd, d
 
 } // namespace nbr6118
 
+// As contas da verificação que só dependem de números (x/d, MRd, a tensão no estádio II),
+// guardadas pelos bits dos argumentos: a busca pela norma verifica centenas de escolhas que
+// repetem as mesmas áreas em cada seção. A cópia começa vazia (não reparte nada entre linhas
+// de execução); um guarda serve a uma linha de execução só.
+class TContasGuardadas {
+  public:
+    struct TTabela;
+    TContasGuardadas();
+    ~TContasGuardadas();
+    TContasGuardadas(const TContasGuardadas&);
+    TContasGuardadas& operator=(const TContasGuardadas&);
+    TTabela& Tabela() const { return *tabela_; }
+
+  private:
+    std::unique_ptr<TTabela> tabela_;
+};
+
 // As análises à parte (a combinação frequente com o veículo e a carga em volta dele, a mesma
 // sem a sobrecarga, para a fadiga, e a de cálculo com a carga em volta do veículo) e o que o
 // projeto diz, lidos uma vez. Guarda cópias: o projeto e o modelo do chamador podem mudar.
@@ -184,6 +211,7 @@ struct TPreparoNorma {
     nbr6118::TConcreto concreto, concretoIcamento;                        // fck e fcj
     double hp = 0, hb = 0, hq = 0, c = 0, fyd50 = 0, fyd60 = 0, wlim = 0; // m, MPa, mm
     double psi1Carga = 0.5, psi1Agua = 1.0, eta1Tela = 1.4, deltaC = 10;
+    TContasGuardadas contas;
 };
 
 } // namespace tervo

@@ -62,9 +62,10 @@ struct TCasoBusca {
     std::vector<int> telas;
 };
 
-TProjeto Padrao(const char* wmax = "0,20") {
+TProjeto Padrao(const char* wmax = "0,20", const char* fio = "entalhado") {
     TProjeto p;
     p.wmax = wmax;
+    p.normaSuperficieFio = fio;
     CalcularGeometriaCm(p, p.secao);
     return p;
 }
@@ -79,6 +80,10 @@ TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
         {"padrão com wmax 0,10", Padrao("0,10"), {0, 4, 8, 10}},
         {"seção variável", ProjetoDoExemplo("exemplo_secao_variavel"), {0, 2, 5}},
         {"seção variável, telas grossas", ProjetoDoExemplo("exemplo_secao_variavel"), {5, 8}},
+        // Fio nervurado: as telas de 8 e 9 mm não ancoram além da quina (saem das listas FE e
+        // BE antes de dimensionar) e as finas não dão a mínima da quina sem barras (os
+        // conjuntos com elas saem pela linha que só lê telas e grupos sem barras).
+        {"padrão nervurado", Padrao("0,20", "nervurado"), {0, 5, 6, 9}},
     };
     for (const TCasoBusca& c : casos) {
         SCOPED_TRACE(c.nome);
