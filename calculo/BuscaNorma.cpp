@@ -210,13 +210,55 @@ class TBusca {
         for (int f = 0; f < 2; ++f)
             for (size_t j = 0; j < 3; ++j)
                 e.barras(gruposDaFace[f][j]).selecionado = (f == 0 ? ext : inte).posicao[j];
-        ProgressoMudo mudo;
-        TDimensionador(p_, m_, dim, e, mudo).AreasExistentes();
+        (void)dim; // as áreas existentes só na escolha (a verificação lê as escolhas)
         ++resultado_.verificacoes;
-        TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, p_, m_, dim, e);
+        TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e);
         Registrar(v);
         Aprender(v, e);
         return v;
+    }
+    // Antes da verificação inteira, as linhas dos lugares que reprovaram por último: uma
+    // linha da face (ou das duas) que não atende ali reprova a face sem o resto. As linhas de
+    // um lugar são as mesmas, com os mesmos valores, que a verificação inteira dá.
+    bool ReprovadaNosLugaresQuentes(TEscolhas& e, const TTrio& ext, const TTrio& inte, int face) {
+        for (int f = 0; f < 2; ++f)
+            for (size_t j = 0; j < 3; ++j)
+                e.barras(gruposDaFace[f][j]).selecionado = (f == 0 ? ext : inte).posicao[j];
+        for (size_t q = 0; q < quentes_.size(); ++q) {
+            ++resultado_.verificacoes;
+            const TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e, quentes_[q]);
+            Aprender(v, e);
+            for (const TLinhaNorma& l : v.linhas) {
+                if (l.atende || !LinhaExigida(l)) continue;
+                const int fl = FaceDaLinha(l);
+                if (fl >= 0 && fl != face) continue;
+                std::rotate(quentes_.begin(), quentes_.begin() + static_cast<std::ptrdiff_t>(q),
+                            quentes_.begin() + static_cast<std::ptrdiff_t>(q) + 1);
+                return true;
+            }
+        }
+        return false;
+    }
+    // O lugar de uma linha que reprovou a face entra na frente dos quentes.
+    void Aquecer(const TVerificacaoNormativa& v, int face) {
+        for (const TLinhaNorma& l : v.linhas) {
+            if (l.atende || !LinhaExigida(l) || l.secao < 1) continue;
+            const int fl = FaceDaLinha(l);
+            if (fl >= 0 && fl != face) continue;
+            TFiltroNorma filtro;
+            filtro.secao = l.secao;
+            filtro.lado = l.lado;
+            auto it = std::find_if(quentes_.begin(), quentes_.end(), [&](const TFiltroNorma& q) {
+                return q.secao == filtro.secao && q.lado == filtro.lado;
+            });
+            if (it == quentes_.end()) {
+                if (quentes_.size() >= 3) quentes_.pop_back();
+                quentes_.insert(quentes_.begin(), filtro);
+            } else {
+                std::rotate(quentes_.begin(), it, it + 1);
+            }
+            return;
+        }
     }
     // Uma linha que não atende e só lê telas e grupos sem barras decide sozinha: com as
     // mesmas telas que ela lê, nenhuma escolha de barras a faz atender. Com telas maiores nas
@@ -324,6 +366,7 @@ class TBusca {
     std::vector<TDescarte> descartes_;
     std::array<int, 4> atual_{}; // o conjunto de telas em avaliação
     bool atualDescartado_ = false;
+    std::vector<TFiltroNorma> quentes_; // os lugares que reprovaram por último
     std::array<double, 7> minimaGrupo_{}, custoPorArea_{};
     double gamaAco_ = 0, comprimentoPeca_ = 0, precoCA50_ = 0;
 
@@ -376,9 +419,15 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
     auto servePelaFace = [&](int face, size_t i) {
         signed char& c = serve[face][i];
         if (c < 0) {
-            const TVerificacaoNormativa v = face == 0 ? Verificar(dim, e, trios[0][i], maior[1])
-                                                      : Verificar(dim, e, maior[0], trios[1][i]);
-            c = AtendeNorma(v, face) && !atualDescartado_ ? 1 : 0;
+            const TTrio& ext = face == 0 ? trios[0][i] : maior[0];
+            const TTrio& inte = face == 0 ? maior[1] : trios[1][i];
+            if (ReprovadaNosLugaresQuentes(e, ext, inte, face)) {
+                c = 0;
+            } else {
+                const TVerificacaoNormativa v = Verificar(dim, e, ext, inte);
+                c = AtendeNorma(v, face) && !atualDescartado_ ? 1 : 0;
+                if (c == 0) Aquecer(v, face);
+            }
         }
         return c == 1;
     };
@@ -401,6 +450,8 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
         if (!servePelaFace(0, par.i) || !servePelaFace(1, par.j)) continue;
         if (AtendeNorma(Verificar(dim, e, trios[0][par.i], trios[1][par.j])) && !atualDescartado_) {
             melhor_ = custoTelas + par.custo;
+            ProgressoMudo mudo;
+            TDimensionador(p_, m_, dim, e, mudo).AreasExistentes();
             dimMelhor = dim;
             escolhasMelhor = e;
             return;

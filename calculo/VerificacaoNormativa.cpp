@@ -405,9 +405,13 @@ class TVerificador {
   public:
     TVerificador(const TPreparoNorma& pr, const TEscolhas& e, TFiltroNorma f)
         : pr_(pr), m_(pr.modelo), e_(e), f_(f) {
+        // Só as camadas que as linhas pedidas leem: as das duas faces do lugar (a outra é a
+        // armadura comprimida); a ancoragem lê as escolhas direto.
+        if (f.soTelas) return;
         for (int s = 1; s <= 5; ++s)
-            for (int lado = 0; lado < 2; ++lado)
-                camadas_[s][lado] = Camadas(e, lugares[s].face[lado], pr.eta1Tela);
+            if (f.secao == 0 || f.secao == s)
+                for (int lado = 0; lado < 2; ++lado)
+                    camadas_[s][lado] = Camadas(e, lugares[s].face[lado], pr.eta1Tela);
     }
 
     void Ductilidade(std::vector<TLinhaNorma>& r) const;
