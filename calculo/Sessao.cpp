@@ -224,8 +224,15 @@ TResultadoSessao TSessao::VerificarArmadura(Progresso& progresso) {
     return r;
 }
 
+TResultadoCusto TEstadoSessao::Custo() const {
+    TProjeto copia = projeto;
+    return CalcularCusto(copia, escolhas);
+}
+
 TResultadoCusto TSessao::Custo() {
-    return CalcularCusto(projeto, escolhas);
+    // Os textos validados e com duas casas ficam no projeto; a conta é a de sempre.
+    if (const TResultadoCusto v = ValidarCusto(projeto); !v.ok) return v;
+    return TEstadoSessao::Custo();
 }
 
 TVerificacaoNormativa TSessao::VerificacaoNormativa() const {

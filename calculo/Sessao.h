@@ -76,7 +76,18 @@ struct TEstadoSessao {
     TDimensionamento dim;
     TEscolhas escolhas;
     // Antes de qualquer cálculo: interrompido, sem etapa.
-    TResultadoSessao resultado{TDesfecho::interrompido};
+    TResultadoSessao resultado = SemCalculo();
+
+    // O custo das peças com as escolhas atuais e os preços do projeto (CalcularCusto numa
+    // cópia: o projeto não muda). É a conta de todo custo que se mostra ou grava: o diálogo de
+    // custo pela sessão, o JSON e o resumo do tervo-lote, a memória.
+    TResultadoCusto Custo() const;
+
+    static TResultadoSessao SemCalculo() {
+        TResultadoSessao r;
+        r.desfecho = TDesfecho::interrompido;
+        return r;
+    }
 };
 
 class TSessao : public TEstadoSessao {
@@ -149,9 +160,11 @@ class TSessao : public TEstadoSessao {
     // O motivo de a armadura não atender (as mensagens da parada), vazio senão.
     const std::vector<std::string>& motivoNaoAtende() const { return motivoNaoAtende_; }
 
-    // Custo das peças com as escolhas atuais; valida e reescreve os textos do custo do
-    // projeto com duas casas, como o botão Calcular do diálogo de custo.
+    // Custo das peças com as escolhas atuais (a conta de TEstadoSessao::Custo); valida e
+    // reescreve os textos do custo do projeto com duas casas, como o botão Calcular do
+    // diálogo de custo. Numa sessão constante, Custo() é o de TEstadoSessao, que não reescreve.
     TResultadoCusto Custo();
+    using TEstadoSessao::Custo;
 
     // A verificação complementar pela NBR 6118:2014 dos resultados atuais; só lê a sessão.
     TVerificacaoNormativa VerificacaoNormativa() const;

@@ -365,8 +365,7 @@ std::string JsonExecucao(const TExecucaoLote& e) {
 
     // O custo só existe depois de um cálculo completo, como o diálogo de custo.
     j.Chave("custo");
-    TProjeto p = e.projeto;
-    const TResultadoCusto custo = e.resultado.sucesso() ? CalcularCusto(p, e.escolhas) : TResultadoCusto{};
+    const TResultadoCusto custo = e.resultado.sucesso() ? e.Custo() : TResultadoCusto{};
     if (custo.ok) {
         j.Abrir('{');
         CampoTexto(j, "concreto", custo.concreto);
@@ -459,9 +458,8 @@ std::string ResumoExecucao(const TExecucaoLote& e, const std::string& caminho) {
             if (static_cast<int>(k) != b.selecionado) s += "      opção: " + b.opcoes[k] + "\n";
     }
 
-    TProjeto p = e.projeto;
     if (e.resultado.sucesso()) {
-        const TResultadoCusto custo = CalcularCusto(p, e.escolhas);
+        const TResultadoCusto custo = e.Custo();
         s += "\nCusto da(s) peça(s):\n";
         if (custo.ok) {
             s += "  Consumo de concreto = " + custo.concreto + "\n";

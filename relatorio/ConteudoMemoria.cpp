@@ -888,8 +888,11 @@ TSecaoMemoria TPreparacao::Fissuracao() {
 
 TSecaoMemoria TPreparacao::Levantamento() {
     TSecaoMemoria s{"Levantamento de materiais e custo", {}};
-    TProjeto copia = p_; // o custo normaliza os textos do projeto: aqui, numa cópia
-    const TResultadoCusto r = CalcularCusto(copia, esc_);
+    // O custo é o da sessão; os preços e as peças saem como ele os lê (duas casas), de uma
+    // cópia normalizada do projeto.
+    const TResultadoCusto r = d_.estado.Custo();
+    TProjeto copia = p_;
+    ValidarCusto(copia);
     const double l = ComprimentoPecaCm(p_) / 100;
     const TGeometriaCm& g = p_.secao;
     s.Calculo("V = (2 · (hl + hb) · hp + bl · hb + mh · mv) · ℓ = (2 × (" + F(g.hl, 2) + " + " + F(g.hb, 2) +

@@ -1,7 +1,7 @@
 #pragma once
 // O estado que a janela principal possui e que todas as janelas compartilham: a sessão
-// (projeto atual, modelo, dimensionamento, escolhas de armadura e as transações que os
-// refazem), as configurações e os sinalizadores da janela principal.
+// (projeto atual, modelo, dimensionamento, escolhas de armadura, o estado dos resultados e
+// as transações que os refazem), as configurações e os sinalizadores da janela principal.
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -44,11 +44,11 @@ struct TContexto {
     // O arquivo do projeto aberto (bytes, como o sistema o nomeia); vazio num projeto novo.
     std::string arquivoProjeto;
 
-    int avisoMostrado = 0;
-    int projetoIniciado = 0;
-    int focoPermitido = 1;
-    int mostrarProgresso = 1;
-    int calculoExecutado = 0;
+    // Os sinalizadores da janela principal (o estado dos resultados é da sessão):
+    int avisoMostrado = 0;    // o aviso da partida já apareceu
+    int projetoIniciado = 0;  // a geometria foi confirmada desde o Novo (a primeira remalha)
+    int focoPermitido = 1;    // os diálogos tomam o foco (não durante a abertura de um arquivo)
+    int calculoExecutado = 0; // os desenhos mostram um cálculo (redesenhados nas cores novas)
 };
 
 // "NÃO ATENDE: <motivo>" quando a armadura atual não passa na cortante ou na fissuração

@@ -285,7 +285,6 @@ TFprincipal::TFprincipal(TContexto& ctx, QWidget* pai) : QMainWindow(pai), ctx_(
     ctx_.projetoIniciado = 0;
     ctx_.calculoExecutado = 0;
     ctx_.focoPermitido = 1;
-    ctx_.mostrarProgresso = 1;
 
     CriarComandos();
     CriarPaineis();
@@ -1007,7 +1006,6 @@ void TFprincipal::TnovClick() {
     ctx_.projetoIniciado = 0;
     ctx_.calculoExecutado = 0;
     ctx_.focoPermitido = 1;
-    ctx_.mostrarProgresso = 1;
     Habilitar("TSavc1", false);
     nomeArquivo_.clear();
     ctx_.arquivoProjeto.clear();
@@ -1047,7 +1045,11 @@ void TFprincipal::TcalculadoraClick() {
 }
 
 void TFprincipal::TcalClick() {
-    const bool normal = ctx_.mostrarProgresso == 1;
+    Calcular(TModoCalculo::normal);
+}
+
+void TFprincipal::Calcular(TModoCalculo modo) {
+    const bool normal = modo == TModoCalculo::normal;
     ctx_.calculoExecutado = 1;
     if (normal) {
         // A janela de progresso, modal, bloqueia a principal até "Voltar".
@@ -1063,7 +1065,7 @@ void TFprincipal::TcalClick() {
     // principal desabilitada.
     {
         const TEspera espera(statusBar(), QStringLiteral("Calculando..."));
-        ctx_.sessao.Calcular(*calcular_, normal ? TModoCalculo::normal : TModoCalculo::silencioso);
+        ctx_.sessao.Calcular(*calcular_, modo);
     }
     if (programador_) programador_->Preencher(ctx_.sessao.Diagnostico());
 
@@ -1230,7 +1232,6 @@ void TFprincipal::LerProjeto(const QString& caminho) {
         return;
     }
     ctx_.focoPermitido = 0;
-    ctx_.mostrarProgresso = 0;
     calcular_->LimparMensagens();
     TResultadoSessao aberto;
     {
@@ -1240,7 +1241,6 @@ void TFprincipal::LerProjeto(const QString& caminho) {
         aberto = ctx_.sessao.Abrir(leitura.projeto, leitura.posicoes, *calcular_);
         QGuiApplication::restoreOverrideCursor();
     }
-    ctx_.mostrarProgresso = 1;
     ctx_.focoPermitido = 1;
     if (aberto.desfecho == TDesfecho::recusado) {
         ctx_.interacao.informar(this, QString::fromStdString(aberto.mensagens.front()));

@@ -102,6 +102,9 @@ class TFprincipal : public QMainWindow {
     void TsaiClick();
     void TcalculadoraClick();
     void TcalClick();
+    // O comando Calcular no modo dado: o normal mostra a janela de progresso (modal); o
+    // silencioso só a análise e a área mínima, sem ela.
+    void Calcular(TModoCalculo modo);
     void TdesClick();
     void TnorClick();
     void TcorClick();

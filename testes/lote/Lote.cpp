@@ -213,6 +213,35 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
 // O relatório de um arquivo parte do projeto como o Abrir o deixa: as telas e barras
 // gravadas, com flexão, mínima e barras refeitas para essas telas; um cálculo novo
 // escolheria outras. Uma posição de barras fora das listas refeitas recusa o arquivo.
+// O custo é uma conta só, a da sessão: com os preços do projeto escritos de outro jeito
+// ("5" em vez de "5,00"), o que o diálogo de custo calcula pela sessão (e grava com duas
+// casas), o JSON e o resumo do tervo-lote dizem os mesmos textos.
+TEST(Lote, CustoDaSessaoEmTodaSaida) {
+    PastaTemporaria pasta;
+    const fs::path arquivo = pasta.caminho / "custo.tvo";
+    TProjeto p;
+    p.precoCA60 = "5", p.quantidadePecas = "3";
+    Escrever(arquivo, TextoProjeto(p, {}));
+    const TExecucaoLote e = CalcularArquivo(arquivo.string(), pasta.caminho.string());
+    ASSERT_TRUE(e.resultado.sucesso()) << e.erroLeitura;
+    const TResultadoCusto custo = e.Custo();
+    ASSERT_TRUE(custo.ok) << custo.mensagem;
+    EXPECT_EQ(e.projeto.precoCA60, "5"); // a sessão constante não reescreve o projeto
+
+    TSessao dialogo = e;
+    const TResultadoCusto doDialogo = dialogo.Custo();
+    EXPECT_EQ(dialogo.projeto.precoCA60, "5,00");
+    const json::Valor j = json::Ler(JsonExecucao(e))["custo"];
+    const std::string TResultadoCusto::*textos[] = {&TResultadoCusto::concreto, &TResultadoCusto::aco,
+                                                    &TResultadoCusto::taxa, &TResultadoCusto::custo};
+    const char* const chaves[] = {"concreto", "aco", "taxa", "custo"};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(doDialogo.*textos[k], custo.*textos[k]) << chaves[k];
+        EXPECT_EQ(j[chaves[k]].texto(), custo.*textos[k]) << chaves[k];
+    }
+    EXPECT_NE(ResumoExecucao(e, arquivo.string()).find("  Custo = " + custo.custo + "\n"), std::string::npos);
+}
+
 TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {
     PastaTemporaria pasta;
     const fs::path arquivo = pasta.caminho / "escolhas.tvo";

@@ -41,9 +41,7 @@ void DesenhoJanela::projetoPadraoCalculado() {
     QVERIFY(!image2->desenho().vazio());
     QCOMPARE(image1->desenho().largura, image1->width());
 
-    ctx.mostrarProgresso = 0; // cálculo silencioso: sem janela de progresso a fechar
-    janela.TcalClick();
-    ctx.mostrarProgresso = 1;
+    janela.Calcular(TModoCalculo::silencioso); // sem janela de progresso a fechar
     auto* pmeio = janela.findChild<TPainelDiagramas*>("Pmeio");
     QVERIFY(pmeio);
     QCOMPARE(pmeio->findChild<QLabel*>("PTitulo")->text(), QStringLiteral("DESLOCAMENTOS"));
