@@ -99,6 +99,19 @@ class MemoriaNorma : public QObject {
             std::string(
                 "Conclusão da verificação complementar: todas as verificações atendem à NBR 6118:2014."));
 
+        // No modo da NBR 6118 a busca termina com sucesso: a memória vai até o levantamento,
+        // sem aviso de parada (a mensagem da etapa da busca não é um motivo).
+        p.modo = "norma";
+        Memoria norma(p);
+        QVERIFY(norma.e.resultado.sucesso());
+        QVERIFY(!norma.c.interrompido);
+        QCOMPARE(norma.c.secoes[norma.c.secoes.size() - 2].titulo,
+                 std::string("Levantamento de materiais e custo"));
+        for (const TSecaoMemoria& s : norma.c.secoes)
+            for (const TBlocoMemoria& b : s.blocos)
+                QVERIFY2(b.tipo != TTipoBloco::aviso || b.texto.find("INTERROMPIDO") == std::string::npos,
+                         b.texto.c_str());
+
         Memoria parada(teste::ProjetoDoExemplo("exemplo_falha_cortante"));
         QVERIFY(!parada.e.resultado.sucesso());
         QVERIFY(!Secao(parada.c));
