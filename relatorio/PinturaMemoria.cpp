@@ -34,16 +34,24 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Uma palavra mais larga que a linha é partida em pedaços que cabem.
+// Uma palavra mais larga que a linha é partida em pedaços que cabem: cada pedaço é o maior
+// começo que cabe (pelo menos um caractere). A busca é binária, porque a largura de um começo
+// só cresce com ele: recuar um caractere por vez, medindo o começo inteiro a cada passo,
+// levava 20 s numa palavra de 4 096 caracteres no nome da obra (que vai em toda página).
 void PartirPalavra(const QString& palavra, const QFontMetricsF& fm, double w, QStringList& linhas,
                    QString& atual) {
     QString resto = palavra;
-    while (fm.horizontalAdvance(resto) > w && resto.size() > 1) {
-        int n = resto.size() - 1;
-        while (n > 1 && fm.horizontalAdvance(resto.left(n)) > w)
-            --n;
-        linhas << resto.left(n);
-        resto = resto.mid(n);
+    while (resto.size() > 1 && fm.horizontalAdvance(resto) > w) {
+        int cabe = 1, naoCabe = static_cast<int>(resto.size());
+        while (naoCabe - cabe > 1) {
+            const int meio = cabe + (naoCabe - cabe) / 2;
+            if (fm.horizontalAdvance(resto.left(meio)) > w)
+                naoCabe = meio;
+            else
+                cabe = meio;
+        }
+        linhas << resto.left(cabe);
+        resto = resto.mid(cabe);
     }
     atual = resto;
 }

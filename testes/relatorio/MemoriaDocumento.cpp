@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Pdf.h"
+#include "arquivos/ArquivoProjeto.h"
 #include "comum/Exemplos.h"
 #include "relatorio/Memoria.h"
 
@@ -243,6 +244,37 @@ class MemoriaDocumento : public QObject {
                      !linhas[obraLinha + 2].contains("Canal"),
                  qPrintable(linhas[obraLinha + 2]));
         (void)curta;
+    }
+
+    // Uma palavra sem espaços do tamanho máximo de um campo (o nome da obra colado de outro
+    // programa, por exemplo): a capa a parte em pedaços que cabem na coluna e a traz inteira; o
+    // cabeçalho de cada página fica em duas linhas, a segunda cortada com "…". Partida um
+    // caractere por vez, ela levava 20 s (tervo-lote memoria, build Release); agora 0,4 s.
+    void PalavraDoTamanhoDeUmCampo() {
+        TProjeto p;
+        CalcularGeometriaCm(p, p.secao);
+        p.obra.servicos = std::string(tamanhoMaximoCampo, 'x');
+        Memoria m(p);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("m.pdf");
+        QCOMPARE(GravarMemoriaPdf(pdf.toStdString(), m.c), std::string());
+        const QStringList capa = PalavrasPagina(pdf, 1).split('\n');
+        QString juntos;
+        int pedacos = 0;
+        for (const QString& l : capa)
+            if (l.trimmed().contains(QRegularExpression(QStringLiteral("^(Obra:\\s*)?x+$")))) {
+                juntos += l.trimmed().remove(QStringLiteral("Obra:")).trimmed();
+                ++pedacos;
+            }
+        QCOMPARE(juntos, QString(static_cast<int>(tamanhoMaximoCampo), QLatin1Char('x')));
+        QVERIFY2(pedacos > 10, qPrintable(QString::number(pedacos)));
+        const QStringList linhas =
+            Executar("pdftotext", {"-layout", "-f", "2", "-l", "2", pdf, "-"}).split('\n');
+        int obra = -1;
+        for (int k = 0; k < linhas.size() && obra < 0; ++k)
+            if (linhas[k].trimmed().startsWith(QStringLiteral("Obra:"))) obra = k;
+        QVERIFY(obra >= 0);
+        QVERIFY2(linhas[obra + 1].trimmed().endsWith(QStringLiteral("x…")), qPrintable(linhas[obra + 1]));
     }
 };
 
