@@ -201,7 +201,9 @@ std::vector<TCampoTexto> CamposAdicionais(const TProjeto& p) {
 
 // Confere se um campo pode ir para o arquivo sem perder nada nem deslocar as linhas.
 std::string ConferirCampo(const TCampoTexto& c) {
-    const size_t bytes = c.observacao ? ObservacaoParaLinha(*c.valor).size() : c.valor->size();
+    // Os bytes da linha no arquivo (Windows-1252, um por caractere), os mesmos que a leitura
+    // conta: um "ã" são dois bytes em UTF-8 e um só na linha.
+    const size_t bytes = Utf8ParaCp1252(c.observacao ? ObservacaoParaLinha(*c.valor) : *c.valor).size();
     if (bytes > tamanhoMaximoCampo)
         return "O campo \"" + std::string(c.nome) + "\" tem " + std::to_string(bytes) +
                " bytes; um campo cabe numa linha de no máximo " + std::to_string(tamanhoMaximoCampo) +
@@ -738,19 +740,13 @@ TLeituraProjeto InterpretarProjeto(const std::string& bytes, const TProjeto& bas
                      " bytes (1 MiB).";
         return r;
     }
-    for (size_t inicio = 0, numero = 1; inicio < bytes.size(); ++numero) {
-        size_t fim = bytes.find('\n', inicio);
-        if (fim == std::string::npos) fim = bytes.size();
-        size_t tamanho = fim - inicio;
-        if (tamanho > 0 && fim < bytes.size() && bytes[fim - 1] == '\r') --tamanho;
-        if (tamanho > tamanhoMaximoCampo) {
-            r.linha = static_cast<int>(numero);
-            r.mensagem = "Linha " + std::to_string(numero) + ": a linha tem " + std::to_string(tamanho) +
-                         " bytes; um campo cabe numa linha de no máximo " +
-                         std::to_string(tamanhoMaximoCampo) + " bytes.";
-            return r;
-        }
-        inicio = fim + 1;
+    size_t tamanho = 0;
+    if (const size_t numero = LinhaLongaDemais(bytes, tamanhoMaximoCampo, &tamanho)) {
+        r.linha = static_cast<int>(numero);
+        r.mensagem = "Linha " + std::to_string(numero) + ": a linha tem " + std::to_string(tamanho) +
+                     " bytes; um campo cabe numa linha de no máximo " + std::to_string(tamanhoMaximoCampo) +
+                     " bytes.";
+        return r;
     }
     // Os campos que o arquivo não guarda (dv sem veículo, q sem carga distribuída, a
     // inclinação de um aterro horizontal...) continuam os do projeto atual.

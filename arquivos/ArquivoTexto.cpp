@@ -91,6 +91,21 @@ std::string GravarAtomico(const std::string& caminho, const std::string& bytes) 
     return GravarAtomico(caminho, bytes, SistemaReal());
 }
 
+size_t LinhaLongaDemais(std::string_view bytes, size_t maximo, size_t* tamanho) {
+    for (size_t inicio = 0, numero = 1; inicio < bytes.size(); ++numero) {
+        size_t fim = bytes.find('\n', inicio);
+        if (fim == std::string_view::npos) fim = bytes.size();
+        size_t n = fim - inicio;
+        if (n > 0 && fim < bytes.size() && bytes[fim - 1] == '\r') --n;
+        if (n > maximo) {
+            if (tamanho) *tamanho = n;
+            return numero;
+        }
+        inicio = fim + 1;
+    }
+    return 0;
+}
+
 std::vector<std::string> DividirLinhas(const std::string& bytes) {
     std::vector<std::string> linhas;
     size_t inicio = 0;

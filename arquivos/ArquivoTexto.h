@@ -19,6 +19,10 @@ std::string GravarAtomico(const std::string& caminho, const std::string& bytes);
 // Linhas do texto: cada uma termina em LF (o CR antes dele sai junto). O que vem depois
 // do último LF, se houver, é a última linha.
 std::vector<std::string> DividirLinhas(const std::string& bytes);
+// A primeira linha (a partir de 1) com mais de `maximo` bytes, sem o CR LF, e o tamanho dela
+// em *tamanho; 0 quando todas cabem. Conferida antes de DividirLinhas, que guarda cada linha
+// numa string: 16 MiB de linhas em branco viravam meio gigabyte.
+size_t LinhaLongaDemais(std::string_view bytes, size_t maximo, size_t* tamanho);
 
 // Uma observação pode ter quebras de linha, mas no arquivo ocupa uma linha só. Cada
 // quebra (CR LF, LF ou CR) é gravada como o byte 0x0B (tabulação vertical, a "quebra

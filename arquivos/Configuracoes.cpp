@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Instalacao.h"
 #include "arquivos/Texto1252.h"
@@ -35,6 +36,17 @@ struct TLinhasCfg {
 std::string AbrirCfg(const std::string& caminho, TLinhasCfg& saida) {
     std::string bytes;
     if (std::string m = LerBytes(caminho, bytes); !m.empty()) return m;
+    // Os tetos do arquivo de projeto, antes de dividir as linhas: uma configuração tem poucas
+    // centenas de bytes, e 16 MiB de linhas em branco tomavam mais de 1 GB.
+    if (bytes.size() > tamanhoMaximoProjeto)
+        return "O arquivo \"" + caminho + "\" tem " + std::to_string(bytes.size()) +
+               " bytes; um arquivo de configuração tem no máximo " + std::to_string(tamanhoMaximoProjeto) +
+               " bytes (1 MiB).";
+    size_t tamanho = 0;
+    if (const size_t linha = LinhaLongaDemais(bytes, tamanhoMaximoCampo, &tamanho))
+        return "O arquivo \"" + caminho + "\" está danificado na linha " + std::to_string(linha) +
+               ": a linha tem " + std::to_string(tamanho) + " bytes; um campo cabe numa linha de no máximo " +
+               std::to_string(tamanhoMaximoCampo) + " bytes.";
     saida.caminho = caminho;
     saida.linhas.clear();
     for (const std::string& l : DividirLinhas(bytes))
@@ -93,6 +105,12 @@ std::string LerContato(const std::string& caminho, size_t primeira, bool comObse
 // observação de um contato pode ter quebras de linha.
 std::string ConferirTexto(const std::string& caminho, const char* nome, const std::string& valor,
                           bool aceitaQuebras) {
+    // A linha que a leitura aceita (a observação com as quebras feitas um byte cada).
+    const size_t bytes = Utf8ParaCp1252(aceitaQuebras ? ObservacaoParaLinha(valor) : valor).size();
+    if (bytes > tamanhoMaximoCampo)
+        return "O campo \"" + std::string(nome) + "\" tem " + std::to_string(bytes) +
+               " bytes; um campo cabe numa linha de no máximo " + std::to_string(tamanhoMaximoCampo) +
+               " bytes e não pode ser gravado em \"" + caminho + "\".";
     const std::string fora = PrimeiroForaDeCp1252(valor);
     if (!fora.empty())
         return "O campo \"" + std::string(nome) + "\" contém o caractere \"" + fora +

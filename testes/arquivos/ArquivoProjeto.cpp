@@ -802,4 +802,35 @@ TEST(ArquivoProjeto, TetosDoArquivoEDaLinhaRecusadosSemTomarMemoria) {
     EXPECT_EQ(ConferirProjetoParaGravar(obs), "");
     obs.obra.observacao += std::string(1597, 'x');
     EXPECT_NE(ConferirProjetoParaGravar(obs).find("no máximo 4096 bytes"), std::string::npos);
+    // Os bytes contados são os da linha no arquivo (Windows-1252), os que a leitura conta:
+    // 4 096 "ã" (8 192 bytes em UTF-8) cabem e voltam iguais.
+    TProjeto acentos;
+    for (size_t k = 0; k < tamanhoMaximoCampo; ++k)
+        acentos.obra.servicos += "ã";
+    EXPECT_EQ(ConferirProjetoParaGravar(acentos), "");
+    const TLeituraProjeto lidoAcentos =
+        InterpretarProjeto(TextoProjeto(acentos, TPosicoesEscolhas{}), TProjeto{}, solos);
+    ASSERT_TRUE(lidoAcentos.ok) << lidoAcentos.mensagem;
+    EXPECT_EQ(lidoAcentos.projeto.obra.servicos, acentos.obra.servicos);
+}
+
+// As configurações têm os mesmos tetos: o projetista com um campo de 4 096 bytes grava e volta;
+// com 4 097 a gravação é recusada, e um arquivo assim é recusado na leitura, com a linha.
+TEST(ArquivoProjeto, ConfiguracaoComCampoLongoDemaisRecusada) {
+    PastaTemporaria pasta;
+    const std::string arquivo = (pasta.caminho / "Projetista.ini").string();
+    TContato c;
+    c.nome = std::string(tamanhoMaximoCampo, 'n');
+    ASSERT_EQ(GravarProjetista(arquivo, c), "");
+    TContato lido;
+    ASSERT_EQ(LerProjetista(arquivo, lido), "");
+    EXPECT_EQ(lido.nome, c.nome);
+    c.nome += 'n';
+    EXPECT_NE(GravarProjetista(arquivo, c).find("no máximo 4096 bytes"), std::string::npos);
+    std::string bytes;
+    ASSERT_EQ(LerBytes(arquivo, bytes), "");
+    bytes.insert(0, std::string(tamanhoMaximoCampo + 1, 'n').append("\r\n"));
+    ASSERT_EQ(GravarAtomico(arquivo, bytes), "");
+    const std::string m = LerProjetista(arquivo, lido);
+    EXPECT_NE(m.find("danificado na linha 1: a linha tem 4097 bytes"), std::string::npos) << m;
 }

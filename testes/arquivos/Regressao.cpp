@@ -179,10 +179,19 @@ TEST(RegressaoLeitura, NaoArquivosEArquivosEnormesRecusadosSemTravar) {
         std::vector<TSolo> lista = TConfiguracoes::SolosPadrao();
         EXPECT_NE(LerTerreno(c.caminho, lista).find(c.trecho), std::string::npos);
     }
-    // No limite ainda se lê: as linhas vazias são recusadas pelo conteúdo, não pelo tamanho.
+    // No limite ainda se lê: os 16 MiB de qualquer arquivo do programa; uma configuração tem o
+    // teto do arquivo de projeto, e nele as linhas vazias são recusadas pelo conteúdo, não pelo
+    // tamanho. Acima dele, pelo tamanho, antes de dividir as linhas.
+    std::string bytes;
+    EXPECT_EQ(LerBytes(limite, bytes), "");
+    EXPECT_EQ(bytes.size(), 16u * 1024 * 1024);
+    const std::string limiteCfg = (pasta.caminho / "limite1.ini").string();
+    ASSERT_EQ(GravarAtomico(limiteCfg, std::string(tamanhoMaximoProjeto, '\n')), "");
     TCores cores = CoresPadrao();
-    const std::string m = LerCores(limite, cores);
+    const std::string m = LerCores(limiteCfg, cores);
     EXPECT_NE(m.find("linha 1"), std::string::npos) << m;
+    const std::string grande = LerCores(limite, cores);
+    EXPECT_NE(grande.find("no máximo 1048576 bytes (1 MiB)"), std::string::npos) << grande;
 }
 
 // Sob o locale pt_BR o printf escreve vírgula e o strtod para no ponto. O Qt aplica o
