@@ -82,6 +82,13 @@ class DialogoEntrada : public DialogoConfirmavel {
 
     // Mostra a mensagem numa caixa de informação, zera confirmado, foca o campo.
     bool Recusar(const QString& mensagem, QWidget* campo);
+    // Os textos livres: recusa o primeiro campo mais longo que uma linha do arquivo
+    // (`campos`, um CamposRegistro; texto livre não tem outra regra).
+    template <class C> bool ValidarTamanhos(const C& campos) {
+        QWidget* campo = nullptr;
+        const QString m = campos.ConferirTamanhos(campo);
+        return m.isEmpty() || Recusar(m, campo);
+    }
 
     // Disposição dos diálogos de cadastro e de cores: `corpo` em cima; embaixo, `aEsquerda`
     // (quando há), "Confirma" (Button1) e "Cancela" (Button3); tamanho fixo pelo conteúdo.

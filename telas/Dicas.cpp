@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "arquivos/ArquivoProjeto.h"
+
 namespace tervo {
 
 namespace {
@@ -38,7 +40,8 @@ const TDica dicas[] = {
     {"Finstalacao", "Einc",
      "Inclinação da terraplenagem, em graus, inteiro: maior que zero e no máximo o ângulo de atrito do solo; "
      "com veículo classe 30 ou 45, no máximo 5."},
-    {"Fadicionaterreno", "Edit1", "Nome do solo novo, como aparecerá na lista."},
+    {"Fadicionaterreno", "Edit1",
+     "Nome do solo novo, como aparecerá na lista: no máximo {tamanho} caracteres."},
     {"Fadicionaterreno", "Edit2", "Peso específico do solo, em kN/m³: maior que zero."},
     {"Fadicionaterreno", "Edit3", "Ângulo de atrito do solo, em graus: maior que zero e menor que 90."},
     {"Fsobrecarga", "E1", "Força uniformemente distribuída na superfície, em kN/m²: de 0,01 a 100000,00."},
@@ -85,7 +88,9 @@ const TDica dicas[] = {
     {"Fcriterio", "EpassoEspessura", "Passo da busca da espessura, em cm: de 1 a 50; padrão 1."},
     {"Fcriterio", "EclassesConcreto",
      "Classes de concreto que o dimensionamento pela NBR 6118 pode adotar além da do projeto: fck em MPa = "
-     "preço em UM/m³, separadas por \";\" (por exemplo 35=185,00;40=200,00); vazio (padrão) para nenhuma."},
+     "preço em UM/m³, separadas por \";\" (por exemplo 35=185,00;40=200,00), em no máximo {tamanho} "
+     "caracteres; "
+     "vazio (padrão) para nenhuma."},
     {"Fcriterio", "ScrollBar1", "Comprimento máximo de cada elemento finito, em cm: de 5 a 30."},
     {"Fobra", "Erevisao",
      "Revisão dos documentos deste projeto (memória, relatório, prancha e IFC): de 1 a 4 letras sem acento "
@@ -99,8 +104,14 @@ const TDica dicas[] = {
     {"Fcusto", "Edit4", "Quantidade de peças, em unidades: de 1,00 a 1000000,00."},
 };
 
-const char* const dicaTextoLivre =
-    "Texto livre; aceita as letras acentuadas do português (caracteres do Windows-1252).";
+// {tamanho}: o maior campo de texto, o de uma linha do arquivo (arquivos/ArquivoProjeto.h).
+const char* const dicaTextoLivre = "Texto livre de no máximo {tamanho} caracteres (na observação, as quebras "
+                                   "de linha contam um cada); aceita "
+                                   "as letras acentuadas do português (caracteres do Windows-1252).";
+
+QString ComTamanho(const char* texto) {
+    return QString::fromUtf8(texto).replace(QLatin1String("{tamanho}"), QString::number(tamanhoMaximoCampo));
+}
 
 bool EhContato(const QString& janela) {
     return janela == QLatin1String("Fobra") || janela == QLatin1String("Fcliente") ||
@@ -116,7 +127,7 @@ void AplicarNaJanela(QDialog* d) {
         if (!campo) continue;
         QString dica = DicaDoCampo(janela, w->objectName());
         if (dica.isEmpty() && EhContato(janela) && !qobject_cast<QScrollBar*>(w))
-            dica = QString::fromUtf8(dicaTextoLivre);
+            dica = ComTamanho(dicaTextoLivre);
         if (!dica.isEmpty()) w->setToolTip(dica);
     }
 }
@@ -125,8 +136,7 @@ void AplicarNaJanela(QDialog* d) {
 
 QString DicaDoCampo(const QString& janela, const QString& campo) {
     for (const TDica& d : dicas)
-        if (janela == QLatin1String(d.janela) && campo == QLatin1String(d.campo))
-            return QString::fromUtf8(d.texto);
+        if (janela == QLatin1String(d.janela) && campo == QLatin1String(d.campo)) return ComTamanho(d.texto);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calculo/Numero.h"
+#include "telas/Campos.h"
 #include "telas/Filtros.h"
 
 namespace tervo {
@@ -61,6 +62,9 @@ bool TFadicionaterreno::Recusar(const QString& mensagem, QLineEdit* campo) {
 
 bool TFadicionaterreno::Validar() {
     if (nomeSolo_->text().isEmpty()) return Recusar(QStringLiteral("Entre com o Nome do Solo."), nomeSolo_);
+    if (const QString m = ConferirTamanhoTexto(QStringLiteral("Nome do Solo"), nomeSolo_->text());
+        !m.isEmpty())
+        return Recusar(m, nomeSolo_);
     if (pesoEspecifico_->text().isEmpty())
         return Recusar(QStringLiteral("Entre com o Peso Específico."), pesoEspecifico_);
     if (anguloAtrito_->text().isEmpty())

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -102,9 +103,54 @@ void TabulacaoMudaCampo(QPlainTextEdit* campo) {
     campo->installEventFilter(new TTabulacaoComCtrl(campo));
 }
 
-void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos,
-                      int larguraPrimeiro, int alturaObservacao, std::vector<QLineEdit*>& edit,
-                      QPlainTextEdit*& memo) {
+QString ConferirTamanhosGrade(const std::vector<QString>& rotulos, const std::vector<QLineEdit*>& edit,
+                              QPlainTextEdit* memo, QWidget*& campo) {
+    for (size_t k = 1; k < edit.size(); ++k)
+        if (QString m = ConferirTamanhoTexto(rotulos[k], edit[k]->text()); !m.isEmpty()) {
+            campo = edit[k];
+            return m;
+        }
+    if (memo)
+        if (QString m = ConferirTamanhoTexto(QStringLiteral("Observação"), memo->toPlainText());
+            !m.isEmpty()) {
+            campo = memo;
+            return m;
+        }
+    return {};
+}
+
+namespace {
+
+// A observação. Um texto colado (ou arrastado) que a deixaria mais longa que uma linha do
+// arquivo é recusado inteiro, com a mensagem: dez megabytes numa linha levavam minutos para
+// serem dispostos, com a janela parada, antes que a confirmação pudesse recusá-los. Digitado,
+// um caractere por vez, o excesso é recusado na confirmação.
+class TMemoLimitado : public QPlainTextEdit {
+  public:
+    TMemoLimitado(QWidget* pai, Interacao& interacao) : QPlainTextEdit(pai), interacao_(interacao) {}
+
+  protected:
+    void insertFromMimeData(const QMimeData* dados) override {
+        if (dados && dados->hasText()) {
+            const qsizetype ficaria =
+                document()->characterCount() - 1 - textCursor().selectedText().size() + dados->text().size();
+            if (ficaria > static_cast<qsizetype>(tamanhoMaximoCampo)) {
+                interacao_.informar(window(), MensagemColagemLonga(QStringLiteral("Observação"), ficaria));
+                return;
+            }
+        }
+        QPlainTextEdit::insertFromMimeData(dados);
+    }
+
+  private:
+    Interacao& interacao_;
+};
+
+} // namespace
+
+void MontarGradeTexto(QWidget* dono, Interacao& interacao, QGridLayout* grade,
+                      const std::vector<QString>& rotulos, int larguraPrimeiro, int alturaObservacao,
+                      std::vector<QLineEdit*>& edit, QPlainTextEdit*& memo) {
     const int n = static_cast<int>(rotulos.size()) - 1;
     edit.assign(static_cast<size_t>(n) + 1, nullptr);
     for (int k = 1; k <= n; ++k) {
@@ -118,7 +164,7 @@ void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QStri
     edit[1]->setMinimumWidth(larguraPrimeiro);
     memo = nullptr;
     if (alturaObservacao > 0) {
-        memo = new QPlainTextEdit(dono);
+        memo = new TMemoLimitado(dono, interacao);
         memo->setObjectName(QStringLiteral("Memo1"));
         FiltrarTexto1252(memo);
         TabulacaoMudaCampo(memo);
@@ -135,14 +181,15 @@ QPushButton* CriarBotaoLimparDados(QWidget* dono) {
     return limpar;
 }
 
-CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QString& rotuloNome,
-                                  const QString& rotuloDocumento, bool comObservacao) {
+CamposContato MontarCamposContato(QWidget* dono, Interacao& interacao, QGridLayout* grade,
+                                  const QString& rotuloNome, const QString& rotuloDocumento,
+                                  bool comObservacao) {
     CamposContato c;
     c.membros = {nullptr,           &TContato::nome,     &TContato::documento, &TContato::endereco,
                  &TContato::numero, &TContato::bairro,   &TContato::cidade,    &TContato::estado,
                  &TContato::cep,    &TContato::telefone, &TContato::celular,   &TContato::email};
     c.observacao = &TContato::observacao;
-    c.Montar(dono, grade,
+    c.Montar(dono, interacao, grade,
              {QString(), rotuloNome, rotuloDocumento, QStringLiteral("Endereço:"), QStringLiteral("Número:"),
               QStringLiteral("Bairro:"), QStringLiteral("Cidade:"), QStringLiteral("Estado:"),
               QStringLiteral("CEP:"), QStringLiteral("Telefone:"), QStringLiteral("Celular:"),
@@ -156,7 +203,7 @@ TFcliente::TFcliente(TContexto& ctx, QWidget* pai)
     setObjectName(QStringLiteral("Fcliente"));
     setWindowTitle(QStringLiteral("Dados do Cliente"));
     auto* grade = new QGridLayout;
-    campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome do Cliente:"),
+    campos_ = MontarCamposContato(this, ctx.interacao, grade, QStringLiteral("Nome do Cliente:"),
                                   QStringLiteral("CPF ou CNPJ:"), true);
 
     DisporComBotoes(grade);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "telas/Campos.h"
 #include "telas/Contexto.h"
 #include "telas/DialogoEntrada.h"
 
@@ -26,9 +27,16 @@ std::string TextoDe(const QPlainTextEdit* campo);
 
 // Monta na grade Edit1..EditN com rotulos[1..N], um por linha, e, com alturaObservacao > 0,
 // o Memo1 ("Observação:") na linha seguinte; o primeiro campo tem pelo menos larguraPrimeiro.
-void MontarGradeTexto(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos,
-                      int larguraPrimeiro, int alturaObservacao, std::vector<QLineEdit*>& edit,
-                      QPlainTextEdit*& memo);
+// Um texto colado ou arrastado que deixaria a observação mais longa que uma linha do arquivo é
+// recusado inteiro, com a mensagem em `interacao`.
+void MontarGradeTexto(QWidget* dono, Interacao& interacao, QGridLayout* grade,
+                      const std::vector<QString>& rotulos, int larguraPrimeiro, int alturaObservacao,
+                      std::vector<QLineEdit*>& edit, QPlainTextEdit*& memo);
+
+// A mensagem do primeiro campo da grade (Edit1..EditN com os rótulos, depois o Memo1) mais longo
+// que uma linha do arquivo, com o campo em `campo`; "" quando todos cabem.
+QString ConferirTamanhosGrade(const std::vector<QString>& rotulos, const std::vector<QLineEdit*>& edit,
+                              QPlainTextEdit* memo, QWidget*& campo);
 
 // Os campos de texto de um registro: Edit1..EditN ligados, na ordem, a membros do registro e
 // o Memo1 ligado à observação (quando o diálogo o tem). Carregar e Gravar fazem a abertura,
@@ -39,10 +47,17 @@ template <class R> struct CamposRegistro {
     Membro observacao = nullptr;
     std::vector<QLineEdit*> edit{nullptr}; // [1..N]
     QPlainTextEdit* memo = nullptr;
+    std::vector<QString> rotulos; // [1..N], os das mensagens
 
-    void Montar(QWidget* dono, QGridLayout* grade, const std::vector<QString>& rotulos, int larguraPrimeiro,
-                int alturaObservacao) {
-        MontarGradeTexto(dono, grade, rotulos, larguraPrimeiro, alturaObservacao, edit, memo);
+    void Montar(QWidget* dono, Interacao& interacao, QGridLayout* grade,
+                const std::vector<QString>& rotulosCampos, int larguraPrimeiro, int alturaObservacao) {
+        rotulos = rotulosCampos;
+        MontarGradeTexto(dono, interacao, grade, rotulos, larguraPrimeiro, alturaObservacao, edit, memo);
+    }
+    // Na confirmação: a mensagem do primeiro campo, na ordem do diálogo, mais longo que uma
+    // linha do arquivo (e o campo, para o foco); "" quando todos cabem.
+    QString ConferirTamanhos(QWidget*& campo) const {
+        return ConferirTamanhosGrade(rotulos, edit, memo, campo);
     }
     void Carregar(const R& r) const {
         for (size_t k = 1; k < edit.size(); ++k)
@@ -76,8 +91,9 @@ void TabulacaoMudaCampo(QPlainTextEdit* campo);
 QPushButton* CriarBotaoLimparDados(QWidget* dono);
 
 // Rótulos dos campos 1 e 2 (nome e documento); os demais são os mesmos em todo contato.
-CamposContato MontarCamposContato(QWidget* dono, QGridLayout* grade, const QString& rotuloNome,
-                                  const QString& rotuloDocumento, bool comObservacao);
+CamposContato MontarCamposContato(QWidget* dono, Interacao& interacao, QGridLayout* grade,
+                                  const QString& rotuloNome, const QString& rotuloDocumento,
+                                  bool comObservacao);
 
 class TFcliente : public DialogoEntrada {
     Q_OBJECT
@@ -90,7 +106,7 @@ class TFcliente : public DialogoEntrada {
 
   protected:
     void CarregarCampos(const TProjeto& p) override { campos_.Carregar(p.cliente); }
-    bool Validar() override { return true; } // texto livre: nada a verificar
+    bool Validar() override { return ValidarTamanhos(campos_); }
     void GravarCampos(TProjeto& p) override { campos_.Gravar(p.cliente); }
     bool Alterou(const TProjeto& antes, const TProjeto& depois) const override {
         return !(antes.cliente == depois.cliente);

@@ -373,6 +373,10 @@ bool TFcriterio::Validar() {
             EespessuraMaxima);
     if (!PassoEspessuraValido(PassoEspessuraTexto()))
         return Recusar(QStringLiteral("O passo da espessura deve ir de 1 a 50 cm."), EpassoEspessura);
+    if (const QString m =
+            ConferirTamanhoTexto(QStringLiteral("Classes de concreto"), EclassesConcreto->text());
+        !m.isEmpty())
+        return Recusar(m, EclassesConcreto);
     if (!ClassesConcretoValidas(EclassesConcreto->text().trimmed().toStdString()))
         return Recusar(QStringLiteral("As classes de concreto devem ser fck=preço separadas por \";\", por "
                                       "exemplo 35=185,00;40=200,00 (ou ficar vazias)."),

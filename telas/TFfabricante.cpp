@@ -28,7 +28,7 @@ TFfabricante::TFfabricante(TContexto& ctx, QWidget* pai)
     setObjectName(QStringLiteral("Ffabricante"));
     setWindowTitle(QStringLiteral("Dados do Fabricante"));
     auto* grade = new QGridLayout;
-    campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome do Fabricante:"),
+    campos_ = MontarCamposContato(this, ctx.interacao, grade, QStringLiteral("Nome do Fabricante:"),
                                   QStringLiteral("CPF ou CNPJ:"), false);
 
     cb1_ = new QCheckBox(QStringLiteral("Imprimir dados do fabricante no relatório"), this);

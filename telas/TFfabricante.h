@@ -24,7 +24,7 @@ class TFfabricante : public DialogoEntrada {
 
   protected:
     void CarregarCampos(const TProjeto&) override;
-    bool Validar() override { return true; }
+    bool Validar() override { return ValidarTamanhos(campos_); }
     void GravarCampos(TProjeto&) override;
     bool Alterou(const TProjeto&, const TProjeto&) const override { return false; }
 

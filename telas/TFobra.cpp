@@ -15,7 +15,7 @@ TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.i
     campos_.membros = {nullptr,        &TObra::servicos, &TObra::endereco, &TObra::numero,
                        &TObra::bairro, &TObra::cidade,   &TObra::estado,   &TObra::cep};
     campos_.observacao = &TObra::observacao;
-    campos_.Montar(this, grade,
+    campos_.Montar(this, ctx.interacao, grade,
                    {QString(), QStringLiteral("Especificação dos Serviços Prestados:"),
                     QStringLiteral("Endereço:"), QStringLiteral("Número:"), QStringLiteral("Bairro:"),
                     QStringLiteral("Cidade:"), QStringLiteral("Estado:"), QStringLiteral("CEP:")},
@@ -50,6 +50,7 @@ void TFobra::CarregarCampos(const TProjeto& p) {
 }
 
 bool TFobra::Validar() {
+    if (!ValidarTamanhos(campos_)) return false;
     TProjeto p;
     p.revisao = revisao_->text().trimmed().toStdString();
     p.descricaoRevisao = TextoDe(descricao_);

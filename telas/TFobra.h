@@ -17,7 +17,8 @@ class TFobra : public DialogoEntrada {
 
   protected:
     void CarregarCampos(const TProjeto& p) override;
-    // Os textos da obra são livres; a revisão dos documentos tem regra (calculo/Validacao.h).
+    // Os textos da obra cabem cada um numa linha do arquivo; a revisão dos documentos tem
+    // regra (calculo/Validacao.h).
     bool Validar() override;
     void GravarCampos(TProjeto& p) override;
     bool Alterou(const TProjeto& antes, const TProjeto& depois) const override {

@@ -10,7 +10,8 @@ TFprojetista::TFprojetista(TContexto& ctx, QWidget* pai)
     setObjectName(QStringLiteral("Fprojetista"));
     setWindowTitle(QStringLiteral("Dados do Projetista"));
     auto* grade = new QGridLayout;
-    campos_ = MontarCamposContato(this, grade, QStringLiteral("Nome:"), QStringLiteral("CREA:"), true);
+    campos_ = MontarCamposContato(this, ctx.interacao, grade, QStringLiteral("Nome:"),
+                                  QStringLiteral("CREA:"), true);
 
     QPushButton* limpar = CriarBotaoLimparDados(this);
     connect(limpar, &QPushButton::clicked, this, [this] { campos_.Limpar(); });

@@ -16,7 +16,7 @@ class TFprojetista : public DialogoEntrada {
 
   protected:
     void CarregarCampos(const TProjeto&) override { campos_.Carregar(ctx_.cfg.projetista); }
-    bool Validar() override { return true; }
+    bool Validar() override { return ValidarTamanhos(campos_); }
     void GravarCampos(TProjeto&) override { campos_.Gravar(ctx_.cfg.projetista); }
     bool Alterou(const TProjeto&, const TProjeto&) const override { return false; }
 

@@ -1,7 +1,9 @@
 // Os diálogos de contato: obra e cliente (no projeto), projetista e fabricante (configurações).
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "arquivos/ArquivoProjeto.h"
 #include "telas/TFcliente.h"
 #include "telas/TFfabricante.h"
 #include "telas/TFobra.h"
@@ -182,6 +185,61 @@ class ContatosDialogos : public QObject {
         QCOMPARE(f.ctx.logoFabricante.size(), QSize(100, 50)); // ainda não confirmado
         QTest::keyClick(&d, Qt::Key_F4, Qt::AltModifier);
         QCOMPARE(f.ctx.logoFabricante.size(), QSize(400, 300));
+    }
+    // Um campo é uma linha do arquivo, de no máximo tamanhoMaximoCampo caracteres: um texto
+    // enorme colado (Ctrl+V) num campo livre nunca entra calado. Numa linha de texto ele é
+    // recusado ao confirmar, com o diálogo aberto e o foco no campo; na observação (onde dispor
+    // dez megabytes parava a janela por minutos) já a colagem é recusada. A mensagem nomeia o
+    // campo e o limite, e o projeto fica como estava. No limite (também com acentos, um byte
+    // cada no arquivo, e com as quebras da observação) o texto entra e o projeto grava.
+    void textoLongoDemaisNaoEntraCalado() {
+        const QString enorme(10 * 1024 * 1024, QLatin1Char('x'));
+        struct Caso {
+            const char* campo;
+            const char* rotulo;
+            bool naColagem;
+        } casos[] = {{"Edit1", "Especificação dos Serviços Prestados", false},
+                     {"Edit2", "Endereço", false},
+                     {"Memo1", "Observação", true}};
+        for (const Caso& c : casos) {
+            Fixture f;
+            f.ctx.projetoIniciado = 1;
+            f.ctx.projeto.obra.servicos = "Canal";
+            const TProjeto antes = f.ctx.projeto;
+            TFobra d(f.ctx);
+            d.show();
+            auto* campo = d.findChild<QWidget*>(c.campo);
+            campo->setFocus();
+            QGuiApplication::clipboard()->setText(enorme);
+            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(f.interacao.mensagens.size(), c.naColagem ? 1 : 0);
+            Clicar(d, "Button1");
+            QCOMPARE(d.isVisible(), !c.naColagem);
+            QVERIFY(f.ctx.projeto == antes);
+            QCOMPARE(f.interacao.mensagens.size(), 1);
+            const QString m = f.interacao.mensagens.front();
+            QVERIFY2(m.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.rotulo))), qPrintable(m));
+            QVERIFY2(
+                m.contains(
+                    QStringLiteral("linha do arquivo, de no máximo %1 caracteres").arg(tamanhoMaximoCampo)),
+                qPrintable(m));
+            if (!c.naColagem) QCOMPARE(d.focusWidget(), campo);
+        }
+        const int n = static_cast<int>(tamanhoMaximoCampo);
+        Fixture f;
+        f.ctx.projetoIniciado = 1;
+        TFobra d(f.ctx);
+        d.show();
+        Campo(d, 1)->setText(QString(n, QChar(0xE3))); // "ã": dois bytes em UTF-8, um no arquivo
+        d.findChild<QPlainTextEdit*>("Memo1")->setPlainText(QString(n / 2 - 1, QLatin1Char('a')) + '\n' +
+                                                            QString(n / 2, QLatin1Char('b')));
+        Clicar(d, "Button1");
+        QVERIFY(!d.isVisible());
+        QVERIFY(f.interacao.mensagens.isEmpty());
+        QCOMPARE(f.ctx.projeto.obra.servicos.size(), 2 * tamanhoMaximoCampo);
+        QTemporaryDir pasta;
+        QCOMPARE(GravarProjeto(pasta.filePath("p.tvo").toStdString(), f.ctx.projeto, TEscolhas{}),
+                 std::string());
     }
 };
 
