@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -302,14 +303,29 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
     std::mutex trava;
     std::map<int, TLinhaCatalogo> aguardando; // terminados fora de ordem
     std::atomic<int> proximo{0};
-    int proximoGravar = 0, feitos = 0;
+    std::atomic<int> proximoGravar{0};
+    int feitos = 0;
+    // Quem pega um tamanho além da janela espera a gravação alcançá-lo.
+    std::mutex travaJanela;
+    std::condition_variable janelaAndou;
 
     // Cada linha de execução pega o próximo tamanho; a gravação sai na ordem dos tamanhos.
+    // As linhas que terminam antes de uma anterior esperam por ela na memória, e um tamanho
+    // lento deixaria as outras acumularem sem fim: nenhum tamanho começa mais de
+    // janelaLinhasCatalogo à frente do próximo a gravar. O tamanho que se espera nunca está
+    // além da janela, de modo que a espera sempre termina.
     auto trabalhar = [&]() {
         for (;;) {
             if (parar.load()) return;
             const int k = proximo.fetch_add(1);
             if (k >= total) return;
+            if (k >= proximoGravar.load() + janelaLinhasCatalogo) {
+                std::unique_lock<std::mutex> j(travaJanela);
+                // Com prazo, para ver o pedido de parada (um sinal não acorda a espera).
+                while (k >= proximoGravar.load() + janelaLinhasCatalogo && !parar.load())
+                    janelaAndou.wait_for(j, std::chrono::milliseconds(50));
+                if (parar.load()) return;
+            }
             TLinhaCatalogo l =
                 ProjetarTamanho(base, solos, tamanhos[static_cast<size_t>(k)].first,
                                 tamanhos[static_cast<size_t>(k)].second, espessuras, opcoes.norma);
@@ -318,12 +334,20 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
             TravarCurto(g);
             aguardando.emplace(k, std::move(l));
             ++feitos;
-            while (!aguardando.empty() && aguardando.begin()->first == proximoGravar) {
+            bool andou = false;
+            while (!aguardando.empty() && aguardando.begin()->first == proximoGravar.load()) {
                 gravar(aguardando.begin()->second);
                 aguardando.erase(aguardando.begin());
-                ++proximoGravar;
+                proximoGravar.fetch_add(1);
+                andou = true;
             }
             if (andamento) andamento(feitos, total);
+            g.unlock();
+            if (andou) {
+                // Pela trava da janela: quem acabou de conferir a janela não perde o aviso.
+                { const std::lock_guard<std::mutex> j(travaJanela); }
+                janelaAndou.notify_all();
+            }
         }
     };
     std::vector<std::thread> grupo;
@@ -331,7 +355,7 @@ int ExecutarCatalogo(const TProjeto& base, const std::vector<TSolo>& solos, cons
         grupo.emplace_back(trabalhar);
     for (auto& t : grupo)
         t.join();
-    return proximoGravar;
+    return proximoGravar.load();
 }
 
 namespace {

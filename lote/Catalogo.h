@@ -24,9 +24,13 @@ std::optional<TFaixa> LerFaixa(const std::string& texto, std::string& erro, doub
 
 // Passos mínimos das faixas: larguras e alturas em m, espessuras em cm.
 constexpr double passoMinimoMedida = 0.01, passoMinimoEspessura = 1;
-// Maior grade (larguras × alturas) que o comando aceita: cada tamanho guarda a sua linha
-// até ser gravado na ordem, e a grade inteira é montada antes do primeiro cálculo.
+// Maior grade (larguras × alturas) que o comando aceita: a grade inteira é montada antes do
+// primeiro cálculo, e em .xlsx todas as linhas ficam na memória até o fim.
 constexpr long long maximoTamanhosCatalogo = 1000000;
+// Quantos tamanhos um cálculo pode estar à frente do próximo a gravar: as linhas prontas fora
+// de ordem esperam na memória (cerca de 1 kB cada), e o número delas não passa disso, quantas
+// linhas de execução houver e por mais lento que seja um tamanho.
+constexpr int janelaLinhasCatalogo = 4096;
 
 struct TLinhaCatalogo {
     double bl = 0, hl = 0; // m

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,12 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
 #include "arquivos/Gravacao.h"
+#include "calculo/MemoriaTrabalho.h"
 #include "calculo/Numero.h"
 #include "comum/PastaTemporaria.h"
 #include "comum/Pastas.h"
@@ -51,8 +54,9 @@ struct TProcesso {
     fs::path pasta, saida, erros;
     int codigo = -1, sinal = 0;
 
+    // `tetoEnderecos` (bytes, 0 = sem teto): o espaço de endereços do processo (RLIMIT_AS).
     TProcesso(const fs::path& p, const std::vector<std::string>& argumentos, const std::string& nome = "lote",
-              const std::string& saidaPadrao = "")
+              const std::string& saidaPadrao = "", rlim_t tetoEnderecos = 0)
         : pasta(p), saida(saidaPadrao.empty() ? p / (nome + ".out") : fs::path(saidaPadrao)),
           erros(p / (nome + ".err")) {
         std::vector<std::string> a{Programa(), "catalogo"};
@@ -64,6 +68,8 @@ struct TProcesso {
                 argv.push_back(s.data());
             argv.push_back(nullptr);
             if (::chdir(pasta.c_str()) != 0) ::_exit(120);
+            const rlimit teto{tetoEnderecos, tetoEnderecos};
+            if (tetoEnderecos && ::setrlimit(RLIMIT_AS, &teto) != 0) ::_exit(123);
             const int o = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = ::open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (o < 0 || e < 0) ::_exit(121);
@@ -185,6 +191,36 @@ TEST(CatalogoGravacao, LinhasFormatadasPorQuemCalcula) {
         },
         nullptr, parar);
     EXPECT_EQ(n, 4);
+}
+
+// A memória do catálogo se mede pelas linhas de execução que calculam, não pelas pedidas: cada
+// uma tem a pilha, a análise do tamanho em cálculo e a memória de trabalho guardada (alguns
+// MB), e "--linhas 1024" tomava 3,9 GB (1,4 GB numa grade de 15 251 tamanhos grandes, pico
+// medido com /usr/bin/time -v). O comando roda com o espaço de endereços limitado a 1 GB mais
+// 256 MB por núcleo, folgado para os núcleos (o programa passa com 640 MB em 15 núcleos) e
+// curto para 1 024 pilhas de 8 MB: sem o limite às linhas, a criação delas falhava e o
+// processo abortava. O pico residente (getrusage dos filhos) fica abaixo de 512 MB.
+TEST(CatalogoGravacao, MemoriaPelasLinhasQueCalculamNaoPelasPedidas) {
+#if TERVO_COM_SANITIZERS
+    GTEST_SKIP() << "os sanitizers reservam terabytes de endereços";
+#else
+    EXIGIR_PROGRAMA();
+    const rlim_t nucleos = std::max(1u, std::thread::hardware_concurrency());
+    if (nucleos > 24) GTEST_SKIP() << "com tantos núcleos o teto não separa os núcleos de 1 024 linhas";
+    PastaTemporaria pasta;
+    fs::copy_file(teste::PastaCasos() / "exemplo_veiculo_agua.tvo", pasta.caminho / "BASE.tvo");
+    // 51 x 26 tamanhos grandes: mais tamanhos que as 1 024 linhas pedidas.
+    const std::vector<std::string> args{"BASE.tvo",       "--larguras", "4,00:4,50:0,01", "--alturas",
+                                        "3,50:4,00:0,02", "--linhas",   "1024",           "-o",
+                                        "catalogo.csv"};
+    TProcesso p(pasta.caminho, args, "lote", "", (1024 + 256 * nucleos) << 20);
+    p.Esperar();
+    EXPECT_EQ(p.codigo, 0) << "sinal " << p.sinal << ": " << p.Erros();
+    ConferirCsvInteiro(LerTudo(pasta.caminho / "catalogo.csv"), 51 * 26);
+    rusage uso{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &uso), 0);
+    EXPECT_LT(uso.ru_maxrss, 512 * 1024) << "KiB";
+#endif
 }
 
 // "-o BASE.tvo", por link simbólico ou físico: recusado com exit 2 e o projeto intacto.
