@@ -75,6 +75,227 @@ void TDesenho::Preencher(TPonto a, TPonto b, TCor cor) {
     primitivas.push_back(std::move(p));
 }
 
+// ---- Rótulos ----
+
+namespace {
+
+// Larguras de avanço da DejaVu Sans (a fonte dos desenhos) em 1/2048 do corpo, de ' ' a '~'.
+constexpr int avancosAscii[95] = {
+    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,
+    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141, 1767, 1532, 1612,
+    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,  690,  799,  1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
+    1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716,
+};
+
+// O avanço de um caractere (código Unicode): as letras acentuadas têm o da letra sem acento;
+// o que não está na tabela conta como um caractere largo, para o rótulo nunca ficar maior
+// que a caixa reservada.
+int Avanco(char32_t c) {
+    if (c >= 0x20 && c <= 0x7E) return avancosAscii[c - 0x20];
+    switch (c) {
+    case U'á':
+    case U'à':
+    case U'â':
+    case U'ã':
+        return 1255;
+    case U'é':
+    case U'ê':
+        return 1260;
+    case U'í':
+        return 569;
+    case U'ó':
+    case U'ô':
+    case U'õ':
+        return 1253;
+    case U'ú':
+        return 1298;
+    case U'ç':
+        return 1126;
+    case U'Á':
+    case U'Â':
+    case U'Ã':
+        return 1401;
+    case U'É':
+    case U'Ê':
+        return 1294;
+    case U'Í':
+        return 604;
+    case U'Ó':
+    case U'Ô':
+    case U'Õ':
+        return 1612;
+    case U'Ú':
+        return 1499;
+    case U'Ç':
+        return 1430;
+    case U'·':
+        return 651;
+    default:
+        return 2048;
+    }
+}
+
+// Os caracteres de um texto UTF-8 (uma sequência estragada vale um caractere largo).
+std::vector<char32_t> Caracteres(const std::string& texto) {
+    std::vector<char32_t> r;
+    for (size_t i = 0; i < texto.size();) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + static_cast<size_t>(n) > texto.size()) {
+            r.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t v = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n; ++k)
+            v = (v << 6) | (static_cast<unsigned char>(texto[i + static_cast<size_t>(k)]) & 0x3F);
+        r.push_back(v);
+        i += static_cast<size_t>(n);
+    }
+    return r;
+}
+
+} // namespace
+
+int LarguraTexto(const std::string& texto, int tamanho) {
+    long soma = 0;
+    for (const char32_t c : Caracteres(texto))
+        soma += Avanco(c);
+    // Um pixel a mais pelo arredondamento de cada letra ao pixel (a fonte pequena tem dicas).
+    return static_cast<int>(std::ceil(static_cast<double>(soma) * tamanho / 2048)) + 1;
+}
+
+int AlturaTexto(int tamanho) {
+    // Ascendente mais descendente da DejaVu Sans: 2384/2048 do corpo.
+    return static_cast<int>(std::ceil(tamanho * 2384.0 / 2048));
+}
+
+bool TRetangulo::Cruza(const TRetangulo& o) const {
+    return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+}
+
+TRetangulo CaixaDoTexto(const TPrimitiva& p) {
+    return {p.a.x, p.a.y, p.a.x + LarguraTexto(p.texto, p.tamanho), p.a.y + AlturaTexto(p.tamanho)};
+}
+
+namespace {
+
+// O segmento de a a b passa pela caixa? (recorte de Liang-Barsky contra a caixa fechada
+// [x0, x1 - 1] × [y0, y1 - 1]).
+bool SegmentoNaCaixa(TPonto a, TPonto b, const TRetangulo& c) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - (c.x0 - 0.5), (c.x1 - 0.5) - a.x, a.y - (c.y0 - 0.5), (c.y1 - 0.5) - a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+TRetangulo CaixaDosPontos(TPonto a, TPonto b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+}
+
+TRetangulo Inflar(const TRetangulo& c, int d) {
+    return {c.x0 - d, c.y0 - d, c.x1 + d, c.y1 + d};
+}
+
+// A primitiva toca a caixa? As linhas contam com a sua espessura.
+bool Toca(const TPrimitiva& p, const TRetangulo& caixa) {
+    const TRetangulo c = Inflar(caixa, std::max(0, p.espessura / 2));
+    switch (p.tipo) {
+    case TTipoPrimitiva::linha:
+        return SegmentoNaCaixa(p.a, p.b, c);
+    case TTipoPrimitiva::poligonal:
+        for (size_t k = 0; k + 1 < p.pontos.size(); ++k)
+            if (SegmentoNaCaixa(p.pontos[k], p.pontos[k + 1], c)) return true;
+        return p.fechada && p.pontos.size() > 2 && SegmentoNaCaixa(p.pontos.back(), p.pontos.front(), c);
+    case TTipoPrimitiva::circulo:
+    case TTipoPrimitiva::elipse:
+    case TTipoPrimitiva::preenchimento:
+        return CaixaDosPontos(p.a, p.b).Cruza(c);
+    case TTipoPrimitiva::texto:
+        return CaixaDoTexto(p).Cruza(caixa);
+    }
+    return false;
+}
+
+} // namespace
+
+void EscreverRotulo(TDesenho& d, TPonto ancora, const std::string& texto, TCor cor, int tamanho) {
+    const int w = LarguraTexto(texto, tamanho), h = AlturaTexto(tamanho);
+    // Um pixel livre em volta do texto, e o texto inteiro dentro do desenho.
+    constexpr int folga = 1, alcance = 70;
+    const int xMin = 1, yMin = 1, xMax = d.largura - 1 - w, yMax = d.altura - 1 - h;
+    if (xMax < xMin || yMax < yMin) {
+        d.Texto({std::max(0, std::min(ancora.x, xMax)), std::max(0, std::min(ancora.y, yMax))}, texto, cor,
+                false, tamanho);
+        return;
+    }
+    // Os lugares possíveis do canto do texto, do mais perto da âncora ao mais longe (a
+    // distância da âncora à caixa; empate: o texto mais centrado nela).
+    struct TLugar {
+        long distancia, centro;
+        int x, y;
+    };
+    std::vector<TLugar> lugares;
+    const int x0 = std::max(xMin, ancora.x - alcance - w), x1 = std::min(xMax, ancora.x + alcance);
+    const int y0 = std::max(yMin, ancora.y - alcance - h), y1 = std::min(yMax, ancora.y + alcance);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const long dx = std::max({x - ancora.x, 0, ancora.x - (x + w - 1)});
+            const long dy = std::max({y - ancora.y, 0, ancora.y - (y + h - 1)});
+            if (dx * dx + dy * dy > long{alcance} * alcance) continue;
+            const long cx = 2L * x + w - 2L * ancora.x, cy = 2L * y + h - 2L * ancora.y;
+            lugares.push_back({dx * dx + dy * dy, cx * cx + cy * cy, x, y});
+        }
+    std::sort(lugares.begin(), lugares.end(), [](const TLugar& a, const TLugar& b) {
+        return a.distancia != b.distancia ? a.distancia < b.distancia : a.centro < b.centro;
+    });
+    // Só o que está perto do alcance pode tocar um lugar.
+    const TRetangulo regiao{x0 - folga - 4, y0 - folga - 4, x1 + w + folga + 4, y1 + h + folga + 4};
+    std::vector<const TPrimitiva*> perto;
+    for (const TPrimitiva& p : d.primitivas)
+        if (Toca(p, regiao)) perto.push_back(&p);
+    auto toques = [&](const TLugar& l, int limite) {
+        const TRetangulo c = Inflar({l.x, l.y, l.x + w, l.y + h}, folga);
+        int n = 0;
+        for (const TPrimitiva* p : perto)
+            if (Toca(*p, c) && ++n >= limite) break;
+        return n;
+    };
+    const TLugar* escolhido = nullptr;
+    for (const TLugar& l : lugares)
+        if (toques(l, 1) == 0) {
+            escolhido = &l;
+            break;
+        }
+    // Sem lugar livre perto (desenho muito cheio): onde toca menos coisas.
+    if (!escolhido && !lugares.empty()) {
+        int menor = 0;
+        for (const TLugar& l : lugares) {
+            const int n = toques(l, escolhido ? menor : 1 << 30);
+            if (!escolhido || n < menor) escolhido = &l, menor = n;
+        }
+    }
+    const TPonto canto = escolhido
+                             ? TPonto{escolhido->x, escolhido->y}
+                             : TPonto{std::clamp(ancora.x, xMin, xMax), std::clamp(ancora.y, yMin, yMax)};
+    d.Texto(canto, texto, cor, false, tamanho);
+}
+
 // ---- Transformação de escala ----
 
 int Pixel(double v) {
@@ -322,11 +543,23 @@ std::vector<int> CasosExistentes(const Mrea& matriz, int linhasNecessarias, cons
 
 } // namespace
 
-void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos,
-                         const TCores& cores, const std::vector<int>& casos, double escalaPixels,
-                         bool deslocamentoIcamento) {
+namespace {
+
+// As deformadas dos casos válidos numa escala comum: a posição deslocada de cada nó (índice
+// = nó) em cada caso. Vazio sem deslocamento (a escala dividiria por zero) ou com um
+// resultado não finito, que não vira desenho.
+struct TDeformadas {
+    int nNos = 0;
+    std::vector<int> casos;
+    std::vector<std::vector<TPonto>> posicoes;
+};
+
+TDeformadas CalcularDeformadas(const TModelo& m, const std::vector<TPonto>& telaNos,
+                               const std::vector<int>& casos, double escalaPixels,
+                               bool deslocamentoIcamento) {
+    TDeformadas r;
     const int nNos = std::min(m.nNos, static_cast<int>(telaNos.size()) - 1);
-    if (nNos < 1) return;
+    if (nNos < 1) return r;
     const std::vector<int> validos = CasosExistentes(m.desloc, 3 * nNos, casos);
     double maximo = 0;
     bool finitos = true;
@@ -336,13 +569,11 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
                 finitos = finitos && std::isfinite(v);
                 maximo = std::max(maximo, std::abs(v));
             }
-    // Sem deslocamento não há deformada a desenhar (e a escala dividiria por zero); um
-    // resultado não finito também não vira desenho.
-    if (!(maximo > 0) || !finitos) return;
+    if (!(maximo > 0) || !finitos) return r;
     const double k = escalaPixels / maximo;
-
+    r.nNos = nNos;
+    r.casos = validos;
     for (int c : validos) {
-        const TCor cor = cores[SlotDoCaso(c)];
         int deslocamento = 0;
         if (deslocamentoIcamento) deslocamento = std::abs(Pixel(m.desloc[3 * nNos - 2][c] * k)) / 2;
         std::vector<TPonto> p(static_cast<size_t>(nNos) + 1);
@@ -350,6 +581,22 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
             const int dx = Pixel(m.desloc[3 * n - 2][c] * k), dy = Pixel(m.desloc[3 * n - 1][c] * k);
             p[n] = {telaNos[n].x + dx + deslocamento, telaNos[n].y - dy};
         }
+        r.posicoes.push_back(std::move(p));
+    }
+    return r;
+}
+
+} // namespace
+
+void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos,
+                         const TCores& cores, const std::vector<int>& casos, double escalaPixels,
+                         bool deslocamentoIcamento) {
+    const TDeformadas def = CalcularDeformadas(m, telaNos, casos, escalaPixels, deslocamentoIcamento);
+    const int nNos = def.nNos;
+    for (size_t k = 0; k < def.casos.size(); ++k) {
+        const int c = def.casos[k];
+        const std::vector<TPonto>& p = def.posicoes[k];
+        const TCor cor = cores[SlotDoCaso(c)];
         if (d.tracosPorCaso) d.traco = TracoDoCaso(c);
         for (int n = 1; n <= nNos; ++n)
             d.Circulo(p[n], 2, cor, 1);
@@ -363,9 +610,44 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
     }
 }
 
+void AnotarDeslocamentos(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos,
+                         const TCores& cores, const std::vector<int>& casos, double escalaPixels,
+                         bool deslocamentoIcamento) {
+    const TDeformadas def = CalcularDeformadas(m, telaNos, casos, escalaPixels, deslocamentoIcamento);
+    struct TExtremo {
+        double valor;
+        int no;
+        size_t caso; // posição em def.casos
+    };
+    // u (horizontal) e v (vertical): o maior e o menor entre os casos, no nó deslocado.
+    for (int componente = 0; componente < 2; ++componente) {
+        std::optional<TExtremo> maior, menor;
+        for (size_t k = 0; k < def.casos.size(); ++k)
+            for (int n = 1; n <= def.nNos; ++n) {
+                const double v = m.desloc[3 * n - 2 + componente][def.casos[k]];
+                if (!maior || v > maior->valor) maior = TExtremo{v, n, k};
+                if (!menor || v < menor->valor) menor = TExtremo{v, n, k};
+            }
+        if (!maior) return;
+        const std::string nome = componente == 0 ? "u" : "v";
+        std::string anterior;
+        for (const auto& [e, qual] : {std::pair{*maior, "máx"}, std::pair{*menor, "mín"}}) {
+            // Um nó que não se move (o apoio do içamento, preso por uma rigidez enorme, anda
+            // 1e-19 cm) não é um extremo a mostrar.
+            const std::string numero = FormatarNumero(e.valor, 4);
+            if (std::abs(e.valor) < 0.5e-4 || numero == anterior) continue;
+            anterior = numero;
+            std::string texto = nome;
+            texto.append(" ").append(qual).append(" = ").append(numero).append(" cm");
+            EscreverRotulo(d, def.posicoes[e.caso][static_cast<size_t>(e.no)], texto,
+                           cores[SlotDoCaso(def.casos[e.caso])], tamanhoRotulo);
+        }
+    }
+}
+
 TDesenho DesenharDeslocamentos(const TModelo& m, const TCores& cores, const std::vector<int>& casos,
                                double escalaPixels, bool deslocamentoIcamento, int largura, int altura,
-                               double fracaoDesenho, double fracaoMargem) {
+                               bool comExtremos, double fracaoDesenho, double fracaoMargem) {
     TDesenho d(largura, altura);
     if (m.nNos < 1 || static_cast<int>(m.xNo.size()) <= m.nNos || static_cast<int>(m.yNo.size()) <= m.nNos ||
         largura <= 0 || altura <= 0)
@@ -374,6 +656,7 @@ TDesenho DesenharDeslocamentos(const TModelo& m, const TCores& cores, const std:
     const std::vector<TPonto> telaNos = ConverterNos(m, e);
     DesenharMalha(d, telaNos, cores[corElementos], 2);
     AdicionarDeformadas(d, m, telaNos, cores, casos, escalaPixels, deslocamentoIcamento);
+    if (comExtremos) AnotarDeslocamentos(d, m, telaNos, cores, casos, escalaPixels, deslocamentoIcamento);
     return d;
 }
 
@@ -622,7 +905,6 @@ void AnotarExtremos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores,
     if (!MalhaValida(m, false)) return;
     const TGeometriaEsforcos geo = GeometriaEsforcos(m, g, casos, escalaPixels, TamanhosDe(d));
     if (!geo.comDiagrama) return;
-    constexpr int tamanho = 9;
     TDesenho* imagens[3] = {&d.esquerda, &d.base, &d.direita};
     for (int r = 0; r < 3; ++r) {
         struct TExtremo {
@@ -637,45 +919,19 @@ void AnotarExtremos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores,
                 if (!menor || v < menor->valor) menor = TExtremo{v, n, c};
             }
         if (!maior) continue;
-        TDesenho& img = *imagens[r];
         const int sinal = SinalEsforco(g, r);
-        int ultimoY = -1000;
         const TExtremo extremos[2] = {*maior, *menor};
         for (int k = 0; k < 2; ++k) {
             const TExtremo& e = extremos[k];
             const std::string texto = TextoEsforco(g, e.valor);
             // Um diagrama constante tem um valor só.
             if (k == 1 && texto == TextoEsforco(g, maior->valor)) break;
+            // O rótulo fica perto da ponta da ordenada, numa linha só, onde não toca o
+            // diagrama, o eixo nem o outro rótulo.
             const int v = Pixel(e.valor * geo.k) * sinal;
             const TPonto eixo = geo.pos[static_cast<size_t>(r)][static_cast<size_t>(e.no)];
-            const TCor cor = cores[SlotDoCaso(e.caso)];
-            if (r == 1) {
-                // Base: uma linha, abaixo ou acima da ponta, do lado de fora da ordenada.
-                const int largura = LarguraEstimada(texto, tamanho);
-                const int y = eixo.y + v;
-                TPonto a{eixo.x - largura / 2, v >= 0 ? y + 3 : y - tamanho - 4};
-                a.x = std::clamp(a.x, 1, std::max(1, img.largura - largura - 1));
-                a.y = std::clamp(a.y, 1, std::max(1, img.altura - tamanho - 3));
-                img.Texto(a, texto, cor, false, tamanho);
-                continue;
-            }
-            // Paredes (imagens estreitas): o valor e a unidade em duas linhas, depois da ponta;
-            // sem lugar ali, do outro lado do eixo, longe do diagrama.
-            const std::string numero = texto.substr(0, texto.find(' '));
-            const std::string unidade = UnidadeEsforco(g);
-            const int largura = std::max(LarguraEstimada(numero, tamanho), LarguraEstimada(unidade, tamanho));
-            const int lado = v > 0 ? 1 : v < 0 ? -1 : -sinal; // com v = 0, do lado sem diagrama
-            const int ponta = eixo.x + v;
-            int x = lado > 0 ? std::max(ponta, eixo.x + 3) + 3 : std::min(ponta, eixo.x - 3) - 3 - largura;
-            if (x < 1 || x + largura > img.largura - 1) x = lado > 0 ? eixo.x - 6 - largura : eixo.x + 6;
-            x = std::clamp(x, 1, std::max(1, img.largura - largura - 1));
-            int y = eixo.y - tamanho - 1;
-            // Os dois rótulos não se sobrepõem quando caem perto um do outro.
-            if (std::abs(y - ultimoY) < 2 * tamanho + 4) y = ultimoY + 2 * tamanho + 4;
-            y = std::clamp(y, 1, std::max(1, img.altura - 2 * tamanho - 4));
-            ultimoY = y;
-            img.Texto({x, y}, numero, cor, false, tamanho);
-            img.Texto({x, y + tamanho + 2}, unidade, cor, false, tamanho);
+            const TPonto ponta = r == 1 ? TPonto{eixo.x, eixo.y + v} : TPonto{eixo.x + v, eixo.y};
+            EscreverRotulo(*imagens[r], ponta, texto, cores[SlotDoCaso(e.caso)], tamanhoRotulo);
         }
     }
 }

@@ -80,6 +80,31 @@ struct TDesenho {
 // conhecem as métricas da fonte.
 int LarguraEstimada(const std::string& texto, int tamanho = tamanhoTextoDesenho);
 
+// ---- Rótulos ----
+
+// Corpo das letras dos valores escritos nos diagramas, em pixels.
+constexpr int tamanhoRotulo = 9;
+
+// Largura e altura, em pixels, de um texto de uma linha no corpo dado, pelas medidas da
+// DejaVu Sans (a fonte com que tela e relatório pintam os desenhos): nunca menores que as do
+// texto pintado, para um rótulo caber onde é posto.
+int LarguraTexto(const std::string& texto, int tamanho);
+int AlturaTexto(int tamanho);
+
+// Retângulo de pixels x0 <= x < x1, y0 <= y < y1.
+struct TRetangulo {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Cruza(const TRetangulo& outra) const;
+};
+// A caixa de um texto do desenho (o canto em a, a largura e a altura acima).
+TRetangulo CaixaDoTexto(const TPrimitiva& texto);
+
+// Escreve um texto de uma linha perto de `ancora`, no lugar mais próximo dela em que o texto
+// cabe inteiro no desenho sem tocar o que já está desenhado (linhas, círculos, outros textos),
+// com um pixel de folga; sem lugar assim por perto, onde toca menos coisas.
+void EscreverRotulo(TDesenho& d, TPonto ancora, const std::string& texto, TCor cor,
+                    int tamanho = tamanhoRotulo);
+
 // nearest(v): arredonda ao pixel mais próximo (metade para longe do zero).
 int Pixel(double v);
 
@@ -153,11 +178,20 @@ void AdicionarDeformadas(TDesenho& d, const TModelo& m, const std::vector<TPonto
                          const TCores& cores, const std::vector<int>& casos, double escalaPixels,
                          bool deslocamentoIcamento);
 
+// Escreve, junto ao nó deslocado, o maior e o menor deslocamento horizontal (u) e vertical (v)
+// entre os `casos` ("u máx = 0,1234 cm"), na cor do caso; deslocamentos nulos (o apoio do
+// içamento) não são escritos. Os argumentos são os de AdicionarDeformadas.
+void AnotarDeslocamentos(TDesenho& d, const TModelo& m, const std::vector<TPonto>& telaNos,
+                         const TCores& cores, const std::vector<int>& casos, double escalaPixels,
+                         bool deslocamentoIcamento);
+
 // Figura de deslocamentos completa W × H: nós ajustados, malha indeformada (pena 2,
-// "Elementos Finitos") e as deformadas dos casos.
+// "Elementos Finitos") e as deformadas dos casos; com `comExtremos`, os valores extremos
+// (AnotarDeslocamentos).
 TDesenho DesenharDeslocamentos(const TModelo& m, const TCores& cores, const std::vector<int>& casos,
                                double escalaPixels, bool deslocamentoIcamento, int largura, int altura,
-                               double fracaoDesenho = 0.7, double fracaoMargem = 0.15);
+                               bool comExtremos = false, double fracaoDesenho = 0.7,
+                               double fracaoMargem = 0.15);
 
 enum class TGrandeza { normal, cortante, momento };
 
@@ -193,8 +227,9 @@ std::string UnidadeEsforco(TGrandeza g);
 // O valor de um esforço como a tela o escreve: duas casas e a unidade ("-12,34 kN.m").
 std::string TextoEsforco(TGrandeza g, double valor);
 
-// Escreve, em cada um dos três diagramas, o maior e o menor valor entre os `casos`, na ponta
-// da sua ordenada, na cor do caso e com a unidade; o texto fica dentro da imagem.
+// Escreve, em cada um dos três diagramas, o maior e o menor valor entre os `casos`, junto à
+// ponta da sua ordenada, na cor do caso e com a unidade, numa linha (EscreverRotulo: dentro da
+// imagem, sem tocar o diagrama nem o outro rótulo).
 void AnotarExtremos(TDesenhosEsforcos& d, const TModelo& m, const TCores& cores, TGrandeza g,
                     const std::vector<int>& casos, double escalaPixels);
 

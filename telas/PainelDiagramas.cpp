@@ -1,11 +1,18 @@
 #include "telas/PainelDiagramas.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QResizeEvent>
+#include <memory>
+#include <optional>
 
 #include "calculo/Numero.h"
 #include "pintura/Renderizador.h"
@@ -76,12 +83,108 @@ TPainelDiagramas::TPainelDiagramas(TContexto& ctx, TJanelaDiagramas janela, QWid
     porMetro_->adjustSize();
     porMetro_->hide();
 
+    // Na janela principal, a escolha entre os casos em serviço e o içamento (cada um na sua
+    // escala: desenhados juntos, o içamento pareceria do tamanho das combinações).
+    if (janela_ == TJanelaDiagramas::principal) {
+        escolha_ = new QWidget(this);
+        escolha_->setObjectName(QStringLiteral("PCasos"));
+        auto* linha = new QHBoxLayout(escolha_);
+        linha->setContentsMargins(0, 0, 0, 0);
+        botaoCombinacoes_ = new QRadioButton(QStringLiteral("Combinações"), escolha_);
+        botaoCombinacoes_->setObjectName(QStringLiteral("RCombinacoes"));
+        botaoIcamento_ = new QRadioButton(QString::fromStdString(NomeDoCaso(1)), escolha_);
+        botaoIcamento_->setObjectName(QStringLiteral("RIcamento"));
+        botaoCombinacoes_->setChecked(true);
+        auto* grupo = new QButtonGroup(escolha_);
+        grupo->addButton(botaoCombinacoes_);
+        grupo->addButton(botaoIcamento_);
+        linha->addWidget(botaoCombinacoes_);
+        linha->addWidget(botaoIcamento_);
+        escolha_->adjustSize();
+        escolha_->hide();
+        connect(botaoIcamento_, &QRadioButton::toggled, this,
+                [this](bool marcado) { MostrarIcamento(marcado); });
+
+        grupoAcoes_ = new QActionGroup(this);
+        grupoAcoes_->setExclusive(true);
+        acaoCombinacoes_ = grupoAcoes_->addAction(QStringLiteral("Combinações"));
+        acaoCombinacoes_->setObjectName(QStringLiteral("Tcomb1"));
+        acaoIcamento_ = grupoAcoes_->addAction(QString::fromStdString(NomeDoCaso(1)));
+        acaoIcamento_->setObjectName(QStringLiteral("Tica1"));
+        for (QAction* a : {acaoCombinacoes_, acaoIcamento_})
+            a->setCheckable(true);
+        acaoCombinacoes_->setStatusTip(QStringLiteral("Diagramas dos casos em serviço"));
+        acaoIcamento_->setStatusTip(QStringLiteral("Diagramas do caso de içamento, na sua própria escala"));
+        acaoCombinacoes_->setChecked(true);
+        connect(acaoIcamento_, &QAction::toggled, this, [this](bool marcado) { MostrarIcamento(marcado); });
+        AtualizarEscolha();
+    }
+
     AplicarCores();
     AjustarLayout();
 }
 
 std::vector<int> TPainelDiagramas::casos() const {
-    return janela_ == TJanelaDiagramas::principal ? CasosEmServico(ctx_.modelo) : CasosIcamento();
+    return janela_ == TJanelaDiagramas::principal && !icamento_ ? CasosEmServico(ctx_.modelo)
+                                                                : CasosIcamento();
+}
+
+QList<QAction*> TPainelDiagramas::acoesCasos() const {
+    if (!acaoCombinacoes_) return {};
+    return {acaoCombinacoes_, acaoIcamento_};
+}
+
+void TPainelDiagramas::MostrarIcamento(bool icamento) {
+    if (janela_ != TJanelaDiagramas::principal) return;
+    const bool mudou = icamento != icamento_;
+    icamento_ = icamento;
+    // Os botões e os itens de menu dizem a mesma coisa (sem voltar a chamar esta).
+    for (QObject* o :
+         std::initializer_list<QObject*>{botaoCombinacoes_, botaoIcamento_, acaoCombinacoes_, acaoIcamento_})
+        o->blockSignals(true);
+    botaoIcamento_->setChecked(icamento);
+    botaoCombinacoes_->setChecked(!icamento);
+    acaoIcamento_->setChecked(icamento);
+    acaoCombinacoes_->setChecked(!icamento);
+    for (QObject* o :
+         std::initializer_list<QObject*>{botaoCombinacoes_, botaoIcamento_, acaoCombinacoes_, acaoIcamento_})
+        o->blockSignals(false);
+    if (!mudou) return;
+    switch (atual_) {
+    case TDiagramaAtual::nenhum:
+        break;
+    case TDiagramaAtual::deslocamentos:
+        MostrarDeslocamentos();
+        break;
+    case TDiagramaAtual::normal:
+        MostrarEsforcos(TGrandeza::normal);
+        break;
+    case TDiagramaAtual::cortante:
+        MostrarEsforcos(TGrandeza::cortante);
+        break;
+    case TDiagramaAtual::momento:
+        MostrarEsforcos(TGrandeza::momento);
+        break;
+    }
+}
+
+void TPainelDiagramas::AtualizarEscolha() {
+    if (!escolha_) return;
+    const bool comDiagrama = atual_ != TDiagramaAtual::nenhum;
+    escolha_->setVisible(comDiagrama);
+    escolha_->raise();
+    for (QAction* a : {acaoCombinacoes_, acaoIcamento_})
+        a->setEnabled(comDiagrama);
+}
+
+int TPainelDiagramas::folgaAtual() const {
+    const int a = Pixel((width() - 440) / 4.0);
+    return std::clamp(a, 0, folgaParede);
+}
+
+int TPainelDiagramas::folgaBaseAtual() const {
+    const int b = Pixel((height() - 240) / 2.0);
+    return std::clamp(b, 0, folgaBase);
 }
 
 double TPainelDiagramas::escalaDeslocamento() const {
@@ -137,6 +240,7 @@ void TPainelDiagramas::Limpar() {
         f->hide();
     DefinirTitulo(QString());
     atual_ = TDiagramaAtual::nenhum;
+    AtualizarEscolha();
 }
 
 void TPainelDiagramas::MostrarDeslocamentos() {
@@ -146,13 +250,16 @@ void TPainelDiagramas::MostrarDeslocamentos() {
     DefinirTitulo(QString::fromStdString(TituloDeslocamentos()));
     for (TImagem* i : {ime_, imb_, imd_})
         i->Limpar();
-    const bool icamento = janela_ == TJanelaDiagramas::icamento;
-    image3_->Desenhar([this, icamento](int largura, int altura) {
-        return DesenharDeslocamentos(ctx_.modelo, ctx_.cfg.cores, casos(), escalaDeslocamento(), icamento,
-                                     largura, altura);
+    // O caso de içamento prende o nó 1 na horizontal: a deformada dele anda meia ponta.
+    const std::vector<int> mostrados = casos();
+    const bool icamento = mostrados == CasosIcamento();
+    image3_->Desenhar([this, mostrados, icamento](int largura, int altura) {
+        return DesenharDeslocamentos(ctx_.modelo, ctx_.cfg.cores, mostrados, escalaDeslocamento(), icamento,
+                                     largura, altura, true);
     });
     atual_ = TDiagramaAtual::deslocamentos;
     DesenharLegendaAtual();
+    AtualizarEscolha();
 }
 
 void TPainelDiagramas::DesenharLegendaAtual() {
@@ -165,16 +272,30 @@ void TPainelDiagramas::DesenharLegendaAtual() {
 }
 
 void TPainelDiagramas::DesenharEsforcosAtuais(TGrandeza g) {
-    // Os três desenhos saem de uma chamada (escala comum); cada imagem guarda o seu.
-    auto gerar = [this, g] {
+    // Os três desenhos saem de uma chamada (escala comum), guardada para o tamanho e a
+    // geração atuais; cada imagem guarda o seu.
+    ++geracao_;
+    struct TGuardado {
+        int geracao = -1;
+        int tamanhos[4] = {};
+        TDesenhosEsforcos d;
+    };
+    auto guardado = std::make_shared<TGuardado>();
+    const std::vector<int> mostrados = casos();
+    auto gerar = [this, g, guardado, mostrados]() -> const TDesenhosEsforcos& {
         TTamanhosEsforcos t;
         t.larguraParede = ime_->width();
         t.alturaParede = ime_->height();
         t.larguraBase = imb_->width();
         t.alturaBase = imb_->height();
-        TDesenhosEsforcos d = DesenharEsforcos(ctx_.modelo, ctx_.cfg.cores, g, casos(), escalaEsforco(), t);
-        AnotarExtremos(d, ctx_.modelo, ctx_.cfg.cores, g, casos(), escalaEsforco());
-        return d;
+        const int tamanhos[4] = {t.larguraParede, t.alturaParede, t.larguraBase, t.alturaBase};
+        if (guardado->geracao == geracao_ && std::equal(tamanhos, tamanhos + 4, guardado->tamanhos))
+            return guardado->d;
+        guardado->d = DesenharEsforcos(ctx_.modelo, ctx_.cfg.cores, g, mostrados, escalaEsforco(), t);
+        AnotarExtremos(guardado->d, ctx_.modelo, ctx_.cfg.cores, g, mostrados, escalaEsforco());
+        guardado->geracao = geracao_;
+        std::copy(tamanhos, tamanhos + 4, guardado->tamanhos);
+        return guardado->d;
     };
     ime_->Desenhar([gerar](int, int) { return gerar().esquerda; });
     imb_->Desenhar([gerar](int, int) { return gerar().base; });
@@ -193,9 +314,11 @@ void TPainelDiagramas::MostrarEsforcos(TGrandeza g) {
     DesenharLegendaAtual();
     porMetro_->show();
     porMetro_->raise();
+    AtualizarEscolha();
 }
 
 void TPainelDiagramas::Redesenhar() {
+    ++geracao_; // as cores (ou o modelo) mudaram: nada do que foi guardado serve
     AplicarCores();
     for (TImagem* i : {image3_, ime_, imb_, imd_, legenda_})
         if (!i->limpa()) i->Redesenhar();
@@ -210,13 +333,26 @@ void TPainelDiagramas::AjustarLayout() {
     const int W = width(), H = height();
     const int a = Pixel((W - 440) / 4.0), b = Pixel((H - 240) / 2.0);
     image3_->setGeometry(0, 0, W, H);
-    pe_->move(a, b);
-    pb_->move(2 * a + 100, b + 140);
-    pd_->move(3 * a + 340, b);
+    // As colunas dos três diagramas ficam onde sempre estiveram (Pe em a, Pb em 2a + 100, Pd
+    // em 3a + 340); as imagens se alargam em volta delas, com o eixo no mesmo lugar.
+    const int f = folgaAtual(), fb = folgaBaseAtual();
+    for (QFrame* parede : {pe_, pd_}) {
+        parede->setFixedSize(100 + 2 * f, 240);
+        (parede == pe_ ? ime_ : imd_)->setGeometry(0, 0, 100 + 2 * f, 240);
+    }
+    pb_->setFixedSize(240, 100 + 2 * fb);
+    imb_->setGeometry(0, 0, 240, 100 + 2 * fb);
+    pe_->move(a - f, b);
+    pb_->move(2 * a + 100, b + 140 - fb);
+    pd_->move(3 * a + 340 - f, b);
     titulo_->move(Pixel((W - larguraTitulo) / 2.0), topoTitulo);
     titulo_->raise();
     marca_->move(std::max(0, Pixel((W - marca_->width()) / 2.0)), topoTitulo + alturaTitulo);
     legenda_->move(8, std::max(0, H - legenda_->height() - 6));
+    if (escolha_) {
+        escolha_->move(8, topoTitulo);
+        escolha_->raise();
+    }
     porMetro_->move(8, std::max(0, legenda_->y() - porMetro_->height() - 2));
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 // A área dos diagramas de resultados, a mesma na janela principal (Pmeio) e no diálogo de
 // içamento: a imagem grande Image3 (o painel inteiro), o título PTitulo (QLabel, negrito,
-// cor "Textos e cotas") e os três painéis das barras Pe (imagem ime, 100 × 240),
+// cor "Textos e cotas") e os três painéis das barras Pe (imagem ime, coluna de 100 × 240),
 // Pb (Imb, 240 × 100) e Pd (Imd, 100 × 240), normalmente ocultos.
 //
-// A janela principal mostra os casos em serviço (2 .. nCasos) com 40 pixels; o diálogo de
-// içamento o caso 1 com 34 pixels nos deslocamentos (e o deslocamento horizontal) e 30 nos
-// esforços. As cores vêm de ctx.cfg.cores, lidas a cada desenho.
+// A janela principal mostra os casos em serviço (2 .. nCasos) com 40 pixels ou, escolhido
+// "Içamento" (no alto à esquerda ou no menu Gráficos), o caso de içamento na sua própria
+// escala, também de 40 pixels; o diálogo de içamento mostra o caso 1 com 34 pixels nos
+// deslocamentos (e o deslocamento horizontal) e 30 nos esforços. As cores vêm de
+// ctx.cfg.cores, lidas a cada desenho.
+//
+// Os painéis das paredes se alargam para os dois lados (até `folgaParede` pixels, sem passar
+// do vão até a base) e o da base para cima e para baixo (até `folgaBase`), com os eixos no
+// mesmo lugar: os valores escritos cabem numa linha ao lado do diagrama.
 #include <QFrame>
 #include <QString>
 #include <vector>
@@ -14,7 +20,10 @@
 #include "desenho/Desenho.h"
 #include "telas/Contexto.h"
 
+class QAction;
+class QActionGroup;
 class QLabel;
+class QRadioButton;
 
 namespace tervo {
 
@@ -63,7 +72,23 @@ class TPainelDiagramas : public QFrame {
     void AjustarLayout();
 
     TDiagramaAtual atual() const { return atual_; }
+    // Os casos desenhados agora: na janela principal os em serviço ou o içamento.
     std::vector<int> casos() const;
+    // Janela principal: mostra o caso de içamento (verdadeiro) ou os em serviço, e redesenha
+    // o diagrama que está à vista.
+    void MostrarIcamento(bool icamento);
+    bool mostrandoIcamento() const { return icamento_; }
+    // A escolha como itens de menu ("Combinações", "Içamento"; exclusivos), para o menu
+    // Gráficos da janela principal; vazia no diálogo de içamento.
+    QList<QAction*> acoesCasos() const;
+    // Os botões da escolha no painel (nulos no diálogo de içamento).
+    QRadioButton* botaoCombinacoes() const { return botaoCombinacoes_; }
+    QRadioButton* botaoIcamento() const { return botaoIcamento_; }
+    // Quanto os painéis das paredes se alargam para cada lado, e o da base para cima e para
+    // baixo (menos, sem lugar para isso no painel).
+    static constexpr int folgaParede = 40, folgaBase = 20;
+    int folgaAtual() const;
+    int folgaBaseAtual() const;
     double escalaDeslocamento() const;
     double escalaEsforco() const;
 
@@ -97,10 +122,22 @@ class TPainelDiagramas : public QFrame {
     void DefinirTitulo(const QString& texto);
     void DesenharEsforcosAtuais(TGrandeza g);
     void DesenharLegendaAtual();
+    // A escolha dos casos fica à vista (e habilitada no menu) enquanto há um diagrama.
+    void AtualizarEscolha();
 
     TContexto& ctx_;
     TJanelaDiagramas janela_;
     TDiagramaAtual atual_ = TDiagramaAtual::nenhum;
+    bool icamento_ = false;
+    // Muda a cada desenho pedido: os três diagramas de esforços saem de um cálculo só, guardado
+    // para o tamanho e a geração atuais.
+    int geracao_ = 0;
+    QWidget* escolha_ = nullptr;
+    QRadioButton* botaoCombinacoes_ = nullptr;
+    QRadioButton* botaoIcamento_ = nullptr;
+    QActionGroup* grupoAcoes_ = nullptr;
+    QAction* acaoCombinacoes_ = nullptr;
+    QAction* acaoIcamento_ = nullptr;
     QString textoEstado_;
     TImagem* image3_ = nullptr;
     TImagem* ime_ = nullptr;

@@ -484,6 +484,12 @@ void TFprincipal::CriarPaineis() {
     Image2_ = new TImagem(Pdir_s_);
     Image2_->setObjectName(QStringLiteral("Image2"));
     Pmeio_ = new TPainelDiagramas(ctx_, TJanelaDiagramas::principal, Pinf_);
+    // A escolha entre as combinações e o içamento também no menu Gráficos, depois dos diagramas.
+    if (auto* graficos = menuBar()->findChild<QMenu*>(QStringLiteral("Menu5"))) {
+        graficos->addSeparator();
+        graficos->addActions(Pmeio_->acoesCasos());
+        DefinirMnemonicos(graficos);
+    }
     // O valor sob o mouse, na barra de estado.
     connect(Pmeio_, &TPainelDiagramas::valorSobMouse, this, [this](const QString& texto) {
         if (texto.isEmpty())

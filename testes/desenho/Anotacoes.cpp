@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "calculo/Malha.h"
 #include "comum/CoresTeste.h"
@@ -52,21 +53,19 @@ TEST(Anotacoes, ExtremosDeCadaDiagramaComUnidadeDentroDaImagem) {
     ASSERT_EQ(base.size(), 2u);
     EXPECT_EQ(base[0], "56,00 kN.m");
     EXPECT_EQ(base[1], "-28,00 kN.m");
-    // Paredes: valor e unidade em duas linhas (imagens estreitas).
-    const std::vector<std::string> esquerda = Textos(d.esquerda);
-    ASSERT_EQ(esquerda.size(), 4u);
-    EXPECT_EQ(esquerda[0], "23,00");
-    EXPECT_EQ(esquerda[1], "kN.m");
-    EXPECT_EQ(esquerda[2], "-11,50");
+    // Paredes: o valor e a unidade numa linha, como na base.
+    EXPECT_EQ(Textos(d.esquerda), (std::vector<std::string>{"23,00 kN.m", "-11,50 kN.m"}));
 
     for (const TDesenho* img : {&d.esquerda, &d.base, &d.direita})
         for (const TPrimitiva& p : img->primitivas) {
             if (p.tipo != TTipoPrimitiva::texto) continue;
             SCOPED_TRACE(p.texto);
-            EXPECT_GE(p.a.x, 0);
-            EXPECT_GE(p.a.y, 0);
-            EXPECT_LE(p.a.x + static_cast<int>(p.texto.size()) * p.tamanho * 62 / 100, img->largura);
-            EXPECT_LE(p.a.y + p.tamanho, img->altura);
+            // A caixa pelas medidas da fonte (DesenhoPainel confere-as com a fonte pintada).
+            const TRetangulo c = CaixaDoTexto(p);
+            EXPECT_GE(c.x0, 0);
+            EXPECT_GE(c.y0, 0);
+            EXPECT_LE(c.x1, img->largura);
+            EXPECT_LE(c.y1, img->altura);
             EXPECT_TRUE(p.cor == cores[SlotDoCaso(2)] || p.cor == cores[SlotDoCaso(3)]);
         }
 
@@ -77,6 +76,154 @@ TEST(Anotacoes, ExtremosDeCadaDiagramaComUnidadeDentroDaImagem) {
     TDesenhosEsforcos z = DesenharEsforcos(nulo, cores, TGrandeza::momento, {2, 3}, 40);
     AnotarExtremos(z, nulo, cores, TGrandeza::momento, {2, 3}, 40);
     EXPECT_TRUE(Textos(z.base).empty());
+}
+
+namespace {
+
+// Um ponto de uma primitiva que não é texto cai na caixa? As linhas são percorridas em
+// passos de um quarto de pixel, com a espessura; círculos e elipses contam pela caixa.
+bool TocaCaixa(const TPrimitiva& p, const TRetangulo& c) {
+    auto dentro = [&](double x, double y, int raio) {
+        return x > c.x0 - 1 - raio && x < c.x1 + raio && y > c.y0 - 1 - raio && y < c.y1 + raio;
+    };
+    auto segmento = [&](TPonto a, TPonto b) {
+        const int passos = 4 * std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) + 1;
+        for (int k = 0; k <= passos; ++k) {
+            const double t = static_cast<double>(k) / passos;
+            if (dentro(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), p.espessura / 2)) return true;
+        }
+        return false;
+    };
+    switch (p.tipo) {
+    case TTipoPrimitiva::linha:
+        return segmento(p.a, p.b);
+    case TTipoPrimitiva::poligonal:
+        for (size_t k = 0; k + 1 < p.pontos.size(); ++k)
+            if (segmento(p.pontos[k], p.pontos[k + 1])) return true;
+        return false;
+    case TTipoPrimitiva::texto:
+        return CaixaDoTexto(p).Cruza(c);
+    default:
+        return std::max(p.a.x, c.x0) <= std::min(p.b.x, c.x1 - 1) &&
+               std::max(p.a.y, c.y0) <= std::min(p.b.y, c.y1 - 1);
+    }
+}
+
+// Cada texto fica inteiro na imagem e não toca nada do desenho nem outro texto.
+void ConferirRotulosLivres(const TDesenho& d) {
+    for (size_t i = 0; i < d.primitivas.size(); ++i) {
+        const TPrimitiva& t = d.primitivas[i];
+        if (t.tipo != TTipoPrimitiva::texto) continue;
+        SCOPED_TRACE(t.texto);
+        const TRetangulo c = CaixaDoTexto(t);
+        EXPECT_GE(c.x0, 0);
+        EXPECT_GE(c.y0, 0);
+        EXPECT_LE(c.x1, d.largura);
+        EXPECT_LE(c.y1, d.altura);
+        for (size_t j = 0; j < d.primitivas.size(); ++j)
+            if (j != i) {
+                EXPECT_FALSE(TocaCaixa(d.primitivas[j], c)) << "toca a primitiva " << j;
+            }
+    }
+}
+
+// Esforços de duas combinações com a forma dos de um canal: nas paredes crescem com o cubo da
+// profundidade até a quina, na base têm o valor da quina menos uma onda; a combinação 2 é
+// -0,3 da 1 mais uma constante, para os dois casos terem extremos na mesma quina.
+TModelo ModeloComEsforcos(const TGeometriaCm& g) {
+    TModelo m;
+    GerarMalha(m, g, 10);
+    m.nCasos = 3;
+    m.desloc.Dimensionar(m.nGraus(), 3);
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        f->Dimensionar(m.nElementos, 3);
+    const double topo = m.yNo[m.noTopoEsq], quina = m.yNo[m.noQuinaEsq];
+    const double x0 = m.xNo[m.noQuinaEsq], x1 = m.xNo[m.noQuinaDir];
+    auto valor = [&](int n) {
+        const bool base = n >= m.noQuinaEsq && n <= m.noQuinaDir;
+        if (base) return 6995.0 - 1500.0 * std::sin(3.14159265 * (m.xNo[n] - x0) / (x1 - x0));
+        return 6995.0 * std::pow((topo - m.yNo[n]) / (topo - quina), 3);
+    };
+    for (int e = 1; e <= m.nElementos; ++e)
+        for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ}) {
+            const bool i = f == &m.NorI || f == &m.CorI || f == &m.MomI;
+            const double v = valor(i ? m.noI[e] : m.noJ[e]);
+            (*f)[e][2] = v;
+            (*f)[e][3] = -0.3 * v + 150;
+        }
+    return m;
+}
+
+} // namespace
+
+// Os valores escritos nas paredes e na base: numa linha, com a unidade, sem tocar o
+// diagrama, o eixo nem o outro valor, também na quina, onde os extremos das duas combinações
+// caem no mesmo nó (antes eles se empilhavam sobre as ordenadas, com a unidade numa linha
+// própria). Paredes baixas, as do projeto padrão e paredes mais altas que a base larga; as
+// imagens têm as folgas do painel da janela principal (paredes 180 × 240, base 240 × 140).
+TEST(Anotacoes, RotulosNumaLinhaSemTocarODiagrama) {
+    const TCores cores = CoresDeTeste();
+    TTamanhosEsforcos janela;
+    janela.larguraParede = 180;
+    janela.alturaBase = 140;
+    struct {
+        const char* nome;
+        TGeometriaCm g;
+    } secoes[] = {
+        {"paredes baixas", {300, 50, 15, 15, 15, 15}},
+        {"projeto padrão", {}},
+        {"paredes altas", {100, 150, 15, 15, 15, 15}},
+    };
+    for (const auto& secao : secoes)
+        for (const TGrandeza g : {TGrandeza::normal, TGrandeza::cortante, TGrandeza::momento}) {
+            SCOPED_TRACE(std::string(secao.nome) + ", " + TituloEsforco(g));
+            const TModelo m = ModeloComEsforcos(secao.g);
+            TDesenhosEsforcos d = DesenharEsforcos(m, cores, g, {2, 3}, 40, janela);
+            AnotarExtremos(d, m, cores, g, {2, 3}, 40);
+            const std::string unidade = std::string(" ").append(UnidadeEsforco(g));
+            for (const TDesenho* img : {&d.esquerda, &d.base, &d.direita}) {
+                // O maior (69,95 na quina) e o menor de cada diagrama.
+                const std::vector<std::string> t = Textos(*img);
+                ASSERT_EQ(t.size(), 2u);
+                EXPECT_EQ(t[0], g == TGrandeza::momento ? "69,95 kN.m" : "6995,00 kN");
+                for (const std::string& texto : t)
+                    EXPECT_EQ(texto.substr(texto.size() - unidade.size()), unidade);
+                ConferirRotulosLivres(*img);
+            }
+        }
+}
+
+// Os deslocamentos também têm os seus extremos escritos: o maior e o menor u e v entre os
+// casos, junto ao nó deslocado, na cor do caso, sem tocar as deformadas nem a malha.
+TEST(Anotacoes, ExtremosDosDeslocamentos) {
+    TModelo m = ModeloComMomentos();
+    const double yMin = m.yNo[m.noQuinaEsq], yMax = m.yNo[m.noTopoEsq];
+    const double x0 = m.xNo[m.noQuinaEsq], x1 = m.xNo[m.noQuinaDir], meio = (x0 + x1) / 2;
+    for (int n = 1; n <= m.nNos; ++n) {
+        // As paredes abrem 0,0123 cm no topo, a base desce de 0,02 (quinas) a 0,03 cm (meio).
+        const double altura = (m.yNo[n] - yMin) / (yMax - yMin);
+        m.desloc[3 * n - 2][2] = 0.0123 * altura * (m.xNo[n] < meio ? -1 : 1);
+        m.desloc[3 * n - 1][2] =
+            -0.02 - 0.01 * std::sin(3.14159265 * std::clamp((m.xNo[n] - x0) / (x1 - x0), 0.0, 1.0));
+        // O içamento: o nó 1 preso (u = 0), o resto andando para a direita.
+        m.desloc[3 * n - 2][1] = 0.001 * (n - 1);
+        m.desloc[3 * n - 1][1] = -0.004;
+    }
+    const TCores cores = CoresDeTeste();
+    const TDesenho d = DesenharDeslocamentos(m, cores, {2}, 40, false, 600, 400, true);
+    EXPECT_EQ(Textos(d), (std::vector<std::string>{"u máx = 0,0123 cm", "u mín = -0,0123 cm",
+                                                   "v máx = -0,0200 cm", "v mín = -0,0300 cm"}));
+    for (const TPrimitiva& p : d.primitivas)
+        if (p.tipo == TTipoPrimitiva::texto) {
+            EXPECT_EQ(p.cor, cores[SlotDoCaso(2)]);
+        }
+    ConferirRotulosLivres(d);
+    // Sem pedir, a figura fica como era (sem textos).
+    EXPECT_TRUE(Textos(DesenharDeslocamentos(m, cores, {2}, 40, false, 600, 400)).empty());
+    // Um deslocamento nulo (o apoio do içamento) não é escrito; um constante, uma vez só.
+    const TDesenho icamento = DesenharDeslocamentos(m, cores, {1}, 40, true, 600, 400, true);
+    EXPECT_EQ(Textos(icamento), (std::vector<std::string>{"u máx = 0,0770 cm", "v máx = -0,0040 cm"}));
+    ConferirRotulosLivres(icamento);
 }
 
 TEST(Anotacoes, LegendaNasCoresETracosDosCasos) {

@@ -45,6 +45,8 @@ class DesenhoPainel : public QObject {
   private slots:
     void renderizadorPintaSobreFundoTransparente();
     void fonteDejaVu();
+    void rotulosMedidosPelaFonte();
+    void rotulosPintadosSemTocarODiagrama();
     void layoutDoPainel_data();
     void layoutDoPainel();
     void comandosDosDiagramas();
@@ -79,21 +81,94 @@ void DesenhoPainel::fonteDejaVu() {
     QCOMPARE(QFontInfo(FonteDesenho(11, true)).pixelSize(), 11);
 }
 
+// As caixas que o desenho reserva para os textos (LarguraTexto, AlturaTexto) contêm os textos
+// como a fonte os pinta, nos corpos dos desenhos, com acentos e sinais.
+void DesenhoPainel::rotulosMedidosPelaFonte() {
+    const char* const textos[] = {"-1234,56 kN.m",     "69,95 kN.m", "-0,24 kN",     "u máx = -0,0123 cm",
+                                  "v mín = 2,4207 cm", "Içamento",   "Combinação 2", "SEÇÃO TRANSVERSAL"};
+    for (const int tamanho : {tamanhoRotulo, 10, tamanhoTextoDesenho})
+        for (const char* t : textos) {
+            const QFontMetrics fm(FonteDesenho(tamanho, false));
+            const QString texto = QString::fromUtf8(t);
+            QVERIFY2(fm.horizontalAdvance(texto) <= LarguraTexto(t, tamanho), t);
+            QVERIFY2(fm.boundingRect(texto).width() <= LarguraTexto(t, tamanho), t);
+            QVERIFY(fm.height() <= AlturaTexto(tamanho));
+        }
+}
+
+// Os valores escritos nos diagramas, pintados de verdade: nenhum pixel de texto cai sobre um
+// pixel do diagrama (ordenadas, envoltória, eixo) nem de outro texto.
+void DesenhoPainel::rotulosPintadosSemTocarODiagrama() {
+    InteracaoTeste interacao;
+    TContexto ctx(interacao);
+    TModelo& m = ctx.modelo;
+    GerarMalha(m, TGeometriaCm{100, 150, 15, 15, 15, 15}, 10); // paredes mais altas que a base
+    m.nCasos = 3;
+    m.desloc.Dimensionar(m.nGraus(), 3);
+    for (Mrea* f : {&m.NorI, &m.CorI, &m.MomI, &m.NorJ, &m.CorJ, &m.MomJ})
+        f->Dimensionar(m.nElementos, 3);
+    for (int e = 1; e <= m.nElementos; ++e)
+        for (int c = 2; c <= 3; ++c) {
+            const double k = c == 2 ? 1 : -0.3;
+            m.MomI[e][c] = k * 300.0 * e;
+            m.MomJ[e][c] = k * 300.0 * (e + 1);
+        }
+    for (int n = 1; n <= m.nNos; ++n)
+        m.desloc[3 * n - 2][2] = 0.001 * (n - 40);
+    TPainelDiagramas painel(ctx, TJanelaDiagramas::principal);
+    painel.resize(1000, 400);
+    painel.show();
+    auto tinta = [](const TDesenho& d, bool textos) {
+        TDesenho parte(d.largura, d.altura);
+        for (const TPrimitiva& p : d.primitivas)
+            if ((p.tipo == TTipoPrimitiva::texto) == textos) parte.primitivas.push_back(p);
+        return RenderizarDesenho(parte);
+    };
+    auto conferir = [&](const TDesenho& d) {
+        int textos = 0;
+        for (const TPrimitiva& p : d.primitivas)
+            textos += p.tipo == TTipoPrimitiva::texto;
+        QVERIFY(textos >= 2);
+        const QImage letras = tinta(d, true), resto = tinta(d, false);
+        for (int y = 0; y < letras.height(); ++y)
+            for (int x = 0; x < letras.width(); ++x)
+                if (letras.pixelColor(x, y).alpha() > 0 && resto.pixelColor(x, y).alpha() > 0)
+                    QFAIL(qPrintable(QStringLiteral("texto sobre o desenho em (%1, %2)").arg(x).arg(y)));
+        // Textos entre si: as caixas não se cruzam.
+        for (const TPrimitiva& a : d.primitivas)
+            for (const TPrimitiva& b : d.primitivas)
+                if (&a != &b && a.tipo == TTipoPrimitiva::texto && b.tipo == TTipoPrimitiva::texto)
+                    QVERIFY(!CaixaDoTexto(a).Cruza(CaixaDoTexto(b)));
+    };
+    painel.MostrarEsforcos(TGrandeza::momento);
+    for (const char* nome : {"ime", "Imb", "Imd"}) {
+        conferir(painel.findChild<TImagem*>(nome)->desenho());
+        if (QTest::currentTestFailed()) return;
+    }
+    painel.MostrarDeslocamentos();
+    conferir(painel.image3()->desenho());
+}
+
 void DesenhoPainel::layoutDoPainel_data() {
     QTest::addColumn<QSize>("tamanho");
     QTest::addColumn<QPoint>("pe");
     QTest::addColumn<QPoint>("pb");
     QTest::addColumn<QPoint>("pd");
     QTest::addColumn<int>("tituloX");
+    QTest::addColumn<int>("folga");     // das paredes, para cada lado: min(a, 40)
+    QTest::addColumn<int>("folgaBase"); // da base, para cima e para baixo: min(b, 20)
     // a = (1000 - 440) / 4 = 140, b = (400 - 240) / 2 = 80
     QTest::newRow("1000x400") << QSize(1000, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80)
-                              << 440;
+                              << 440 << 40 << 20;
     // a = 140,5 arredonda para 141; b = 80,5 para 81; título (1002 - 120) / 2 = 441
     QTest::newRow("1002x401") << QSize(1002, 401) << QPoint(141, 81) << QPoint(382, 221) << QPoint(763, 81)
-                              << 441;
+                              << 441 << 40 << 20;
     // a = 140,25 -> 140
     QTest::newRow("1001x400") << QSize(1001, 400) << QPoint(140, 80) << QPoint(380, 220) << QPoint(760, 80)
-                              << 441;
+                              << 441 << 40 << 20;
+    // Painel estreito e baixo: a = 20 e b = 5 limitam as folgas (as imagens não se sobrepõem).
+    QTest::newRow("520x250") << QSize(520, 250) << QPoint(20, 5) << QPoint(140, 145) << QPoint(400, 5) << 200
+                             << 20 << 5;
 }
 
 void DesenhoPainel::layoutDoPainel() {
@@ -102,18 +177,27 @@ void DesenhoPainel::layoutDoPainel() {
     QFETCH(QPoint, pb);
     QFETCH(QPoint, pd);
     QFETCH(int, tituloX);
+    QFETCH(int, folga);
+    QFETCH(int, folgaBase);
     InteracaoTeste interacao;
     TContexto ctx(interacao);
     TPainelDiagramas painel(ctx, TJanelaDiagramas::principal);
     painel.resize(tamanho);
     painel.show();
-    QCOMPARE(painel.findChild<QFrame*>("Pe")->pos(), pe);
-    QCOMPARE(painel.findChild<QFrame*>("Pb")->pos(), pb);
-    QCOMPARE(painel.findChild<QFrame*>("Pd")->pos(), pd);
+    // As colunas dos diagramas (100 × 240, 240 × 100, 100 × 240) ficam em pe, pb e pd; as
+    // imagens se alargam em volta delas, com o eixo no meio, para os valores escritos.
+    const QRect colunaPe(pe, QSize(100, 240)), colunaPb(pb, QSize(240, 100)), colunaPd(pd, QSize(100, 240));
+    const QRect quadroPe = colunaPe.adjusted(-folga, 0, folga, 0),
+                quadroPd = colunaPd.adjusted(-folga, 0, folga, 0);
+    const QRect quadroPb = colunaPb.adjusted(0, -folgaBase, 0, folgaBase);
+    QCOMPARE(painel.findChild<QFrame*>("Pe")->geometry(), quadroPe);
+    QCOMPARE(painel.findChild<QFrame*>("Pb")->geometry(), quadroPb);
+    QCOMPARE(painel.findChild<QFrame*>("Pd")->geometry(), quadroPd);
+    QVERIFY(!quadroPe.intersects(quadroPb) && !quadroPb.intersects(quadroPd));
     QCOMPARE(painel.findChild<QLabel*>("PTitulo")->x(), tituloX);
-    QCOMPARE(painel.findChild<TImagem*>("ime")->size(), QSize(100, 240));
-    QCOMPARE(painel.findChild<TImagem*>("Imb")->size(), QSize(240, 100));
-    QCOMPARE(painel.findChild<TImagem*>("Imd")->size(), QSize(100, 240));
+    QCOMPARE(painel.findChild<TImagem*>("ime")->size(), quadroPe.size());
+    QCOMPARE(painel.findChild<TImagem*>("Imb")->size(), quadroPb.size());
+    QCOMPARE(painel.findChild<TImagem*>("Imd")->size(), quadroPd.size());
     QCOMPARE(painel.findChild<TImagem*>("Image3")->size(), tamanho);
     QCOMPARE(painel.objectName(), QStringLiteral("Pmeio"));
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
@@ -14,9 +15,11 @@
 #include <cmath>
 
 #include "arquivos/ArquivoProjeto.h"
+#include "calculo/Numero.h"
 #include "calculo/VerificacaoNormativa.h"
 #include "comum/AmbientePrincipal.h"
 #include "comum/Pastas.h"
+#include "telas/Imagem.h"
 #include "telas/PainelDiagramas.h"
 #include "telas/TFMemoria.h"
 #include "telas/TFRelatorio.h"
@@ -36,6 +39,20 @@ int PaginasPdf(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+QStringList Textos(const TDesenho& d) {
+    QStringList t;
+    for (const TPrimitiva& p : d.primitivas)
+        if (p.tipo == TTipoPrimitiva::texto) t << QString::fromStdString(p.texto);
+    return t;
+}
+
+QList<TCor> Cores(const TDesenho& d) {
+    QList<TCor> c;
+    for (const TPrimitiva& p : d.primitivas)
+        if (!c.contains(p.cor)) c << p.cor;
+    return c;
 }
 
 bool Contem(const TConteudoMemoria& c, const std::string& trecho) {
@@ -281,6 +298,75 @@ class JanelaFiel : public QObject {
         QCOMPARE(diagramas()->titulo()->text(), QString("MOMENTO FLETOR")); // o texto de sempre
         amb->botao("Tdes")->click();
         QVERIFY(diagramas()->rotuloPorMetro()->isHidden());
+    }
+
+    // O caso de içamento também na janela principal, como o manual diz: escolhido no painel ou
+    // no menu Gráficos, os diagramas e a legenda passam a ele, na sua própria escala.
+    void icamentoNaJanelaPrincipal() {
+        amb->Calcular();
+        TPainelDiagramas* d = diagramas();
+        const TCores& cores = amb->ctx.cfg.cores;
+        QCOMPARE(Textos(d->legenda()->desenho()), QStringList{"Combinação 1"});
+        auto* icamento = amb->item("Tica1");
+        QVERIFY(icamento && icamento->isEnabled() && !icamento->isChecked());
+        QVERIFY(amb->achar<QMenu>("Menu5")->actions().contains(icamento)); // Gráficos
+        QVERIFY(d->botaoIcamento()->isVisibleTo(d));
+
+        icamento->trigger();
+        QCOMPARE(d->casos(), std::vector<int>{1});
+        QVERIFY(d->botaoIcamento()->isChecked());
+        QCOMPARE(Textos(d->legenda()->desenho()), QStringList{"Içamento"});
+        QVERIFY(Cores(d->image3()->desenho()).contains(cores[corIcamento]));
+        QVERIFY(!Cores(d->image3()->desenho()).contains(cores[corCombinacao1]));
+
+        // Momento do içamento: a maior ordenada tem os 40 pixels da janela, na escala dele.
+        amb->botao("Tmom")->click();
+        QCOMPARE(d->titulo()->text(), QString("MOMENTO FLETOR"));
+        int maior = 0;
+        for (TImagem* img : {d->ime(), d->imb(), d->imd()})
+            for (const TPrimitiva& p : img->desenho().primitivas)
+                if (p.cor == cores[corIcamento] && p.tipo == TTipoPrimitiva::linha)
+                    maior = std::max({maior, std::abs(p.b.x - p.a.x) * (p.a.y == p.b.y),
+                                      std::abs(p.b.y - p.a.y) * (p.a.x == p.b.x)});
+        QCOMPARE(maior, 40);
+
+        // De volta pelo botão do painel; o menu acompanha.
+        QTest::mouseClick(d->botaoCombinacoes(), Qt::LeftButton);
+        QCOMPARE(d->casos(), CasosEmServico(amb->ctx.modelo));
+        QVERIFY(!icamento->isChecked());
+        QVERIFY(!Cores(d->imb()->desenho()).contains(cores[corIcamento]));
+        // Sem resultados, nada a escolher.
+        amb->principal->InvalidarResultados();
+        QVERIFY(!icamento->isEnabled());
+        QVERIFY(!d->botaoIcamento()->isVisibleTo(d));
+    }
+
+    // A vista dos deslocamentos escreve os extremos, como os outros diagramas: o maior e o
+    // menor u e v dos casos mostrados, com a unidade, e os valores de parede numa linha só.
+    void deslocamentosEValoresNumaLinha() {
+        amb->Calcular();
+        const TModelo& m = amb->ctx.modelo;
+        double uMax = -1e300, vMin = 1e300;
+        for (int n = 1; n <= m.nNos; ++n)
+            for (int c : CasosEmServico(m)) {
+                uMax = std::max(uMax, m.desloc[3 * n - 2][c]);
+                vMin = std::min(vMin, m.desloc[3 * n - 1][c]);
+            }
+        const QStringList textos = Textos(diagramas()->image3()->desenho());
+        QVERIFY2(textos.contains(QString::fromStdString("u máx = " + FormatarNumero(uMax, 4) + " cm")),
+                 qPrintable(textos.join(" | ")));
+        QVERIFY2(textos.contains(QString::fromStdString("v mín = " + FormatarNumero(vMin, 4) + " cm")),
+                 qPrintable(textos.join(" | ")));
+
+        for (const char* botao : {"Tnor", "Tcor", "Tmom"}) {
+            amb->botao(botao)->click();
+            for (TImagem* img : {diagramas()->ime(), diagramas()->imd()}) {
+                const QStringList t = Textos(img->desenho());
+                QVERIFY(!t.isEmpty());
+                for (const QString& texto : t)
+                    QVERIFY2(texto.endsWith(" kN") || texto.endsWith(" kN.m"), qPrintable(texto));
+            }
+        }
     }
 
     // Uma parada como "fora dos domínios 2, 3 ou 4" diz onde, na linha seguinte.

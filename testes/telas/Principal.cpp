@@ -395,10 +395,13 @@ class Principal : public QObject {
         QCOMPARE(amb->achar("Pmeio")->geometry(), pmeio);
         QCOMPARE(amb->achar("Pesq_i")->width(), pmeio.x());
         QCOMPARE(amb->achar("Pdir_i")->geometry().right(), ppri.width() - 1);
+        // As colunas dos diagramas; os quadros se alargam em volta delas (DesenhoPainel).
         auto* painel = amb->achar<TPainelDiagramas>("Pmeio");
-        QCOMPARE(painel->pe()->pos(), pe);
-        QCOMPARE(painel->pb()->pos(), pb);
-        QCOMPARE(painel->pd()->pos(), pd);
+        const int f = painel->folgaAtual(), fb = painel->folgaBaseAtual();
+        QCOMPARE(f, std::min(pe.x(), 40)); // a, até 40
+        QCOMPARE(painel->pe()->pos() + QPoint(f, 0), pe);
+        QCOMPARE(painel->pb()->pos() + QPoint(0, fb), pb);
+        QCOMPARE(painel->pd()->pos() + QPoint(f, 0), pd);
     }
 
     void calculadora() {
