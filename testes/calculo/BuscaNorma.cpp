@@ -208,3 +208,52 @@ TEST(BuscaNorma, ClassesDoConcreto) {
     EXPECT_FALSE(erro.empty());
     EXPECT_FALSE(LerClassesConcreto("10=100", c, erro));
 }
+
+// A busca descarta sem dimensionar os conjuntos com as mesmas telas que uma linha lê e as
+// outras maiores quando os grupos que ela lê estão sem barras: vale porque mais tela (na
+// própria face ou comprimida, na outra) nunca põe barras num grupo que estava sem. Conferido
+// em todos os pares ordenados de uma grade de telas do padrão e dos exemplos.
+TEST(BuscaNorma, MaisTelaNuncaPoeBarrasNumGrupoSemBarras) {
+    TProjeto veiculo = ProjetoDoExemplo("exemplo_veiculo_agua");
+    for (const TProjeto& p : {Padrao(), veiculo, ProjetoDoExemplo("exemplo_secao_variavel")}) {
+        TSessao s(p);
+        ProgressoMudo mudo;
+        ASSERT_TRUE(s.Calcular(mudo).sucesso());
+        const int grade[] = {0, 3, 6, 10};
+        std::vector<std::pair<std::array<int, 4>, std::array<bool, 7>>> feitos;
+        for (int a : grade)
+            for (int b : grade)
+                for (int c : grade)
+                    for (int d : grade) {
+                        TDimensionamento dim = s.dim;
+                        TEscolhas e = s.escolhas;
+                        const std::array<int, 4> t = {a, b, c, d};
+                        for (size_t k = 0; k < 4; ++k)
+                            (e.*listas[k]).selecionado = t[k];
+                        TDimensionador dimensionador(s.projeto, s.modelo, dim, e, mudo);
+                        dimensionador.DimensionarFlexao();
+                        if (!s.modelo.processamentoInterrompido) dimensionador.VerificarAreaMinima();
+                        if (!s.modelo.processamentoInterrompido) dimensionador.EscolherBarras();
+                        const bool ok = !s.modelo.processamentoInterrompido;
+                        s.modelo.processamentoInterrompido = false;
+                        if (!ok) continue;
+                        std::array<bool, 7> sem{};
+                        for (int g = 1; g <= nGrupos; ++g)
+                            sem[static_cast<size_t>(g)] =
+                                e.barras(g).opcoes == std::vector<std::string>{textoSemBarras};
+                        feitos.push_back({t, sem});
+                    }
+        ASSERT_GT(feitos.size(), 100u);
+        for (const auto& [t, sem] : feitos)
+            for (const auto& [u, semU] : feitos) {
+                bool acima = true;
+                for (size_t k = 0; k < 4; ++k)
+                    acima &= u[k] >= t[k];
+                if (!acima) continue;
+                for (int g = 1; g <= nGrupos; ++g)
+                    EXPECT_TRUE(!sem[static_cast<size_t>(g)] || semU[static_cast<size_t>(g)])
+                        << "grupo " << g << ": " << testing::PrintToString(t) << " → "
+                        << testing::PrintToString(u);
+            }
+    }
+}
