@@ -247,7 +247,7 @@ TFolhaPlanilha Resumo(const TProjeto& projeto, const TEscolhas& escolhas, const 
     TProjeto p = projeto;
     const TResultadoCusto custo = CalcularCusto(p, escolhas);
     if (custo.ok) {
-        numero("Quantidade de peças", LerNumero(p.quantidadePecas).value_or(0), 2);
+        numero("Quantidade de peças", custo.quantidade, 2);
         numero("Volume de concreto por peça (m³)", custo.volume, 4);
         numero("Aço CA-50 por peça (kg)", custo.pesoBarras, 2);
         numero("Aço CA-60 por peça (kg)", custo.pesoTelas, 2);

@@ -5,6 +5,7 @@
 #include "calculo/Analise.h"
 #include "calculo/Malha.h"
 #include "calculo/MemoriaProcesso.h"
+#include "calculo/Validacao.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ void Analise(benchmark::State& estado, TProjeto p, TMetodoSolucao metodo) {
     CalcularGeometriaCm(p, p.secao);
     TModelo m;
     GerarMalha(m, p.secao, p.compMaxElemento);
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(p, entradas); !v.ok) estado.SkipWithError(v.mensagem.c_str());
     for (auto _ : estado) {
-        TAnalise a(p, m, metodo);
+        TAnalise a(entradas, m, metodo);
         if (!a.Analisar()) estado.SkipWithError(a.falha.c_str());
         benchmark::DoNotOptimize(m.desloc[1][1]);
     }

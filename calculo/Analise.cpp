@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calculo/Numero.h"
-#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -21,10 +20,6 @@ const TVeiculoTipo* VeiculoTipo(std::string_view codigo) {
     for (const auto& v : veiculos)
         if (codigo == v.codigo) return &v;
     return nullptr;
-}
-
-double TAnalise::Valor(const std::string& texto) const {
-    return LerNumero(texto).value_or(0.0);
 }
 
 double TAnalise::coeficienteKa(double fi, double i) {
@@ -47,7 +42,7 @@ double TAnalise::ModuloMola(double kr) {
 
 void TAnalise::DecodificarSobrecarga() {
     TModelo& m = modelo_;
-    const bool interna = projeto_.aguaInterna, externa = projeto_.aguaExterna;
+    const bool interna = entradas_.aguaInterna, externa = entradas_.aguaExterna;
     if (!interna && !externa)
         m.situacao = situacaoSemAgua;
     else if (interna && !externa)
@@ -57,7 +52,7 @@ void TAnalise::DecodificarSobrecarga() {
     else
         m.situacao = situacaoAguaExterna;
     m.nCasos = interna ? 3 : 2;
-    m.tipoSobrecarga = projeto_.tipoSobrecarga;
+    m.tipoSobrecarga = entradas_.tipoSobrecarga;
 }
 
 void TAnalise::AlocarModelo() {
@@ -117,7 +112,7 @@ void TAnalise::CalcularGeometriaElementos() {
 void TAnalise::CalcularPropriedades() {
     TModelo& m = modelo_;
     // Ec em MPa; 1 MPa = 0,1 kN/cm². Faixa de 100 cm de canal.
-    const double ela = Valor(projeto_.Ec) / 10.0;
+    const double ela = entradas_.Ec / 10.0;
     for (int e = 1; e <= m.nElementos; ++e) {
         const double t = m.esp[e];
         m.ela[e] = ela;
@@ -131,7 +126,7 @@ void TAnalise::CalcularPropriedades() {
 void TAnalise::CalcularInfluencias() {
     TModelo& m = modelo_;
     if (m.nNos < 2) return;
-    const double hp = projeto_.secao.hp, hb = projeto_.secao.hb;
+    const double hp = entradas_.secao.hp, hb = entradas_.secao.hb;
     const Vrea& L = m.compr;
     const int te = m.noTopoEsq, qe = m.noQuinaEsq, qd = m.noQuinaDir, td = m.noTopoDir;
 
@@ -151,74 +146,28 @@ void TAnalise::CalcularInfluencias() {
     m.inflDir[td] = L[td - 1] / 2;
 }
 
-bool TAnalise::ConferirNumero(const std::string& texto, const char* nome, double& valor) {
-    const auto v = LerNumero(texto);
-    if (v) {
-        valor = *v;
-        return true;
-    }
-    falha = std::string("Valor inválido para ") + nome + ": \"" + texto + "\".";
-    return false;
-}
-
 // Um projeto lido de arquivo pode trazer valores que os diálogos recusariam; sem esta
 // conferência eles chegariam às fórmulas como raízes de negativos ou divisões por zero.
 void TAnalise::VerificarDados() {
-    const TProjeto& p = projeto_;
+    const TEntradas& e = entradas_;
     const TModelo& m = modelo_;
     falha.clear();
-    auto recusar = [&](const char* msg) {
-        falha = msg;
-        return;
-    };
 
     const bool malhaValida = m.nNos >= 2 && m.noTopoEsq == 1 && m.noTopoEsq < m.noQuinaEsq &&
                              m.noQuinaEsq < m.noQuinaDir && m.noQuinaDir < m.noTopoDir &&
                              m.noTopoDir == m.nNos &&
                              m.noQuinaEsq - m.noTopoEsq == m.noTopoDir - m.noQuinaDir;
-    if (!malhaValida) return recusar("Não há malha válida da seção: confirme a geometria antes de calcular.");
-    const TGeometriaCm& s = p.secao;
-    if (!(s.bl > 0 && s.hl > 0 && s.hp > 0 && s.hb > 0))
-        return recusar(
-            "A geometria da seção é inválida: larguras, alturas e espessuras devem ser maiores que zero.");
-
-    // Um texto que não é número para aqui, com o nome do campo; `lido` recebe os que só as
-    // regras abaixo usam.
-    double lido, gamaS, fi, i = 0, alfa = 0;
-    if (!ConferirNumero(p.gamaC, "o peso específico do concreto", lido)) return;
-    if (!ConferirNumero(p.gamaS, "o peso específico do solo", gamaS)) return;
-    if (!ConferirNumero(p.fi, "o ângulo de atrito do solo", fi)) return;
-    if (p.terraplenagemInclinada && !ConferirNumero(p.i, "a inclinação da terraplenagem", i)) return;
-    const bool distribuida = p.tipoSobrecarga.distribuida();
-    const bool veiculo = p.tipoSobrecarga.veiculo();
-    if (distribuida && !ConferirNumero(p.q, "a força uniformemente distribuida", lido)) return;
-    if (veiculo && !ConferirNumero(p.dv, "a distância do veículo até o canal", lido)) return;
-    if (p.comprimentoOpcao == TComprimento::usuario && !ConferirNumero(p.l, "o comprimento do canal", lido))
-        return;
-    if (!ConferirNumero(p.gPP, "o coeficiente de ponderação do peso próprio", lido)) return;
-    if (!ConferirNumero(p.gSolo, "o coeficiente de ponderação do solo", lido)) return;
-    if (!ConferirNumero(p.gCarga, "o coeficiente de ponderação da carga móvel", lido)) return;
-    if (!ConferirNumero(p.gAgua, "o coeficiente de ponderação da água", lido)) return;
-    if (!ConferirNumero(p.coefImpacto, "o coeficiente de impacto", lido)) return;
-    if (p.icamentoInclinado && !ConferirNumero(p.alfa, "o ângulo de içamento", alfa)) return;
-    if (!ConferirNumero(p.Ec, "o Módulo de Deformação Longitudinal", lido)) return;
-    if (!ConferirNumero(p.kr, "o módulo de reação do solo", lido)) return;
-
-    // O que nenhum diálogo confere, porque lá não se digita: o solo vem da lista, a
-    // sobrecarga e os pontos de içamento de opções.
-    if (gamaS <= 0) return recusar("O peso específico do solo deverá ser maior que zero.");
-    if (fi < 0 || fi >= 90) return recusar("O ângulo de atrito do solo deverá estar entre 0 e 90 graus.");
-    if (i < 0) return recusar("A inclinação da terraplenagem não pode ser negativa.");
-    if (!p.tipoSobrecarga.conhecido()) {
-        falha = "Tipo de sobrecarga desconhecido: \"" + p.tipoSobrecarga.codigo() + "\".";
+    if (!malhaValida) {
+        falha = "Não há malha válida da seção: confirme a geometria antes de calcular.";
         return;
     }
-    if (p.pontosIcamento < 0 || p.pontosIcamento > 3)
-        return recusar("O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.");
-
-    // As regras dos diálogos, as mesmas que o leitor de projetos aplica. O Ec automático e
-    // o kr das opções fixas também chegam às fórmulas: conferidos como se digitados.
-    if (const TValidacao v = ValidarEntradasComEcEKr(p); !v.ok) falha = v.mensagem;
+    const TGeometriaCm& s = e.secao;
+    if (!(s.bl > 0 && s.hl > 0 && s.hp > 0 && s.hb > 0)) {
+        falha = "A geometria da seção é inválida: larguras, alturas e espessuras devem ser maiores que zero.";
+        return;
+    }
+    // A validação que leu as entradas (LerEntradas) já conferiu as regras.
+    falha = e.foraDasRegras;
 }
 
 bool TAnalise::Analisar() {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculo/Entradas.h"
 #include "calculo/Modelo.h"
-#include "calculo/Projeto.h"
 
 namespace tervo {
 
@@ -29,8 +29,10 @@ enum class TMetodoSolucao { banda, bandaCompleta, densa };
 
 class TAnalise {
   public:
-    TAnalise(const TProjeto& projeto, TModelo& modelo, TMetodoSolucao metodo = TMetodoSolucao::banda)
-        : projeto_(projeto), modelo_(modelo), metodo_(metodo) {}
+    // As entradas ficam por referência: têm de viver mais que a análise.
+    TAnalise(const TEntradas& entradas, TModelo& modelo, TMetodoSolucao metodo = TMetodoSolucao::banda)
+        : entradas_(entradas), modelo_(modelo), metodo_(metodo) {}
+    TAnalise(TEntradas&&, TModelo&, TMetodoSolucao = TMetodoSolucao::banda) = delete;
 
     // Situação de pressões, número de casos e código da sobrecarga.
     void DecodificarSobrecarga();
@@ -38,8 +40,9 @@ class TAnalise {
     void CalcularGeometriaElementos();
     void CalcularPropriedades();
     void CalcularInfluencias();
-    // Verifica os dados que os diálogos garantiriam (um arquivo pode trazê-los fora das
-    // regras); em falha preenche `falha` e nada é montado.
+    // A malha, a seção e as regras que as entradas não cumprem (TEntradas::foraDasRegras;
+    // um arquivo pode trazê-las fora das regras dos diálogos); em falha preenche `falha` e
+    // nada é montado.
     void VerificarDados();
     void MontarCargaNodal();
     void MontarRigidez();
@@ -75,8 +78,6 @@ class TAnalise {
     std::string falha;
 
   private:
-    double Valor(const std::string& texto) const;
-    bool ConferirNumero(const std::string& texto, const char* nome, double& valor);
     void MontarPesoProprio();
     // `z`: as profundidades de Profundidades(), calculadas uma vez para todas.
     void MontarEmpuxoSolo(const Vrea& z);
@@ -167,7 +168,7 @@ class TAnalise {
     Vrea dIcamento_;
     TMatrizBanda fatorTodas_; // o fator com todas as molas (a primeira passagem de cada caso)
 
-    const TProjeto& projeto_;
+    const TEntradas& entradas_;
     TModelo& modelo_;
     TMetodoSolucao metodo_;
 };

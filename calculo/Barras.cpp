@@ -69,8 +69,8 @@ void TDimensionador::VerificarAreaMinima() {
 void TDimensionador::EscolherBarras() {
     const TGeometria g = Geometria();
     const double cl = g.c + 0.5;
-    const double varAbaixo = LerNumero(projeto_.varAbaixo).value_or(0.0);
-    const double varAcima = LerNumero(projeto_.varAcima).value_or(0.0);
+    const double varAbaixo = entradas_.varAbaixo;
+    const double varAcima = entradas_.varAcima;
     const double ancoragemParede = g.hp + g.mh + 30.0 - cl;
     const double ancoragemBase = g.hb + g.mv + 30.0 - cl;
 

@@ -12,6 +12,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
 #include "calculo/Sessao.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -100,17 +101,15 @@ std::string TextoGoverna(const TLinhaGoverna& g) {
     return g.item + ", " + g.local + ": razão " + razao;
 }
 
-double CustoAco(const TProjeto& projeto, const TEscolhas& escolhas) {
-    const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
-    return LerNumero(projeto.precoCA60).value_or(0.0) * aco.Wt +
-           LerNumero(projeto.precoCA50).value_or(0.0) * aco.Wb;
+double CustoAco(const TEntradas& entradas, const TEscolhas& escolhas) {
+    const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
+    return entradas.precoCA60 * aco.Wt + entradas.precoCA50 * aco.Wb;
 }
 
-double CustoConcreto(const TProjeto& projeto) {
-    const TGeometriaCm& s = projeto.secao;
-    const double V =
-        (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * ComprimentoPecaCm(projeto) / 1e6;
-    return LerNumero(projeto.precoConcreto).value_or(0.0) * V;
+double CustoConcreto(const TEntradas& entradas) {
+    const TGeometriaCm& s = entradas.secao;
+    const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * entradas.comprimentoPeca / 1e6;
+    return entradas.precoConcreto * V;
 }
 
 namespace {
@@ -131,17 +130,17 @@ struct TTrio {
 
 class TBusca {
   public:
-    TBusca(const TProjeto& p, TModelo& m, const TDimensionamento& dim, const TEscolhas& escolhas,
+    TBusca(const TEntradas& p, TModelo& m, const TDimensionamento& dim, const TEscolhas& escolhas,
            const TOpcoesBusca& opcoes)
         : p_(p), m_(m), dimBase_(dim), escolhasBase_(escolhas), preparo_(PrepararNormaNBR6118(p, m)) {
         for (int i = 0; i < static_cast<int>(catalogoTelas.size()); ++i)
             if (opcoes.telas.empty() || std::count(opcoes.telas.begin(), opcoes.telas.end(), i))
                 telas_.push_back(i);
-        const double l = ComprimentoPecaCm(p);
-        gamaAco_ = LerNumero(p.gamaAco).value_or(0.0);
+        const double l = p.comprimentoPeca;
+        gamaAco_ = p.gamaAco;
         comprimentoPeca_ = l;
-        precoCA50_ = LerNumero(p.precoCA50).value_or(0.0);
-        const double precoCA60 = LerNumero(p.precoCA60).value_or(0.0);
+        precoCA50_ = p.precoCA50;
+        const double precoCA60 = p.precoCA60;
         const TComprimentosTelas ct = ComprimentosTelas(p);
         const std::array<int, 4> comprimento = {ct.FE, ct.FI, ct.BE, ct.BI};
         const std::array<double, 4> vezes = {2, 2, 1, 1};
@@ -160,7 +159,7 @@ class TBusca {
         const double quina = TDimensionador::AreaMinima(std::sqrt(g.mh * g.mh + g.mv * g.mv), mat);
         const double base = TDimensionador::AreaMinima(g.hb, mat);
         minimaGrupo_ = {0, parede, parede, quina, quina, base, base};
-        const double cl = LerNumero(p.cobrimento).value_or(0.0) + 0.5;
+        const double cl = p.cobrimento + 0.5;
         const std::array<double, 7> L = {0,
                                          g.hl + g.hb - 2 * cl,
                                          g.hl,
@@ -169,7 +168,7 @@ class TBusca {
                                              1.4142 * (g.hp - cl),
                                          g.bl + 2 * g.hp - 2 * cl,
                                          g.bl + 2 * cl};
-        const double abaixo = std::clamp(LerNumero(p.varAbaixo).value_or(100.0) + 0.01, 0.0, 100.0);
+        const double abaixo = std::clamp(p.varAbaixo + 0.01, 0.0, 100.0);
         for (int gr = 1; gr <= nGrupos; ++gr) {
             const double vezesBarra = gr == grupoBE || gr == grupoBI ? 1.0 : 2.0;
             custoPorArea_[static_cast<size_t>(gr)] =
@@ -345,7 +344,7 @@ class TBusca {
     static constexpr int limiteVerificacoes = 5000;
     bool Esgotada() const { return !std::isfinite(melhor_) && resultado_.verificacoes >= limiteVerificacoes; }
 
-    const TProjeto& p_;
+    const TEntradas& p_;
     TModelo& m_;
     const TDimensionamento& dimBase_;
     const TEscolhas& escolhasBase_;
@@ -535,7 +534,7 @@ TResultadoBusca TBusca::Executar() {
     }
     if (std::isfinite(melhor_)) {
         resultado_.encontrada = true;
-        resultado_.verificacao = VerificarNormaNBR6118(preparo_, p_, m_, dimMelhor, escolhasMelhor);
+        resultado_.verificacao = VerificarNormaNBR6118(preparo_, escolhasMelhor);
         resultado_.custoAco = CustoAco(p_, escolhasMelhor);
         return resultado_;
     }
@@ -581,7 +580,13 @@ TResultadoBusca TBusca::Executar() {
 
 TResultadoBusca BuscarArmaduraNorma(const TProjeto& projeto, TModelo& modelo, TDimensionamento& dim,
                                     TEscolhas& escolhas, const TOpcoesBusca& opcoes) {
-    TBusca busca(projeto, modelo, dim, escolhas, opcoes);
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok) {
+        TResultadoBusca r;
+        r.mensagens = {v.mensagem};
+        return r;
+    }
+    TBusca busca(entradas, modelo, dim, escolhas, opcoes);
     TResultadoBusca r = busca.Executar();
     if (r.encontrada) {
         dim = std::move(busca.dimMelhor);
@@ -677,9 +682,14 @@ bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
     // classes da lista, do menor custo de concreto ao maior, enquanto o concreto sozinho
     // custar menos que a melhor escolha.
     const TProjeto& p = s.projeto;
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(p, entradas); !v.ok) {
+        mensagens = {v.mensagem};
+        return false;
+    }
+    // Os textos das espessuras e dos critérios do modo, que os candidatos reescrevem.
     const auto hmax = LerNumero(p.espessuraMaxima), passo = LerNumero(p.passoEspessura);
-    const auto h = LerNumero(p.h), hb = LerNumero(p.hb), fck = LerNumero(p.fck);
-    const auto preco = LerNumero(p.precoConcreto);
+    const auto h = LerNumero(p.h), hb = LerNumero(p.hb);
     std::vector<TClasseConcreto> classes;
     std::string erro;
     LerClassesConcreto(p.classesConcreto, classes, erro);
@@ -687,7 +697,7 @@ bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
     if (hmax && passo && *passo > 0 && h && hb)
         for (int k = 1; std::max(*h, *hb) + k * *passo <= *hmax + 1e-9 && k <= 1000; ++k)
             acrescimos.push_back(k * *passo);
-    classes.insert(classes.begin(), TClasseConcreto{fck.value_or(0), preco.value_or(0)});
+    classes.insert(classes.begin(), TClasseConcreto{entradas.fck, entradas.precoConcreto});
     if (acrescimos.size() == 1 && classes.size() == 1) {
         mensagens = r.mensagens;
         return false;
@@ -701,7 +711,9 @@ bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
         for (size_t c = 0; c < classes.size(); ++c) {
             if (a == 0 && c == 0) continue; // o do projeto, já buscado
             TProjeto q;
-            if (Candidato(p, a, classes[c], q)) opcoes.push_back({CustoConcreto(q), std::move(q)});
+            TEntradas eq;
+            if (Candidato(p, a, classes[c], q) && LerEntradas(q, eq).ok)
+                opcoes.push_back({CustoConcreto(eq), std::move(q)});
         }
     std::stable_sort(opcoes.begin(), opcoes.end(),
                      [](const TOpcao& x, const TOpcao& y) { return x.custoConcreto < y.custoConcreto; });

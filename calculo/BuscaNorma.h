@@ -58,9 +58,9 @@ std::array<TLinhaGoverna, 7> LinhasQueGovernam(const TVerificacaoNormativa& v);
 std::string TextoGoverna(const TLinhaGoverna& g);
 
 // Custo do aço de uma peça com as escolhas: preço do CA60 × telas + preço do CA50 × barras.
-double CustoAco(const TProjeto& projeto, const TEscolhas& escolhas);
+double CustoAco(const TEntradas& entradas, const TEscolhas& escolhas);
 // Custo do concreto de uma peça com a seção e o preço do projeto.
-double CustoConcreto(const TProjeto& projeto);
+double CustoConcreto(const TEntradas& entradas);
 
 struct TResultadoBusca {
     bool encontrada = false;

@@ -8,6 +8,7 @@
 #include "calculo/Dimensionador.h"
 #include "calculo/MemoriaTrabalho.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -81,7 +82,7 @@ void TCalculo::CalcularSecoesDimensionamento(TModelo& m) {
 // Resolve o caso de içamento sobre pino e rolete e cada caso em serviço sobre a base
 // elástica, repetindo enquanto alguma mola tracionada for desligada e restarem mais de 3.
 bool TCalculo::ResolverCasos(ProgressoRegistrado& p) {
-    TAnalise a(projeto_, modelo_);
+    TAnalise a(entradas_, modelo_);
     if (!a.ResolverCasos()) {
         p.mensagem(a.falha);
         modelo_.processamentoInterrompido = true;
@@ -104,8 +105,8 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     ProgressoRegistrado p(progresso_);
     // As mensagens de etapa e a de uma parada, sem realocar a lista no meio.
     p.mensagens.reserve(MensagensDasEtapas().size() + 4);
-    TAnalise a(projeto_, m);
-    TDimensionador d(projeto_, m, dim_, escolhas_, p);
+    const TValidacao lidas = LerEntradas(projeto_, entradas_);
+    TAnalise a(entradas_, m);
 
     m.processamentoInterrompido = false;
     parada = E::nenhuma;
@@ -115,6 +116,21 @@ bool TCalculo::Executar(bool mostrarProgresso) {
     dim_.cortante.clear();
     dim_.fissuracaoTelas.clear();
     dim_.fissuracaoBarras.clear();
+    if (!lidas.ok) {
+        // Nada se calcula com um texto que não é número; o modelo fica como antes da
+        // primeira etapa (alocado e zerado), sem resultados de uma execução anterior.
+        a.DecodificarSobrecarga();
+        a.AlocarModelo();
+        CalcularSecoesDimensionamento(m);
+        p.mensagem(lidas.mensagem);
+        m.processamentoInterrompido = true;
+        Parou(E::alocando); // antes da primeira etapa
+        sucesso = false;
+        status = textoInterrompido;
+        mensagens = std::move(p.mensagens);
+        return false;
+    }
+    TDimensionador d(entradas_, m, dim_, escolhas_, p);
     if (mostrarProgresso) {
         p.atualizar();
         p.pausar(pausaMensagem);

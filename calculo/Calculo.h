@@ -5,6 +5,7 @@
 
 #include "calculo/Armaduras.h"
 #include "calculo/Diagnostico.h"
+#include "calculo/Entradas.h"
 #include "calculo/Modelo.h"
 #include "calculo/Progresso.h"
 #include "calculo/Projeto.h"
@@ -79,8 +80,14 @@ class TCalculo {
 
     // Executa o cálculo. mostrarProgresso = true: modo normal (todas as etapas de
     // dimensionamento); false: modo silencioso da abertura de projeto (análise e área
-    // mínima). Devolve true no sucesso.
+    // mínima). Devolve true no sucesso. As entradas são lidas dos textos do projeto antes
+    // de tudo (LerEntradas): um texto que não é número para o cálculo ali, com a mensagem
+    // que diz o campo, sem nenhuma etapa (a parada fica na primeira, `alocando`); o modelo
+    // fica só alocado e zerado.
     bool Executar(bool mostrarProgresso);
+
+    // As entradas que a última execução leu (as etapas leem só elas).
+    const TEntradas& entradas() const { return entradas_; }
 
     // Resultado da última execução. `parada`: a etapa que parou, gravada por ela (`nenhuma`
     // no sucesso).
@@ -103,6 +110,7 @@ class TCalculo {
     void VerificarInstabilidade(ProgressoRegistrado& p);
 
     const TProjeto& projeto_;
+    TEntradas entradas_;
     TModelo& modelo_;
     TDimensionamento& dim_;
     TEscolhas& escolhas_;

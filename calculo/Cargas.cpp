@@ -38,7 +38,7 @@ void TAnalise::Espelhar(Vrea& v, bool copiarY) {
 
 void TAnalise::MontarPesoProprio() {
     TModelo& m = modelo_;
-    const double gamaC = Valor(projeto_.gamaC) / 1e6;
+    const double gamaC = entradas_.gamaC / 1e6;
     auto espessura = [&](int n) { return n == m.noTopoEsq ? m.esp[n] : (m.esp[n - 1] + m.esp[n]) / 2; };
     for (int n = m.noTopoEsq; n < m.noQuinaEsq; ++n)
         m.cargaPP[GrauY(n)] = -m.inflEsq[n] * espessura(n) * 100 * gamaC;
@@ -51,9 +51,9 @@ void TAnalise::MontarPesoProprio() {
 
 void TAnalise::MontarEmpuxoSolo(const Vrea& z) {
     TModelo& m = modelo_;
-    const double gamaS = Valor(projeto_.gamaS) / 1e6;
-    const double fi = Valor(projeto_.fi) * grau;
-    const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
+    const double gamaS = entradas_.gamaS / 1e6;
+    const double fi = entradas_.fi * grau;
+    const double i = entradas_.terraplenagemInclinada ? entradas_.i * grau : 0.0;
     const double ka = coeficienteKa(fi, i);
     m.kaSolo = ka;
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
@@ -69,7 +69,7 @@ void TAnalise::MontarAguaInterna(const Vrea& z) {
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n)
         m.cargaAguaInt[GrauX(n)] = -gamaAgua * z[n] * m.inflEsq[n] * 100;
     // Fundo: lâmina d'água da altura livre.
-    const double hl = projeto_.secao.hl;
+    const double hl = entradas_.secao.hl;
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n)
         m.cargaAguaInt[GrauY(n)] = -gamaAgua * hl * m.inflBas[n] * 100;
     Espelhar(m.cargaAguaInt, false);
@@ -79,8 +79,7 @@ void TAnalise::MontarAguaExterna(const Vrea& z) {
     TModelo& m = modelo_;
     // O ka da água externa é sempre o do aterro horizontal: com o aterro horizontal, o
     // mesmo do empuxo (as mesmas contas com os mesmos fi e i = 0).
-    const double ka0 =
-        projeto_.terraplenagemInclinada ? coeficienteKa(Valor(projeto_.fi) * grau, 0.0) : m.kaSolo;
+    const double ka0 = entradas_.terraplenagemInclinada ? coeficienteKa(entradas_.fi * grau, 0.0) : m.kaSolo;
     m.kaAguaExterna = ka0;
     for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
         m.cargaAguaExt[GrauX(n)] = (1 - ka0) * gamaAgua * z[n] * m.inflEsq[n] * 100;
@@ -94,8 +93,8 @@ void TAnalise::MontarSobrecarga(const Vrea& z) {
     if (m.tipoSobrecarga.distribuida()) {
         // O ka do empuxo, com os mesmos fi e i.
         const double ka = m.kaSolo;
-        const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
-        const double q = Valor(projeto_.q) / 1e4;
+        const double i = entradas_.terraplenagemInclinada ? entradas_.i * grau : 0.0;
+        const double q = entradas_.q / 1e4;
         const double tanI = std::tan(i);
         for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
             m.cargaSobrecarga[GrauX(n)] = ka * q * m.inflEsq[n] * 100;
@@ -108,7 +107,7 @@ void TAnalise::MontarSobrecarga(const Vrea& z) {
             // A carga distribuída em volta do veículo, como a sobrecarga distribuída (o mesmo
             // ka), somada ao veículo em toda a superfície: fica do lado da segurança.
             const double ka = m.kaSolo;
-            const double i = projeto_.terraplenagemInclinada ? Valor(projeto_.i) * grau : 0.0;
+            const double i = entradas_.terraplenagemInclinada ? entradas_.i * grau : 0.0;
             const double q = m.sobrecargaEmVoltaDoVeiculo / 1e4;
             const double tanI = std::tan(i);
             for (int n = m.noTopoEsq; n <= m.noQuinaEsq; ++n) {
@@ -125,10 +124,10 @@ void TAnalise::MontarSobrecarga(const Vrea& z) {
 void TAnalise::MontarVeiculo(const TVeiculoTipo& v, const Vrea& z) {
     TModelo& m = modelo_;
     const double P = v.cargaRoda, b = v.distEixos, c = v.distRodas, d = v.comprContato, e = v.largContato;
-    const double hp = projeto_.secao.hp;
-    const double H = projeto_.secao.hl + projeto_.secao.hb;
-    const double ell = ComprimentoPecaCm(projeto_);
-    const double dv = Valor(projeto_.dv) * 100;
+    const double hp = entradas_.secao.hp;
+    const double H = entradas_.secao.hl + entradas_.secao.hb;
+    const double ell = entradas_.comprimentoPeca;
+    const double dv = entradas_.dv * 100;
     const double X0 = dv + hp / 2 + e / 2;
     const double xs[6] = {X0 - e / 3, X0, X0 + e / 3, X0 + c - e / 3, X0 + c, X0 + c + e / 3};
     const double ys[6] = {d / 4, b - d / 4, b + d / 4, -d / 4, -(b - d / 4), -(b + d / 4)};
@@ -212,20 +211,20 @@ void TAnalise::MontarVeiculo(const TVeiculoTipo& v, const Vrea& z) {
 // de peça que cada par de pontos opostos sustenta.
 void TAnalise::MontarIcamento() {
     TModelo& m = modelo_;
-    const double phi = Valor(projeto_.coefImpacto);
+    const double phi = entradas_.coefImpacto;
     double soma = 0;
     for (int d = 1; d <= m.nGraus(); ++d)
         soma += m.cargaPP[d];
     const double W = phi * soma;
-    const double ellM = ComprimentoPecaCm(projeto_) / 100;
-    const int nPar = PontosIcamento(projeto_.pontosIcamento) / 2;
+    const double ellM = entradas_.comprimentoPeca / 100;
+    const int nPar = PontosIcamento(entradas_.pontosIcamento) / 2;
     const double Lp = ellM / nPar;
     const double V = std::fabs(W) * Lp / 2;
     m.trechoIcamento = Lp;
     m.reacaoIcamento = V;
     m.horizontalIcamento = 0;
-    if (projeto_.icamentoInclinado) {
-        const double H = V / std::tan(Valor(projeto_.alfa) * grau);
+    if (entradas_.icamentoInclinado) {
+        const double H = V / std::tan(entradas_.alfa * grau);
         m.horizontalIcamento = H;
         m.carga[1][1] = H;
         m.carga[GrauX(m.nNos)][1] = -H;
@@ -238,9 +237,9 @@ void TAnalise::MontarIcamento() {
 
 void TAnalise::MontarCombinacoes() {
     TModelo& m = modelo_;
-    const double gPP = Valor(projeto_.gPP), gSolo = Valor(projeto_.gSolo);
+    const double gPP = entradas_.gPP, gSolo = entradas_.gSolo;
     // Os ψ valem 1 no cálculo (o produto por 1 não muda os bits).
-    const double gAgua = Valor(projeto_.gAgua) * m.psiAgua, gCarga = Valor(projeto_.gCarga) * m.psiSobrecarga;
+    const double gAgua = entradas_.gAgua * m.psiAgua, gCarga = entradas_.gCarga * m.psiSobrecarga;
     const bool aguaExterna = TemAguaExterna(m.situacao);
     for (int d = 1; d <= m.nGraus(); ++d) {
         const double PP = m.cargaPP[d], S = m.cargaSolo[d], AI = m.cargaAguaInt[d];

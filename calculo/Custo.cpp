@@ -9,10 +9,6 @@
 namespace tervo {
 
 namespace {
-double Valor(const std::string& texto) {
-    return LerNumero(texto).value_or(0.0);
-}
-
 struct TCampoCusto {
     std::string TProjeto::*texto;
     const char* vazio;
@@ -46,9 +42,9 @@ double PesoTelaPorArea(int indice) {
     return catalogoTelas[static_cast<size_t>(indice)].pesoPorArea;
 }
 
-TComprimentosTelas ComprimentosTelas(const TProjeto& projeto) {
-    const TGeometriaCm& s = projeto.secao;
-    const double cl = Valor(projeto.cobrimento) + 0.5;
+TComprimentosTelas ComprimentosTelas(const TEntradas& entradas) {
+    const TGeometriaCm& s = entradas.secao;
+    const double cl = entradas.cobrimento + 0.5;
     auto inteiro = [](double v) { return static_cast<int>(Arredondar(v, 0)); };
     TComprimentosTelas r;
     r.FE = inteiro((s.hl + s.hb - 2 * cl) + (s.hp + s.mh + 30 - cl));
@@ -67,12 +63,12 @@ double PesoBarras(const std::string& opcao, double comprimentoPeca, double gamaA
            (comprimentoPeca / 100.0) * gamaAco / 1e6;
 }
 
-TLevantamentoAco LevantarAco(const TProjeto& projeto, const TEscolhas& escolhas) {
+TLevantamentoAco LevantarAco(const TEntradas& entradas, const TEscolhas& escolhas) {
     TLevantamentoAco r;
-    const double l = ComprimentoPecaCm(projeto);
-    const double gamaAco = Valor(projeto.gamaAco);
+    const double l = entradas.comprimentoPeca;
+    const double gamaAco = entradas.gamaAco;
     r.comprimentoPeca = l;
-    r.comprimentos = ComprimentosTelas(projeto);
+    r.comprimentos = ComprimentosTelas(entradas);
     const TComprimentosTelas& ct = r.comprimentos;
     auto tela = [&](const TListaTela& lista, int comprimento) {
         return PesoTela(lista.selecionado) * comprimento * l;
@@ -132,11 +128,23 @@ TResultadoCusto ValidarCusto(TProjeto& projeto) {
 TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     TResultadoCusto r = ValidarCusto(projeto);
     if (!r.ok) return r;
-    const double precoCA60 = Valor(projeto.precoCA60), precoCA50 = Valor(projeto.precoCA50);
-    const double precoConcreto = Valor(projeto.precoConcreto), quantidade = Valor(projeto.quantidadePecas);
-    const TGeometriaCm& s = projeto.secao;
-    const double l = ComprimentoPecaCm(projeto);
-    const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok) {
+        r.ok = false;
+        r.mensagem = v.mensagem;
+        return r;
+    }
+    return CalcularCusto(entradas, escolhas);
+}
+
+TResultadoCusto CalcularCusto(const TEntradas& entradas, const TEscolhas& escolhas) {
+    TResultadoCusto r;
+    r.ok = true;
+    const double precoCA60 = entradas.precoCA60, precoCA50 = entradas.precoCA50;
+    const double precoConcreto = entradas.precoConcreto, quantidade = entradas.quantidadePecas;
+    const TGeometriaCm& s = entradas.secao;
+    const double l = entradas.comprimentoPeca;
+    const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
     const double Wt = aco.Wt, Wb = aco.Wb;
     const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * l / 1e6;
     const double CT = quantidade * (precoCA50 * Wb + precoCA60 * Wt + precoConcreto * V);
@@ -154,6 +162,7 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     r.volume = V;
     r.pesoTelas = Wt;
     r.pesoBarras = Wb;
+    r.quantidade = quantidade;
     r.concreto = FormatarNumero(quantidade * V, 2) + " m³";
     r.aco = FormatarNumero(quantidade * (Wb + Wt), 2) + " Kg";
     r.taxa = FormatarNumero((Wb + Wt) / V, 2) + " Kg/m³";

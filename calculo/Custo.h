@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculo/Armaduras.h"
+#include "calculo/Entradas.h"
 #include "calculo/Projeto.h"
 
 namespace tervo {
@@ -14,7 +15,7 @@ struct TComprimentosTelas {
     bool operator==(const TComprimentosTelas&) const = default;
 };
 
-TComprimentosTelas ComprimentosTelas(const TProjeto& projeto);
+TComprimentosTelas ComprimentosTelas(const TEntradas& entradas);
 
 // Resultado de CalcularCusto. Numa falha de validação, `mensagem` é o texto da caixa de
 // informação e `campo` o campo que recebe o foco (1..4 = Edit1..Edit4: preço do CA60, do
@@ -26,14 +27,20 @@ struct TResultadoCusto {
     std::string concreto, aco, taxa, custo; // "0,98 m³", "72,55 Kg", "73,84 Kg/m³", "496,33 UM"
     // Valores por peça, para o relatório e os testes.
     double volume = 0, pesoTelas = 0, pesoBarras = 0;
+    double quantidade = 0; // de peças
 };
 
 // Valida os quatro textos do custo, na ordem do diálogo; sem falha, reescreve-os com duas
 // casas. Devolve a falha (ok = false) ou ok = true.
 TResultadoCusto ValidarCusto(TProjeto& projeto);
 
-// Valida como acima e, sem falha, calcula volume, pesos e custo das peças.
+// Valida como acima e, sem falha, lê as entradas (LerEntradas: um texto que não é número é
+// recusado com a mensagem dela) e calcula o custo delas.
 TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas);
+
+// Volume, pesos e custo das peças com as entradas lidas (os preços e a quantidade já
+// conferidos por ValidarCusto).
+TResultadoCusto CalcularCusto(const TEntradas& entradas, const TEscolhas& escolhas);
 
 // Levantamento de aço de uma peça como o custo o soma: as telas (kg/m² do catálogo vezes
 // comprimento vezes ℓ) e as barras de cada grupo, por parede ou face; Wt e Wb já com as
@@ -46,7 +53,7 @@ struct TLevantamentoAco {
     double Wt = 0, Wb = 0;                                 // kg por peça: CA60 e CA50
 };
 
-TLevantamentoAco LevantarAco(const TProjeto& projeto, const TEscolhas& escolhas);
+TLevantamentoAco LevantarAco(const TEntradas& entradas, const TEscolhas& escolhas);
 
 // Peso da tela do índice em kg/m² (0 para uma lista sem seleção).
 double PesoTelaPorArea(int indice);

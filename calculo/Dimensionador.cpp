@@ -6,14 +6,6 @@
 
 namespace tervo {
 
-namespace {
-// Os critérios chegam validados pelos diálogos ou pela leitura do arquivo; um texto ilegível
-// conta como zero e a etapa que dele depende acusa o resultado não finito.
-double Valor(const std::string& texto) {
-    return LerNumero(texto).value_or(0.0);
-}
-} // namespace
-
 TMateriais TMateriais::De(double fckMPa, double gamac, double gamas) {
     TMateriais m;
     m.fck = fckMPa / 10.0;
@@ -25,49 +17,13 @@ TMateriais TMateriais::De(double fckMPa, double gamac, double gamas) {
     return m;
 }
 
-TMateriais TMateriais::De(const TProjeto& p) {
-    return De(Valor(p.fck), Valor(p.gamac), Valor(p.gamas));
+TMateriais TMateriais::De(const TEntradas& e) {
+    return De(e.fck, e.gamac, e.gamas);
 }
 
 TDimensionador::TGeometria TDimensionador::Geometria() const {
-    const TGeometriaCm& s = projeto_.secao;
+    const TGeometriaCm& s = entradas_.secao;
     return {s.hp, s.hb, s.mh, s.mv, s.bl, s.hl, Cobrimento()};
-}
-
-const TMateriais& TDimensionador::Materiais() const {
-    TTextosLidos& l = lidos_;
-    if (!l.materiaisLidos || l.fck != projeto_.fck || l.gamac != projeto_.gamac ||
-        l.gamas != projeto_.gamas) {
-        l.fck = projeto_.fck;
-        l.gamac = projeto_.gamac;
-        l.gamas = projeto_.gamas;
-        l.fckMPa = Valor(projeto_.fck);
-        l.materiais = TMateriais::De(l.fckMPa, Valor(projeto_.gamac), Valor(projeto_.gamas));
-        l.materiaisLidos = true;
-    }
-    return l.materiais;
-}
-
-double TDimensionador::FckMPa() const {
-    Materiais();
-    return lidos_.fckMPa;
-}
-
-double TDimensionador::TNumeroLido::De(const std::string& t) {
-    if (!lido || texto != t) {
-        texto = t;
-        valor = Valor(t);
-        lido = true;
-    }
-    return valor;
-}
-
-double TDimensionador::AberturaMaxima() const {
-    return lidos_.wmax.De(projeto_.wmax);
-}
-
-double TDimensionador::Cobrimento() const {
-    return lidos_.cobrimento.De(projeto_.cobrimento);
 }
 
 std::array<int, 4> TDimensionador::TelasEscolhidas() const {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "calculo/Armaduras.h"
+#include "calculo/Entradas.h"
 #include "calculo/Modelo.h"
 #include "calculo/Progresso.h"
-#include "calculo/Projeto.h"
 
 namespace tervo {
 
-// Valores dos materiais, recalculados a cada execução a partir dos critérios do projeto.
+// Valores dos materiais, a partir dos critérios do projeto.
 // Tensões em kN/cm².
 struct TMateriais {
     static constexpr double Es = 21000.0;
@@ -21,7 +21,7 @@ struct TMateriais {
     double gamac = 1, gamas = 1;
     double fcd = 0, fyd50 = 0, fyd60 = 0;
     static TMateriais De(double fckMPa, double gamac, double gamas);
-    static TMateriais De(const TProjeto& projeto);
+    static TMateriais De(const TEntradas& entradas);
 };
 
 // Grandezas adimensionais de uma seção de 100 cm em flexão composta (compressão positiva em ν).
@@ -55,9 +55,12 @@ struct TSolucoesSecao {
 
 class TDimensionador {
   public:
-    TDimensionador(const TProjeto& projeto, TModelo& modelo, TDimensionamento& dim, TEscolhas& escolhas,
+    // As entradas ficam por referência: têm de viver mais que o dimensionador.
+    TDimensionador(const TEntradas& entradas, TModelo& modelo, TDimensionamento& dim, TEscolhas& escolhas,
                    Progresso& progresso)
-        : projeto_(projeto), modelo_(modelo), dim_(dim), escolhas_(escolhas), progresso_(progresso) {}
+        : entradas_(entradas), materiais_(TMateriais::De(entradas)), modelo_(modelo), dim_(dim),
+          escolhas_(escolhas), progresso_(progresso) {}
+    TDimensionador(TEntradas&&, TModelo&, TDimensionamento&, TEscolhas&, Progresso&) = delete;
 
     void CalcularAreaMinima();
     void DimensionarFlexao();
@@ -114,34 +117,16 @@ class TDimensionador {
         double hp, hb, mh, mv, bl, hl, c;
     };
     TGeometria Geometria() const;
-    // Materiais e cobrimento lidos dos textos do projeto, guardados enquanto os textos não
-    // mudam (as etapas os pedem muitas vezes por cálculo).
-    const TMateriais& Materiais() const;
-    double FckMPa() const; // o fck do texto, em MPa
-    double Cobrimento() const;
-    double AberturaMaxima() const; // wmax, mm
+    const TMateriais& Materiais() const { return materiais_; }
+    double FckMPa() const { return entradas_.fck; }
+    double Cobrimento() const { return entradas_.cobrimento; }
+    double AberturaMaxima() const { return entradas_.wmax; } // mm
     void Falhar(std::initializer_list<const char*> mensagens);
     void RegistrarFlexao(const TMateriais& mat, const TResultadoSecao& r, int secao, int caso, int face,
                          double t, double c, double N, double M, double Acomp, double Atrac);
     double AreaTelaEscolhida(const TListaTela TEscolhas::*lista) const;
     // Primeira verificação de barras que falha (0 quando todas passam) e a mensagem dela.
     int VerificarBarras(bool noResumo, std::string& mensagem);
-
-    // Um número lido de um texto do projeto, guardado enquanto o texto não muda.
-    struct TNumeroLido {
-        bool lido = false;
-        std::string texto;
-        double valor = 0;
-        double De(const std::string& t);
-    };
-    struct TTextosLidos {
-        bool materiaisLidos = false;
-        std::string fck, gamac, gamas;
-        TMateriais materiais;
-        double fckMPa = 0;
-        TNumeroLido cobrimento, wmax;
-    };
-    mutable TTextosLidos lidos_;
 
     // O que flexão, mínima e barras deixaram quando rodaram em sequência nesta instância
     // (passo 1 flexão, 2 e a mínima, 3 e as barras): a fissuração só as refaz quando as
@@ -159,7 +144,8 @@ class TDimensionador {
 
     bool manterEscolhas_ = false;
     TSolucoesSecao* solucoes_ = nullptr;
-    const TProjeto& projeto_;
+    const TEntradas& entradas_;
+    const TMateriais materiais_;
     TModelo& modelo_;
     TDimensionamento& dim_;
     TEscolhas& escolhas_;

@@ -12,18 +12,6 @@ int PontosIcamento(int posicao) {
     return pontos[posicao];
 }
 
-double ComprimentoPecaCm(const TProjeto& p) {
-    switch (p.comprimentoOpcao) {
-    case TComprimento::m100:
-        return 100.0;
-    case TComprimento::m150:
-        return 150.0;
-    case TComprimento::usuario:
-        return LerNumero(p.l).value_or(0.0) * 100.0;
-    }
-    return 100.0;
-}
-
 bool CalcularGeometriaCm(const TProjeto& p, TGeometriaCm& g) {
     auto bl = LerNumero(p.bl), hl = LerNumero(p.hl), m = LerNumero(p.m), h = LerNumero(p.h);
     if (!bl || !hl || !m || !h) return false;

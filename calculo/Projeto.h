@@ -130,9 +130,6 @@ inline bool ModoNorma(const TProjeto& p) {
 // Número de pontos de içamento da posição da lista (0..3 -> 4, 6, 8, 10).
 int PontosIcamento(int posicao);
 
-// Comprimento da peça em cm (100, 150 ou 100·l).
-double ComprimentoPecaCm(const TProjeto& p);
-
 // Geometria em cm a partir dos textos dos diálogos (2 casas); false se algum texto não for número.
 bool CalcularGeometriaCm(const TProjeto& p, TGeometriaCm& saida);
 

@@ -212,7 +212,7 @@ bool TAnalise::MontarRigidezEmCadeia() {
 
 void TAnalise::AplicarApoioElastico() {
     TModelo& m = modelo_;
-    m.kMola = ModuloMola(Valor(projeto_.kr));
+    m.kMola = ModuloMola(entradas_.kr);
     const int c = m.casoAtual;
     for (int n = m.noQuinaEsq; n <= m.noQuinaDir; ++n) {
         if (m.apoioAtivo[n][c] != 1) continue;

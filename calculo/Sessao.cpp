@@ -6,6 +6,7 @@
 #include "calculo/BuscaNorma.h"
 #include "calculo/Dimensionador.h"
 #include "calculo/Malha.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -127,7 +128,10 @@ TDiagnostico TSessao::Diagnostico() const {
 
 TResultadoSessao TSessao::Redimensionar(Progresso& progresso) {
     ProgressoRegistrado registro(progresso);
-    TDimensionador d(projeto, modelo, dim, escolhas, registro);
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok)
+        return Recusa(TEtapaSessao::dimensionamento, v.mensagem);
+    TDimensionador d(entradas, modelo, dim, escolhas, registro);
     modelo.processamentoInterrompido = false;
     DefinirSituacao(TSituacaoArmadura::naoVerificada);
     // Mínimo e barras rodam mesmo depois de uma flexão que parou: as listas de barras
@@ -166,7 +170,10 @@ TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& p
         } else {
             if (std::string erro = AplicarPosicoesBarras(posicoes, nova.escolhas); !erro.empty())
                 return Recusa(TEtapaSessao::posicoesBarras, std::move(erro));
-            TDimensionador(nova.projeto, nova.modelo, nova.dim, nova.escolhas, progresso).AreasExistentes();
+            // As entradas já foram lidas sem falha pelo cálculo da sessão nova.
+            TEntradas entradas;
+            LerEntradas(nova.projeto, entradas);
+            TDimensionador(entradas, nova.modelo, nova.dim, nova.escolhas, progresso).AreasExistentes();
             nova.Custo();
         }
     }
@@ -177,7 +184,10 @@ TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& p
 }
 
 TResultadoSessao TSessao::ReverificarBarras(std::array<int, 7>& barrasAceitas, Progresso& progresso) {
-    TDimensionador d(projeto, modelo, dim, escolhas, progresso);
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok)
+        return Recusa(TEtapaSessao::fissuracao, v.mensagem);
+    TDimensionador d(entradas, modelo, dim, escolhas, progresso);
     std::string falha = d.ReverificarFissuracaoBarras(barrasAceitas);
     // A barra trocada muda as áreas existentes: a cortante não foi vista com elas.
     if (falha.empty()) {
@@ -190,8 +200,11 @@ TResultadoSessao TSessao::ReverificarBarras(std::array<int, 7>& barrasAceitas, P
 TResultadoSessao TSessao::VerificarArmadura(Progresso& progresso) {
     if (modelo.processamentoInterrompido || !calculoConcluido_)
         return Recusa(TEtapaSessao::verificacao, "Não há resultados válidos para verificar a armadura.");
+    TEntradas entradas;
+    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok)
+        return Recusa(TEtapaSessao::verificacao, v.mensagem);
     ProgressoRegistrado registro(progresso);
-    TDimensionador d(projeto, modelo, dim, escolhas, registro);
+    TDimensionador d(entradas, modelo, dim, escolhas, registro);
     d.ManterEscolhas(true);
     // As mesmas etapas, na mesma ordem e com as mesmas mensagens do fim do Calcular.
     dim.cortante.clear();

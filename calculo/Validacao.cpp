@@ -433,6 +433,166 @@ TValidacao ValidarRevisao(const TProjeto& p) {
     return {};
 }
 
+const char* TextoSuperficieFio(TSuperficieFio s) {
+    switch (s) {
+    case TSuperficieFio::nervurado:
+        return "nervurado";
+    case TSuperficieFio::entalhado:
+        return "entalhado";
+    case TSuperficieFio::liso:
+        return "liso";
+    }
+    return "entalhado";
+}
+
+const char* TextoClasse(TClasseAgressividade c) {
+    switch (c) {
+    case TClasseAgressividade::I:
+        return "I";
+    case TClasseAgressividade::II:
+        return "II";
+    case TClasseAgressividade::III:
+        return "III";
+    case TClasseAgressividade::IV:
+        return "IV";
+    }
+    return "II";
+}
+
+namespace {
+
+TValidacao Ilegivel(const char* nome, const std::string& texto, C campo) {
+    return TValidacao::Falha(std::string("Valor inválido para ") + nome + ": \"" + texto + "\".", campo);
+}
+
+// As regras do que não se digita (o solo vem da lista, a sobrecarga e os pontos de içamento
+// de opções) e depois as dos diálogos, só com os mínimos; a primeira que falha.
+std::string ForaDasRegras(const TProjeto& p, const TEntradas& e) {
+    if (e.gamaS <= 0) return "O peso específico do solo deverá ser maior que zero.";
+    if (e.fi < 0 || e.fi >= 90) return "O ângulo de atrito do solo deverá estar entre 0 e 90 graus.";
+    if (e.i < 0) return "A inclinação da terraplenagem não pode ser negativa.";
+    if (!e.tipoSobrecarga.conhecido())
+        return "Tipo de sobrecarga desconhecido: \"" + e.tipoSobrecarga.codigo() + "\".";
+    if (e.pontosIcamento < 0 || e.pontosIcamento > 3)
+        return "O número de pontos de içamento é inválido: escolha 4, 6, 8 ou 10.";
+    // O Ec automático e o kr das opções fixas também chegam às fórmulas: conferidos como se
+    // digitados.
+    return ValidarEntradasComEcEKr(p).mensagem;
+}
+
+} // namespace
+
+TValidacao LerEntradas(const TProjeto& p, TEntradas& e) {
+    e = TEntradas{};
+    e.secao = p.secao;
+    e.secaoConstante = p.secaoConstante;
+    e.compMaxElemento = p.compMaxElemento;
+    e.terraplenagemInclinada = p.terraplenagemInclinada;
+    e.pressaoSolo = p.pressaoSolo;
+    e.aguaInterna = p.aguaInterna;
+    e.aguaExterna = p.aguaExterna;
+    e.tipoSobrecarga = p.tipoSobrecarga;
+    e.icamentoInclinado = p.icamentoInclinado;
+    e.pontosIcamento = p.pontosIcamento;
+    e.krOpcao = p.krOpcao;
+    e.EcAutomatico = p.EcAutomatico;
+
+    const bool usuario = p.comprimentoOpcao == TComprimento::usuario;
+    double l = 0;
+    struct TLeitura {
+        bool aplica;
+        const std::string& texto;
+        double& valor;
+        const char* nome;
+        C campo;
+    };
+    const TLeitura leituras[] = {
+        {true, p.gamaC, e.gamaC, "o peso específico do concreto", C::gamaC},
+        {true, p.gamaS, e.gamaS, "o peso específico do solo", C::nenhum},
+        {true, p.fi, e.fi, "o ângulo de atrito do solo", C::nenhum},
+        {p.terraplenagemInclinada, p.i, e.i, "a inclinação da terraplenagem", C::i},
+        {p.tipoSobrecarga.distribuida(), p.q, e.q, "a força uniformemente distribuida", C::q},
+        {p.tipoSobrecarga.veiculo(), p.dv, e.dv, "a distância do veículo até o canal", C::dv},
+        {usuario, p.l, l, "o comprimento do canal", C::l},
+        {true, p.gPP, e.gPP, "o coeficiente de ponderação do peso próprio", C::gPP},
+        {true, p.gSolo, e.gSolo, "o coeficiente de ponderação do solo", C::gSolo},
+        {true, p.gCarga, e.gCarga, "o coeficiente de ponderação da carga móvel", C::gCarga},
+        {true, p.gAgua, e.gAgua, "o coeficiente de ponderação da água", C::gAgua},
+        {true, p.coefImpacto, e.coefImpacto, "o coeficiente de impacto", C::coefImpacto},
+        {p.icamentoInclinado, p.alfa, e.alfa, "o ângulo de içamento", C::alfa},
+        {true, p.Ec, e.Ec, "o Módulo de Deformação Longitudinal", C::Ec},
+        {true, p.kr, e.kr, "o módulo de reação do solo", C::kr},
+        {true, p.fcj, e.fcj, "a resistência do concreto no içamento", C::fcj},
+        {true, p.fck, e.fck, "a resistência característica do concreto", C::fck},
+        {true, p.gamaAco, e.gamaAco, "o peso específico do aço", C::gamaAco},
+        {true, p.gamac, e.gamac, "o coeficiente de ponderação do concreto", C::gamac},
+        {true, p.gamas, e.gamas, "o coeficiente de ponderação do aço", C::gamas},
+        {true, p.cobrimento, e.cobrimento, "o cobrimento", C::cobrimento},
+        {true, p.ancoragem, e.ancoragem, "o comprimento de ancoragem", C::ancoragem},
+        {true, p.varAbaixo, e.varAbaixo, "a variação (abaixo) das barras", C::varAbaixo},
+        {true, p.varAcima, e.varAcima, "a variação (acima) das barras", C::varAcima},
+        {true, p.wmax, e.wmax, "a abertura máxima de fissura", C::wmax},
+        {true, p.normaPsi1Carga, e.normaPsi1Carga, "o fator ψ1 da sobrecarga", C::normaPsi1Carga},
+        {true, p.normaPsi1Agua, e.normaPsi1Agua, "o fator ψ1 da água", C::normaPsi1Agua},
+        {true, p.normaDeltaC, e.normaDeltaC, "a tolerância Δc do cobrimento", C::normaDeltaC},
+        {true, p.precoCA60, e.precoCA60, "o preço do aço CA 60", C::nenhum},
+        {true, p.precoCA50, e.precoCA50, "o preço do aço CA 50", C::nenhum},
+        {true, p.precoConcreto, e.precoConcreto, "o preço do concreto", C::nenhum},
+        {true, p.quantidadePecas, e.quantidadePecas, "a quantidade de peças", C::nenhum},
+    };
+    // Todos os textos são lidos, também depois de um ilegível: quem documenta um cálculo
+    // recusado (a memória) mostra os que se leram. A falha é a do primeiro.
+    TValidacao falha;
+    auto recusar = [&](TValidacao v) {
+        if (falha.ok) falha = std::move(v);
+    };
+    for (const TLeitura& t : leituras) {
+        if (!t.aplica) continue;
+        if (const auto v = LerCampo(t.texto))
+            t.valor = *v;
+        else
+            recusar(Ilegivel(t.nome, t.texto, t.campo));
+    }
+    switch (p.comprimentoOpcao) {
+    case TComprimento::m100:
+        e.comprimentoPeca = 100.0;
+        break;
+    case TComprimento::m150:
+        e.comprimentoPeca = 150.0;
+        break;
+    case TComprimento::usuario:
+        e.comprimentoPeca = l * 100.0;
+        break;
+    }
+
+    if (p.normaSuperficieFio == "nervurado")
+        e.normaSuperficieFio = TSuperficieFio::nervurado;
+    else if (p.normaSuperficieFio == "entalhado")
+        e.normaSuperficieFio = TSuperficieFio::entalhado;
+    else if (p.normaSuperficieFio == "liso")
+        e.normaSuperficieFio = TSuperficieFio::liso;
+    else
+        recusar(Ilegivel("a superfície do fio das telas", p.normaSuperficieFio, C::normaSuperficieFio));
+    static constexpr TClasseAgressividade classes[] = {TClasseAgressividade::I, TClasseAgressividade::II,
+                                                       TClasseAgressividade::III, TClasseAgressividade::IV};
+    bool classeLida = false;
+    for (const TClasseAgressividade c : classes)
+        if (p.normaCaa == TextoClasse(c)) {
+            e.normaCaa = c;
+            classeLida = true;
+        }
+    if (!classeLida) recusar(Ilegivel("a classe de agressividade ambiental", p.normaCaa, C::normaCaa));
+    if (p.desenhoPasso == "1")
+        e.desenhoPasso = 1.0;
+    else if (p.desenhoPasso == "0,5")
+        e.desenhoPasso = 0.5;
+    else
+        recusar(Ilegivel("o passo dos espaçamentos na prancha", p.desenhoPasso, C::nenhum));
+
+    if (falha.ok) e.foraDasRegras = ForaDasRegras(p, e);
+    return falha;
+}
+
 std::string NormalizarModuloReacao(double kr) {
     return kr < krMinimo ? FormatarNumero(krMinimo, 4) : FormatarNumero(kr, 4);
 }

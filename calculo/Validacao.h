@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculo/Entradas.h"
 #include "calculo/Projeto.h"
 
 namespace tervo {
@@ -171,6 +172,20 @@ TValidacao ValidarEntradas(const TProjeto& p);
 // É a última conferência antes das cargas: só os mínimos, sem as faixas plausíveis que os
 // diálogos, o leitor de projetos e o tervo-lote aplicam.
 TValidacao ValidarEntradasComEcEKr(const TProjeto& p);
+
+// As entradas numéricas do cálculo, lidas dos textos do projeto (a fronteira entre os textos
+// e as etapas, calculo/Entradas.h). Lê todo texto que o cálculo, o desenho ou a memória usam
+// (os que se aplicam às opções do projeto); um que não é número (ou uma opção fora da lista)
+// é recusado com o campo e o texto, "Valor inválido para o ângulo de atrito do solo: \"\".",
+// e nada deve ser calculado com `entradas` (os outros textos são lidos assim mesmo: a
+// memória de um cálculo recusado mostra os que se leram). Lidos todos, `entradas.foraDasRegras` recebe a
+// primeira regra que não se cumpre: a do solo, da sobrecarga e dos pontos de içamento, que
+// não se digitam, e depois a de ValidarEntradasComEcEKr.
+TValidacao LerEntradas(const TProjeto& p, TEntradas& entradas);
+
+// Os textos das opções, como o arquivo os guarda e os documentos os escrevem.
+const char* TextoSuperficieFio(TSuperficieFio s); // "nervurado", "entalhado", "liso"
+const char* TextoClasse(TClasseAgressividade c);  // "I" a "IV"
 
 // O menor módulo de reação gravado: um módulo nulo deixaria a base sem apoio.
 inline constexpr double krMinimo = 0.0001;

@@ -17,6 +17,7 @@
 #include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -667,7 +668,7 @@ void TVerificador::Fissuracao(std::vector<TLinhaNorma>& r) const {
 // fissuras característica da Tabela 13.4 (0,4; 0,3; 0,3; 0,2 mm) contra o wmax do projeto.
 void TVerificador::Durabilidade(std::vector<TLinhaNorma>& r) const {
     if (f_.secao != 0) return;
-    const std::string& caa = pr_.projeto.normaCaa;
+    const std::string caa = TextoClasse(pr_.entradas.normaCaa);
     const int k = caa == "I" ? 0 : caa == "III" ? 2 : caa == "IV" ? 3 : 1;
     const double cnomTabela[] = {30, 30, 40, 50};
     const double classe[] = {20, 25, 30, 40};
@@ -724,7 +725,7 @@ void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
 // do topo; fora disso, má aderência (η2 = 0,7). As telas seguem η1 da superfície do fio (CA-60);
 // as barras são nervuradas (η1 = 2,25), de CA-50.
 void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
-    const TGeometriaCm& g = pr_.projeto.secao;
+    const TGeometriaCm& g = pr_.entradas.secao;
     const double cl = pr_.c * 100.0 + 0.5;
     const double H = g.hl + g.hb, W = 2 * g.hp + g.bl;
     // As seções junto à quina no modelo: a da parede (an2) e a da base (an4).
@@ -767,7 +768,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
 
     // As telas externas: a da parede desce a face e segue sob a base; a da base sobe nas
     // paredes. A outra ponta fica longe (o topo da parede, a outra parede).
-    const TComprimentosTelas ct = ComprimentosTelas(pr_.projeto);
+    const TComprimentosTelas ct = ComprimentosTelas(pr_.entradas);
     if (const double fi = diametroTela(e_.CTelFE); fi > 0) {
         const double ponta = cl + (ct.FE - (H - 2 * cl));
         linha("Tela externa da parede (FE) além da base junto à quina (an4),", fi, pr_.fyd60, pr_.eta1Tela,
@@ -822,16 +823,12 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     }
 }
 
-// Uma análise à parte numa cópia do modelo e do projeto; false com a mensagem da análise.
-bool AnalisarCopia(const TProjeto& p, TModelo& m, std::string& falha) {
-    TAnalise analise(p, m);
+// Uma análise à parte numa cópia do modelo e das entradas; false com a mensagem da análise.
+bool AnalisarCopia(const TEntradas& e, TModelo& m, std::string& falha) {
+    TAnalise analise(e, m);
     if (analise.Analisar()) return true;
     falha = analise.falha;
     return false;
-}
-
-double Ler(const std::string& texto, double padrao) {
-    return LerNumero(texto).value_or(padrao);
 }
 
 } // namespace
@@ -842,54 +839,65 @@ int TVerificacaoNormativa::NaoAtendem() const {
 }
 
 TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo) {
+    TEntradas entradas;
+    const TValidacao lidas = LerEntradas(projeto, entradas);
+    TPreparoNorma r = PrepararNormaNBR6118(entradas, modelo);
+    if (!lidas.ok && r.ok) {
+        r = TPreparoNorma{};
+        r.falha = lidas.mensagem;
+    }
+    return r;
+}
+
+TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& modelo) {
     TPreparoNorma r;
     TPreparoNorma* pr = &r;
-    pr->projeto = projeto;
+    pr->entradas = entradas;
     if (modelo.processamentoInterrompido || modelo.nCasos < 2 || modelo.MomI.colunas() < modelo.nCasos) {
         pr->falha = "O dimensionamento não terminou: não há o que verificar.";
         return r;
     }
     pr->modelo = modelo;
-    const TGeometriaCm& s = projeto.secao;
+    const TGeometriaCm& s = entradas.secao;
     pr->hp = s.hp / 100.0;
     pr->hb = s.hb / 100.0;
     pr->hq = TDimensionador::EspessuraQuina(s.mh, s.mv, s.hp, s.hb) / 100.0;
-    pr->c = Ler(projeto.cobrimento, 0.0) / 100.0;
-    pr->concreto.fck = Ler(projeto.fck, 0.0);
-    pr->concreto.gamac = Ler(projeto.gamac, 1.0);
+    pr->c = entradas.cobrimento / 100.0;
+    pr->concreto.fck = entradas.fck;
+    pr->concreto.gamac = entradas.gamac;
     // Desforma e içamento com a resistência do concreto na data (fcj).
     pr->concretoIcamento = pr->concreto;
-    pr->concretoIcamento.fck = Ler(projeto.fcj, pr->concreto.fck);
-    const double gamas = Ler(projeto.gamas, 1.0);
+    pr->concretoIcamento.fck = entradas.fcj;
+    const double gamas = entradas.gamas;
     pr->fyd50 = 500.0 / gamas;
     pr->fyd60 = 600.0 / gamas;
-    pr->wlim = Ler(projeto.wmax, 0.0);
-    pr->psi1Carga = Ler(projeto.normaPsi1Carga, 0.5);
-    pr->psi1Agua = Ler(projeto.normaPsi1Agua, 1.0);
-    pr->eta1Tela = Eta1DaSuperficie(projeto.normaSuperficieFio);
-    pr->deltaC = Ler(projeto.normaDeltaC, 10.0);
+    pr->wlim = entradas.wmax;
+    pr->psi1Carga = entradas.normaPsi1Carga;
+    pr->psi1Agua = entradas.normaPsi1Agua;
+    pr->eta1Tela = Eta1DaSuperficie(TextoSuperficieFio(entradas.normaSuperficieFio));
+    pr->deltaC = entradas.normaDeltaC;
     pr->comVeiculo = modelo.tipoSobrecarga.veiculo();
 
     // Combinação frequente: permanentes a 1,0, a sobrecarga e a água com os seus ψ1 (o
     // coeficiente de ponderação fica em 1,0 e o ψ vai no modelo). O modelo do cálculo não é
     // tocado.
-    TProjeto servico = projeto;
-    for (std::string* g : {&servico.gPP, &servico.gSolo, &servico.gAgua, &servico.gCarga})
-        *g = "1,00";
+    TEntradas servico = entradas;
+    for (double* g : {&servico.gPP, &servico.gSolo, &servico.gAgua, &servico.gCarga})
+        *g = 1.0;
     pr->frequente = modelo;
     pr->frequente.psiSobrecarga = pr->psi1Carga;
     pr->frequente.psiAgua = pr->psi1Agua;
     if (pr->comVeiculo) pr->frequente.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
     pr->frequenteOk = AnalisarCopia(servico, pr->frequente, pr->falhaFrequente);
     if (pr->comVeiculo) {
-        TProjeto sem = servico;
+        TEntradas sem = servico;
         sem.tipoSobrecarga = "NAO";
         pr->semVeiculo = modelo;
         pr->semVeiculo.psiAgua = pr->psi1Agua;
         pr->semVeiculoOk = AnalisarCopia(sem, pr->semVeiculo, pr->falhaSemVeiculo);
         pr->calculoEmVolta = modelo;
         pr->calculoEmVolta.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
-        pr->emVoltaOk = AnalisarCopia(projeto, pr->calculoEmVolta, pr->falhaEmVolta);
+        pr->emVoltaOk = AnalisarCopia(entradas, pr->calculoEmVolta, pr->falhaEmVolta);
     }
     pr->ok = true;
     return r;
@@ -902,8 +910,8 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEsco
     v.psi1Agua = pr.psi1Agua;
     v.eta1Tela = pr.eta1Tela;
     v.deltaC = pr.deltaC;
-    v.superficieFio = pr.projeto.normaSuperficieFio;
-    v.caa = pr.projeto.normaCaa;
+    v.superficieFio = TextoSuperficieFio(pr.entradas.normaSuperficieFio);
+    v.caa = TextoClasse(pr.entradas.normaCaa);
     if (!pr.ok) {
         v.falha = pr.falha;
         return v;

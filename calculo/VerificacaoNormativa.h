@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculo/Armaduras.h"
+#include "calculo/Entradas.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
 
@@ -56,7 +57,10 @@ struct TVerificacaoNormativa {
 // O que não depende das escolhas (TPreparoNorma, abaixo das fórmulas): as análises à parte,
 // feitas uma vez por projeto.
 struct TPreparoNorma;
+// Do projeto: as entradas são lidas dos textos (LerEntradas; um texto que não é número vai
+// para `falha`); das entradas já lidas, sem ler nada.
 TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo);
+TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& modelo);
 
 // Só as linhas de uma face (secao 1 a 5, lado 0 ou 1): as que o aço dessa face decide; secao
 // 0 para todas. As linhas do projeto inteiro (durabilidade) só saem com secao 0.
@@ -196,11 +200,11 @@ class TContasGuardadas {
 
 // As análises à parte (a combinação frequente com o veículo e a carga em volta dele, a mesma
 // sem a sobrecarga, para a fadiga, e a de cálculo com a carga em volta do veículo) e o que o
-// projeto diz, lidos uma vez. Guarda cópias: o projeto e o modelo do chamador podem mudar.
+// projeto diz, lidos uma vez. Guarda cópias: as entradas e o modelo do chamador podem mudar.
 struct TPreparoNorma {
     bool ok = false;   // false: o cálculo não terminou (nada a verificar)
     std::string falha; // por que não há o que verificar
-    TProjeto projeto;
+    TEntradas entradas;
     TModelo modelo;         // o do cálculo (esforços de cálculo)
     TModelo frequente;      // combinação frequente, com o veículo e a carga em volta dele
     TModelo semVeiculo;     // a mesma sem a sobrecarga (fadiga)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -21,6 +22,8 @@ double Distancia(TPontoCm a, TPontoCm b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+// A bitola de uma linha do quadro, em mm: um texto do próprio programa (das listas de
+// barras), não uma entrada do projeto.
 double Valor(const std::string& texto) {
     return LerNumero(texto).value_or(0.0);
 }
@@ -116,15 +119,21 @@ int BarrasNaPeca(double comprimento, double ponta, double espacamento, int barra
 }
 
 TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas) {
+    TEntradas entradas;
+    if (!LerEntradas(projeto, entradas).ok) return {};
+    return MontarQuadroAco(entradas, escolhas);
+}
+
+TQuadroAco MontarQuadroAco(const TEntradas& entradas, const TEscolhas& escolhas) {
     TQuadroAco q;
-    const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
+    const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
     const double l = aco.comprimentoPeca;
     q.comprimentoPeca = l;
-    q.passoEspacamento = projeto.desenhoPasso == "0,5" ? 0.5 : 1.0;
+    q.passoEspacamento = entradas.desenhoPasso;
     q.custoCA60 = aco.Wt;
     q.custoCA50 = aco.Wb;
     // As barras de uma face começam e terminam no cobrimento das pontas da peça.
-    const double ponta = Valor(projeto.cobrimento);
+    const double ponta = entradas.cobrimento;
 
     std::vector<TLinhaQuadro> barras, telas;
     auto tela = [&](const char* lugar, const TListaTela& lista, int comprimento, double peso, int lados) {
@@ -168,7 +177,7 @@ TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas) {
         r.areaEfetiva = l > 0 ? r.porLado * area * 100.0 / l : 0;
         r.noCusto = grupo != 0;
         r.pesoCusto = grupo == 0 ? 0.0 : lados * aco.barras[static_cast<size_t>(grupo)];
-        if (grupo == 0) q.foraDoCusto = lados * PesoBarras(textoGancho, l, Valor(projeto.gamaAco));
+        if (grupo == 0) q.foraDoCusto = lados * PesoBarras(textoGancho, l, entradas.gamaAco);
         barras.push_back(r);
     };
 
@@ -577,7 +586,11 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
                                 const TDadosPrancha& dados) {
     TDesenhoArmacao d;
     if (modelo.nContorno < 3) return d;
-    d.quadro = MontarQuadroAco(projeto, escolhas);
+    // Os números das entradas; os textos do projeto (fck, cobrimento...) saem nas notas como
+    // o usuário os digitou.
+    TEntradas entradas;
+    if (!LerEntradas(projeto, entradas).ok) return d;
+    d.quadro = MontarQuadroAco(entradas, escolhas);
     const TQuadroAco& q = d.quadro;
     auto linhaDe = [&](const std::string& chave) -> const TLinhaQuadro* {
         for (const TLinhaQuadro& l : q.linhas)
@@ -585,9 +598,9 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         return nullptr;
     };
 
-    const TGeometriaCm& s = projeto.secao;
+    const TGeometriaCm& s = entradas.secao;
     const double W = 2 * s.hp + s.bl, H = s.hb + s.hl;
-    const double cobrimento = Valor(projeto.cobrimento);
+    const double cobrimento = entradas.cobrimento;
     // Em verdadeira grandeza: cada camada de uma face encosta na anterior, com o diâmetro
     // da mais grossa; a de fora fica a um cobrimento da face.
     double diametro = 0.63;
@@ -935,7 +948,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
         kl.Cota({0, 0}, {Lv, 0}, {0, -Mm(6)}, Lv / ell);
         kl.Cota({Lv, 0}, {Lv, H}, {Lv + 18, 0});
         // Pontos de içamento: metade em cada parede, espaçados igualmente ao longo da peça.
-        const int pontos = PontosIcamento(projeto.pontosIcamento);
+        const int pontos = PontosIcamento(entradas.pontosIcamento);
         const int porParede = std::max(1, pontos / 2);
         for (int i = 0; i < porParede; ++i) {
             const auto x = X(ell * (2 * i + 1) / (2.0 * porParede));
@@ -948,13 +961,13 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
                      " POR PAREDE)",
                  h, 0);
         volume = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * ell / 1e6;
-        pesoPeca = volume * Valor(projeto.gamaC);
+        pesoPeca = volume * entradas.gamaC;
         if (!(pesoPeca < 1e9)) pesoPeca = 0; // γc fora de qualquer uso real (entrada no limite)
         const TCaixaCm c = CaixaDe(lateral);
         kl.Titulo({(c.x0 + c.x1) / 2, c.y0 - 1.6 * hTitulo}, "VISTA LATERAL - FACE EXTERNA  ESC. 1:25");
         kl.Texto({(c.x0 + c.x1) / 2, c.y0 - 1.6 * hTitulo - 2.2 * h},
                  pesoPeca > 0 ? "PESO DA PEÇA: " + F(pesoPeca, 2) + " kN (V = " + F(volume, 3) + " m³ × " +
-                                    F(Valor(projeto.gamaC), 2) + " kN/m³)"
+                                    F(entradas.gamaC, 2) + " kN/m³)"
                               : std::string("PESO DA PEÇA: –"),
                  h, 1);
     }
@@ -1053,7 +1066,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
             "coluna +10% acrescenta perdas de corte e pontas, fora do peso líquido. O consumo do custo é "
             "calculado por metro de peça e pode diferir destes pesos.",
             "Peso da peça " + (pesoPeca > 0 ? F(pesoPeca, 2) + " kN" : std::string("–")) + "; içamento em " +
-                std::to_string(PontosIcamento(projeto.pontosIcamento)) + " pontos.",
+                std::to_string(PontosIcamento(entradas.pontosIcamento)) + " pontos.",
         };
         // O modo da NBR 6118 numa nota própria; no modo padrão as notas ficam como sempre.
         if (ModoNorma(projeto))

@@ -138,6 +138,8 @@ int BarrasNaPeca(double comprimento, double ponta, double espacamento, int barra
 
 // Quadro de aço da peça com as escolhas atuais: as telas e as posições de barras escolhidas
 // mais o gancho do detalhamento, com quantidades inteiras e o resumo por aço e diâmetro.
+TQuadroAco MontarQuadroAco(const TEntradas& entradas, const TEscolhas& escolhas);
+// O mesmo lendo as entradas do projeto (LerEntradas); vazio se um texto não for número.
 TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas);
 
 // Chamada de uma posição: "N2 - 14 ø8,0 c/14 - C=415", "T1 - L113 - 1,50 x 2,05 - 2 pç".
@@ -182,7 +184,8 @@ struct TDesenhoArmacao {
 // com as chamadas, o detalhe ampliado da quina, a vista lateral com a distribuição, o
 // dobramento, o quadro de ferros, o de telas, o resumo do aço, as notas e o carimbo, numa
 // folha do menor formato em que cabem a 1:25. A seção fica com o canto externo inferior
-// esquerdo na origem. Sem malha (sem contorno) devolve um desenho vazio.
+// esquerdo na origem. Sem malha (sem contorno), ou com um texto de número que não é número
+// (LerEntradas), devolve um desenho vazio.
 TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, const TEscolhas& escolhas,
                                 const TDadosPrancha& dados);
 TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, const TEscolhas& escolhas);

@@ -8,6 +8,7 @@
 
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "desenho/Armacao.h"
 
 namespace tervo {
@@ -339,8 +340,10 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
     if (modelo.nContorno < 3) return {};
     const TDesenhoArmacao desenho = DesenharArmacao(projeto, modelo, escolhas);
     const TQuadroAco& quadro = desenho.quadro;
-    const TLevantamentoAco aco = LevantarAco(projeto, escolhas);
-    const TGeometriaCm& sec = projeto.secao;
+    TEntradas entradas;
+    if (!LerEntradas(projeto, entradas).ok) return {};
+    const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
+    const TGeometriaCm& sec = entradas.secao;
     const double L = quadro.comprimentoPeca / 100.0; // m
 
     TGerador g;

@@ -123,7 +123,8 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
             continue;
         }
         CalcularGeometriaCm(p, p.secao);
-        const double concreto = norma ? CustoConcreto(p) : 0.0;
+        TEntradas entradas;
+        const double concreto = norma && LerEntradas(p, entradas).ok ? CustoConcreto(entradas) : 0.0;
         if (norma && concreto >= melhor) break; // mais grossa não fica mais barata
         TSessao sessao(std::move(p));
         ProgressoMudo mudo;

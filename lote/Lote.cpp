@@ -13,6 +13,7 @@
 #include "calculo/Numero.h"
 #include "calculo/Progresso.h"
 #include "calculo/Sessao.h"
+#include "calculo/Validacao.h"
 #include "lote/ComandoDxf.h"
 #include "lote/ComandoIfc.h"
 #include "lote/ComandoPlanilha.h"
@@ -377,7 +378,10 @@ std::string JsonExecucao(const TExecucaoLote& e) {
         j.Nulo();
     }
 
-    const TComprimentosTelas ct = ComprimentosTelas(e.projeto);
+    // Também de um cálculo recusado: com os números que se leram.
+    TEntradas entradas;
+    LerEntradas(e.projeto, entradas);
+    const TComprimentosTelas ct = ComprimentosTelas(entradas);
     j.Chave("comprimentosTelas");
     j.Abrir('{');
     CampoInteiro(j, "FE", ct.FE);

@@ -11,6 +11,7 @@
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
 #include "calculo/Sessao.h"
+#include "calculo/Validacao.h"
 #include "desenho/Armacao.h"
 #include "relatorio/Memoria.h"
 #include "relatorio/MemoriaNorma.h"
@@ -53,9 +54,6 @@ using E = TEtapaCalculo;
 
 std::string F(double v, int casas) {
     return FormatarNumero(v, casas);
-}
-double Num(const std::string& texto) {
-    return LerNumero(texto).value_or(0.0);
 }
 // O veículo pelo nome que o relatório lhe dá, não pelo código do arquivo.
 std::string NomeVeiculo(const std::string& codigo) {
@@ -220,6 +218,9 @@ class TPreparacao {
         : d_(d), p_(d.estado.projeto), m_(d.estado.modelo), dim_(d.estado.dim), esc_(d.estado.escolhas),
           sucesso_(d.estado.resultado.sucesso()), etapa_(d.estado.resultado.parada),
           motivo_(d.estado.resultado.motivos) {
+        // Os números das entradas (um cálculo recusado por um texto que não é número fica
+        // com os que se leram); os textos do projeto saem como o usuário os digitou.
+        LerEntradas(p_, e_);
         if (!sucesso_ && etapa_ == E::nenhuma) etapa_ = E::alocando; // parada sem etapa: só os dados
         // A busca do modo da NBR 6118 roda depois da fissuração: a parada dela fica na seção da
         // fissuração, com o nome da etapa à frente do motivo.
@@ -251,6 +252,7 @@ class TPreparacao {
 
     const TDadosMemoria& d_;
     const TProjeto& p_;
+    TEntradas e_;
     const TModelo& m_;
     const TDimensionamento& dim_;
     const TEscolhas& esc_;
@@ -267,11 +269,11 @@ void TPreparacao::Parada(TSecaoMemoria& s) const {
 
 TSecaoMemoria TPreparacao::Dados() {
     TSecaoMemoria s{"Dados", {}};
-    const TGeometriaCm& g = p_.secao;
+    const TGeometriaCm& g = e_.secao;
     s.Paragrafo(
         "Canal pré-moldado de concreto armado em U, enterrado, calculado por metro de canal (faixa de "
         "100 cm). Medidas da seção em cm; a peça tem " +
-        F(ComprimentoPecaCm(p_) / 100, 2) + " m de comprimento.");
+        F(e_.comprimentoPeca / 100, 2) + " m de comprimento.");
     s.Subtitulo("Geometria");
     s.Tabela(TabelaDados({
         {"Largura livre", "bl", F(g.bl, 2) + " cm"},
@@ -280,12 +282,12 @@ TSecaoMemoria TPreparacao::Dados() {
         {"Espessura da base", "hb", F(g.hb, 2) + " cm"},
         {"Mísula, perna horizontal", "mh", F(g.mh, 2) + " cm"},
         {"Mísula, perna vertical", "mv", F(g.mv, 2) + " cm"},
-        {"Seção", "", p_.secaoConstante ? "constante" : "variável"},
-        {"Comprimento da peça", "ℓ", F(ComprimentoPecaCm(p_) / 100, 2) + " m"},
+        {"Seção", "", e_.secaoConstante ? "constante" : "variável"},
+        {"Comprimento da peça", "ℓ", F(e_.comprimentoPeca / 100, 2) + " m"},
     }));
 
     s.Subtitulo("Materiais");
-    const double fck = Num(p_.fck), gc = Num(p_.gamac), gs = Num(p_.gamas);
+    const double fck = e_.fck, gc = e_.gamac, gs = e_.gamas;
     s.Tabela(TabelaDados({
         {"Resistência característica do concreto", "fck", F(fck, 2) + " MPa"},
         {"Módulo de deformação longitudinal", "Ec", p_.Ec + " MPa"},
@@ -294,16 +296,16 @@ TSecaoMemoria TPreparacao::Dados() {
         {"Aço das telas soldadas", "", "CA-60, fyk = 600 MPa"},
         {"Aço das barras", "", "CA-50, fyk = 500 MPa"},
         {"Módulo de elasticidade do aço", "Es", std::string("210") + espacoFixo + "000 MPa"},
-        {"Cobrimento", "c", F(Num(p_.cobrimento), 2) + " cm"},
-        {"Comprimento de ancoragem", "", F(Num(p_.ancoragem), 2) + " cm"},
-        {"Peso específico do concreto", "γconc", F(Num(p_.gamaC), 2) + " kN/m³"},
-        {"Peso específico do aço", "γaço", F(Num(p_.gamaAco), 2) + " kN/m³"},
-        {"Resistência do concreto no içamento", "fcj", F(Num(p_.fcj), 2) + " MPa"},
+        {"Cobrimento", "c", F(e_.cobrimento, 2) + " cm"},
+        {"Comprimento de ancoragem", "", F(e_.ancoragem, 2) + " cm"},
+        {"Peso específico do concreto", "γconc", F(e_.gamaC, 2) + " kN/m³"},
+        {"Peso específico do aço", "γaço", F(e_.gamaAco, 2) + " kN/m³"},
+        {"Resistência do concreto no içamento", "fcj", F(e_.fcj, 2) + " MPa"},
     }));
     if (p_.EcAutomatico)
         s.Calculo("Ec = 0,85 · 5600 · √fck = 4760 × √" + F(fck, 2) + " = " + p_.Ec + " MPa (fck em MPa)",
                   Criterio("NBR 6118:2003, 8.2.8"));
-    const TMateriais mat = TMateriais::De(p_);
+    const TMateriais mat = TMateriais::De(e_);
     s.Calculo("fcd = fck / γc = " + F(fck, 2) + " / " + F(gc, 2) + " = " + F(mat.fcd * 10, 2) + " MPa",
               Ref("12.3.3"));
     s.Calculo("fyd (CA-50) = fyk / γs = 500 / " + F(gs, 2) + " = " + F(mat.fyd50 * 10, 2) + " MPa",
@@ -312,11 +314,11 @@ TSecaoMemoria TPreparacao::Dados() {
               Ref("12.3.1; 12.4.1"));
 
     s.Subtitulo("Solo e água");
-    const double fi = Num(p_.fi);
-    const double i = p_.terraplenagemInclinada ? Num(p_.i) : 0.0;
+    const double fi = e_.fi;
+    const double i = p_.terraplenagemInclinada ? e_.i : 0.0;
     s.Tabela(TabelaDados({
         {"Solo", "", p_.nomeSolo},
-        {"Peso específico do solo", "γsolo", F(Num(p_.gamaS), 2) + " kN/m³"},
+        {"Peso específico do solo", "γsolo", F(e_.gamaS, 2) + " kN/m³"},
         {"Ângulo de atrito", "φ", F(fi, 2) + "°"},
         {"Terraplenagem inclinada", "i", p_.terraplenagemInclinada ? F(i, 2) + "°" : "Não"},
         {"Pressão do solo", "", Sim(p_.pressaoSolo)},
@@ -337,8 +339,8 @@ TSecaoMemoria TPreparacao::Dados() {
     s.Subtitulo("Sobrecarga");
     const std::string& sc = p_.tipoSobrecarga;
     if (sc == "DIS") {
-        s.Tabela(TabelaDados({{"Sobrecarga", "", "distribuída sobre o aterro"},
-                              {"Intensidade", "q", F(Num(p_.q), 2) + " kN/m²"}}));
+        s.Tabela(TabelaDados(
+            {{"Sobrecarga", "", "distribuída sobre o aterro"}, {"Intensidade", "q", F(e_.q, 2) + " kN/m²"}}));
     } else if (const TVeiculoTipo* v = VeiculoTipo(sc)) {
         s.Tabela(TabelaDados({
             {"Sobrecarga", "", NomeVeiculo(v->codigo)},
@@ -348,7 +350,7 @@ TSecaoMemoria TPreparacao::Dados() {
             {"Distância entre rodas", "", F(v->distRodas, 2) + " cm"},
             {"Contato da roda (ao longo × através)", "",
              F(v->comprContato, 2) + " × " + F(v->largContato, 2) + " cm"},
-            {"Distância do veículo ao canal", "dv", F(Num(p_.dv), 2) + " m"},
+            {"Distância do veículo ao canal", "dv", F(e_.dv, 2) + " m"},
             {"Aterro inclinado junto ao veículo", "", Sim(p_.terraplenagemInclinada)},
         }));
     } else {
@@ -358,13 +360,13 @@ TSecaoMemoria TPreparacao::Dados() {
     s.Subtitulo("Içamento e critérios");
     s.Tabela(TabelaDados({
         {"Pontos de içamento", "", std::to_string(PontosIcamento(p_.pontosIcamento))},
-        {"Cabos inclinados", "α", p_.icamentoInclinado ? F(Num(p_.alfa), 2) + "°" : "Não (verticais)"},
-        {"Coeficiente de impacto", "φi", F(Num(p_.coefImpacto), 2)},
+        {"Cabos inclinados", "α", p_.icamentoInclinado ? F(e_.alfa, 2) + "°" : "Não (verticais)"},
+        {"Coeficiente de impacto", "φi", F(e_.coefImpacto, 2)},
         {"Maior comprimento de elemento", "", std::to_string(p_.compMaxElemento) + " cm"},
-        {"Módulo de reação do solo", "kr", F(Num(p_.kr), 4) + " MPa/m"},
-        {"Abertura máxima de fissuras", "wk,lim", F(Num(p_.wmax), 2) + " mm"},
+        {"Módulo de reação do solo", "kr", F(e_.kr, 4) + " MPa/m"},
+        {"Abertura máxima de fissuras", "wk,lim", F(e_.wmax, 2) + " mm"},
         {"Variação para as barras (abaixo / acima)", "",
-         F(Num(p_.varAbaixo), 2) + " % / " + F(Num(p_.varAcima), 2) + " %"},
+         F(e_.varAbaixo, 2) + " % / " + F(e_.varAcima, 2) + " %"},
     }));
     // O modo da NBR 6118 nos critérios; no modo padrão a memória fica como sempre.
     if (ModoNorma(p_)) {
@@ -384,10 +386,10 @@ TSecaoMemoria TPreparacao::Dados() {
     }
     s.Subtitulo("Coeficientes de ponderação das ações");
     s.Tabela(TabelaDados({
-        {"Peso próprio", "γg", F(Num(p_.gPP), 2)},
-        {"Empuxo do solo", "γe", F(Num(p_.gSolo), 2)},
-        {"Carga móvel / sobrecarga", "γq", F(Num(p_.gCarga), 2)},
-        {"Água", "γw", F(Num(p_.gAgua), 2)},
+        {"Peso próprio", "γg", F(e_.gPP, 2)},
+        {"Empuxo do solo", "γe", F(e_.gSolo, 2)},
+        {"Carga móvel / sobrecarga", "γq", F(e_.gCarga, 2)},
+        {"Água", "γw", F(e_.gAgua, 2)},
     }));
     s.Subtitulo("Normas e convenções");
     s.Tabela(TabelaNormas(VeiculoTipo(p_.tipoSobrecarga.codigo()) != nullptr));
@@ -427,7 +429,7 @@ TSecaoMemoria TPreparacao::ModeloEstrutural() {
 
     if (MontouCargas() && m_.kMola > 0) {
         s.Subtitulo("Molas da base");
-        s.Calculo("kmola = kr · 10⁻³ · 100 = kr / 10 = " + F(Num(p_.kr), 4) + " / 10 = " + F(m_.kMola, 4) +
+        s.Calculo("kmola = kr · 10⁻³ · 100 = kr / 10 = " + F(e_.kr, 4) + " / 10 = " + F(m_.kMola, 4) +
                   " kN/cm por cm de influência (kr em MPa/m; 1 MPa/m = 10⁻³ kN/cm³; faixa de 100 cm)");
         s.Paragrafo("Cada nó da base recebe k = kmola · infl nas direções x e y; infl é o comprimento de "
                     "influência do nó (nas quinas, mais meia espessura da parede).");
@@ -442,7 +444,7 @@ TSecaoMemoria TPreparacao::ModeloEstrutural() {
 
 TSecaoMemoria TPreparacao::Cargas() {
     TSecaoMemoria s{"Cargas", {}};
-    const double gc = Num(p_.gamaC), gsolo = Num(p_.gamaS);
+    const double gc = e_.gamaC, gsolo = e_.gamaS;
     s.Paragrafo("Cargas nodais características em kN por metro de canal; z é a profundidade do nó a partir "
                 "do topo da parede e infl o seu comprimento de influência (cm).");
     s.Calculo("Peso próprio: Fy = −γconc · 10⁻⁶ · t · infl · 100 = −" + F(gc, 2) +
@@ -452,14 +454,14 @@ TSecaoMemoria TPreparacao::Cargas() {
             "Empuxo: σh = Ka,i · γsolo · 10⁻⁶ · z = " + F(m_.kaSolo, 4) + " × " + F(gsolo, 2) +
             " × 10⁻⁶ kN/cm³ · z; Fx = σh · infl · 100 · cos i; Fy = −σh · infl · 100 · sen i (z em cm)");
     if (p_.aguaInterna)
-        s.Calculo("Água interna: σ = γw · z nas paredes e γw · hl = 10,00 × " + F(p_.secao.hl / 100, 2) +
-                  " = " + F(p_.secao.hl / 10, 2) + " kN/m² no fundo");
+        s.Calculo("Água interna: σ = γw · z nas paredes e γw · hl = 10,00 × " + F(e_.secao.hl / 100, 2) +
+                  " = " + F(e_.secao.hl / 10, 2) + " kN/m² no fundo");
     if (p_.aguaExterna)
         s.Calculo("Água externa: σ = (1 − Ka0) · γw · z, Ka0 = " + F(m_.kaAguaExterna, 4) +
                   " (aterro horizontal); Fx = σ · infl · 100");
     if (p_.tipoSobrecarga.distribuida())
-        s.Calculo("Sobrecarga: σh = Ka,i · q = " + F(m_.kaSolo, 4) + " × " + F(Num(p_.q), 2) + " = " +
-                  F(m_.kaSolo * Num(p_.q), 2) +
+        s.Calculo("Sobrecarga: σh = Ka,i · q = " + F(m_.kaSolo, 4) + " × " + F(e_.q, 2) + " = " +
+                  F(m_.kaSolo * e_.q, 2) +
                   " kN/m²; Fx = σh · 10⁻⁴ · infl · 100; Fy = −σh · 10⁻⁴ · tg i · infl · 100 (1 kN/m² = 10⁻⁴ "
                   "kN/cm²)");
     if (const TVeiculoTipo* v = VeiculoTipo(p_.tipoSobrecarga.codigo())) {
@@ -472,12 +474,12 @@ TSecaoMemoria TPreparacao::Cargas() {
         s.Calculo("espalhamento ao longo da peça: σ · cos²(1,1 · θ), θ = atan(y/x), no meio (σ0) e nas duas "
                   "pontas (σ1, σ2) da faixa: Fx = (2·σ0 + σ1 + σ2) / 4 · infl · 100 (σ em kN/cm²)",
                   Criterio());
-        const double dvCm = Num(p_.dv) * 100;
+        const double dvCm = e_.dv * 100;
         s.Calculo(
             "fator de distância fd: 1,30 para dv ≤ 30 cm; 1,20 para 30 < dv ≤ 60 cm; 1,10 para 60 < dv ≤ "
             "90 cm; 1,00 para dv > 90 cm",
             Criterio());
-        s.Calculo("dv = " + F(Num(p_.dv), 2) + " m = " + F(dvCm, 0) + " cm → fd = " + F(m_.fatorVeiculo, 2) +
+        s.Calculo("dv = " + F(e_.dv, 2) + " m = " + F(dvCm, 0) + " cm → fd = " + F(m_.fatorVeiculo, 2) +
                   ";  Fx (nó) = fd · Σ Fx dos 36 pontos");
         TTabelaMemoria t;
         t.cabecalhos = {"Ponto", "x (cm)", "y (cm)", "Q (kN)", "Fx no nó 2 (kN)"};
@@ -538,23 +540,22 @@ TSecaoMemoria TPreparacao::Cargas() {
     s.Tabela(std::move(t));
 
     s.Subtitulo("Casos de carga");
-    const std::string gpp = F(Num(p_.gPP), 2), gso = F(Num(p_.gSolo), 2), gq = F(Num(p_.gCarga), 2),
-                      gw = F(Num(p_.gAgua), 2);
-    s.Calculo("Caso 1 (içamento): F = 1,1 · φi · Lp · PP = 1,1 × " + F(Num(p_.coefImpacto), 2) + " × " +
+    const std::string gpp = F(e_.gPP, 2), gso = F(e_.gSolo, 2), gq = F(e_.gCarga, 2), gw = F(e_.gAgua, 2);
+    s.Calculo("Caso 1 (içamento): F = 1,1 · φi · Lp · PP = 1,1 × " + F(e_.coefImpacto, 2) + " × " +
               F(m_.trechoIcamento, 4) + " · PP; Lp = ℓ / (pontos/2) = " + F(m_.trechoIcamento, 4) + " m");
     // A força horizontal dos cabos sai da reação sem o fator 1,1 das cargas: as duas linhas
     // mostram os dois valores para que o V da reação do modelo seja encontrado.
     double somaPP = 0;
     for (int n = 1; n <= m_.nNos; ++n)
         somaPP += m_.cargaPP[3 * n - 1];
-    const double phiI = Num(p_.coefImpacto);
+    const double phiI = e_.coefImpacto;
     s.Calculo("reação de cada ponto no modelo V = 1,1 · φi · |ΣPP| · Lp / 2 = 1,1 × " + F(phiI, 2) + " × " +
               F(std::fabs(somaPP), 4) + " × " + F(m_.trechoIcamento, 4) +
               " / 2 = " + F(1.1 * m_.reacaoIcamento, 2) + " kN (ΣPP em kN por metro de canal)");
     if (p_.icamentoInclinado)
         s.Calculo("força horizontal dos cabos H = V0 / tg α, V0 = φi · |ΣPP| · Lp / 2 = " +
                       F(m_.reacaoIcamento, 2) + " kN (sem o fator 1,1): H = " + F(m_.reacaoIcamento, 2) +
-                      " / tg " + F(Num(p_.alfa), 2) + "° = " + F(m_.horizontalIcamento, 2) + " kN nos topos",
+                      " / tg " + F(e_.alfa, 2) + "° = " + F(m_.horizontalIcamento, 2) + " kN nos topos",
                   Criterio());
     const bool aguaExt = m_.situacao == 3 || m_.situacao == 4;
     s.Calculo("Caso 2 (Combinação 1): " + gpp + "·PP + " + gso + "·S + " + gq + "·SC" +
@@ -676,7 +677,7 @@ TSecaoMemoria TPreparacao::Esforcos() {
 
 TSecaoMemoria TPreparacao::Flexao() {
     TSecaoMemoria s{"Flexão composta", {}};
-    const TMateriais mat = TMateriais::De(p_);
+    const TMateriais mat = TMateriais::De(e_);
     s.Paragrafo("Faixa b = 100 cm, d = t − c (na quina t é a espessura pela mísula e c leva mais 0,5 cm). As "
                 "telas das duas faces entram como armaduras existentes (CA-60); o resultado é a área de "
                 "barras CA-50 a acrescentar na face tracionada (negativa quando as telas bastam). Parábola-"
@@ -717,8 +718,8 @@ TSecaoMemoria TPreparacao::Flexao() {
     }
 
     s.Subtitulo("Armadura mínima e armadura adotada por grupo");
-    const double tp = p_.secao.hp, tb = p_.secao.hb;
-    const double tq = std::sqrt(p_.secao.mh * p_.secao.mh + p_.secao.mv * p_.secao.mv);
+    const double tp = e_.secao.hp, tb = e_.secao.hb;
+    const double tq = std::sqrt(e_.secao.mh * e_.secao.mh + e_.secao.mv * e_.secao.mv);
     auto linhaMin = [&](const char* nome, double t, double a) {
         s.Calculo(std::string("As,mín (") + nome + ") = 0,035 · 100 · t · fcd / fyd = 3,5 × " + F(t, 2) +
                       " × " + F(mat.fcd * 10, 2) + " / " + F(mat.fyd60 * 10, 2) + " = " + F(a, 2) +
@@ -763,7 +764,7 @@ TSecaoMemoria TPreparacao::Flexao() {
         "As,barras).");
     s.Tabela(std::move(g));
     // As barras podem ficar até a variação "abaixo" do critério sob a área necessária.
-    const double abaixo = Num(p_.varAbaixo);
+    const double abaixo = e_.varAbaixo;
     bool dentroDaVariacao = false;
     for (int gr = 1; gr <= nGrupos; ++gr) {
         const size_t k = static_cast<size_t>(gr);
@@ -866,8 +867,8 @@ TSecaoMemoria TPreparacao::Fissuracao() {
                                    F(r.wlim, casasWk) + " mm", r.wlim > 0 ? F(r.w / r.wlim, 2) : "–",
                                    Veredito(r.atende)});
         }
-        s.Paragrafo("M em kN·m/m, N em kN/m, As em cm²/m, σs em MPa, φ e w em mm; wk,lim = " +
-                    F(Num(p_.wmax), 2) + " mm.");
+        s.Paragrafo("M em kN·m/m, N em kN/m, As em cm²/m, σs em MPa, φ e w em mm; wk,lim = " + F(e_.wmax, 2) +
+                    " mm.");
         s.Tabela(std::move(t));
     };
     s.Subtitulo("Etapa 1 – fio das telas (descendo no catálogo até atender)");
@@ -893,8 +894,8 @@ TSecaoMemoria TPreparacao::Levantamento() {
     const TResultadoCusto r = d_.estado.Custo();
     TProjeto copia = p_;
     ValidarCusto(copia);
-    const double l = ComprimentoPecaCm(p_) / 100;
-    const TGeometriaCm& g = p_.secao;
+    const double l = e_.comprimentoPeca / 100;
+    const TGeometriaCm& g = e_.secao;
     s.Calculo("V = (2 · (hl + hb) · hp + bl · hb + mh · mv) · ℓ = (2 × (" + F(g.hl, 2) + " + " + F(g.hb, 2) +
               ") × " + F(g.hp, 2) + " + " + F(g.bl, 2) + " × " + F(g.hb, 2) + " + " + F(g.mh, 2) + " × " +
               F(g.mv, 2) + ") × " + F(l * 100, 2) + " / 10⁶ = " + F(r.volume, 4) +
@@ -902,7 +903,7 @@ TSecaoMemoria TPreparacao::Levantamento() {
     // Uma linha por posição do quadro de aço, com a numeração única e a chamada do desenho de
     // armação (o gancho incluído). O peso do custo é o das barras por metro vezes ℓ, como a
     // janela do custo soma; o do quadro, o das barras inteiras da peça com a massa nominal.
-    const TQuadroAco quadro = MontarQuadroAco(p_, esc_);
+    const TQuadroAco quadro = MontarQuadroAco(e_, esc_);
     TTabelaMemoria t;
     t.cabecalhos = {"Posição", "Chamada do desenho", "C (cm)",
                     "Quant.",  "Peso no custo (kg)", "Peso no quadro (kg)"};
@@ -929,7 +930,7 @@ TSecaoMemoria TPreparacao::Levantamento() {
         s.Aviso(r.mensagem);
         return s;
     }
-    const std::string q = F(Num(copia.quantidadePecas), 2);
+    const std::string q = F(e_.quantidadePecas, 2);
     s.Calculo("Aço por peça = telas + barras = " + F(r.pesoTelas, 2) + " + " + F(r.pesoBarras, 2) + " = " +
               F(r.pesoTelas + r.pesoBarras, 2) + " kg");
     s.Calculo("Taxa = aço / concreto = " + F(r.pesoTelas + r.pesoBarras, 2) + " / " + F(r.volume, 4) + " = " +
@@ -947,7 +948,7 @@ std::string Nome(const std::string& s) {
 }
 
 TConteudoMemoria TPreparacao::Executar() {
-    const TGeometriaCm& g = p_.secao;
+    const TGeometriaCm& g = e_.secao;
     c_.titulo = "MEMÓRIA DE CÁLCULO ESTRUTURAL – CANAL PRÉ-MOLDADO EM U " + F(g.bl, 0) + "×" + F(g.hl, 0);
     c_.nomeProjeto = d_.nomeProjeto.empty() ? "Projeto sem nome" : d_.nomeProjeto;
     c_.obra = Nome(p_.obra.servicos);

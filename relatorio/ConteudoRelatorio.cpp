@@ -6,6 +6,7 @@
 
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 #include "desenho/Armacao.h"
 #include "relatorio/Relatorio.h"
 
@@ -227,10 +228,13 @@ std::string TextoBarras(const TListaBarras& b) {
 }
 
 void Detalhamento(const TProjeto& p, const TEscolhas& e, TConteudoRelatorio& c) {
-    const TComprimentosTelas comp = ComprimentosTelas(p);
+    // O relatório é de um cálculo que terminou: as entradas foram lidas sem falha.
+    TEntradas entradas;
+    LerEntradas(p, entradas);
+    const TComprimentosTelas comp = ComprimentosTelas(entradas);
     // Os rótulos N1 a N11 são os da figura fixa do detalhamento; cada valor leva entre
     // parênteses a posição da numeração única (a do desenho de armação e da memória).
-    const TQuadroAco quadro = MontarQuadroAco(p, e);
+    const TQuadroAco quadro = MontarQuadroAco(entradas, e);
     const auto posicao = [&](bool tela, const std::string& lugar, std::string valor) {
         for (const TLinhaQuadro& l : quadro.linhas)
             if (l.tela == tela && l.lugar == lugar) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 namespace tervo {
 
@@ -50,9 +51,12 @@ void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projet
         AcrescentarSecao(c, std::move(s));
         return;
     }
+    // Executada, o cálculo leu as entradas sem falha.
+    TEntradas entradas;
+    LerEntradas(projeto, entradas);
     nbr6118::TConcreto concreto;
-    concreto.fck = LerNumero(projeto.fck).value_or(0.0);
-    concreto.gamac = LerNumero(projeto.gamac).value_or(1.0);
+    concreto.fck = entradas.fck;
+    concreto.gamac = entradas.gamac;
     const std::string fck = FormatarNumero(concreto.fck, 2);
     s.Subtitulo("Resistências do concreto");
     s.Calculo("fctm = 0,3·fck^(2/3) = 0,3·" + fck + "^(2/3) = " + F(concreto.fctm(), 3) + " MPa",

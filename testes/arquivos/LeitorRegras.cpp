@@ -11,6 +11,7 @@
 #include "calculo/Analise.h"
 #include "calculo/Malha.h"
 #include "calculo/Validacao.h"
+#include "comum/Malhar.h"
 
 using namespace tervo;
 
@@ -88,7 +89,8 @@ TEST(Validacao, LeitorEConferenciaAntesDasCargasDizemOMesmoQueOsDialogos) {
         ASSERT_TRUE(CalcularGeometriaCm(p, p.secao));
         TModelo m;
         GerarMalha(m, p.secao, p.compMaxElemento);
-        TAnalise a(p, m);
+        const TEntradas ep = teste::Entradas(p);
+        TAnalise a(ep, m);
         EXPECT_FALSE(a.Analisar());
         EXPECT_EQ(a.falha, regra.mensagem);
     }

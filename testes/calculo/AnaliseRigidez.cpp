@@ -14,12 +14,14 @@ namespace tervo {
 namespace {
 
 using teste::Analisar;
+using teste::Entradas;
 using teste::Malhar;
 
 TEST(Propriedades, ElementoDe15cmEGeometriaDaSecaoPadrao) {
     TProjeto p;
     TModelo m = Malhar(p);
-    TAnalise a(p, m);
+    const TEntradas ep = Entradas(p);
+    TAnalise a(ep, m);
     a.DecodificarSobrecarga();
     a.AlocarModelo();
     a.CalcularGeometriaElementos();
@@ -53,7 +55,8 @@ TEST(Influencias, ParedesSomamHlMaisHbEBaseSomaBlMaisDuasParedes) {
         TProjeto p;
         ajustar(p);
         TModelo m = Malhar(p);
-        TAnalise a(p, m);
+        const TEntradas ep = Entradas(p);
+        TAnalise a(ep, m);
         a.DecodificarSobrecarga();
         a.AlocarModelo();
         a.CalcularGeometriaElementos();
@@ -193,7 +196,8 @@ TEST(Esforcos, PorticosCalculadosAMao) {
             m.noI[e] = e;
             m.noJ[e] = e + 1;
         }
-        TAnalise a(p, m);
+        const TEntradas ep = Entradas(p);
+        TAnalise a(ep, m);
         a.DecodificarSobrecarga();
         a.AlocarModelo();
         a.CalcularGeometriaElementos();
@@ -249,7 +253,8 @@ TEST(Extremos, MaximoDaParedeFicaZeroQuandoElaEstaTodaComprimida) {
     m.NorI[6][2] = 1e6;
     m.MomI[6][2] = -1e6;
     TProjeto p;
-    TAnalise(p, m).CalcularExtremos();
+    const TEntradas ep = Entradas(p);
+    TAnalise(ep, m).CalcularExtremos();
     EXPECT_EQ(m.NmaxFlanco, 0.0);
     EXPECT_EQ(m.NminFlanco, -22.5);
     EXPECT_EQ(m.VmaxFlanco, 4.0);
@@ -293,7 +298,8 @@ TEST(MolasDaBase, DesligaSoAsMolasAtivasTracionadas) {
             m.reacao[3 * n - 1][c.caso] = reacaoY[n - 3];
         }
         TProjeto p;
-        TAnalise(p, m).RetirarReacoesNegativas();
+        const TEntradas ep = Entradas(p);
+        TAnalise(ep, m).RetirarReacoesNegativas();
         for (int n = 3; n <= 7; ++n)
             EXPECT_EQ(m.apoioAtivo[n][c.caso], c.esperado[static_cast<size_t>(n - 3)]) << n;
         EXPECT_EQ(m.apoioAlterado, c.alterado);

@@ -13,6 +13,7 @@
 
 #include "calculo/Analise.h"
 #include "calculo/Calculo.h"
+#include "calculo/Custo.h"
 #include "calculo/Malha.h"
 #include "calculo/SistemaBanda.h"
 #include "comum/EntradasExtremas.h"
@@ -21,6 +22,7 @@
 namespace tervo {
 namespace {
 
+using teste::Entradas;
 using teste::Malhar;
 
 struct TVariante {
@@ -67,7 +69,8 @@ TEST(SolucaoBanda, DaOsMesmosDeslocamentosQueAEliminacaoDensa) {
         TProjeto p;
         v.ajustar(p);
         TModelo banda = Malhar(p), densa = banda;
-        TAnalise ab(p, banda, TMetodoSolucao::banda), ad(p, densa, TMetodoSolucao::densa);
+        const TEntradas ep = Entradas(p);
+        TAnalise ab(ep, banda, TMetodoSolucao::banda), ad(ep, densa, TMetodoSolucao::densa);
         ASSERT_TRUE(ab.Analisar()) << ab.falha;
         ASSERT_TRUE(ad.Analisar()) << ad.falha;
         EXPECT_EQ(banda.nIteracoes, densa.nIteracoes);
@@ -135,7 +138,8 @@ TEST(SolucaoBanda, CaminhoCurtoDeixaOModeloDoCaminhoCompleto) {
         caso.ajustar(p);
         if (!CalcularGeometriaCm(p, p.secao)) continue;
         TModelo curto = Malhar(p), completo = curto;
-        TAnalise ac(p, curto, TMetodoSolucao::banda), ar(p, completo, TMetodoSolucao::bandaCompleta);
+        const TEntradas ep = Entradas(p);
+        TAnalise ac(ep, curto, TMetodoSolucao::banda), ar(ep, completo, TMetodoSolucao::bandaCompleta);
         const bool okCurto = ac.Analisar(), okCompleto = ar.Analisar();
         EXPECT_EQ(okCurto, okCompleto);
         EXPECT_EQ(ac.falha, ar.falha);
@@ -355,6 +359,47 @@ TEST(VerificarDados, ProjetoForaDasRegrasDosDialogosParaAntesDasCargas) {
     }
 }
 
+// Um texto que não é número num campo numérico (antes lido como zero por quem o usava) é
+// recusado na leitura das entradas, com o campo e o texto: nenhuma etapa roda, nem o custo.
+TEST(VerificarDados, TextoQueNaoENumeroRecusadoAntesDeTodaEtapa) {
+    struct TCaso {
+        std::function<void(TProjeto&)> estragar;
+        TCampoEntrada campo;
+        const char* mensagem;
+    };
+    const TCaso casos[] = {
+        {[](TProjeto& p) { p.gamaC = "abc"; }, TCampoEntrada::gamaC,
+         "Valor inválido para o peso específico do concreto: \"abc\"."},
+        {[](TProjeto& p) { p.wmax = "0,2x"; }, TCampoEntrada::wmax,
+         "Valor inválido para a abertura máxima de fissura: \"0,2x\"."},
+        {[](TProjeto& p) { p.tipoSobrecarga = "DIS", p.q = ""; }, TCampoEntrada::q,
+         "Valor inválido para a força uniformemente distribuida: \"\"."},
+        {[](TProjeto& p) { p.normaSuperficieFio = "rugoso"; }, TCampoEntrada::normaSuperficieFio,
+         "Valor inválido para a superfície do fio das telas: \"rugoso\"."},
+    };
+    for (const TCaso& c : casos) {
+        TProjeto p;
+        c.estragar(p);
+        SCOPED_TRACE(c.mensagem);
+        TEntradas e;
+        const TValidacao lida = LerEntradas(p, e);
+        EXPECT_FALSE(lida.ok);
+        EXPECT_EQ(lida.campo, c.campo);
+        EXPECT_EQ(lida.mensagem, c.mensagem);
+
+        const TExecucao r = Calcular(p);
+        EXPECT_FALSE(r.sucesso);
+        EXPECT_EQ(r.mensagens, std::vector<std::string>{c.mensagem});
+        for (int d = 1; d <= r.modelo.nGraus(); ++d)
+            ASSERT_EQ(r.modelo.cargaPP[d], 0.0);
+
+        TProjeto paraOCusto = p;
+        const TResultadoCusto custo = CalcularCusto(paraOCusto, TEscolhas{});
+        EXPECT_FALSE(custo.ok);
+        EXPECT_EQ(custo.mensagem, c.mensagem);
+    }
+}
+
 TEST(VerificarDados, SemMalhaOCalculoEInterrompido) {
     const TExecucao r = Calcular(TProjeto{}, false);
     EXPECT_FALSE(r.sucesso);
@@ -372,7 +417,8 @@ TEST(VerificarDados, ValoresNosLimitesDosDialogosSaoAceitos) {
     p.comprimentoOpcao = TComprimento::usuario;
     p.l = "1,50";
     TModelo m = Malhar(p);
-    TAnalise a(p, m);
+    const TEntradas ep = Entradas(p);
+    TAnalise a(ep, m);
     EXPECT_TRUE(a.Analisar()) << a.falha;
 }
 

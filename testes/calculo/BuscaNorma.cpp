@@ -9,6 +9,7 @@
 #include "calculo/BuscaNorma.h"
 #include "calculo/Dimensionador.h"
 #include "comum/Exemplos.h"
+#include "comum/Malhar.h"
 
 using namespace tervo;
 using namespace tervo::teste;
@@ -47,10 +48,11 @@ double MinimoPorEnumeracao(const TProjeto& p, const std::vector<int>& telas, int
                                 static_cast<int>(resto % n[static_cast<size_t>(g)]);
                             resto /= n[static_cast<size_t>(g)];
                         }
-                        TDimensionador(s.projeto, s.modelo, s.dim, s.escolhas, mudo).AreasExistentes();
+                        const TEntradas e = Entradas(s.projeto);
+                        TDimensionador(e, s.modelo, s.dim, s.escolhas, mudo).AreasExistentes();
                         ++combinacoes;
                         if (AtendeNorma(s.VerificacaoNormativa()))
-                            minimo = std::min(minimo, CustoAco(s.projeto, s.escolhas));
+                            minimo = std::min(minimo, CustoAco(Entradas(s.projeto), s.escolhas));
                     }
                 }
     return minimo;
@@ -102,7 +104,7 @@ TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
             continue;
         }
         ASSERT_TRUE(r.encontrada);
-        EXPECT_NEAR(CustoAco(s.projeto, s.escolhas), esperado, 1e-9 * esperado);
+        EXPECT_NEAR(CustoAco(Entradas(s.projeto), s.escolhas), esperado, 1e-9 * esperado);
         EXPECT_NEAR(r.custoAco, esperado, 1e-9 * esperado);
         // A escolha deixada na sessão, verificada de novo pelo caminho de sempre.
         const TVerificacaoNormativa v = s.VerificacaoNormativa();
@@ -133,7 +135,8 @@ TEST(BuscaNorma, CalcularNoModoDaNorma) {
     ASSERT_TRUE(r.sucesso());
     EXPECT_EQ(r.mensagens.back(), textoEtapaNorma);
     EXPECT_TRUE(AtendeNorma(norma.VerificacaoNormativa()));
-    EXPECT_LE(CustoAco(norma.projeto, norma.escolhas), CustoAco(criterios.projeto, criterios.escolhas));
+    EXPECT_LE(CustoAco(Entradas(norma.projeto), norma.escolhas),
+              CustoAco(Entradas(criterios.projeto), criterios.escolhas));
     const auto governa = LinhasQueGovernam(norma.VerificacaoNormativa());
     ASSERT_TRUE(governa[0].existe);
     EXPECT_TRUE(governa[0].atende);

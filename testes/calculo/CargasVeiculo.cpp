@@ -28,7 +28,9 @@ TReferencia Referencia(const TProjeto& p, const TModelo& m) {
     const TVeiculoTipo& v = *VeiculoTipo(p.tipoSobrecarga.codigo());
     const double P = v.cargaRoda, b = v.distEixos, c = v.distRodas, d = v.comprContato, e = v.largContato;
     const double hp = p.secao.hp, H = p.secao.hl + p.secao.hb;
-    const double ell = ComprimentoPecaCm(p);
+    const double ell = p.comprimentoOpcao == TComprimento::usuario ? LerNumero(p.l).value_or(0.0) * 100
+                       : p.comprimentoOpcao == TComprimento::m150  ? 150.0
+                                                                   : 100.0;
     const double dv = LerNumero(p.dv).value_or(0.0) * 100;
     const double X0 = dv + hp / 2 + e / 2;
     const double xs[6] = {X0 - e / 3, X0, X0 + e / 3, X0 + c - e / 3, X0 + c, X0 + c + e / 3};

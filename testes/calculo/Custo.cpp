@@ -7,6 +7,7 @@
 
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
+#include "comum/Malhar.h"
 
 using namespace tervo;
 
@@ -29,9 +30,9 @@ TEscolhas EscolhasExemplo() {
 TEST(Custo, ComprimentosDasTelas) {
     TProjeto p;
     // c' = 3,5: FE = (200 + 15 − 7) + (15 + 15 + 30 − 3,5) = 264,5, meio arredondado para cima.
-    EXPECT_EQ(ComprimentosTelas(p), (TComprimentosTelas{265, 200, 436, 307}));
+    EXPECT_EQ(ComprimentosTelas(teste::Entradas(p)), (TComprimentosTelas{265, 200, 436, 307}));
     p.secao = {350, 250, 20, 10, 18, 20}; // mísula 20 × 10, paredes 18, base 20
-    EXPECT_EQ(ComprimentosTelas(p), (TComprimentosTelas{328, 250, 492, 357}));
+    EXPECT_EQ(ComprimentosTelas(teste::Entradas(p)), (TComprimentosTelas{328, 250, 492, 357}));
 }
 
 TEST(Custo, PesoDasBarras) {

@@ -7,6 +7,7 @@
 
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
+#include "calculo/Validacao.h"
 
 using namespace tervo;
 
@@ -28,7 +29,16 @@ struct Bancada {
     TDimensionamento dim;
     TEscolhas escolhas;
     ProgressoTeste progresso;
-    TDimensionador d{projeto, modelo, dim, escolhas, progresso};
+    // O dimensionador lê as entradas por referência: um teste que muda os textos do projeto
+    // as relê com Reler() (os materiais ficam os do projeto inicial).
+    TEntradas entradas = Lidas(projeto);
+    TDimensionador d{entradas, modelo, dim, escolhas, progresso};
+    void Reler() { entradas = Lidas(projeto); }
+    static TEntradas Lidas(const TProjeto& p) {
+        TEntradas e;
+        EXPECT_TRUE(LerEntradas(p, e).ok);
+        return e;
+    }
 
     explicit Bancada(int nCasos = 3) {
         TModelo& m = modelo;
@@ -86,6 +96,7 @@ TEST(AreaMinima, ArredondaAQuatroCasasEPreselecionaTelas) {
         Bancada b;
         b.projeto.secao.hp = c.hp;
         b.projeto.secao.hb = c.hb;
+        b.Reler();
         b.d.CalcularAreaMinima();
         EXPECT_EQ(b.escolhas.CTelFE.selecionado, c.parede) << c.hp;
         EXPECT_EQ(b.escolhas.CTelFI.selecionado, c.parede) << c.hp;
@@ -269,6 +280,7 @@ TEST(AreaMinimaPorEspessura, ElevaSoOsGruposAbaixoDaMinima) {
 
     Bancada semMisula;
     semMisula.projeto.secao.mh = semMisula.projeto.secao.mv = 0;
+    semMisula.Reler();
     semMisula.dim.asGrupo[grupoQI] = 0.64;
     semMisula.dim.totalGrupo[grupoQI] = 0.64;
     semMisula.d.VerificarAreaMinima();
@@ -282,6 +294,7 @@ std::vector<std::string> OpcoesPara(double As, const std::string& abaixo = "5,00
     Bancada b;
     b.projeto.varAbaixo = abaixo;
     b.projeto.varAcima = acima;
+    b.Reler();
     b.dim.asGrupo[grupo] = As;
     b.d.EscolherBarras();
     if (interrompido) *interrompido = b.modelo.processamentoInterrompido;
@@ -338,6 +351,7 @@ TEST(EscolherBarras, GrupoSemOpcaoAcimaDeCincoBarrasFinasParaOCalculo) {
     bool interrompido = false;
     Bancada b;
     b.projeto.varAbaixo = b.projeto.varAcima = "0,00";
+    b.Reler();
     b.dim.asGrupo = {0, 0, 0, 2.0, 0, 0, 0};
     b.d.EscolherBarras();
     EXPECT_TRUE(b.modelo.processamentoInterrompido);
@@ -507,6 +521,7 @@ TEST(Fissuracao, TelaDesceNoCatalogo) {
     for (const Caso& c : casos) {
         Bancada b;
         b.projeto.wmax = c.wmax;
+        b.Reler();
         b.escolhas.CTelBE.selecionado = c.inicial;
         b.modelo.MomI[b.modelo.an5][1] = 1e4; // içamento, σs limitada a 27
         b.d.VerificarFissuracao();
@@ -543,6 +558,7 @@ TEST(Fissuracao, SinalDoMomentoECasosVerificados) {
     for (const Caso& c : casos) {
         Bancada b(c.nCasos);
         b.projeto.wmax = "0,01";
+        b.Reler();
         const int e = c.elemento == 2 ? b.modelo.an2 : c.elemento == 4 ? b.modelo.an4 - 1 : b.modelo.an5;
         b.modelo.MomI[e][c.caso] = c.M;
         b.d.VerificarFissuracao();
@@ -559,6 +575,7 @@ namespace {
 struct BancadaBarras : Bancada {
     BancadaBarras() {
         projeto.wmax = "0,20";
+        Reler();
         for (int g = 1; g <= nGrupos; ++g)
             escolhas.barras(g) =
                 TListaBarras{{"5 d6,3 c=100cm  -  (1% abaixo)", "3 d20,0 c=100cm  -  (1% acima)"}, 0};

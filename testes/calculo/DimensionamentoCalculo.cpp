@@ -13,6 +13,7 @@
 #include "calculo/Dimensionador.h"
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
+#include "comum/Malhar.h"
 
 using namespace tervo;
 using json::Valor;
@@ -63,7 +64,8 @@ TEST(CalculoCompleto, ProjetoInicialSaiCoerente) {
         }
     }
     // Cada grupo tem na mínima pelo menos a área mínima da espessura, telas mais barras.
-    TDimensionador d(e.projeto, e.modelo, e.dim, e.escolhas, e.mudo);
+    const TEntradas entradas = teste::Entradas(e.projeto);
+    TDimensionador d(entradas, e.modelo, e.dim, e.escolhas, e.mudo);
     EXPECT_GE(e.dim.telaGrupo[grupoFE] + e.dim.asGrupo[grupoFE], d.AreaMinima(p.secao.hp) - 1e-12);
     EXPECT_GE(e.dim.telaGrupo[grupoBE] + e.dim.asGrupo[grupoBE], d.AreaMinima(p.secao.hb) - 1e-12);
     // O custo sai das escolhas feitas.
@@ -104,7 +106,8 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
     EXPECT_EQ(e.escolhas.CTelBE.selecionado, j["telas"]["CTelBE"].inteiro());
     EXPECT_EQ(e.escolhas.CTelBI.selecionado, j["telas"]["CTelBI"].inteiro());
 
-    TDimensionador(e.projeto, e.modelo, e.dim, e.escolhas, e.mudo).AreasExistentes();
+    const TEntradas entradas = teste::Entradas(e.projeto);
+    TDimensionador(entradas, e.modelo, e.dim, e.escolhas, e.mudo).AreasExistentes();
     const Valor& areas = j["areasExistentes"];
     EXPECT_PRED2(perto, e.dim.asQuinaFlancoExt, areas["asQuinaFlancoExt"].numero());
     EXPECT_PRED2(perto, e.dim.asQuinaBaseExt, areas["asQuinaBaseExt"].numero());
@@ -112,7 +115,7 @@ TEST_P(CasosCalculo, ArmadurasOpcoesCustoEMensagens) {
     EXPECT_PRED2(perto, e.dim.asBaseInt, areas["asBaseInt"].numero());
     EXPECT_PRED2(perto, e.dim.asBaseExt, areas["asBaseExt"].numero());
 
-    const TComprimentosTelas ct = ComprimentosTelas(e.projeto);
+    const TComprimentosTelas ct = ComprimentosTelas(entradas);
     const Valor& cj = j["comprimentosTelas"];
     EXPECT_EQ(ct, (TComprimentosTelas{cj["FE"].inteiro(), cj["FI"].inteiro(), cj["BE"].inteiro(),
                                       cj["BI"].inteiro()}));
@@ -153,13 +156,14 @@ TEST(CalculoCompleto, FissuracaoSemRefazerIgualAFissuracaoQueRefaz) {
                 GerarMalha(m, p.secao, p.compMaxElemento);
                 TCalculo(p, m, dim, escolhas, mudo).Executar(false);
                 ASSERT_FALSE(m.processamentoInterrompido);
-                TDimensionador d1(p, m, dim, escolhas, mudo);
+                const TEntradas entradas = teste::Entradas(p);
+                TDimensionador d1(entradas, m, dim, escolhas, mudo);
                 d1.DimensionarFlexao();
                 d1.VerificarAreaMinima();
                 d1.EscolherBarras();
                 d1.VerificarCortante();
                 const TEscolhas antes = escolhas;
-                TDimensionador d2(p, m, dim, escolhas, mudo);
+                TDimensionador d2(entradas, m, dim, escolhas, mudo);
                 if (!m.processamentoInterrompido) d2.VerificarFissuracao();
                 if (!m.processamentoInterrompido) d2.VerificarFissuracaoBarras();
                 if (!(antes.CTelFE == escolhas.CTelFE && antes.CTelFI == escolhas.CTelFI &&

@@ -11,6 +11,7 @@
 #include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
 #include "comum/Exemplos.h"
+#include "comum/Malhar.h"
 
 using namespace tervo;
 using json::Valor;
@@ -63,7 +64,8 @@ TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
     TDimensionamento dim;
     TEscolhas escolhas;
     Recorder rec;
-    TDimensionador d(projeto, m, dim, escolhas, rec);
+    const TEntradas entradas = teste::Entradas(projeto);
+    TDimensionador d(entradas, m, dim, escolhas, rec);
     // A parte de dimensionamento do cálculo, na ordem e com as mensagens do cálculo.
     const std::pair<const char*, std::function<void()>> etapas[] = {
         {"Calculando área minima", [&] { d.CalcularAreaMinima(); }},
@@ -113,7 +115,7 @@ TEST_P(CasosDimensionamento, EtapasDoDimensionamentoDaoOsResultadosEsperados) {
     Perto(dim.asBaseInt, areas["asBaseInt"].numero(), "asBaseInt");
     Perto(dim.asBaseExt, areas["asBaseExt"].numero(), "asBaseExt");
 
-    const TComprimentosTelas ct = ComprimentosTelas(projeto);
+    const TComprimentosTelas ct = ComprimentosTelas(entradas);
     const Valor& cj = j["comprimentosTelas"];
     EXPECT_EQ(
         (TComprimentosTelas{ct.FE, ct.FI, ct.BE, ct.BI}),

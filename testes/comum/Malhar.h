@@ -6,6 +6,7 @@
 #include "calculo/Malha.h"
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
+#include "calculo/Validacao.h"
 
 namespace tervo::teste {
 
@@ -13,6 +14,15 @@ namespace tervo::teste {
 inline void SecaoVariavel(TProjeto& p) {
     p.secaoConstante = false;
     p.bl = "3,50", p.hl = "2,50", p.m = "20", p.h = "18", p.mv = "10", p.hb = "20";
+}
+
+// As entradas numéricas do projeto, que precisam ser lidas sem falha. Quem as dá a uma
+// análise ou a um dimensionamento as guarda numa variável: eles as leem por referência.
+inline TEntradas Entradas(const TProjeto& p) {
+    TEntradas e;
+    const TValidacao v = LerEntradas(p, e);
+    EXPECT_TRUE(v.ok) << v.mensagem;
+    return e;
 }
 
 // A seção em cm do projeto (que precisa ser válida) e a malha dela.
@@ -26,7 +36,8 @@ inline TModelo Malhar(TProjeto& p) {
 // Malha, propriedades e cargas (sem resolver); os dados precisam passar na conferência.
 inline TModelo Carregar(TProjeto& p) {
     TModelo m = Malhar(p);
-    TAnalise a(p, m);
+    const TEntradas ep = Entradas(p);
+    TAnalise a(ep, m);
     a.DecodificarSobrecarga();
     a.AlocarModelo();
     a.CalcularGeometriaElementos();
@@ -41,7 +52,8 @@ inline TModelo Carregar(TProjeto& p) {
 // A malha e a análise completa, que precisa terminar sem falha.
 inline TModelo Analisar(TProjeto& p) {
     TModelo m = Malhar(p);
-    TAnalise a(p, m);
+    const TEntradas ep = Entradas(p);
+    TAnalise a(ep, m);
     EXPECT_TRUE(a.Analisar()) << a.falha;
     return m;
 }

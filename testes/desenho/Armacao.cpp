@@ -206,7 +206,7 @@ TEST(Armacao, DxfLidoDeVoltaConfereComOModeloEOQuadro) {
 
             // Cada linha do quadro tem os seus traços com o comprimento dela (as de parede
             // duas vezes) e as telas medem o que ComprimentosTelas dá.
-            const TComprimentosTelas ct = ComprimentosTelas(p);
+            const TComprimentosTelas ct = ComprimentosTelas(teste::Entradas(p));
             const std::map<std::string, int> telas = {
                 {"FE", ct.FE}, {"FI", ct.FI}, {"BI", ct.BI}, {"BE", ct.BE}};
             std::multiset<long> esperados, desenhados;
@@ -438,7 +438,7 @@ TEST(Armacao, ConsumoDoCustoAoLadoDoQuadroNosExemplos) {
         const TDesenhoArmacao d = DesenharArmacao(e.projeto, e.modelo, e.escolhas);
         EXPECT_EQ(d.quadro.custoCA60, custo.pesoTelas);
         EXPECT_EQ(d.quadro.custoCA50, custo.pesoBarras);
-        EXPECT_EQ(d.quadro.comprimentoPeca, ComprimentoPecaCm(e.projeto));
+        EXPECT_EQ(d.quadro.comprimentoPeca, teste::Entradas(e.projeto).comprimentoPeca);
         double ca60 = 0, ca50 = 0, pesoCA50 = 0;
         for (const TLinhaQuadro& l : d.quadro.linhas) {
             if (l.noCusto) (l.tela ? ca60 : ca50) += l.pesoCusto;

@@ -10,6 +10,7 @@
 #include "calculo/BuscaNorma.h"
 #include "calculo/Numero.h"
 #include "calculo/Sessao.h"
+#include "calculo/Validacao.h"
 #include "lote/Catalogo.h"
 
 using namespace tervo;
@@ -28,7 +29,9 @@ double CustoNaEspessura(TProjeto p, double bl, double hl, double h) {
     ProgressoMudo mudo;
     if (!s.Calcular(mudo).sucesso()) return std::numeric_limits<double>::infinity();
     const TResultadoBusca b = BuscarArmaduraNorma(s.projeto, s.modelo, s.dim, s.escolhas);
-    return b.encontrada ? CustoConcreto(s.projeto) + b.custoAco : std::numeric_limits<double>::infinity();
+    TEntradas e;
+    if (!LerEntradas(s.projeto, e).ok) return std::numeric_limits<double>::infinity();
+    return b.encontrada ? CustoConcreto(e) + b.custoAco : std::numeric_limits<double>::infinity();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "calculo/Custo.h"
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
+#include "comum/Malhar.h"
 #include "comum/PastaTemporaria.h"
 #include "desenho/Armacao.h"
 #include "desenho/DadosProjeto.h"
@@ -193,7 +194,7 @@ TEST(LoteIfc, LeitorIndependenteConfereOQuadroEOLevantamento) {
         TExecucaoLote e = AbrirArquivo(Exemplo(ex.nome), pasta.caminho.string());
         ASSERT_TRUE(e.resultado.sucesso());
         const TQuadroAco q = MontarQuadroAco(e.projeto, e.escolhas);
-        const TLevantamentoAco aco = LevantarAco(e.projeto, e.escolhas);
+        const TLevantamentoAco aco = LevantarAco(teste::Entradas(e.projeto), e.escolhas);
         const TResultadoCusto custo = CalcularCusto(e.projeto, e.escolhas);
         ASSERT_TRUE(custo.ok);
 

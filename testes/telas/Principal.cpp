@@ -182,12 +182,12 @@ class Principal : public QObject {
 
     void calculoInterrompido() {
         confirmarGeometria();
-        amb->ctx.projeto.gamaC = "x"; // dado que a análise recusa
+        amb->ctx.projeto.gamaC = "x"; // um texto que não é número: recusado antes de toda etapa
         amb->botao("Tcal")->click();
         TFcalcular* p = progresso();
         QCOMPARE(p->findChild<QLabel*>("PStatus")->text(), QString("***** PROCESSAMENTO INTERROMPIDO *****"));
-        QVERIFY(p->Mensagens().size() >= 6);
-        QVERIFY(!p->Mensagens().contains("Calculando área minima"));
+        QVERIFY(p->Mensagens().contains("Valor inválido para o peso específico do concreto: \"x\"."));
+        QVERIFY(!p->Mensagens().contains("Alocando e zerando vetores e matrizes"));
         voltar();
         QCOMPARE(amb->principal->TextoEstado(), QString("Falha no processamento"));
         QStringList esperados = sempre + entradas + QStringList{"Tsav1", "TSavc1"}; // Calcular desabilitado
