@@ -683,7 +683,7 @@ bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
     // custar menos que a melhor escolha.
     const TProjeto& p = s.projeto;
     TEntradas entradas;
-    if (const TValidacao v = LerEntradas(p, entradas); !v.ok) {
+    if (const TValidacao v = LerNumerosDasEntradas(p, entradas); !v.ok) {
         mensagens = {v.mensagem};
         return false;
     }
@@ -712,7 +712,7 @@ bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
             if (a == 0 && c == 0) continue; // o do projeto, já buscado
             TProjeto q;
             TEntradas eq;
-            if (Candidato(p, a, classes[c], q) && LerEntradas(q, eq).ok)
+            if (Candidato(p, a, classes[c], q) && LerNumerosDasEntradas(q, eq).ok)
                 opcoes.push_back({CustoConcreto(eq), std::move(q)});
         }
     std::stable_sort(opcoes.begin(), opcoes.end(),

@@ -129,7 +129,7 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     TResultadoCusto r = ValidarCusto(projeto);
     if (!r.ok) return r;
     TEntradas entradas;
-    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok) {
+    if (const TValidacao v = LerNumerosDasEntradas(projeto, entradas); !v.ok) {
         r.ok = false;
         r.mensagem = v.mensagem;
         return r;

@@ -67,9 +67,10 @@ struct TEntradas {
     // Passo dos espaçamentos na prancha de armação, cm (1 ou 0,5).
     double desenhoPasso = 1;
 
-    // A primeira regra dos diálogos que as entradas não cumprem (vazia: cumprem todas). Os
-    // números foram lidos; o cálculo acusa a regra na conferência antes das cargas, onde
-    // sempre parou (as etapas de antes dela não dependem de nenhuma regra).
+    // A primeira regra dos diálogos que as entradas não cumprem (vazia: cumprem todas, ou não
+    // foram conferidas, por LerNumerosDasEntradas). Os números foram lidos; o cálculo acusa a
+    // regra na conferência antes das cargas, onde sempre parou (as etapas de antes dela não
+    // dependem de nenhuma regra).
     std::string foraDasRegras;
 };
 

@@ -129,7 +129,7 @@ TDiagnostico TSessao::Diagnostico() const {
 TResultadoSessao TSessao::Redimensionar(Progresso& progresso) {
     ProgressoRegistrado registro(progresso);
     TEntradas entradas;
-    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok)
+    if (const TValidacao v = LerNumerosDasEntradas(projeto, entradas); !v.ok)
         return Recusa(TEtapaSessao::dimensionamento, v.mensagem);
     TDimensionador d(entradas, modelo, dim, escolhas, registro);
     modelo.processamentoInterrompido = false;
@@ -172,7 +172,7 @@ TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& p
                 return Recusa(TEtapaSessao::posicoesBarras, std::move(erro));
             // As entradas já foram lidas sem falha pelo cálculo da sessão nova.
             TEntradas entradas;
-            LerEntradas(nova.projeto, entradas);
+            LerNumerosDasEntradas(nova.projeto, entradas);
             TDimensionador(entradas, nova.modelo, nova.dim, nova.escolhas, progresso).AreasExistentes();
             nova.Custo();
         }
@@ -185,7 +185,7 @@ TResultadoSessao TSessao::Abrir(const TProjeto& lido, const TPosicoesEscolhas& p
 
 TResultadoSessao TSessao::ReverificarBarras(std::array<int, 7>& barrasAceitas, Progresso& progresso) {
     TEntradas entradas;
-    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok)
+    if (const TValidacao v = LerNumerosDasEntradas(projeto, entradas); !v.ok)
         return Recusa(TEtapaSessao::fissuracao, v.mensagem);
     TDimensionador d(entradas, modelo, dim, escolhas, progresso);
     std::string falha = d.ReverificarFissuracaoBarras(barrasAceitas);
@@ -201,7 +201,7 @@ TResultadoSessao TSessao::VerificarArmadura(Progresso& progresso) {
     if (modelo.processamentoInterrompido || !calculoConcluido_)
         return Recusa(TEtapaSessao::verificacao, "Não há resultados válidos para verificar a armadura.");
     TEntradas entradas;
-    if (const TValidacao v = LerEntradas(projeto, entradas); !v.ok)
+    if (const TValidacao v = LerNumerosDasEntradas(projeto, entradas); !v.ok)
         return Recusa(TEtapaSessao::verificacao, v.mensagem);
     ProgressoRegistrado registro(progresso);
     TDimensionador d(entradas, modelo, dim, escolhas, registro);

@@ -483,6 +483,12 @@ std::string ForaDasRegras(const TProjeto& p, const TEntradas& e) {
 } // namespace
 
 TValidacao LerEntradas(const TProjeto& p, TEntradas& e) {
+    TValidacao lidas = LerNumerosDasEntradas(p, e);
+    if (lidas.ok) e.foraDasRegras = ForaDasRegras(p, e);
+    return lidas;
+}
+
+TValidacao LerNumerosDasEntradas(const TProjeto& p, TEntradas& e) {
     e = TEntradas{};
     e.secao = p.secao;
     e.secaoConstante = p.secaoConstante;
@@ -589,7 +595,6 @@ TValidacao LerEntradas(const TProjeto& p, TEntradas& e) {
     else
         recusar(Ilegivel("o passo dos espaçamentos na prancha", p.desenhoPasso, C::nenhum));
 
-    if (falha.ok) e.foraDasRegras = ForaDasRegras(p, e);
     return falha;
 }
 

@@ -182,6 +182,9 @@ TValidacao ValidarEntradasComEcEKr(const TProjeto& p);
 // primeira regra que não se cumpre: a do solo, da sobrecarga e dos pontos de içamento, que
 // não se digitam, e depois a de ValidarEntradasComEcEKr.
 TValidacao LerEntradas(const TProjeto& p, TEntradas& entradas);
+// Só os números, sem conferir as regras (`foraDasRegras` fica vazia): para quem não roda a
+// análise (o dimensionamento sobre uma análise feita, o custo, os desenhos, os documentos).
+TValidacao LerNumerosDasEntradas(const TProjeto& p, TEntradas& entradas);
 
 // Os textos das opções, como o arquivo os guarda e os documentos os escrevem.
 const char* TextoSuperficieFio(TSuperficieFio s); // "nervurado", "entalhado", "liso"

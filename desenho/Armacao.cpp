@@ -120,7 +120,7 @@ int BarrasNaPeca(double comprimento, double ponta, double espacamento, int barra
 
 TQuadroAco MontarQuadroAco(const TProjeto& projeto, const TEscolhas& escolhas) {
     TEntradas entradas;
-    if (!LerEntradas(projeto, entradas).ok) return {};
+    if (!LerNumerosDasEntradas(projeto, entradas).ok) return {};
     return MontarQuadroAco(entradas, escolhas);
 }
 
@@ -589,7 +589,7 @@ TDesenhoArmacao DesenharArmacao(const TProjeto& projeto, const TModelo& modelo, 
     // Os números das entradas; os textos do projeto (fck, cobrimento...) saem nas notas como
     // o usuário os digitou.
     TEntradas entradas;
-    if (!LerEntradas(projeto, entradas).ok) return d;
+    if (!LerNumerosDasEntradas(projeto, entradas).ok) return d;
     d.quadro = MontarQuadroAco(entradas, escolhas);
     const TQuadroAco& q = d.quadro;
     auto linhaDe = [&](const std::string& chave) -> const TLinhaQuadro* {

@@ -341,7 +341,7 @@ std::string GerarIfc(const TProjeto& projeto, const TModelo& modelo, const TEsco
     const TDesenhoArmacao desenho = DesenharArmacao(projeto, modelo, escolhas);
     const TQuadroAco& quadro = desenho.quadro;
     TEntradas entradas;
-    if (!LerEntradas(projeto, entradas).ok) return {};
+    if (!LerNumerosDasEntradas(projeto, entradas).ok) return {};
     const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
     const TGeometriaCm& sec = entradas.secao;
     const double L = quadro.comprimentoPeca / 100.0; // m

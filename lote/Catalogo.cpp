@@ -124,7 +124,8 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
         }
         CalcularGeometriaCm(p, p.secao);
         TEntradas entradas;
-        const double concreto = norma && LerEntradas(p, entradas).ok ? CustoConcreto(entradas) : 0.0;
+        const double concreto =
+            norma && LerNumerosDasEntradas(p, entradas).ok ? CustoConcreto(entradas) : 0.0;
         if (norma && concreto >= melhor) break; // mais grossa não fica mais barata
         TSessao sessao(std::move(p));
         ProgressoMudo mudo;

@@ -380,7 +380,7 @@ std::string JsonExecucao(const TExecucaoLote& e) {
 
     // Também de um cálculo recusado: com os números que se leram.
     TEntradas entradas;
-    LerEntradas(e.projeto, entradas);
+    LerNumerosDasEntradas(e.projeto, entradas);
     const TComprimentosTelas ct = ComprimentosTelas(entradas);
     j.Chave("comprimentosTelas");
     j.Abrir('{');

@@ -220,7 +220,7 @@ class TPreparacao {
           motivo_(d.estado.resultado.motivos) {
         // Os números das entradas (um cálculo recusado por um texto que não é número fica
         // com os que se leram); os textos do projeto saem como o usuário os digitou.
-        LerEntradas(p_, e_);
+        LerNumerosDasEntradas(p_, e_);
         if (!sucesso_ && etapa_ == E::nenhuma) etapa_ = E::alocando; // parada sem etapa: só os dados
         // A busca do modo da NBR 6118 roda depois da fissuração: a parada dela fica na seção da
         // fissuração, com o nome da etapa à frente do motivo.

@@ -230,7 +230,7 @@ std::string TextoBarras(const TListaBarras& b) {
 void Detalhamento(const TProjeto& p, const TEscolhas& e, TConteudoRelatorio& c) {
     // O relatório é de um cálculo que terminou: as entradas foram lidas sem falha.
     TEntradas entradas;
-    LerEntradas(p, entradas);
+    LerNumerosDasEntradas(p, entradas);
     const TComprimentosTelas comp = ComprimentosTelas(entradas);
     // Os rótulos N1 a N11 são os da figura fixa do detalhamento; cada valor leva entre
     // parênteses a posição da numeração única (a do desenho de armação e da memória).

@@ -53,7 +53,7 @@ void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projet
     }
     // Executada, o cálculo leu as entradas sem falha.
     TEntradas entradas;
-    LerEntradas(projeto, entradas);
+    LerNumerosDasEntradas(projeto, entradas);
     nbr6118::TConcreto concreto;
     concreto.fck = entradas.fck;
     concreto.gamac = entradas.gamac;
