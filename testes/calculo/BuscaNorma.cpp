@@ -224,6 +224,7 @@ TEST(BuscaNorma, MaisTelaNuncaPoeBarrasNumGrupoSemBarras) {
         ASSERT_TRUE(s.Calcular(mudo).sucesso());
         const int grade[] = {0, 3, 6, 10};
         std::vector<std::pair<std::array<int, 4>, std::array<bool, 7>>> feitos;
+        const TEntradas entradas = Entradas(s.projeto);
         for (int a : grade)
             for (int b : grade)
                 for (int c : grade)
@@ -233,7 +234,7 @@ TEST(BuscaNorma, MaisTelaNuncaPoeBarrasNumGrupoSemBarras) {
                         const std::array<int, 4> t = {a, b, c, d};
                         for (size_t k = 0; k < 4; ++k)
                             (e.*listas[k]).selecionado = t[k];
-                        TDimensionador dimensionador(s.projeto, s.modelo, dim, e, mudo);
+                        TDimensionador dimensionador(entradas, s.modelo, dim, e, mudo);
                         dimensionador.DimensionarFlexao();
                         if (!s.modelo.processamentoInterrompido) dimensionador.VerificarAreaMinima();
                         if (!s.modelo.processamentoInterrompido) dimensionador.EscolherBarras();
