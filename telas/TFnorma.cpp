@@ -169,7 +169,8 @@ bool TFnorma::Exportar(const QString& pasta) {
     const TFormatoExportacao formato{QStringLiteral("Exportar verificação NBR 6118:2014"),
                                      QStringLiteral("Arquivos tipo:         *.csv (*.csv)"),
                                      QStringLiteral("csv"),
-                                     [this](const QString&) { return TextoCsv().toStdString(); }};
+                                     [this](const QString&) { return TextoCsv().toStdString(); },
+                                     {}};
     const QString inicio =
         pasta.isEmpty() ? QDir(QString::fromStdString(ctx_.pastaInicial)).filePath(QStringLiteral("Arquivos"))
                         : pasta;
