@@ -22,14 +22,14 @@ TFobra::TFobra(TContexto& ctx, QWidget* pai) : DialogoEntrada(ctx.projeto, ctx.i
                    360, 90);
     // A revisão dos documentos emitidos deste projeto, depois dos dados da obra: é o que
     // muda quando a mesma obra é emitida de novo.
+    // Sem limite de tamanho nos campos (o Qt cortaria uma colagem calado): quem passa do limite
+    // é recusado no Confirma, com a regra.
     const int linha = grade->rowCount();
     revisao_ = new QLineEdit(this);
     revisao_->setObjectName(QStringLiteral("Erevisao"));
-    revisao_->setMaxLength(4);
     revisao_->setMaximumWidth(60);
     descricao_ = new QLineEdit(this);
     descricao_->setObjectName(QStringLiteral("EdescricaoRevisao"));
-    descricao_->setMaxLength(static_cast<int>(descricaoRevisaoMaxima));
     FiltrarTexto1252(descricao_);
     grade->addWidget(new QLabel(QStringLiteral("Revisão dos documentos:"), this), linha, 0);
     grade->addWidget(revisao_, linha, 1, Qt::AlignLeft);

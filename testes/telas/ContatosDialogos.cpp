@@ -241,6 +241,38 @@ class ContatosDialogos : public QObject {
         QCOMPARE(GravarProjeto(pasta.filePath("p.tvo").toStdString(), f.ctx.projeto, TEscolhas{}),
                  std::string());
     }
+
+    // A revisão e a descrição coladas longas demais não são cortadas caladas: o Confirma as
+    // recusa com a regra e o foco volta ao campo.
+    void revisaoLongaDemaisRecusadaComARegra() {
+        struct Caso {
+            const char* campo;
+            QString texto;
+            const char* regra;
+        } casos[] = {{"Erevisao", QStringLiteral("REV12"), "de 1 a 4 letras"},
+                     {"EdescricaoRevisao", QString(81, QLatin1Char('d')), "no máximo 80 caracteres"}};
+        for (const Caso& c : casos) {
+            Fixture f;
+            f.ctx.projetoIniciado = 1;
+            const TProjeto antes = f.ctx.projeto;
+            TFobra d(f.ctx);
+            d.show();
+            auto* campo = d.findChild<QLineEdit*>(c.campo);
+            QVERIFY(campo);
+            campo->setFocus();
+            QGuiApplication::clipboard()->setText(c.texto);
+            QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(campo->text(), c.texto);
+            Clicar(d, "Button1");
+            QVERIFY(d.isVisible());
+            QVERIFY(f.ctx.projeto == antes);
+            QCOMPARE(f.interacao.mensagens.size(), 1);
+            QVERIFY2(f.interacao.mensagens.front().contains(QString::fromUtf8(c.regra)),
+                     qPrintable(f.interacao.mensagens.front()));
+            QCOMPARE(d.focusWidget(), campo);
+        }
+    }
 };
 
 QTEST_MAIN(ContatosDialogos)
