@@ -1,7 +1,7 @@
 // Verificação complementar pela NBR 6118:2014: ductilidade, armadura mínima, flexão com a
 // armadura adotada, cortante sem armadura transversal, abertura de fissuras na combinação
-// frequente, durabilidade, fadiga das telas sob o tráfego, ancoragem das telas e das barras da
-// quina e o efeito da carga distribuída da NBR 7188 em volta do veículo. Lê os resultados do
+// frequente, durabilidade, fadiga das telas sob o tráfego, ancoragem das telas e das barras e
+// o efeito da carga distribuída da NBR 7188 em volta do veículo. Lê os resultados do
 // dimensionamento e não muda nada deles.
 #include "calculo/VerificacaoNormativa.h"
 
@@ -712,12 +712,14 @@ void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
         }
 }
 
-// Ancoragem das telas e das barras da quina: o comprimento que cada uma corre além da seção
-// onde a sua área conta inteira, contra lb,nec = α·lb·As,calc/As,ef ≥ lb,mín, com α = 1
+// Ancoragem das telas e das barras: o comprimento que cada uma corre além da seção junto à
+// quina onde a sua área conta inteira, contra lb,nec = α·lb·As,calc/As,ef ≥ lb,mín, com α = 1
 // (pontas retas), As,calc/As,ef = 1 e lb,mín = máx(0,3·lb; 10·φ; 100 mm). A forma é a do
 // desenho e o comprimento o do levantamento (nominal: as pernas no eixo, a c' = c + 0,5 cm das
 // faces), em cm, com x da face externa da parede e y do fundo da base. Numa seção a barra
-// precisa de lb dos dois lados: vale a ponta mais desfavorável.
+// precisa de lb dos dois lados: vale a ponta mais desfavorável. Toda tela e barra com área
+// tem a sua linha, tracionada ou não a face dela na seção: a armadura comprimida também se
+// ancora, e a ductilidade e a flexão contam a da outra face como comprimida.
 //
 // A aderência é a da peça concretada em pé, de uma vez (a base embaixo, como no desenho):
 // trechos com mais de 45° sobre a horizontal estão em boa aderência; os outros, numa peça com
@@ -766,19 +768,74 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
                    : catalogoTelas[static_cast<size_t>(i)].diametroLongMm;
     };
 
-    // As telas externas: a da parede desce a face e segue sob a base; a da base sobe nas
-    // paredes. A outra ponta fica longe (o topo da parede, a outra parede).
+    // O nome de uma linha: o lugar da seção e a face, como nas outras verificações (a busca
+    // lê deles a face e os grupos da linha), e a armadura.
+    auto nome = [&](int secao, int lado, const char* armadura) {
+        return std::string(lugares[secao].nome) + ", " + NomeFace(lado) + ", " + armadura;
+    };
+    const char* const naParede = ": perna na parede além da parede junto à quina";
+    const char* const naBase = ": perna na base além da base junto à quina";
+    const char* const daParede = ": da parede junto à quina à ponta na base";
+    const char* const daBase = ": da base junto à quina à ponta na parede";
+
+    // As telas: a externa da parede desce a face e segue sob a base; a externa da base sobe
+    // nas paredes; a interna da parede desce até a altura da interna da base, e esta vai de
+    // uma parede à outra, entrando nelas até c' além das faces internas. A outra ponta fica
+    // longe (o topo da parede, a outra parede).
     const TComprimentosTelas ct = ComprimentosTelas(pr_.entradas);
     if (const double fi = diametroTela(e_.CTelFE); fi > 0) {
         const double ponta = cl + (ct.FE - (H - 2 * cl));
-        linha("Tela externa da parede (FE) além da base junto à quina (an4),", fi, pr_.fyd60, pr_.eta1Tela,
-              {{ponta - x4, boaAltura(cl), ""}}, 4, ladoExterno, TLinhaNorma::leituraTela(0));
+        linha(nome(4, ladoExterno, "tela da parede (FE)"), fi, pr_.fyd60, pr_.eta1Tela,
+              {{ponta - x4, boaAltura(cl), naBase}}, 4, ladoExterno, TLinhaNorma::leituraTela(0));
     }
     if (const double fi = diametroTela(e_.CTelBE); fi > 0) {
         const double ponta = cl + (ct.BE - (W - 2 * cl)) / 2;
-        linha("Tela externa da base (BE) além da parede junto à quina (an2),", fi, pr_.fyd60, pr_.eta1Tela,
-              {{ponta - y2, true, ""}}, 2, ladoExterno, TLinhaNorma::leituraTela(2));
+        linha(nome(2, ladoExterno, "tela da base (BE)"), fi, pr_.fyd60, pr_.eta1Tela,
+              {{ponta - y2, true, naParede}}, 2, ladoExterno, TLinhaNorma::leituraTela(2));
     }
+    if (const double fi = diametroTela(e_.CTelFI); fi > 0) {
+        const double ponta = H - cl - ct.FI;
+        linha(nome(2, ladoInterno, "tela da parede (FI)"), fi, pr_.fyd60, pr_.eta1Tela,
+              {{y2 - ponta, true, daParede}}, 2, ladoInterno, TLinhaNorma::leituraTela(1));
+    }
+    if (const double fi = diametroTela(e_.CTelBI); fi > 0) {
+        const double ponta = (W - ct.BI) / 2;
+        linha(nome(4, ladoInterno, "tela da base (BI)"), fi, pr_.fyd60, pr_.eta1Tela,
+              {{x4 - ponta, boaAltura(g.hb - cl), daBase}}, 4, ladoInterno, TLinhaNorma::leituraTela(3));
+    }
+
+    // As barras retas (as opções com a ancoragem a mais dobram: as da parede externa sob a
+    // base, as da base externa nas paredes), com a área contada inteira junto à quina: as da
+    // parede descem do topo, as externas até c' do fundo, as internas até a altura da tela
+    // interna da base; as da base externa vão de uma face externa à outra, as da base
+    // interna entram nas paredes até c' das faces internas. Um trecho com parte horizontal
+    // tem a aderência dela.
+    auto barras = [&](int grupo) {
+        auto b = LerOpcaoBarras(e_.barras(grupo).textoEscolhido());
+        if (b && b->quantidade <= 0) b.reset();
+        return b;
+    };
+    if (const auto b = barras(grupoFE)) {
+        const double C = b->comprimentoCm, reto = H - 2 * cl;
+        const TTrecho t = C <= reto + 0.5 ? TTrecho{y2 - (H - cl - C), true, daParede}
+                                          : TTrecho{y2 - cl + (C - reto), boaAltura(cl), daParede};
+        linha(nome(2, ladoExterno, "barras"), b->diametroMm, pr_.fyd50, 2.25, {t}, 2, ladoExterno,
+              TLinhaNorma::leituraGrupo(grupoFE));
+    }
+    if (const auto b = barras(grupoFI))
+        linha(nome(2, ladoInterno, "barras"), b->diametroMm, pr_.fyd50, 2.25,
+              {{y2 - (H - cl - b->comprimentoCm), true, daParede}}, 2, ladoInterno,
+              TLinhaNorma::leituraGrupo(grupoFI));
+    if (const auto b = barras(grupoBE)) {
+        const double C = b->comprimentoCm, reto = W - 2 * cl;
+        const double perna = C <= reto + 0.5 ? 0.0 : (C - reto) / 2;
+        linha(nome(4, ladoExterno, "barras"), b->diametroMm, pr_.fyd50, 2.25,
+              {{x4 - cl + perna, boaAltura(cl), daBase}}, 4, ladoExterno, TLinhaNorma::leituraGrupo(grupoBE));
+    }
+    if (const auto b = barras(grupoBI))
+        linha(nome(4, ladoInterno, "barras"), b->diametroMm, pr_.fyd50, 2.25,
+              {{x4 - (g.hp - cl), boaAltura(g.hb - cl), daBase}}, 4, ladoInterno,
+              TLinhaNorma::leituraGrupo(grupoBI));
 
     // As barras em L da quina externa: a perna da parede com o comprimento de ancoragem
     // do levantamento, a da base com o resto. A área conta inteira na parede e na base junto
@@ -786,12 +843,12 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     if (const auto b = LerOpcaoBarras(e_.barras(grupoQE).textoEscolhido()); b && b->quantidade > 0) {
         const double C = b->comprimentoCm;
         const double v = std::min(C, g.hb + g.mv + 30.0 - cl), base = C - v;
-        const double naParede = cl + v - y2, naBase = cl + base - x4; // das seções às pontas
+        const double dParede = cl + v - y2, dBase = cl + base - x4; // das seções às pontas
         linha("Quina (an3), face externa, barras", b->diametroMm, pr_.fyd50, 2.25,
-              {{naParede, true, ": perna na parede além da parede junto à quina"},
-               {C - naParede, boaAltura(cl), ": da parede junto à quina à ponta na base"},
-               {naBase, boaAltura(cl), ": perna na base além da base junto à quina"},
-               {C - naBase, boaAltura(cl), ": da base junto à quina à ponta na parede"}},
+              {{dParede, true, naParede},
+               {C - dParede, boaAltura(cl), daParede},
+               {dBase, boaAltura(cl), naBase},
+               {C - dBase, boaAltura(cl), daBase}},
               3, ladoExterno, TLinhaNorma::leituraGrupo(grupoQE));
     }
 

@@ -124,8 +124,13 @@ TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
 // custa menos que a dos critérios (o projeto padrão atende com telas mais leves).
 TEST(BuscaNorma, CalcularNoModoDaNorma) {
     TProjeto p = Padrao();
-    // Fio nervurado: com o entalhado nenhuma tela ancora nos 26,5 cm depois da quina.
+    // Fio nervurado: com o entalhado nenhuma tela ancora nos 26,5 cm depois da quina. Mísulas
+    // de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além das
+    // seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
     p.normaSuperficieFio = "nervurado";
+    p.m = p.mv = "25";
+    p.fck = "40,00";
+    CalcularGeometriaCm(p, p.secao);
     TSessao criterios(p);
     ProgressoMudo mudo;
     ASSERT_TRUE(criterios.Calcular(mudo).sucesso());
@@ -149,6 +154,9 @@ TEST(BuscaNorma, CalcularNoModoDaNorma) {
 TEST(BuscaNorma, NadaAtendeParaComAsLinhasNomeadas) {
     TProjeto p = ProjetoDoExemplo("exemplo_falha_cortante");
     p.q = "250,00"; // o cálculo descrito termina; a norma não
+    // Fio nervurado: com o entalhado nenhuma tela interna ancora nos 18,5 cm além da quina e a
+    // busca para antes de tentar as barras.
+    p.normaSuperficieFio = "nervurado";
     CalcularGeometriaCm(p, p.secao);
     TSessao criterios(p);
     ProgressoMudo mudo;
@@ -180,6 +188,10 @@ TEST(BuscaNorma, BuscaDaEspessura) {
     p.q = "250,00";
     p.varAcima = "60,00";               // listas de barras com folga para a flexão com a armadura adotada
     p.normaSuperficieFio = "nervurado"; // a ancoragem das telas entalhadas não atenderia
+    // fck 90: com as mísulas de 15 as telas e as barras internas terminam 18,5 cm além das
+    // seções junto à quina, em qualquer espessura; com fck 30 as barras que a carga pede ali
+    // não ancoram nesse comprimento.
+    p.fck = "90,00";
     p.modo = "norma";
     // Com a flexão pela armadura adotada e a fissuração na quina, 20 cm já não bastam.
     p.espessuraMaxima = "30";

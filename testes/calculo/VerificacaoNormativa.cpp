@@ -300,7 +300,9 @@ std::set<std::string> FacesQueNaoAtendem(const TVerificacaoNormativa& v) {
 } // namespace
 
 // Projetos que passam em todas as etapas do programa e não atendem à norma num só item (o
-// aço das telas nervurado, para a ancoragem atender, salvo no caso dela).
+// aço das telas nervurado e mísulas de 20 a 30 cm, para a ancoragem atender, salvo no caso
+// dela: com mísulas de 15 as telas e as barras internas terminam 18,5 cm além das seções
+// junto à quina, e φ 6,3 pede 21,02 cm).
 TEST(NormaProjetos, CadaItemQueNaoAtende) {
     struct Caso {
         const char* nome;
@@ -310,45 +312,48 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
     const Caso casos[] = {
         // x/d acima de 0,45 na base junto à quina (domínio 4, aceito pelo programa); CAA I aceita C20.
         {"ductilidade",
-         {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "15", false, false, "nervurado", "I"},
+         {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "30", false, false, "nervurado", "I"},
          // Com fck 20 as barras da quina externa (φ 8) pedem lb,nec = 34,97 cm > 30 cm.
          {"ductilidade[40]", "flexao[50]", "ancoragem[30]"}},
         // fck 20: 3,5·t·fcd/fyd dá 1,44 cm²/m para 15 cm; a norma pede 0,15 % (2,25 cm²/m) nas
-        // faces só com tela (e 0,15 % da seção da quina, 21,21 cm).
+        // faces só com tela (e 0,15 % da seção da quina, 35,36 cm).
         {"armaduraMinima",
-         {"DIS", "3,00", "1,00", "15", "20,00", "20,00", "1,00", "15", false, false, "nervurado", "I"},
+         {"DIS", "3,00", "1,00", "15", "20,00", "20,00", "1,00", "25", false, false, "nervurado", "I"},
          {"armaduraMinima[10]", "armaduraMinima[30]", "armaduraMinima[50]"}},
         // A geometria do exemplo que falha na cortante, com 240 kN/m².
         {"cortante",
-         {"DIS", "2,00", "1,00", "15", "30,00", "240,00", "1,00"},
+         {"DIS", "2,00", "1,00", "15", "30,00", "240,00", "1,00", "20"},
          {"cortante[20]", "flexao[50]"}},
         // As,ef abaixo da As,nec na base (a tolerância do programa): MSd > MRd e nada mais.
-        {"flexao", {"DIS", "2,00", "2,00", "15", "30,00", "20,00", "1,00"}, {"flexao[50]"}},
+        {"flexao", {"DIS", "2,00", "2,00", "15", "30,00", "30,00", "1,00", "20"}, {"flexao[50]"}},
         // CAA III pede 40 mm de cobrimento nominal (contato com o solo, Δc = 10 mm): 30 não basta.
+        // Com mísulas de 15: as telas internas (φ 5,6, 22,42 cm) não ancoram nos 18,5 cm.
         {"durabilidade",
          {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00", "15", false, false, "nervurado", "III"},
-         {"durabilidade[0-1]"}},
+         {"durabilidade[0-1]", "ancoragem[21]", "ancoragem[41]"}},
         // Veículo de classe 30: Δσs = 85+ MPa na base entre a frequente com e sem o veículo.
-        {"fadiga", {"R30", "2,00", "2,00", "15", "40,00", "20,00", "2,00"}, {"fadiga[50]"}},
+        {"fadiga", {"R30", "2,00", "2,00", "15", "40,00", "20,00", "2,00", "25"}, {"fadiga[50]"}},
         // O mesmo tipo, mais alto: com os 5 kN/m² em volta do veículo a base deixa de resistir;
         // ψ1 = 0 tira a fadiga (a variação de tensão some).
         {"veiculo",
-         {"R30", "2,00", "2,50", "18", "40,00", "20,00", "2,00", "15", false, false, "nervurado", "II",
+         {"R30", "2,00", "2,50", "18", "40,00", "20,00", "2,00", "20", false, false, "nervurado", "II",
           "0,00"},
          {"veiculo[50]"}},
-        // Fios entalhados (η1 = 1,4): lb = 5/4·521,7/2,03 = 32,2 cm > 30 cm (φ 5 mm, fck 30).
+        // Fios entalhados (η1 = 1,4): lb = 5,6/4·521,7/2,03 = 36,0 cm (φ 5,6 mm, fck 30) > 30 cm
+        // nas telas externas e > 18,5 cm nas internas.
         {"ancoragem",
          {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00", "15", false, false, "entalhado"},
-         {"ancoragem[20]", "ancoragem[40]"}},
+         {"ancoragem[20]", "ancoragem[21]", "ancoragem[40]", "ancoragem[41]"}},
         // A quina interna tracionada pela água interna, sem barras QI bastantes: a mínima da
-        // seção da quina (h = 21,21 cm com as mísulas de 15) não é atendida; nada mais olhava ali.
+        // seção da quina (h = 28,28 cm com as mísulas de 20) não é atendida; nada mais olhava ali.
         {"quina, armadura mínima",
-         {"NAO", "1,50", "1,00", "15", "30,00", "20,00", "1,00", "15", true, false},
+         {"NAO", "3,00", "3,00", "15", "30,00", "20,00", "1,00", "20", true, false},
          {"armaduraMinima[31]"}},
-        // Sem mísula e com água externa: a face interna da quina tracionada sem aço nenhum.
+        // Sem mísula e com água externa: a face interna da quina tracionada sem aço nenhum. Sem
+        // mísula as telas internas terminam menos de 6 cm além das seções junto à quina.
         {"quina, fissuração",
          {"NAO", "1,50", "1,00", "15", "30,00", "20,00", "1,00", "0", false, true},
-         {"fissuracao[31]"}},
+         {"fissuracao[31]", "ancoragem[21]", "ancoragem[41]"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -421,21 +426,23 @@ TEST(NormaProjetos, PadraoSoAAncoragem) {
     teste::Execucao e(Padrao());
     const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
     ASSERT_TRUE(v.executada);
-    EXPECT_EQ(FacesQueNaoAtendem(v), (std::set<std::string>{"ancoragem[20]", "ancoragem[40]"}));
-    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: 2 verificações não atendem");
+    EXPECT_EQ(FacesQueNaoAtendem(v),
+              (std::set<std::string>{"ancoragem[20]", "ancoragem[21]", "ancoragem[40]", "ancoragem[41]"}));
+    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: 4 verificações não atendem");
     std::map<std::string, int> porItem;
     for (const TLinhaNorma& l : v.linhas)
         ++porItem[l.item];
     // Cinco seções com a face externa tracionada (a quina incluída) em ductilidade, mínima,
     // flexão e fissuração; as três verificações de cortante de dois casos; três de
-    // durabilidade; duas telas ancoradas e as barras da mísula (sem barras na quina externa).
+    // durabilidade; as quatro telas ancoradas e as barras da mísula (sem barras retas nem na
+    // quina externa).
     EXPECT_EQ(porItem, (std::map<std::string, int>{{"ductilidade", 5},
                                                    {"armaduraMinima", 5},
                                                    {"flexao", 5},
                                                    {"cortante", 3},
                                                    {"fissuracao", 5},
                                                    {"durabilidade", 3},
-                                                   {"ancoragem", 3}}));
+                                                   {"ancoragem", 5}}));
     // Os critérios usados vêm com o resultado.
     EXPECT_EQ(v.psi1Carga, 0.5);
     EXPECT_EQ(v.eta1Tela, 1.4);
@@ -550,10 +557,10 @@ TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
                 qe = &l;
             else if (l.secao == 3 && l.lado == 1)
                 qi = &l;
-            else
+            else if (l.local.find(", tela da ") != std::string::npos)
                 ++telas;
         }
-        EXPECT_EQ(telas, 2);
+        EXPECT_EQ(telas, 4);
         EXPECT_EQ(qe != nullptr, c.qe > 0);
         EXPECT_EQ(qi != nullptr, c.qi > 0);
         if (qe) {
@@ -571,4 +578,78 @@ TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
                                  "ponta na parede, boa aderência (peça concretada em pé)");
         }
     }
+}
+
+// Ancoragem das telas internas e das barras retas no projeto padrão (paredes e base de 15 cm,
+// mísulas de 15, c = 3 cm, c' = 3,5 cm; as seções junto à quina em y = 30 cm e x = 30 cm, da
+// face externa da parede e do fundo), fck 30, fctd = 1,4482 MPa, boa aderência:
+//   telas nervuradas (η1 = 2,25, CA-60, fyd = 521,74 MPa): fbd = 3,2585 MPa, lb = φ·40,03;
+//     a interna da parede (207 cm do topo a c') e a da base (207 cm, simétrica) terminam em
+//     y = x = 11,5 cm: 18,5 cm além das seções. φ 4,5: 18,01 cm, atende; φ 5,0: 20,01, não.
+//   barras (nervuradas, CA-50, fyd = 434,78 MPa): lb = φ·33,36; φ 6,3: 21,02 cm; φ 8: 26,69 cm
+//     (lb,mín = 10 cm). As externas da parede (208 cm do topo) e da base (323 cm, de uma face
+//     externa à outra) terminam a c' das faces externas: 30 − 3,5 = 26,5 cm além das seções;
+//     φ 6,3 atende, φ 8 não. As da base externa com a ancoragem a mais (436 cm) sobem 56,5 cm
+//     nas paredes: 26,5 + 56,5 = 83,0 cm. As internas terminam como as telas internas: 18,5 cm,
+//     φ 6,3 não atende.
+// Uma lista sem seleção não tem área nem linha.
+TEST(NormaProjetos, AncoragemDasTelasInternasEDasBarrasRetas) {
+    TProjeto p = Padrao();
+    p.normaSuperficieFio = "nervurado";
+    teste::Execucao e(p);
+    ASSERT_TRUE(e.resultado.sucesso());
+    e.escolhas.CTelFE.selecionado = -1;
+    e.escolhas.CTelFI.selecionado = 2; // L159, φ 4,5
+    e.escolhas.CTelBI.selecionado = 3; // L196, φ 5,0
+    auto barras = [&](int grupo, const char* opcao) {
+        e.escolhas.barras(grupo).opcoes = {opcao};
+        e.escolhas.barras(grupo).selecionado = 0;
+    };
+    barras(grupoFE, "5 d6,3 c=208cm  -  (1% abaixo)");
+    barras(grupoFI, "5 d6,3 c=200cm  -  (1% abaixo)");
+    barras(grupoBE, "5 d8,0 c=323cm  -  (1% abaixo)");
+    barras(grupoBI, "5 d6,3 c=207cm  -  (1% abaixo)");
+    struct Esperada {
+        const char* comeco;
+        double necessario, disponivel;
+    };
+    const Esperada esperadas[] = {
+        {"Parede junto à quina (an2), face interna, tela da parede (FI) φ 4,5 mm", 18.01, 18.5},
+        {"Base junto à quina (an4), face interna, tela da base (BI) φ 5,0 mm", 20.01, 18.5},
+        {"Parede junto à quina (an2), face externa, barras φ 6,3 mm", 21.02, 26.5},
+        {"Parede junto à quina (an2), face interna, barras φ 6,3 mm", 21.02, 18.5},
+        {"Base junto à quina (an4), face externa, barras φ 8,0 mm", 26.69, 26.5},
+        {"Base junto à quina (an4), face interna, barras φ 6,3 mm", 21.02, 18.5},
+    };
+    auto verificar = [&](const Esperada* lista, size_t n) {
+        const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+        for (const TLinhaNorma& l : v.linhas)
+            EXPECT_FALSE(l.item == "ancoragem" && l.local.find("(FE)") != std::string::npos) << l.local;
+        for (size_t k = 0; k < n; ++k) {
+            SCOPED_TRACE(lista[k].comeco);
+            const TLinhaNorma* achada = nullptr;
+            for (const TLinhaNorma& l : v.linhas)
+                if (l.item == "ancoragem" && l.local.rfind(lista[k].comeco, 0) == 0) achada = &l;
+            ASSERT_NE(achada, nullptr);
+            EXPECT_NEAR(achada->solicitante, lista[k].necessario, 0.005);
+            EXPECT_NEAR(achada->resistente, lista[k].disponivel, 1e-9);
+            EXPECT_EQ(achada->atende, lista[k].necessario <= lista[k].disponivel);
+        }
+    };
+    verificar(esperadas, std::size(esperadas));
+    const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
+    bool achou = false;
+    for (const TLinhaNorma& l : v.linhas)
+        if (l.local ==
+            "Base junto à quina (an4), face externa, barras φ 8,0 mm: da base junto à quina à ponta "
+            "na parede, boa aderência (peça concretada em pé)") {
+            achou = true;
+            EXPECT_EQ(l.secao, 4);
+            EXPECT_EQ(l.lado, 0);
+        }
+    EXPECT_TRUE(achou);
+
+    barras(grupoBE, "5 d8,0 c=436cm  -  minima");
+    const Esperada dobrada = {"Base junto à quina (an4), face externa, barras φ 8,0 mm", 26.69, 83.0};
+    verificar(&dobrada, 1);
 }

@@ -39,6 +39,10 @@ double CustoNaEspessura(TProjeto p, double bl, double hl, double h) {
 TEST(CatalogoNorma, EspessuraDeMenorCustoEColunasDaNorma) {
     TProjeto base;
     base.normaSuperficieFio = "nervurado"; // com o entalhado nenhuma tela ancora além da quina
+    // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além
+    // das seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+    base.m = base.mv = "25";
+    base.fck = "40,00";
     const std::vector<double> espessuras = {15, 16, 17, 18};
     for (const auto& [bl, hl] : {std::pair{2.0, 1.5}, std::pair{3.0, 2.0}}) {
         const TLinhaCatalogo l =

@@ -30,6 +30,11 @@ std::vector<std::string> Projetos(const fs::path& pasta) {
     r.push_back(caminho);
     // O padrão com telas de fio nervurado: a ancoragem atende e nada mais falha.
     padrao.normaSuperficieFio = "nervurado";
+    // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além
+    // das seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+    padrao.m = padrao.mv = "25";
+    padrao.fck = "40,00";
+    CalcularGeometriaCm(padrao, padrao.secao);
     const std::string nervurado = (pasta / "nervurado.tvo").string();
     EXPECT_EQ(GravarProjeto(nervurado, padrao, TEscolhas{}), "");
     r.push_back(nervurado);
@@ -94,7 +99,7 @@ TEST(LoteNorma, TextoEEstrito) {
                    "entalhado, η1 = 1,4; CAA II, Δc = 10 mm):\n"),
         std::string::npos)
         << texto;
-    EXPECT_NE(texto.find("NBR 6118:2014: 4 verificações não atendem"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("NBR 6118:2014: 6 verificações não atendem"), std::string::npos) << texto;
     EXPECT_NE(texto.find(
                   "Não atende  fissuracao (17.3.3.2)  Parede junto à quina (an2), face externa, Combinação 1 "
                   "frequente: 0,217 > 0,200 mm"),
@@ -106,9 +111,10 @@ TEST(LoteNorma, TextoEEstrito) {
         << texto;
     EXPECT_EQ(Calcular({variavel, "--estrito"}, texto), 1);
     EXPECT_EQ(Calcular({"--estrito", variavel, "--json"}, texto), 1);
-    // O padrão só falha na ancoragem das telas entalhadas; com fio nervurado atende a tudo.
+    // O padrão só falha na ancoragem das quatro telas entalhadas; com fio nervurado (e mísulas
+    // de 25, fck 40) atende a tudo.
     EXPECT_EQ(Calcular({padrao, "--estrito"}, texto), 1);
-    EXPECT_NE(texto.find("NBR 6118:2014: 2 verificações não atendem"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("NBR 6118:2014: 4 verificações não atendem"), std::string::npos) << texto;
     EXPECT_EQ(Calcular({padrao}, texto), 0);
     EXPECT_EQ(Calcular({nervurado, "--estrito"}, texto), 0);
     EXPECT_NE(texto.find("NBR 6118:2014: todas as verificações atendem"), std::string::npos) << texto;

@@ -66,7 +66,7 @@ class MemoriaNorma : public QObject {
             if (m.v.linhas[k].item == "fissuracao")
                 QCOMPARE(t->linhas[k][2].substr(t->linhas[k][2].size() - 3), std::string(" mm"));
         QCOMPARE(s->blocos.back().texto,
-                 std::string("Conclusão da verificação complementar: 4 verificações não "
+                 std::string("Conclusão da verificação complementar: 6 verificações não "
                              "atendem à NBR 6118:2014 (o dimensionamento acima segue as "
                              "regras do programa)."));
         // A combinação e os critérios usados.
@@ -91,6 +91,10 @@ class MemoriaNorma : public QObject {
     void padraoAtendeEParadaSemSecao() {
         TProjeto p;
         p.normaSuperficieFio = "nervurado"; // com o entalhado a ancoragem das telas não atende
+        // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além
+        // das seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+        p.m = p.mv = "25";
+        p.fck = "40,00";
         CalcularGeometriaCm(p, p.secao);
         Memoria padrao(p);
         QVERIFY(Secao(padrao.c));

@@ -29,8 +29,11 @@ class NormaJanela : public QObject {
         QVERIFY(!item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString());
 
-        // Fio nervurado: com o entalhado do padrão a ancoragem das telas não atenderia.
+        // Fio nervurado: com o entalhado do padrão a ancoragem das telas não atenderia; mísulas
+        // de 25 e fck 40: com as de 15 as telas e as barras internas não ancoram além da quina.
         amb->ctx.projeto.normaSuperficieFio = "nervurado";
+        amb->ctx.projeto.m = amb->ctx.projeto.mv = "25";
+        amb->ctx.projeto.fck = "40,00";
         amb->Calcular();
         QVERIFY(item->isEnabled());
         QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: todas as verificações atendem"));
@@ -59,7 +62,7 @@ class NormaJanela : public QObject {
             AmbientePrincipal::janela<TFcalcular>("Fcalcular")->findChild<QPushButton*>("Bvoltar"),
             Qt::LeftButton);
         // A cortante e a flexão da base com a armadura adotada.
-        QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: 2 verificações não atendem"));
+        QCOMPARE(amb->principal->TextoStatusNorma(), QString("NBR 6118:2014: 1 verificação não atende"));
 
         // Novo limpa.
         amb->botao("Tnov")->click();
@@ -68,6 +71,8 @@ class NormaJanela : public QObject {
 
     void janelaMostraAsLinhas() {
         amb->ctx.projeto.normaSuperficieFio = "nervurado";
+        amb->ctx.projeto.m = amb->ctx.projeto.mv = "25";
+        amb->ctx.projeto.fck = "40,00";
         amb->Calcular();
         amb->item("Tnbr1")->trigger();
         auto* janela = amb->achar<TFnorma>("Fnorma");
