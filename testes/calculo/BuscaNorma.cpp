@@ -72,6 +72,14 @@ TProjeto Padrao(const char* wmax = "0,20", const char* fio = "entalhado") {
     return p;
 }
 
+TProjeto PadraoQueAncora() {
+    TProjeto p = Padrao("0,20", "nervurado");
+    p.m = p.mv = "25";
+    p.fck = "40,00";
+    CalcularGeometriaCm(p, p.secao);
+    return p;
+}
+
 } // namespace
 
 // A busca, restrita às mesmas telas, acha o mesmo custo mínimo que a enumeração de todas as
@@ -86,6 +94,9 @@ TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
         // BE antes de dimensionar) e as finas não dão a mínima da quina sem barras (os
         // conjuntos com elas saem pela linha que só lê telas e grupos sem barras).
         {"padrão nervurado", Padrao("0,20", "nervurado"), {0, 5, 6, 9}},
+        // Mísulas de 25 e fck 40: as telas e as barras internas ancoram além da quina (com as
+        // de 15 nenhuma escolha atende, e os casos acima só conferem que nada atende).
+        {"padrão nervurado, mísulas de 25, fck 40", PadraoQueAncora(), {3, 5, 6}},
     };
     for (const TCasoBusca& c : casos) {
         SCOPED_TRACE(c.nome);
