@@ -49,6 +49,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -400,6 +401,8 @@ class Macaco : public QObject {
         QString falha;
         std::vector<Evento> eventos;
         QSet<QString> janelas;
+        int reinicios = 0;
+        int reiniciosAdiados = 0; // a janela fechou num passo rodando no laço de um diálogo
     };
 
     Resultado Executar(quint32 semente, int passos, const std::vector<Evento>* roteiro) {
@@ -410,6 +413,8 @@ class Macaco : public QObject {
         proximo_ = 0;
         passos_ = roteiro ? static_cast<int>(roteiro->size()) : passos;
         encerrando_ = false;
+        reiniciar_ = false;
+        esperasReinicio_ = 0;
         verificado_ = {};
         salvos_.clear();
         bytes_.clear();
@@ -442,6 +447,7 @@ class Macaco : public QObject {
 
         QEventLoop laco;
         laco_ = &laco;
+        nivelDeFora_ = QThread::currentThread()->loopLevel() + 1;
         QTimer::singleShot(0, this, &Macaco::Passo);
         laco.exec();
         laco_ = nullptr;
@@ -475,6 +481,10 @@ class Macaco : public QObject {
     // antes de agir faz o próximo passo rodar dentro do laço de um exec() aberto agora.
     void Passo() {
         if (encerrando_) return;
+        if (reiniciar_ && !Reiniciar()) {
+            QTimer::singleShot(0, this, &Macaco::Passo);
+            return;
+        }
         Conferir();
         const int feitos = static_cast<int>(resultado_->eventos.size());
         if (!resultado_->falha.isEmpty() || feitos >= passos_) {
@@ -744,10 +754,31 @@ class Macaco : public QObject {
         // A janela principal fechada (Sair, Alt+F4): o programa termina e é aberto de novo,
         // com as configurações que gravou ao sair.
         if (principal_ && !principal_->isVisible() && !QApplication::activeModalWidget()) {
-            principal_.reset();
-            ctx_.reset();
-            Partir();
+            reiniciar_ = true;
+            if (!Reiniciar()) ++resultado_->reiniciosAdiados;
         }
+    }
+
+    // No programa o fim do laço principal encerra antes os laços dos exec() abertos e só então
+    // a janela é destruída. Aqui o passo que fechou a janela pode estar rodando no laço de um
+    // diálogo que acabou de fechar, com o comando que o abriu (e o exec() dele) ainda na pilha:
+    // destruir a janela agora destruiria o diálogo debaixo desse exec(). Enquanto a pilha não
+    // voltar ao laço de fora, nada mais acontece (o programa já está terminando).
+    bool Reiniciar() {
+        if (QThread::currentThread()->loopLevel() > nivelDeFora_) {
+            if (++esperasReinicio_ > 1000) {
+                Falhar(QStringLiteral("a janela principal fechou e um laço de eventos não termina"));
+                Encerrar();
+            }
+            return false;
+        }
+        reiniciar_ = false;
+        esperasReinicio_ = 0;
+        ++resultado_->reinicios;
+        principal_.reset();
+        ctx_.reset();
+        Partir();
+        return true;
     }
 
     // ---- Invariantes ----
@@ -936,6 +967,9 @@ class Macaco : public QObject {
     size_t proximo_ = 0;
     int passos_ = 0;
     bool encerrando_ = false;
+    bool reiniciar_ = false;
+    int esperasReinicio_ = 0;
+    int nivelDeFora_ = 1;
     int mensagensAntes_ = 0;
     QEventLoop* laco_ = nullptr;
     Resultado* resultado_ = nullptr;
@@ -1109,6 +1143,30 @@ class UsoAleatorio : public QObject {
             QFAIL(qPrintable(QStringLiteral("semente %1: %2").arg(semente).arg(r.falha)));
         }
         ++sementesLimpas_;
+    }
+
+    // Esc fecha a memória de cálculo e o passo seguinte, Sair, roda ainda no laço do exec()
+    // dela: o programa só recomeça com a pilha de volta ao laço de fora. Antes, a janela
+    // principal era destruída com o diálogo debaixo do próprio exec() (uso depois de liberar,
+    // que quebrava às vezes no Release e sempre sob os sanitizers).
+    void sairLogoDepoisDeFecharUmDialogo() {
+        const char* const linhas[] = {
+            "k\tFprincipal\t\t16777217\t1\t", // Tab: a tela de começo aparece depois do primeiro passo
+            "c\tFcomeco\tButton1\t0\t1\t",
+            "m\tFprincipal\tAbrir1\t0\t3\t", // esta semente abre um dos exemplos
+            "c\tFprincipal\tToolBar1/Tmem\t0\t1\t",
+            "k\tTFMemoria\t\t16777216\t1\t", // Esc
+            "c\tFprincipal\tToolBar1/Tsai\t0\t1\t",
+        };
+        std::vector<Evento> ev;
+        for (const char* l : linhas)
+            if (auto e = Evento::DeLinha(QString::fromUtf8(l))) ev.push_back(*e);
+        QCOMPARE(ev.size(), std::size(linhas));
+        Macaco m;
+        const Macaco::Resultado r = m.Executar(0, 0, &ev);
+        QVERIFY2(r.falha.isEmpty(), qPrintable(r.falha));
+        QVERIFY2(r.reiniciosAdiados == 1, "Sair não rodou no laço da memória de cálculo recém-fechada");
+        QCOMPARE(r.reinicios, 1);
     }
 
     void cleanupTestCase() {
