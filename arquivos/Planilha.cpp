@@ -244,8 +244,7 @@ TFolhaPlanilha Resumo(const TProjeto& projeto, const TEscolhas& escolhas, const 
     texto("Classe de agressividade ambiental", dados.classeAgressividade);
     numero("Tolerância de execução do cobrimento Δc (mm)", dados.deltaC, 0);
     texto("Modo de dimensionamento", dados.modoDimensionamento);
-    TProjeto p = projeto;
-    const TResultadoCusto custo = CalcularCusto(p, escolhas);
+    const TResultadoCusto custo = CustoDasPecas(projeto, escolhas);
     if (custo.ok) {
         numero("Quantidade de peças", custo.quantidade, 2);
         numero("Volume de concreto por peça (m³)", custo.volume, 4);

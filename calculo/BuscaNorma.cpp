@@ -101,17 +101,6 @@ std::string TextoGoverna(const TLinhaGoverna& g) {
     return g.item + ", " + g.local + ": razão " + razao;
 }
 
-double CustoAco(const TEntradas& entradas, const TEscolhas& escolhas) {
-    const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
-    return entradas.precoCA60 * aco.Wt + entradas.precoCA50 * aco.Wb;
-}
-
-double CustoConcreto(const TEntradas& entradas) {
-    const TGeometriaCm& s = entradas.secao;
-    const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * entradas.comprimentoPeca / 1e6;
-    return entradas.precoConcreto * V;
-}
-
 namespace {
 
 // As listas de telas na ordem FE FI BE BI, com a face e quantas vezes cada uma conta no

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calculo/Armaduras.h"
+#include "calculo/Custo.h" // CustoAco, CustoConcreto: o critério da busca
 #include "calculo/Modelo.h"
 #include "calculo/Projeto.h"
 #include "calculo/VerificacaoNormativa.h"
@@ -56,11 +57,6 @@ struct TLinhaGoverna {
 std::array<TLinhaGoverna, 7> LinhasQueGovernam(const TVerificacaoNormativa& v);
 // "fissuracao, Parede junto à quina (an2), face externa, Combinação 1: razão 0,87"
 std::string TextoGoverna(const TLinhaGoverna& g);
-
-// Custo do aço de uma peça com as escolhas: preço do CA60 × telas + preço do CA50 × barras.
-double CustoAco(const TEntradas& entradas, const TEscolhas& escolhas);
-// Custo do concreto de uma peça com a seção e o preço do projeto.
-double CustoConcreto(const TEntradas& entradas);
 
 struct TResultadoBusca {
     bool encontrada = false;

@@ -137,17 +137,38 @@ TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas) {
     return CalcularCusto(entradas, escolhas);
 }
 
+TResultadoCusto CustoDasPecas(const TProjeto& projeto, const TEscolhas& escolhas) {
+    TProjeto copia = projeto;
+    return CalcularCusto(copia, escolhas);
+}
+
+double VolumePeca(const TEntradas& entradas) {
+    const TGeometriaCm& s = entradas.secao;
+    return (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * entradas.comprimentoPeca / 1e6;
+}
+
+double CustoAco(const TEntradas& entradas, const TLevantamentoAco& aco) {
+    return entradas.precoCA60 * aco.Wt + entradas.precoCA50 * aco.Wb;
+}
+
+double CustoAco(const TEntradas& entradas, const TEscolhas& escolhas) {
+    return CustoAco(entradas, LevantarAco(entradas, escolhas));
+}
+
+double CustoConcreto(const TEntradas& entradas) {
+    return entradas.precoConcreto * VolumePeca(entradas);
+}
+
 TResultadoCusto CalcularCusto(const TEntradas& entradas, const TEscolhas& escolhas) {
     TResultadoCusto r;
     r.ok = true;
-    const double precoCA60 = entradas.precoCA60, precoCA50 = entradas.precoCA50;
-    const double precoConcreto = entradas.precoConcreto, quantidade = entradas.quantidadePecas;
-    const TGeometriaCm& s = entradas.secao;
-    const double l = entradas.comprimentoPeca;
+    const double quantidade = entradas.quantidadePecas;
     const TLevantamentoAco aco = LevantarAco(entradas, escolhas);
     const double Wt = aco.Wt, Wb = aco.Wb;
-    const double V = (2 * (s.hl + s.hb) * s.hp + s.bl * s.hb + s.mh * s.mv) * l / 1e6;
-    const double CT = quantidade * (precoCA50 * Wb + precoCA60 * Wt + precoConcreto * V);
+    const double V = VolumePeca(entradas);
+    // A mesma soma por peça que a busca da armadura compara (a ordem das parcelas do aço não
+    // muda o resultado: a soma de dois números é comutativa).
+    const double CT = quantidade * (CustoAco(entradas, aco) + CustoConcreto(entradas));
 
     // Com as faixas dos campos não acontece; se um dia acontecer, o custo não sai como
     // número: um "sucesso" com custo infinito iria para o relatório do cliente.

@@ -38,6 +38,10 @@ TResultadoCusto ValidarCusto(TProjeto& projeto);
 // recusado com a mensagem dela) e calcula o custo delas.
 TResultadoCusto CalcularCusto(TProjeto& projeto, const TEscolhas& escolhas);
 
+// A conta de todo custo que se mostra ou grava (o retrato da sessão, o relatório, a planilha,
+// o diálogo de custo com os preços digitados): CalcularCusto numa cópia do projeto, que não muda.
+TResultadoCusto CustoDasPecas(const TProjeto& projeto, const TEscolhas& escolhas);
+
 // Volume, pesos e custo das peças com as entradas lidas (os preços e a quantidade já
 // conferidos por ValidarCusto).
 TResultadoCusto CalcularCusto(const TEntradas& entradas, const TEscolhas& escolhas);
@@ -54,6 +58,14 @@ struct TLevantamentoAco {
 };
 
 TLevantamentoAco LevantarAco(const TEntradas& entradas, const TEscolhas& escolhas);
+
+// Volume de concreto de uma peça (m³) com a seção e o comprimento das entradas.
+double VolumePeca(const TEntradas& entradas);
+// Custo do aço de uma peça: preço do CA60 × telas + preço do CA50 × barras.
+double CustoAco(const TEntradas& entradas, const TLevantamentoAco& aco);
+double CustoAco(const TEntradas& entradas, const TEscolhas& escolhas);
+// Custo do concreto de uma peça: preço do concreto × volume.
+double CustoConcreto(const TEntradas& entradas);
 
 // Peso da tela do índice em kg/m² (0 para uma lista sem seleção).
 double PesoTelaPorArea(int indice);

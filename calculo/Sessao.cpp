@@ -238,8 +238,7 @@ TResultadoSessao TSessao::VerificarArmadura(Progresso& progresso) {
 }
 
 TResultadoCusto TEstadoSessao::Custo() const {
-    TProjeto copia = projeto;
-    return CalcularCusto(copia, escolhas);
+    return CustoDasPecas(projeto, escolhas);
 }
 
 TResultadoCusto TSessao::Custo() {

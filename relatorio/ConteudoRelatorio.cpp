@@ -333,8 +333,10 @@ TConteudoRelatorio PrepararConteudo(TDadosRelatorio& d) {
     Detalhamento(p, d.escolhas, c);
     Maximos(d.modelo, c);
 
-    // Como o botão "Calcular" do diálogo de custo: valida, normaliza e calcula.
-    const TResultadoCusto custo = CalcularCusto(d.projeto, d.escolhas);
+    // Como o botão "Calcular" do diálogo de custo: valida e normaliza os textos do projeto; o
+    // custo é a conta de todas as saídas.
+    ValidarCusto(d.projeto);
+    const TResultadoCusto custo = CustoDasPecas(d.projeto, d.escolhas);
     c.quantidadePecas = d.projeto.quantidadePecas;
     if (custo.ok) {
         c.concreto = custo.concreto;

@@ -78,8 +78,8 @@ struct TDadosRelatorio {
     std::string data, hora; // vazios: a data e a hora de agora
 };
 
-// Textos de todas as faixas. Efeitos: limpa os campos impressos do fabricante e roda
-// CalcularCusto.
+// Textos de todas as faixas. Efeitos: limpa os campos impressos do fabricante e normaliza
+// os textos do custo (ValidarCusto); os valores do custo são os de CustoDasPecas.
 TConteudoRelatorio PrepararConteudo(TDadosRelatorio& dados);
 
 // Remove os brancos (e caracteres de controle) à esquerda.

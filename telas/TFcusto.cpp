@@ -133,13 +133,16 @@ TProjeto TFcusto::ComCampos() const {
 }
 
 bool TFcusto::CalcularCusto() {
+    // O projeto com os preços digitados, antes de eles pertencerem a ele: a mesma conta do custo
+    // das outras saídas.
     TProjeto p = ComCampos();
-    const TResultadoCusto r = tervo::CalcularCusto(p, ctx_.escolhas);
+    const TResultadoCusto r = CustoDasPecas(p, ctx_.escolhas);
     if (!r.ok) {
         for (QLabel* l : resultado_)
             l->clear();
         return Recusar(QString::fromStdString(r.mensagem), edit_[r.campo >= 1 && r.campo <= 4 ? r.campo : 1]);
     }
+    ValidarCusto(p);
     MostrarTextos(p); // duas casas
     const std::string* textos[4] = {&r.concreto, &r.aco, &r.taxa, &r.custo};
     for (int k = 0; k < 4; ++k)

@@ -2,6 +2,7 @@
 // se leem, a lista de solos da pasta de trabalho e um JSON que um leitor estrito aceita.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +13,12 @@
 #include "arquivos/ArquivoProjeto.h"
 #include "arquivos/ArquivoTexto.h"
 #include "arquivos/Configuracoes.h"
+#include "arquivos/Planilha.h"
 #include "calculo/Malha.h"
+#include "calculo/Numero.h"
 #include "comum/JsonSimples.h"
 #include "comum/PastaTemporaria.h"
+#include "desenho/DadosProjeto.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
@@ -215,12 +219,14 @@ TEST(Lote, JsonValidoComChavesEEscapes) {
 // escolheria outras. Uma posição de barras fora das listas refeitas recusa o arquivo.
 // O custo é uma conta só, a da sessão: com os preços do projeto escritos de outro jeito
 // ("5" em vez de "5,00"), o que o diálogo de custo calcula pela sessão (e grava com duas
-// casas), o JSON e o resumo do tervo-lote dizem os mesmos textos.
+// casas), o JSON, o resumo do tervo-lote e a planilha dizem os mesmos valores; os preços do
+// CA50 e do concreto fora do padrão.
 TEST(Lote, CustoDaSessaoEmTodaSaida) {
     PastaTemporaria pasta;
     const fs::path arquivo = pasta.caminho / "custo.tvo";
     TProjeto p;
     p.precoCA60 = "5", p.quantidadePecas = "3";
+    p.precoCA50 = "6,125", p.precoConcreto = "412,5";
     Escrever(arquivo, TextoProjeto(p, {}));
     const TExecucaoLote e = CalcularArquivo(arquivo.string(), pasta.caminho.string());
     ASSERT_TRUE(e.resultado.sucesso()) << e.erroLeitura;
@@ -240,6 +246,21 @@ TEST(Lote, CustoDaSessaoEmTodaSaida) {
         EXPECT_EQ(j[chaves[k]].texto(), custo.*textos[k]) << chaves[k];
     }
     EXPECT_NE(ResumoExecucao(e, arquivo.string()).find("  Custo = " + custo.custo + "\n"), std::string::npos);
+
+    const TDadosProjeto dados = LerDadosProjeto(e.projeto, e.modelo, e.dim, e.escolhas, arquivo.string());
+    const std::vector<TFolhaPlanilha> folhas =
+        FolhasDosResultados(e.projeto, e.modelo, e.dim, e.escolhas, dados, e.resultado.status());
+    const std::string rotulos[] = {"Consumo de concreto (m³)", "Consumo de aço (kg)", "Taxa de aço (kg/m³)",
+                                   "Custo (UM)"};
+    for (size_t k = 0; k < 4; ++k) {
+        const std::vector<std::vector<TCelulaPlanilha>>& linhas = folhas.at(0).tabelas.at(0).linhas;
+        const auto l = std::find_if(linhas.begin(), linhas.end(), [&](const std::vector<TCelulaPlanilha>& c) {
+            return c[0].texto == rotulos[k];
+        });
+        ASSERT_NE(l, linhas.end()) << rotulos[k];
+        const std::string& texto = custo.*textos[k];
+        EXPECT_EQ((*l)[1].valor, LerNumero(texto.substr(0, texto.find(' '))).value()) << rotulos[k];
+    }
 }
 
 TEST(Lote, AbrirArquivoAplicaAsArmadurasGravadas) {

@@ -1,6 +1,7 @@
 // Os textos do relatório a partir do projeto, do modelo e das escolhas, sem pintar.
 #include <QtTest>
 
+#include "calculo/Sessao.h"
 #include "desenho/Armacao.h"
 #include "relatorio/Relatorio.h"
 
@@ -341,6 +342,19 @@ class TesteConteudo : public QObject {
         QVERIFY(falho.concreto.empty());
         QCOMPARE(QString::fromStdString(falho.custo),
                  QString("Entre com um valor para o preço do concreto."));
+
+        // Com preços fora do padrão, os valores são os do custo da sessão.
+        p.projeto.precoCA50 = "6,125", p.projeto.precoConcreto = "412,5";
+        TEstadoSessao sessao;
+        sessao.projeto = p.projeto;
+        sessao.escolhas = p.escolhas;
+        const TResultadoCusto esperado = sessao.Custo();
+        QVERIFY(esperado.ok);
+        const TConteudoRelatorio outro = p.Preparar();
+        QCOMPARE(outro.concreto, esperado.concreto);
+        QCOMPARE(outro.aco, esperado.aco);
+        QCOMPARE(outro.taxa, esperado.taxa);
+        QCOMPARE(outro.custo, esperado.custo);
     }
 };
 

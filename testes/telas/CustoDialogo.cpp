@@ -103,6 +103,31 @@ class CustoDialogo : public QObject {
         }
     }
 
+    void precosDigitadosDaoOCustoDaSessao() {
+        // O que o diálogo mostra antes do Voltar é o custo da sessão com os preços digitados.
+        ResultadosFixture f(ResultadosFixture::padrao);
+        TFcusto d(f.ctx);
+        d.show();
+        const char* const digitados[5] = {"", "7,3", "6,125", "412,5", "3"};
+        TSessao comPrecos = f.ctx.sessao;
+        std::string* textos[5] = {nullptr, &comPrecos.projeto.precoCA60, &comPrecos.projeto.precoCA50,
+                                  &comPrecos.projeto.precoConcreto, &comPrecos.projeto.quantidadePecas};
+        for (int k = 1; k <= 4; ++k) {
+            Campo(d, k)->setText(QString::fromUtf8(digitados[k]));
+            *textos[k] = digitados[k];
+        }
+        const std::string antes = f.ctx.projeto.precoCA50;
+        Clicar(d, calcular);
+        const TResultadoCusto esperado = comPrecos.Custo();
+        QVERIFY(esperado.ok);
+        QCOMPARE(Resultado(d, "Lconcreto").toStdString(), esperado.concreto);
+        QCOMPARE(Resultado(d, "Laco").toStdString(), esperado.aco);
+        QCOMPARE(Resultado(d, "Ltaxa").toStdString(), esperado.taxa);
+        QCOMPARE(Resultado(d, "Lcusto").toStdString(), esperado.custo);
+        QCOMPARE(Campo(d, 2)->text(), QString::fromStdString(comPrecos.projeto.precoCA50)); // "6,13"
+        QCOMPARE(f.ctx.projeto.precoCA50, antes); // ainda não pertencem ao projeto
+    }
+
     void duasPecasDobramConsumoECustoMasNaoATaxa() {
         ResultadosFixture f(ResultadosFixture::padrao);
         TFcusto d(f.ctx);
