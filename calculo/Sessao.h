@@ -78,9 +78,9 @@ struct TEstadoSessao {
     // Antes de qualquer cálculo: interrompido, sem etapa.
     TResultadoSessao resultado = SemCalculo();
 
-    // O custo das peças com as escolhas atuais e os preços do projeto (CalcularCusto numa
-    // cópia: o projeto não muda). É a conta de todo custo que se mostra ou grava: o diálogo de
-    // custo pela sessão, o JSON e o resumo do tervo-lote, a memória.
+    // O custo das peças com as escolhas atuais e os preços do projeto (CustoDasPecas: o projeto
+    // não muda). É a conta de todo custo que se mostra ou grava: o JSON e o resumo do
+    // tervo-lote, a memória, o relatório, a planilha e o diálogo de custo.
     TResultadoCusto Custo() const;
 
     static TResultadoSessao SemCalculo() {
