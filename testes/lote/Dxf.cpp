@@ -13,6 +13,7 @@
 #include "arquivos/ArquivoTexto.h"
 #include "comum/Exemplos.h"
 #include "comum/PastaTemporaria.h"
+#include "comum/RodarLote.h"
 #include "lote/Lote.h"
 
 using namespace tervo;
@@ -24,27 +25,9 @@ struct Pasta : teste::PastaTemporaria {
     Pasta() : teste::PastaTemporaria("dxf") {}
 };
 
-struct Saida {
-    int codigo = -1;
-    std::string out, err;
-};
-
-Saida Rodar(const std::vector<std::string>& args, const fs::path& pasta) {
-    std::ostringstream o, e;
-    bool tratado = true;
-    Saida s;
-    s.codigo = ExecutarLote(args, pasta.string(), o, e, tratado);
-    EXPECT_TRUE(tratado);
-    s.out = o.str();
-    s.err = e.str();
-    return s;
-}
-
-std::string Ler(const fs::path& p) {
-    std::string b;
-    EXPECT_EQ(LerBytes(p.string(), b), "");
-    return b;
-}
+using teste::Ler;
+using teste::Rodar;
+using teste::Saida;
 
 struct Contagem : DL_CreationAdapter {
     int camadas = 0, poligonais = 0, textos = 0;

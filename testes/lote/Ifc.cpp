@@ -19,6 +19,7 @@
 #include "comum/Exemplos.h"
 #include "comum/Malhar.h"
 #include "comum/PastaTemporaria.h"
+#include "comum/RodarLote.h"
 #include "desenho/Armacao.h"
 #include "desenho/DadosProjeto.h"
 #include "desenho/Ifc.h"
@@ -33,27 +34,9 @@ struct Pasta : teste::PastaTemporaria {
     Pasta() : teste::PastaTemporaria("ifc") {}
 };
 
-struct Saida {
-    int codigo = -1;
-    std::string out, err;
-};
-
-Saida Rodar(const std::vector<std::string>& args, const fs::path& pasta) {
-    std::ostringstream o, e;
-    bool tratado = true;
-    Saida s;
-    s.codigo = ExecutarLote(args, pasta.string(), o, e, tratado);
-    EXPECT_TRUE(tratado);
-    s.out = o.str();
-    s.err = e.str();
-    return s;
-}
-
-std::string Ler(const fs::path& p) {
-    std::string b;
-    EXPECT_EQ(LerBytes(p.string(), b), "");
-    return b;
-}
+using teste::Ler;
+using teste::Rodar;
+using teste::Saida;
 
 std::string Exemplo(const char* nome) {
     return (teste::PastaExemplos() / (std::string(nome) + ".tvo")).string();

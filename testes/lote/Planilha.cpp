@@ -16,6 +16,7 @@
 #include "calculo/Numero.h"
 #include "comum/Exemplos.h"
 #include "comum/PastaTemporaria.h"
+#include "comum/RodarLote.h"
 #include "desenho/Armacao.h"
 #include "desenho/DadosProjeto.h"
 #include "lote/Lote.h"
@@ -29,27 +30,9 @@ struct Pasta : teste::PastaTemporaria {
     Pasta() : teste::PastaTemporaria("planilha") {}
 };
 
-struct Saida {
-    int codigo = -1;
-    std::string out, err;
-};
-
-Saida Rodar(const std::vector<std::string>& args, const fs::path& pasta) {
-    std::ostringstream o, e;
-    bool tratado = true;
-    Saida s;
-    s.codigo = ExecutarLote(args, pasta.string(), o, e, tratado);
-    EXPECT_TRUE(tratado);
-    s.out = o.str();
-    s.err = e.str();
-    return s;
-}
-
-std::string Ler(const fs::path& p) {
-    std::string b;
-    EXPECT_EQ(LerBytes(p.string(), b), "");
-    return b;
-}
+using teste::Ler;
+using teste::Rodar;
+using teste::Saida;
 
 std::string Exemplo(const std::string& nome) {
     return (teste::PastaExemplos() / (nome + ".tvo")).string();
