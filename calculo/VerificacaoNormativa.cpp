@@ -408,9 +408,10 @@ class TVerificador {
         : pr_(pr), m_(pr.modelo), e_(e), f_(f) {
         // Só as camadas que as linhas pedidas leem: as das duas faces do lugar (a outra é a
         // armadura comprimida); a ancoragem lê as escolhas direto.
+        // A ancoragem das barras da quina lê a área junto à quina na parede e na base.
         if (f.soTelas) return;
         for (int s = 1; s <= 5; ++s)
-            if (f.secao == 0 || f.secao == s)
+            if (f.secao == 0 || f.secao == s || (f.secao == 3 && (s == 2 || s == 4)))
                 for (int lado = 0; lado < 2; ++lado)
                     camadas_[s][lado] = Camadas(e, lugares[s].face[lado], pr.eta1Tela);
     }
@@ -427,6 +428,7 @@ class TVerificador {
     void Ancoragem(std::vector<TLinhaNorma>& r) const;
 
   private:
+    double RazaoAreas(int secao, int lado) const;
     // O que as camadas de uma face leem; as duas faces: a armadura comprimida também conta.
     static unsigned Le(int secao, int lado) { return Leitura(lugares[secao].face[lado]); }
     static unsigned LeAsDuas(int secao) { return Le(secao, 0) | Le(secao, 1); }
@@ -712,9 +714,56 @@ void TVerificador::Fadiga(std::vector<TLinhaNorma>& r) const {
         }
 }
 
+// As,calc/As,ef de uma face numa seção, como razão de forças (as telas de CA-60 e as barras
+// de CA-50 juntas): a força que a armadura tracionada precisa dar, a maior entre os casos,
+// contra a que a existente dá (Σ As·fyd). A precisa é a da flexão composta com o bloco
+// retangular, Rc(Ms) − Nc, com Ms = M + Nc·(d − h/2) em torno da armadura e Nc a compressão,
+// e no mínimo a da armadura mínima da seção (a do momento mínimo), também na face que nenhum
+// caso traciona (a armadura comprimida também se ancora). Na tração com pequena
+// excentricidade, a parte da força que cabe à face pela alavanca entre as armaduras. Vale 1
+// (lb inteiro) quando o bloco não resolve e nunca passa de 1: com menos área que a calculada
+// a flexão já não atende.
+double TVerificador::RazaoAreas(int s, int lado) const {
+    const std::vector<TCamada>& camadas = camadas_[s][lado];
+    double existente = 0;
+    bool comBarras = false;
+    for (const TCamada& c : camadas) {
+        existente += c.area * 1e-4 * (c.tela ? pr_.fyd60 : pr_.fyd50);
+        comBarras = comBarras || !c.tela;
+    }
+    if (!(existente > 0)) return 1.0;
+    const double h = Espessura(s), d = h - Cobrimento(s);
+    const double fydMinima = comBarras ? pr_.fyd50 : pr_.fyd60;
+    double precisa = nbr6118::ArmaduraMinima(pr_.concreto, h, d, fydMinima) * fydMinima;
+    const double meio = d - h / 2.0; // do meio da espessura a cada armadura
+    for (int k = 1; k <= m_.nCasos; ++k) {
+        const double mom = Arredondar(m_.MomI[No(s)][k], 2);
+        const double M = std::fabs(mom) * 1e-5;
+        const double Nc = -Arredondar(m_.NorI[No(s)][k], 2) * 1e-3;
+        const bool tracionaEsta = mom > 0 ? lado == ladoExterno : mom < 0 && lado == ladoInterno;
+        if (Nc < 0 && M <= -Nc * meio) {
+            // Tração com pequena excentricidade (e = M/T até a armadura): as duas faces
+            // tracionadas, pela alavanca entre elas; sem momento, metade para cada.
+            const double T = -Nc, e = M / T;
+            const double F = tracionaEsta ? T * (meio + e) / (2 * meio) : T * (meio - e) / (2 * meio);
+            precisa = std::max(precisa, mom == 0 ? T / 2 : F);
+            continue;
+        }
+        if (!tracionaEsta) continue;
+        const double Ms = M + Nc * meio;
+        if (Ms <= 0) continue;
+        const double Rc = nbr6118::ArmaduraFlexaoSimples(Concreto(k), d, 1.0, Ms); // MN/m
+        if (std::isnan(Rc)) return 1.0;
+        precisa = std::max(precisa, Rc - Nc);
+    }
+    return std::clamp(precisa / existente, 0.0, 1.0);
+}
+
 // Ancoragem das telas e das barras: o comprimento que cada uma corre além da seção junto à
 // quina onde a sua área conta inteira, contra lb,nec = α·lb·As,calc/As,ef ≥ lb,mín, com α = 1
-// (pontas retas), As,calc/As,ef = 1 e lb,mín = máx(0,3·lb; 10·φ; 100 mm). A forma é a do
+// (pontas retas), As,calc/As,ef da face naquela seção (RazaoAreas) e lb,mín = máx(0,3·lb;
+// 10·φ; 100 mm). Filtrada só para as telas, a linha dá o menor lb,nec possível (a razão
+// zero): a tela que nem assim alcança não atende com nenhum aço. A forma é a do
 // desenho e o comprimento o do levantamento (nominal: as pernas no eixo, a c' = c + 0,5 cm das
 // faces), em cm, com x da face externa da parede e y do fundo da base. Numa seção a barra
 // precisa de lb dos dois lados: vale a ponta mais desfavorável. Toda tela e barra com área
@@ -733,33 +782,43 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     // As seções junto à quina no modelo: a da parede (an2) e a da base (an4).
     const double y2 = m_.yNo[static_cast<size_t>(m_.an2)], x4 = m_.xNo[static_cast<size_t>(m_.an4)];
     auto boaAltura = [&](double y) { return H < 60.0 ? y <= 30.0 : H - y >= 30.0; };
-    auto lbNec = [&](double fi, double fyd, double eta1, bool boa) {
+    auto lbNec = [&](double fi, double fyd, double eta1, bool boa, double razaoAreas) {
         const double lb = ComprimentoAncoragemBasico(pr_.concreto, fi, fyd, eta1, boa);
-        return std::max({lb, 0.3 * lb, 10.0 * fi, 100.0}) / 10.0; // cm
+        return std::max({lb * razaoAreas, 0.3 * lb, 10.0 * fi, 100.0}) / 10.0; // cm
     };
-    // Um trecho da seção até uma ponta: o comprimento disponível, a aderência e o que o diz.
+    // Um trecho da seção até uma ponta: o comprimento disponível, a aderência, o que o diz e
+    // a seção de onde parte (0: a da linha).
     struct TTrecho {
         double comprimento;
         bool boa;
         std::string texto;
+        int secao = 0;
     };
-    // A linha da ponta mais desfavorável entre os trechos.
+    // A linha da ponta mais desfavorável entre os trechos. Lê as camadas da face nas seções
+    // dos trechos (a razão das áreas); filtrada só para as telas, só a tela.
     auto linha = [&](const std::string& nome, double fi, double fyd, double eta1,
-                     const std::vector<TTrecho>& trechos, int secao, int lado, unsigned leitura) {
+                     const std::vector<TTrecho>& trechos, int secao, int lado, unsigned leituraTela) {
         if (!Quer(secao, lado) || trechos.empty()) return;
         size_t pior = 0;
-        double piorRazao = -1, piorNec = 0, piorDisp = 0;
+        double piorRazao = -1, piorNec = 0, piorDisp = 0, piorAreas = 0;
+        unsigned leitura = leituraTela;
         for (size_t k = 0; k < trechos.size(); ++k) {
-            const double nec = lbNec(fi, fyd, eta1, trechos[k].boa);
+            const int s = trechos[k].secao > 0 ? trechos[k].secao : secao;
+            const double areas = f_.soTelas ? 0.0 : RazaoAreas(s, lado);
+            if (!f_.soTelas) leitura |= Le(s, lado);
+            const double nec = lbNec(fi, fyd, eta1, trechos[k].boa, areas);
             const double disp = std::max(trechos[k].comprimento, 0.0);
             const double razao = disp > 0 ? nec / disp : std::numeric_limits<double>::infinity();
-            if (razao > piorRazao) pior = k, piorRazao = razao, piorNec = nec, piorDisp = disp;
+            if (razao > piorRazao)
+                pior = k, piorRazao = razao, piorNec = nec, piorDisp = disp, piorAreas = areas;
         }
         const TTrecho& t = trechos[pior];
-        r.push_back(Linha("ancoragem",
-                          nome + " φ " + FormatarNumero(fi, 1) + " mm" + t.texto +
-                              (t.boa ? ", boa aderência" : ", má aderência") + " (peça concretada em pé)",
-                          piorNec, piorDisp, "9.4.2.4, 9.4.2.5", "cm", secao, lado, leitura));
+        r.push_back(
+            Linha("ancoragem",
+                  nome + " φ " + FormatarNumero(fi, 1) + " mm" + t.texto +
+                      (t.boa ? ", boa aderência" : ", má aderência") + " (peça concretada em pé)" +
+                      (f_.soTelas ? std::string() : ", As,calc/As,ef = " + FormatarNumero(piorAreas, 2)),
+                  piorNec, piorDisp, "9.4.2.4, 9.4.2.5", "cm", secao, lado, leitura));
     };
     auto diametroTela = [&](const TListaTela& lista) {
         const int i = lista.selecionado;
@@ -845,10 +904,10 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
         const double v = std::min(C, g.hb + g.mv + 30.0 - cl), base = C - v;
         const double dParede = cl + v - y2, dBase = cl + base - x4; // das seções às pontas
         linha("Quina (an3), face externa, barras", b->diametroMm, pr_.fyd50, 2.25,
-              {{dParede, true, naParede},
-               {C - dParede, boaAltura(cl), daParede},
-               {dBase, boaAltura(cl), naBase},
-               {C - dBase, boaAltura(cl), daBase}},
+              {{dParede, true, naParede, 2},
+               {C - dParede, boaAltura(cl), daParede, 2},
+               {dBase, boaAltura(cl), naBase, 4},
+               {C - dBase, boaAltura(cl), daBase, 4}},
               3, ladoExterno, TLinhaNorma::leituraGrupo(grupoQE));
     }
 

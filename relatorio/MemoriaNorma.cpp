@@ -91,11 +91,12 @@ void AcrescentarVerificacaoNormativa(TConteudoMemoria& c, const TProjeto& projet
     s.Calculo(
         "Fadiga: Δσs das telas entre a combinação frequente com e sem o veículo ≤ 85 MPa (barras soldadas)",
         "[NBR 6118:2014, 23.5.5, Tabela 23.2]");
-    s.Calculo("Ancoragem das telas externas e das barras da quina: lb = (φ/4)·fyd/fbd, fbd = "
-              "η1·η2·η3·fctd, lb,nec = lb (pontas retas, As,calc/As,ef = 1) ≥ máx(0,3·lb; 10φ; 100 mm), "
-              "contra o comprimento da seção onde a área conta inteira até a ponta (a forma do desenho, o "
-              "comprimento do levantamento); η2 = 1 na boa aderência e 0,7 na má, com a peça concretada em "
-              "pé",
+    s.Calculo("Ancoragem das telas e das barras: lb = (φ/4)·fyd/fbd, fbd = η1·η2·η3·fctd, lb,nec = "
+              "lb·As,calc/As,ef (pontas retas) ≥ máx(0,3·lb; 10φ; 100 mm), com As,calc/As,ef da face na "
+              "seção, em forças (a da flexão composta ou a da armadura mínima, a maior, contra Σ As·fyd "
+              "existente; no máximo 1), contra o comprimento da seção onde a área conta inteira até a "
+              "ponta (a forma do desenho, o comprimento do levantamento); η2 = 1 na boa aderência e 0,7 "
+              "na má, com a peça concretada em pé",
               "[NBR 6118:2014, 9.3.1; 9.3.2.1; 9.4.2.4; 9.4.2.5]");
 
     TTabelaMemoria t;

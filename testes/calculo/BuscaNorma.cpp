@@ -199,10 +199,10 @@ TEST(BuscaNorma, BuscaDaEspessura) {
     p.q = "250,00";
     p.varAcima = "60,00";               // listas de barras com folga para a flexão com a armadura adotada
     p.normaSuperficieFio = "nervurado"; // a ancoragem das telas entalhadas não atenderia
-    // fck 90: com as mísulas de 15 as telas e as barras internas terminam 18,5 cm além das
-    // seções junto à quina, em qualquer espessura; com fck 30 as barras que a carga pede ali
-    // não ancoram nesse comprimento.
-    p.fck = "90,00";
+    // fck 50: com as mísulas de 15 as telas e as barras internas terminam 18,5 cm além das
+    // seções junto à quina, em qualquer espessura; com fck 30 a 45 as barras que a carga pede
+    // ali não ancoram nesse comprimento, e com fck 70 a seção de 15 cm já atende.
+    p.fck = "50,00";
     p.modo = "norma";
     // Com a flexão pela armadura adotada e a fissuração na quina, 20 cm já não bastam.
     p.espessuraMaxima = "30";
@@ -216,6 +216,7 @@ TEST(BuscaNorma, BuscaDaEspessura) {
     EXPECT_EQ(s.projeto.hb, s.projeto.h);
     EXPECT_TRUE(ModoNorma(s.projeto));
     EXPECT_TRUE(AtendeNorma(s.VerificacaoNormativa()));
+    ASSERT_FALSE(r.Motivos().empty());
     EXPECT_EQ(r.Motivos().back(),
               "Nenhuma armadura atendia na seção do projeto; adotadas as espessuras h = " + s.projeto.h +
                   " cm e hb = " + s.projeto.hb + " cm e o mesmo concreto");

@@ -26,6 +26,22 @@ TProjeto Padrao() {
     return p;
 }
 
+// As,calc/As,ef que a linha de ancoragem escreve no lugar (duas casas); NaN sem ela.
+double RazaoAreasDaLinha(const TLinhaNorma& l) {
+    const std::string chave = "As,calc/As,ef = ";
+    const size_t i = l.local.rfind(chave);
+    if (i == std::string::npos) return std::nan("");
+    return LerNumero(l.local.substr(i + chave.size())).value_or(std::nan(""));
+}
+
+// lb,nec = máx(lb·As,calc/As,ef; lb,mín) de uma linha de ancoragem, com lb e lb,mín (cm)
+// calculados à mão e a razão que a linha escreve (com duas casas: daí a tolerância).
+void ConferirLbNec(const TLinhaNorma& l, double lb, double lbMin) {
+    const double r = RazaoAreasDaLinha(l);
+    ASSERT_TRUE(r >= 0 && r <= 1) << l.local;
+    EXPECT_NEAR(l.solicitante, std::max(lb * r, lbMin), lb * 0.005 + 1e-3) << l.local;
+}
+
 std::set<std::string> ItensQueNaoAtendem(const TVerificacaoNormativa& v) {
     std::set<std::string> r;
     for (const TLinhaNorma& l : v.linhas)
@@ -313,8 +329,7 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
         // x/d acima de 0,45 na base junto à quina (domínio 4, aceito pelo programa); CAA I aceita C20.
         {"ductilidade",
          {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "30", false, false, "nervurado", "I"},
-         // Com fck 20 as barras da quina externa (φ 8) pedem lb,nec = 34,97 cm > 30 cm.
-         {"ductilidade[40]", "flexao[50]", "ancoragem[30]"}},
+         {"ductilidade[40]", "flexao[50]"}},
         // fck 20: 3,5·t·fcd/fyd dá 1,44 cm²/m para 15 cm; a norma pede 0,15 % (2,25 cm²/m) nas
         // faces só com tela (e 0,15 % da seção da quina, 35,36 cm).
         {"armaduraMinima",
@@ -420,15 +435,28 @@ TEST(NormaProjetos, VeiculoComCargaEmVolta) {
         EXPECT_TRUE(l.item != "veiculo" && l.item != "fadiga");
 }
 
-// O projeto padrão: só a ancoragem das telas entalhadas não atende; os lugares e itens são os
-// esperados.
+// O projeto padrão: só a ancoragem das telas internas entalhadas não atende; os lugares e
+// itens são os esperados. A tela da parede interna (L246, φ 5,6 mm, 2,46 cm²/m) na parede
+// junto à quina (h = 15 cm, d = 12 cm), face que só o içamento traciona (N = 4,83 kN/m sem
+// momento: metade para cada face, 0,0024 MN/m): As,calc é a mínima, máx(0,15 %·15 = 2,25;
+// a do Md,mín = 0,8·(0,15²/6)·3,7655 = 0,011296 MN·m, 1,84) = 2,25 cm²/m, As,calc/As,ef =
+// 2,25/2,46 = 0,9146; lb = 5,6/4·521,74/(1,4·1,4482) = 360,26 mm; lb,nec = 0,9146·36,026 =
+// 32,95 cm > 18,5 cm.
 TEST(NormaProjetos, PadraoSoAAncoragem) {
     teste::Execucao e(Padrao());
     const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
     ASSERT_TRUE(v.executada);
-    EXPECT_EQ(FacesQueNaoAtendem(v),
-              (std::set<std::string>{"ancoragem[20]", "ancoragem[21]", "ancoragem[40]", "ancoragem[41]"}));
-    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: 4 verificações não atendem");
+    EXPECT_EQ(FacesQueNaoAtendem(v), (std::set<std::string>{"ancoragem[21]", "ancoragem[41]"}));
+    EXPECT_EQ(TextoStatusNorma(v), "NBR 6118:2014: 2 verificações não atendem");
+    bool fi = false;
+    for (const TLinhaNorma& l : v.linhas)
+        if (l.item == "ancoragem" && l.local.find("(FI)") != std::string::npos) {
+            fi = true;
+            EXPECT_NEAR(l.solicitante, 36.026 * 2.25 / 2.46, 0.005);
+            EXPECT_NEAR(l.resistente, 18.5, 1e-9);
+            EXPECT_NE(l.local.find(", As,calc/As,ef = 0,91"), std::string::npos) << l.local;
+        }
+    EXPECT_TRUE(fi);
     std::map<std::string, int> porItem;
     for (const TLinhaNorma& l : v.linhas)
         ++porItem[l.item];
@@ -509,18 +537,19 @@ TEST(NormaProjetos, SoLeitura) {
 // aderência, η2 = η3 = 1), mísulas de 15, c = 3 cm (c' = 3,5 cm), paredes e base de 15 cm.
 // fck 30: fctd = 0,7·0,3·30^(2/3)/1,4 = 1,4482 MPa, fbd = 2,25·1,4482 = 3,2585 MPa.
 //   φ 8 (quina externa): lb = 8/4·434,78/3,2585 = 266,9 mm; lb,mín = máx(0,3·lb; 80; 100) =
-//   100 mm, lb,nec = 26,69 cm. A perna da parede tem 15 + 15 + 30 − 3,5 = 56,5 cm a partir de
+//   100 mm, lb,nec = 26,69 cm·As,calc/As,ef. A perna da parede tem 15 + 15 + 30 − 3,5 = 56,5 cm a partir de
 //   y = 3,5 cm: a ponta fica em y = 60 cm, 30,0 cm acima da parede junto à quina (y = 30): atende.
 //   φ 6,3 (mísula): lb = 6,3/4·434,78/3,2585 = 210,2 mm, 21,02 cm; a barra tem 84 cm
 //   (21,21 + 2·1,4142·11,5 + 30), simétrica: 42,0 cm da seção da quina a cada ponta.
 // fck 20: fctd = 0,7·0,3·20^(2/3)/1,4 = 1,1052 MPa, fbd = 2,4867 MPa, lb(φ 8) = 349,7 mm:
-//   34,97 cm > 30,0 cm, não atende.
+//   34,97 cm > 30,0 cm; atende pela razão das áreas na parede junto à quina (0,80: 27,98 cm).
+// A razão é a que a linha escreve (a da face na seção de onde o trecho parte).
 // Sem barras na quina (área zero), nenhuma linha delas.
 TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
     struct Caso {
         const char* nome;
         TCasoProjeto projeto;
-        double qe, qi; // lb,nec (cm); 0: sem a linha
+        double qe, qi; // lb (cm); 0: sem a linha
         bool qeAtende;
     };
     const Caso casos[] = {
@@ -529,7 +558,7 @@ TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
          {"DIS", "3,00", "2,00", "15", "20,00", "50,00", "1,00", "15", false, false, "nervurado", "I"},
          34.97,
          27.54,
-         false},
+         true},
         {"sem barras na quina externa",
          {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00"},
          0,
@@ -564,18 +593,28 @@ TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
         EXPECT_EQ(qe != nullptr, c.qe > 0);
         EXPECT_EQ(qi != nullptr, c.qi > 0);
         if (qe) {
-            EXPECT_NEAR(qe->solicitante, c.qe, 0.005);
+            ConferirLbNec(*qe, c.qe, 10.0);
+            EXPECT_LT(qe->solicitante, c.qe); // a face tem mais área que a calculada
             EXPECT_NEAR(qe->resistente, 30.0, 1e-9);
             EXPECT_EQ(qe->atende, c.qeAtende);
-            EXPECT_EQ(qe->local, "Quina (an3), face externa, barras φ 8,0 mm: perna na parede além da parede "
-                                 "junto à quina, boa aderência (peça concretada em pé)");
+            EXPECT_EQ(qe->local.rfind("Quina (an3), face externa, barras φ 8,0 mm: perna na parede além da "
+                                      "parede junto à quina, boa aderência (peça concretada em pé), "
+                                      "As,calc/As,ef = ",
+                                      0),
+                      0u)
+                << qe->local;
         }
         if (qi) {
-            EXPECT_NEAR(qi->solicitante, c.qi, 0.005);
+            // A mísula tem menos que a mínima da seção da quina: a razão fica em 1.
+            ConferirLbNec(*qi, c.qi, 10.0);
             EXPECT_NEAR(qi->resistente, 42.0, 1e-9);
             EXPECT_TRUE(qi->atende);
-            EXPECT_EQ(qi->local, "Quina (an3), face interna, barras da mísula φ 6,3 mm: da seção da quina à "
-                                 "ponta na parede, boa aderência (peça concretada em pé)");
+            EXPECT_EQ(qi->local.rfind("Quina (an3), face interna, barras da mísula φ 6,3 mm: da seção da "
+                                      "quina à ponta na parede, boa aderência (peça concretada em pé), "
+                                      "As,calc/As,ef = ",
+                                      0),
+                      0u)
+                << qi->local;
         }
     }
 }
@@ -585,14 +624,14 @@ TEST(NormaProjetos, AncoragemDasBarrasDaQuina) {
 // face externa da parede e do fundo), fck 30, fctd = 1,4482 MPa, boa aderência:
 //   telas nervuradas (η1 = 2,25, CA-60, fyd = 521,74 MPa): fbd = 3,2585 MPa, lb = φ·40,03;
 //     a interna da parede (207 cm do topo a c') e a da base (207 cm, simétrica) terminam em
-//     y = x = 11,5 cm: 18,5 cm além das seções. φ 4,5: 18,01 cm, atende; φ 5,0: 20,01, não.
+//     y = x = 11,5 cm: 18,5 cm além das seções. φ 4,5: lb = 18,01 cm; φ 5,0: 20,01 cm.
 //   barras (nervuradas, CA-50, fyd = 434,78 MPa): lb = φ·33,36; φ 6,3: 21,02 cm; φ 8: 26,69 cm
 //     (lb,mín = 10 cm). As externas da parede (208 cm do topo) e da base (323 cm, de uma face
-//     externa à outra) terminam a c' das faces externas: 30 − 3,5 = 26,5 cm além das seções;
-//     φ 6,3 atende, φ 8 não. As da base externa com a ancoragem a mais (436 cm) sobem 56,5 cm
-//     nas paredes: 26,5 + 56,5 = 83,0 cm. As internas terminam como as telas internas: 18,5 cm,
-//     φ 6,3 não atende.
-// Uma lista sem seleção não tem área nem linha.
+//     externa à outra) terminam a c' das faces externas: 30 − 3,5 = 26,5 cm além das seções.
+//     As da base externa com a ancoragem a mais (436 cm) sobem 56,5 cm nas paredes: 26,5 +
+//     56,5 = 83,0 cm. As internas terminam como as telas internas: 18,5 cm.
+// lb,nec é lb·As,calc/As,ef, com a razão que a linha escreve. Uma lista sem seleção não tem
+// área nem linha.
 TEST(NormaProjetos, AncoragemDasTelasInternasEDasBarrasRetas) {
     TProjeto p = Padrao();
     p.normaSuperficieFio = "nervurado";
@@ -611,7 +650,7 @@ TEST(NormaProjetos, AncoragemDasTelasInternasEDasBarrasRetas) {
     barras(grupoBI, "5 d6,3 c=207cm  -  (1% abaixo)");
     struct Esperada {
         const char* comeco;
-        double necessario, disponivel;
+        double necessario, disponivel; // lb (cm; lb,nec é lb·As,calc/As,ef ≥ 10 cm) e o disponível
     };
     const Esperada esperadas[] = {
         {"Parede junto à quina (an2), face interna, tela da parede (FI) φ 4,5 mm", 18.01, 18.5},
@@ -631,18 +670,18 @@ TEST(NormaProjetos, AncoragemDasTelasInternasEDasBarrasRetas) {
             for (const TLinhaNorma& l : v.linhas)
                 if (l.item == "ancoragem" && l.local.rfind(lista[k].comeco, 0) == 0) achada = &l;
             ASSERT_NE(achada, nullptr);
-            EXPECT_NEAR(achada->solicitante, lista[k].necessario, 0.005);
+            ConferirLbNec(*achada, lista[k].necessario, 10.0);
             EXPECT_NEAR(achada->resistente, lista[k].disponivel, 1e-9);
-            EXPECT_EQ(achada->atende, lista[k].necessario <= lista[k].disponivel);
+            EXPECT_EQ(achada->atende, achada->solicitante <= lista[k].disponivel);
         }
     };
     verificar(esperadas, std::size(esperadas));
     const TVerificacaoNormativa v = VerificarNormaNBR6118(e.projeto, e.modelo, e.dim, e.escolhas);
     bool achou = false;
     for (const TLinhaNorma& l : v.linhas)
-        if (l.local ==
-            "Base junto à quina (an4), face externa, barras φ 8,0 mm: da base junto à quina à ponta "
-            "na parede, boa aderência (peça concretada em pé)") {
+        if (l.local.rfind("Base junto à quina (an4), face externa, barras φ 8,0 mm: da base junto à quina à "
+                          "ponta na parede, boa aderência (peça concretada em pé), As,calc/As,ef = ",
+                          0) == 0) {
             achou = true;
             EXPECT_EQ(l.secao, 4);
             EXPECT_EQ(l.lado, 0);

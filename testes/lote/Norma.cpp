@@ -111,10 +111,10 @@ TEST(LoteNorma, TextoEEstrito) {
         << texto;
     EXPECT_EQ(Calcular({variavel, "--estrito"}, texto), 1);
     EXPECT_EQ(Calcular({"--estrito", variavel, "--json"}, texto), 1);
-    // O padrão só falha na ancoragem das quatro telas entalhadas; com fio nervurado (e mísulas
-    // de 25, fck 40) atende a tudo.
+    // O padrão só falha na ancoragem das duas telas internas entalhadas; com fio nervurado (e
+    // mísulas de 25, fck 40) atende a tudo.
     EXPECT_EQ(Calcular({padrao, "--estrito"}, texto), 1);
-    EXPECT_NE(texto.find("NBR 6118:2014: 4 verificações não atendem"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("NBR 6118:2014: 2 verificações não atendem"), std::string::npos) << texto;
     EXPECT_EQ(Calcular({padrao}, texto), 0);
     EXPECT_EQ(Calcular({nervurado, "--estrito"}, texto), 0);
     EXPECT_NE(texto.find("NBR 6118:2014: todas as verificações atendem"), std::string::npos) << texto;

@@ -230,10 +230,11 @@ class ResultadosResumo : public QObject {
         QVERIFY(antes.contains(QStringLiteral(": razão ")));
         QVERIFY(d.marca().isEmpty());
 
-        // A tela mais leve do catálogo nas paredes e na base externa: a armadura mínima da parede
-        // (razão 0,91 com a tela da busca) deixa de atender.
-        for (const char* nome : {"CTelFE", "CTelFI", "CTelBE"})
-            Lista(d, nome)->setCurrentIndex(0);
+        // A busca fica com a tela mais leve (L113) em toda parte e as barras levam o resto. Outra
+        // tela na parede externa refaz as listas de barras com a primeira opção de cada uma, e a
+        // da quina interna não dá a armadura mínima da seção da quina.
+        QCOMPARE(ctx.escolhas.CTelFE.selecionado, 0);
+        Lista(d, "CTelFE")->setCurrentIndex(4);
         const QString depois = d.linhasQueGovernam();
         QVERIFY2(depois.contains(QStringLiteral("NÃO ATENDE – ")), qPrintable(depois));
         QVERIFY2(d.marca().contains(QStringLiteral("NÃO ATENDE")), qPrintable(d.marca()));
@@ -241,7 +242,7 @@ class ResultadosResumo : public QObject {
         // A troca é permitida: confirmada, fica no projeto, e a janela principal, o relatório e
         // a prancha leem a mesma marca.
         Fechar(d, Fechamento::confirma);
-        QCOMPARE(ctx.escolhas.CTelBE.selecionado, 0);
+        QCOMPARE(ctx.escolhas.CTelFE.selecionado, 4);
         QVERIFY(ctx.sessao.VerificacaoNormativa().NaoAtendem() > 0);
     }
 
