@@ -253,23 +253,116 @@ class TBusca {
     // outras listas os grupos continuam sem barras (mais tela nunca pede mais barras), e ela
     // continua não atendendo: esses conjuntos saem sem dimensionar.
     void Aprender(const TVerificacaoNormativa& v, const TEscolhas& e) {
+        // Todas as linhas que decidem: um conjunto descartado por uma ainda ensina as outras,
+        // que cobrem outros conjuntos.
         for (const TLinhaNorma& l : v.linhas) {
-            if (l.atende || !LinhaExigida(l) || l.leitura == TLinhaNorma::leituraTudo) continue;
+            if (l.atende || !LinhaExigida(l) || l.leitura == TLinhaNorma::leituraTudo || l.secao < 1)
+                continue;
+            const auto chave = std::make_tuple(l.secao, l.lado, l.leitura);
+            if (std::find(tentadas_.begin(), tentadas_.end(), chave) != tentadas_.end()) continue;
             bool semBarras = true;
             for (int g = 1; g <= nGrupos && semBarras; ++g)
                 if (l.leitura & TLinhaNorma::leituraGrupo(g)) {
                     const auto& op = e.barras(g).opcoes;
                     semBarras = op.size() == 1 && op.front() == textoSemBarras;
                 }
-            if (!semBarras) continue;
-            TDescarte d;
-            d.t = atual_;
-            d.iguais = l.leitura & 0xfu;
-            d.acima = (l.leitura & ~0xfu) != 0;
-            descartes_.push_back(d);
-            atualDescartado_ = true;
-            return;
+            const unsigned grupos = (l.leitura >> 3) & 0x7eu; // bits 1..6
+            if (semBarras && (grupos & ~gruposSemTracao_) == 0) {
+                // Grupos sem tração e sem barras: as telas deles decidem as listas.
+                tentadas_.push_back(chave);
+                TDescarteOpcoes d;
+                d.t = atual_;
+                d.telas = l.leitura & 0xfu;
+                d.grupos = grupos;
+                for (int g = 1; g <= nGrupos; ++g)
+                    if (grupos >> g & 1u) d.opcoes[static_cast<size_t>(g)] = e.barras(g).opcoes;
+                descartesOpcoes_.push_back(std::move(d));
+                atualDescartado_ = true;
+            } else if (semBarras) {
+                tentadas_.push_back(chave);
+                TDescarte d;
+                d.t = atual_;
+                d.iguais = l.leitura & 0xfu;
+                d.acima = (l.leitura & ~0xfu) != 0;
+                descartes_.push_back(d);
+                atualDescartado_ = true;
+            } else {
+                FalhaComTodasAsOpcoes(l, e);
+            }
         }
+    }
+    // Uma linha que não atende e lê grupos com barras: quando, com as telas que ela lê, alguma
+    // linha do mesmo lugar que só lê o mesmo que ela não atende com nenhuma combinação das
+    // opções desses grupos, todo conjunto de telas com essas telas e essas mesmas listas de
+    // opções falha ali, com quaisquer outras telas (nenhuma dessas linhas as lê). Exato: não
+    // supõe nada do dimensionamento, só compara as listas depois dele.
+    bool FalhaComTodasAsOpcoes(const TLinhaNorma& l, const TEscolhas& escolhas) {
+        if (l.secao < 1) return false;
+        std::vector<int> grupos;
+        size_t combinacoes = 1;
+        for (int g = 1; g <= nGrupos; ++g)
+            if (l.leitura & TLinhaNorma::leituraGrupo(g)) {
+                grupos.push_back(g);
+                combinacoes *= std::max<size_t>(1, escolhas.barras(g).opcoes.size());
+            }
+        tentadas_.push_back(std::make_tuple(l.secao, l.lado, l.leitura));
+        if (grupos.empty() || combinacoes > 64) return false;
+        TEscolhas e = escolhas;
+        TFiltroNorma filtro;
+        filtro.secao = l.secao;
+        filtro.lado = l.lado;
+        for (size_t c = 0; c < combinacoes; ++c) {
+            size_t resto = c;
+            for (int g : grupos) {
+                const size_t n = std::max<size_t>(1, e.barras(g).opcoes.size());
+                e.barras(g).selecionado = static_cast<int>(resto % n);
+                resto /= n;
+            }
+            ++resultado_.verificacoes;
+            const TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e, filtro);
+            const bool falha = std::any_of(v.linhas.begin(), v.linhas.end(), [&](const TLinhaNorma& x) {
+                return !x.atende && LinhaExigida(x) && (x.leitura & ~l.leitura) == 0;
+            });
+            if (!falha) return false;
+        }
+        TDescarteOpcoes d;
+        d.t = atual_;
+        d.telas = l.leitura & 0xfu;
+        for (int g : grupos)
+            d.opcoes[static_cast<size_t>(g)] = escolhas.barras(g).opcoes, d.grupos |= 1u << g;
+        descartesOpcoes_.push_back(std::move(d));
+        atualDescartado_ = true;
+        return true;
+    }
+    // Antes de dimensionar: um descarte pelas listas de opções de grupos sem tração cobre
+    // todo conjunto com as mesmas telas que a linha lê e as mesmas telas dos grupos. Num
+    // grupo cujas faces nenhum caso traciona nas seções dele a flexão não pede área, e as
+    // opções saem só da mínima menos as telas do próprio grupo (TDimensionador::
+    // VerificarAreaMinima e EscolherBarras): as mesmas telas dão as mesmas listas.
+    bool DescartadoAntesDeDimensionar(const std::array<int, 4>& t) const {
+        for (const TDescarteOpcoes& d : descartesOpcoes_) {
+            if (d.grupos & ~gruposSemTracao_) continue;
+            unsigned telas = d.telas;
+            for (int g = 1; g <= nGrupos; ++g)
+                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            bool coberto = true;
+            for (size_t k = 0; k < 4 && coberto; ++k)
+                coberto = !(telas >> k & 1u) || t[k] == d.t[k];
+            if (coberto) return true;
+        }
+        return false;
+    }
+    // Um conjunto de telas, já dimensionado, que um descarte pelas listas de opções cobre.
+    bool DescartadoPelasOpcoes(const std::array<int, 4>& t, const TEscolhas& e) const {
+        for (const TDescarteOpcoes& d : descartesOpcoes_) {
+            bool coberto = true;
+            for (size_t k = 0; k < 4 && coberto; ++k)
+                coberto = !(d.telas >> k & 1u) || t[k] == d.t[k];
+            for (int g = 1; g <= nGrupos && coberto; ++g)
+                coberto = !(d.grupos >> g & 1u) || e.barras(g).opcoes == d.opcoes[static_cast<size_t>(g)];
+            if (coberto) return true;
+        }
+        return false;
     }
     // Um conjunto de telas já descartado por uma linha que decide sozinha.
     bool Descartado(const std::array<int, 4>& t) const {
@@ -352,7 +445,26 @@ class TBusca {
         bool acima = false;
     };
     std::vector<TDescarte> descartes_;
-    std::array<int, 4> atual_{}; // o conjunto de telas em avaliação
+    // Os descartados pelas listas de opções: as telas de `telas` (bits) iguais às de t e as
+    // listas dos grupos de `grupos` (bits 1..6) iguais a estas.
+    struct TDescarteOpcoes {
+        std::array<int, 4> t{};
+        unsigned telas = 0, grupos = 0;
+        std::array<std::vector<std::string>, 7> opcoes;
+    };
+    std::vector<TDescarteOpcoes> descartesOpcoes_;
+    // Os grupos (bits 1..6) cujas faces nenhum caso de cálculo traciona nas seções deles, e as
+    // telas (bits FE FI BE BI) que entram na área de tela de cada grupo.
+    unsigned gruposSemTracao_ = 0;
+    static constexpr std::array<unsigned, 7> telasDoGrupo = {0, 1u, 2u, 1u | 4u, 0, 4u, 8u};
+    void MarcarGruposSemTracao();
+    // Os lugares de cada grupo sem tração, verificados uma vez por telas do grupo: o que
+    // falha ali com todas as opções descarta, antes de dimensionar, todo conjunto com as
+    // mesmas telas do grupo (mesmo o que outro descarte cobriria depois de dimensionar).
+    void AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e);
+    std::vector<std::pair<int, std::array<int, 4>>> aprendidos_;
+    std::vector<std::tuple<int, int, unsigned>> tentadas_; // as linhas já tentadas neste conjunto
+    std::array<int, 4> atual_{};                           // o conjunto de telas em avaliação
     bool atualDescartado_ = false;
     std::vector<TFiltroNorma> quentes_; // os lugares que reprovaram por último
     std::array<double, 7> minimaGrupo_{}, custoPorArea_{};
@@ -371,8 +483,49 @@ class TBusca {
 // uma face leem as barras dela; as da outra face entram pela área total (a armadura
 // comprimida), por isso a externa é procurada com a interna na maior área e a interna com a
 // externa escolhida, e a escolha só vale quando toda linha atende.
+// Como DimensionarFlexao: a face que o momento arredondado de um caso traciona numa seção
+// recebe área; as outras não.
+void TBusca::MarcarGruposSemTracao() {
+    const std::array<int, 6> no = {0, m_.an1, m_.an2, m_.an3, m_.an4, m_.an5};
+    // As seções e a face de cada grupo, como o dimensionamento junta as áreas nos grupos.
+    const std::array<std::vector<int>, 7> secoes = {{{}, {1}, {1, 2}, {2, 3, 4}, {3}, {5}, {4, 5}}};
+    const std::array<int, 7> face = {0, 0, 1, 0, 1, 0, 1};
+    gruposSemTracao_ = 0;
+    for (int g = 1; g <= nGrupos; ++g) {
+        bool tracionado = false;
+        for (int k = 1; k <= m_.nCasos && !tracionado; ++k)
+            for (int s : secoes[static_cast<size_t>(g)]) {
+                const double M = Arredondar(m_.MomI[no[static_cast<size_t>(s)]][k], 2);
+                if (M != 0 && (M > 0 ? 0 : 1) == face[static_cast<size_t>(g)]) tracionado = true;
+            }
+        if (!tracionado) gruposSemTracao_ |= 1u << g;
+    }
+}
+
+void TBusca::AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e) {
+    // Os lugares (seção, face) das áreas de cada grupo.
+    static const std::array<std::vector<int>, 7> secoes = {{{}, {1}, {1, 2}, {2, 3, 4}, {3}, {5}, {4, 5}}};
+    static const std::array<int, 7> face = {0, 0, 1, 0, 1, 0, 1};
+    for (int g = 1; g <= nGrupos; ++g) {
+        if (!(gruposSemTracao_ >> g & 1u)) continue;
+        std::array<int, 4> proprias{-1, -1, -1, -1};
+        for (size_t k = 0; k < 4; ++k)
+            if (telasDoGrupo[static_cast<size_t>(g)] >> k & 1u) proprias[k] = t[k];
+        const auto chave = std::make_pair(g, proprias);
+        if (std::find(aprendidos_.begin(), aprendidos_.end(), chave) != aprendidos_.end()) continue;
+        aprendidos_.push_back(chave);
+        for (int s : secoes[static_cast<size_t>(g)]) {
+            TFiltroNorma filtro;
+            filtro.secao = s;
+            filtro.lado = face[static_cast<size_t>(g)];
+            ++resultado_.verificacoes;
+            Aprender(VerificarNormaNBR6118(preparo_, e, filtro), e);
+        }
+    }
+}
+
 void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
-    if (Descartado(t)) return;
+    if (Descartado(t) || DescartadoAntesDeDimensionar(t)) return;
     atual_ = t;
     atualDescartado_ = false;
     {
@@ -390,6 +543,9 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
     TEscolhas e = escolhasBase_;
     ++resultado_.conjuntosTelas;
     if (!Dimensionar(t, dim, e)) return;
+    tentadas_.clear();
+    AprenderSemTracao(t, e);
+    if (DescartadoAntesDeDimensionar(t) || DescartadoPelasOpcoes(t, e)) return;
     const std::vector<TTrio> trios[2] = {Trios(e, 0), Trios(e, 1)};
     if (trios[0].empty() || trios[1].empty()) return;
     const double minimo[2] = {trios[0].front().custo, trios[1].front().custo};
@@ -477,6 +633,7 @@ void TBusca::FiltrarTelas() {
 
 TResultadoBusca TBusca::Executar() {
     FiltrarTelas();
+    MarcarGruposSemTracao();
     const bool alguma = std::none_of(permitidas_.begin(), permitidas_.end(),
                                      [](const std::vector<int>& p) { return p.empty(); });
     if (alguma) {
