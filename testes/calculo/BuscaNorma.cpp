@@ -90,12 +90,16 @@ TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
         {"padrão com wmax 0,10", Padrao("0,10"), {0, 4, 8, 10}},
         {"seção variável", ProjetoDoExemplo("exemplo_secao_variavel"), {0, 2, 5}},
         {"seção variável, telas grossas", ProjetoDoExemplo("exemplo_secao_variavel"), {5, 8}},
-        // Fio nervurado: as telas de 8 e 9 mm não ancoram além da quina (saem das listas FE e
-        // BE antes de dimensionar) e as finas não dão a mínima da quina sem barras (os
-        // conjuntos com elas saem pela linha que só lê telas e grupos sem barras).
+        // Fio entalhado (os quatro acima): as telas internas não ancoram nos 18,5 cm além das
+        // seções junto à quina com nenhuma das opções de barras, e nada atende. Fio nervurado:
+        // as finas não dão a mínima da quina sem barras (os conjuntos com elas saem pela linha
+        // que só lê telas e grupos sem barras).
         {"padrão nervurado", Padrao("0,20", "nervurado"), {0, 5, 6, 9}},
-        // Mísulas de 25 e fck 40: as telas e as barras internas ancoram além da quina (com as
-        // de 15 nenhuma escolha atende, e os casos acima só conferem que nada atende).
+        // As telas internas finas com barras: as que não ancoram com nenhuma opção de barras
+        // descartam, antes de dimensionar, os conjuntos com a mesma tela interna (as faces
+        // internas não são tracionadas).
+        {"padrão nervurado, telas finas", Padrao("0,20", "nervurado"), {0, 1, 2, 4}},
+        // Mísulas de 25 e fck 40: as telas e as barras internas ancoram além da quina.
         {"padrão nervurado, mísulas de 25, fck 40", PadraoQueAncora(), {3, 5, 6}},
     };
     for (const TCasoBusca& c : casos) {
@@ -135,9 +139,8 @@ TEST(BuscaNorma, MinimoIgualAoDaEnumeracaoCompleta) {
 // custa menos que a dos critérios (o projeto padrão atende com telas mais leves).
 TEST(BuscaNorma, CalcularNoModoDaNorma) {
     TProjeto p = Padrao();
-    // Fio nervurado: com o entalhado nenhuma tela ancora nos 26,5 cm depois da quina. Mísulas
-    // de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além das
-    // seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+    // Fio nervurado: com o entalhado as telas internas não ancoram nos 18,5 cm além das seções
+    // junto à quina. Mísulas de 25 e fck 40: as telas e as barras internas ancoram com folga.
     p.normaSuperficieFio = "nervurado";
     p.m = p.mv = "25";
     p.fck = "40,00";

@@ -342,7 +342,8 @@ TEST(NormaProjetos, CadaItemQueNaoAtende) {
         // As,ef abaixo da As,nec na base (a tolerância do programa): MSd > MRd e nada mais.
         {"flexao", {"DIS", "2,00", "2,00", "15", "30,00", "30,00", "1,00", "20"}, {"flexao[50]"}},
         // CAA III pede 40 mm de cobrimento nominal (contato com o solo, Δc = 10 mm): 30 não basta.
-        // Com mísulas de 15: as telas internas (φ 5,6, 22,42 cm) não ancoram nos 18,5 cm.
+        // Com mísulas de 15: as telas internas (φ 5,6, lb = 22,42 cm; a mínima pede mais de 0,83
+        // da área delas) não ancoram nos 18,5 cm.
         {"durabilidade",
          {"DIS", "3,00", "2,00", "15", "30,00", "20,00", "1,00", "15", false, false, "nervurado", "III"},
          {"durabilidade[0-1]", "ancoragem[21]", "ancoragem[41]"}},

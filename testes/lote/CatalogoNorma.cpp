@@ -39,8 +39,8 @@ double CustoNaEspessura(TProjeto p, double bl, double hl, double h) {
 TEST(CatalogoNorma, EspessuraDeMenorCustoEColunasDaNorma) {
     TProjeto base;
     base.normaSuperficieFio = "nervurado"; // com o entalhado nenhuma tela ancora além da quina
-    // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além
-    // das seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+    // Mísulas de 25 e fck 40: as telas e as barras internas ancoram com folga além das seções
+    // junto à quina.
     base.m = base.mv = "25";
     base.fck = "40,00";
     const std::vector<double> espessuras = {15, 16, 17, 18};

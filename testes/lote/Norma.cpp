@@ -30,8 +30,8 @@ std::vector<std::string> Projetos(const fs::path& pasta) {
     r.push_back(caminho);
     // O padrão com telas de fio nervurado: a ancoragem atende e nada mais falha.
     padrao.normaSuperficieFio = "nervurado";
-    // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além
-    // das seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+    // Mísulas de 25 e fck 40: com as de 15 as telas internas que os critérios do programa
+    // adotam terminam 18,5 cm além das seções junto à quina e não ancoram ali.
     padrao.m = padrao.mv = "25";
     padrao.fck = "40,00";
     CalcularGeometriaCm(padrao, padrao.secao);

@@ -63,8 +63,8 @@ class MemoriaDocumento : public QObject {
         TProjeto p;
         // Fio nervurado: com o entalhado a ancoragem das telas não atenderia no projeto inicial.
         p.normaSuperficieFio = "nervurado";
-        // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm
-        // além das seções junto à quina, e nenhuma que tenha a área mínima ancora ali; 3 % abaixo:
+        // Mísulas de 25 e fck 40: com as de 15 as telas internas que os critérios do programa
+        // adotam terminam 18,5 cm além das seções junto à quina e não ancoram ali; 3 % abaixo:
         // com 5 % as barras da mísula escolhidas ficam abaixo da flexão pelo critério do programa.
         if (caso == "inicial") p.m = p.mv = "25", p.fck = "40,00", p.varAbaixo = "3,00";
         if (caso == "veiculo") p.tipoSobrecarga = "R45";

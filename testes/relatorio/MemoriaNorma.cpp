@@ -91,8 +91,8 @@ class MemoriaNorma : public QObject {
     void padraoAtendeEParadaSemSecao() {
         TProjeto p;
         p.normaSuperficieFio = "nervurado"; // com o entalhado a ancoragem das telas não atende
-        // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas terminam 18,5 cm além
-        // das seções junto à quina, e nenhuma que tenha a área mínima ancora ali.
+        // Mísulas de 25 e fck 40: com as de 15 as telas internas que os critérios do programa
+        // adotam terminam 18,5 cm além das seções junto à quina e não ancoram ali.
         p.m = p.mv = "25";
         p.fck = "40,00";
         CalcularGeometriaCm(p, p.secao);

@@ -30,7 +30,7 @@ class NormaJanela : public QObject {
         QCOMPARE(amb->principal->TextoStatusNorma(), QString());
 
         // Fio nervurado: com o entalhado do padrão a ancoragem das telas não atenderia; mísulas
-        // de 25 e fck 40: com as de 15 as telas e as barras internas não ancoram além da quina.
+        // de 25 e fck 40: com as de 15 as telas internas dos critérios não ancoram além da quina.
         amb->ctx.projeto.normaSuperficieFio = "nervurado";
         amb->ctx.projeto.m = amb->ctx.projeto.mv = "25";
         amb->ctx.projeto.fck = "40,00";

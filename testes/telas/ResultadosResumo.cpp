@@ -209,8 +209,8 @@ class ResultadosResumo : public QObject {
         TContexto ctx{interacao};
         ctx.projeto.modo = "norma";
         ctx.projeto.normaSuperficieFio = "nervurado"; // com o entalhado nenhuma tela ancora na quina
-        // Mísulas de 25 e fck 40: com as de 15 as telas e as barras internas não ancoram além
-        // das seções junto à quina.
+        // Mísulas de 25 e fck 40: as telas e as barras internas ancoram com folga além das
+        // seções junto à quina.
         ctx.projeto.m = ctx.projeto.mv = "25";
         ctx.projeto.fck = "40,00";
         CalcularGeometriaCm(ctx.projeto, ctx.projeto.secao);
