@@ -274,6 +274,7 @@ class TBusca {
                 d.t = atual_;
                 d.telas = l.leitura & 0xfu;
                 d.grupos = grupos;
+                d.linha = l;
                 for (int g = 1; g <= nGrupos; ++g)
                     if (grupos >> g & 1u) d.opcoes[static_cast<size_t>(g)] = e.barras(g).opcoes;
                 descartesOpcoes_.push_back(std::move(d));
@@ -328,6 +329,7 @@ class TBusca {
         TDescarteOpcoes d;
         d.t = atual_;
         d.telas = l.leitura & 0xfu;
+        d.linha = l;
         for (int g : grupos)
             d.opcoes[static_cast<size_t>(g)] = escolhas.barras(g).opcoes, d.grupos |= 1u << g;
         descartesOpcoes_.push_back(std::move(d));
@@ -351,6 +353,56 @@ class TBusca {
             if (coberto) return true;
         }
         return false;
+    }
+    // Todo conjunto já está descartado antes de dimensionar: um descarte que não depende de
+    // tela nenhuma, ou uma lista com cada tela permitida num descarte que só depende dela.
+    // -1: não; 4: o descarte que não depende de tela; 0 a 3: a lista toda descartada.
+    int ListaDescartada() const {
+        std::array<std::vector<bool>, 4> cobertas;
+        for (size_t k = 0; k < 4; ++k)
+            cobertas[k].assign(telas_.size(), false);
+        for (const TDescarteOpcoes& d : descartesOpcoes_) {
+            if (d.grupos & ~gruposSemTracao_) continue;
+            unsigned telas = d.telas;
+            for (int g = 1; g <= nGrupos; ++g)
+                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            if (telas == 0) return 4;
+            for (size_t k = 0; k < 4; ++k)
+                if (telas == 1u << k) cobertas[k][static_cast<size_t>(d.t[k])] = true;
+        }
+        for (size_t k = 0; k < 4; ++k)
+            if (std::all_of(permitidas_[k].begin(), permitidas_[k].end(),
+                            [&](int i) { return cobertas[k][static_cast<size_t>(i)]; }))
+                return static_cast<int>(k);
+        return -1;
+    }
+    // A tela i da lista k num descarte, antes de dimensionar, que só depende dela.
+    bool CobertaSozinha(int k, int i) const {
+        for (const TDescarteOpcoes& d : descartesOpcoes_) {
+            if (d.grupos & ~gruposSemTracao_) continue;
+            unsigned telas = d.telas;
+            for (int g = 1; g <= nGrupos; ++g)
+                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            if (telas == 1u << k && d.t[static_cast<size_t>(k)] == i) return true;
+        }
+        return false;
+    }
+    // As linhas dos descartes que provam que nada atende (a lista `lista` toda ou o que não
+    // depende de tela), uma por verificação e lugar, na ordem das telas.
+    std::vector<TLinhaNorma> LinhasDaProva(int lista) const {
+        std::vector<TLinhaNorma> r;
+        for (const TDescarteOpcoes& d : descartesOpcoes_) {
+            if (d.grupos & ~gruposSemTracao_) continue;
+            unsigned telas = d.telas;
+            for (int g = 1; g <= nGrupos; ++g)
+                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            if (lista == 4 ? telas != 0 : telas != 1u << lista) continue;
+            const bool repetida = std::any_of(r.begin(), r.end(), [&](const TLinhaNorma& x) {
+                return x.item == d.linha.item && x.secao == d.linha.secao && x.lado == d.linha.lado;
+            });
+            if (!repetida) r.push_back(d.linha);
+        }
+        return r;
     }
     // Um conjunto de telas, já dimensionado, que um descarte pelas listas de opções cobre.
     bool DescartadoPelasOpcoes(const std::array<int, 4>& t, const TEscolhas& e) const {
@@ -451,6 +503,7 @@ class TBusca {
         std::array<int, 4> t{};
         unsigned telas = 0, grupos = 0;
         std::array<std::vector<std::string>, 7> opcoes;
+        TLinhaNorma linha; // a que não atende
     };
     std::vector<TDescarteOpcoes> descartesOpcoes_;
     // Os grupos (bits 1..6) cujas faces nenhum caso de cálculo traciona nas seções deles, e as
@@ -462,6 +515,7 @@ class TBusca {
     // falha ali com todas as opções descarta, antes de dimensionar, todo conjunto com as
     // mesmas telas do grupo (mesmo o que outro descarte cobriria depois de dimensionar).
     void AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e);
+    void AprenderListasSemTracao();
     std::vector<std::pair<int, std::array<int, 4>>> aprendidos_;
     std::vector<std::tuple<int, int, unsigned>> tentadas_; // as linhas já tentadas neste conjunto
     std::array<int, 4> atual_{};                           // o conjunto de telas em avaliação
@@ -631,12 +685,64 @@ void TBusca::FiltrarTelas() {
         if (!permitidas_[k].empty()) semTela_[k].clear();
 }
 
+// Antes da busca, cada tela permitida das listas dos grupos sem tração (com as primeiras das
+// outras listas): o que falha nos lugares deles com todas as opções já descarta, antes de
+// dimensionar, todos os conjuntos com aquela tela; com todas as telas de uma lista assim,
+// nada atende sem percorrer os conjuntos.
+void TBusca::AprenderListasSemTracao() {
+    unsigned listas = 0;
+    for (int g = 1; g <= nGrupos; ++g)
+        if (gruposSemTracao_ >> g & 1u) listas |= telasDoGrupo[static_cast<size_t>(g)];
+    std::array<int, 4> base{};
+    for (size_t k = 0; k < 4; ++k)
+        base[k] = permitidas_[k].front();
+    for (size_t k = 0; k < 4; ++k) {
+        if (!(listas >> k & 1u)) continue;
+        for (int i : permitidas_[k]) {
+            std::array<int, 4> t = base;
+            t[k] = i;
+            if (CobertaSozinha(static_cast<int>(k), i)) continue;
+            TDimensionamento dim = dimBase_;
+            TEscolhas e = escolhasBase_;
+            ++resultado_.conjuntosTelas;
+            if (!Dimensionar(t, dim, e)) continue;
+            atual_ = t;
+            tentadas_.clear();
+            AprenderSemTracao(t, e);
+        }
+    }
+}
+
 TResultadoBusca TBusca::Executar() {
     FiltrarTelas();
     MarcarGruposSemTracao();
-    const bool alguma = std::none_of(permitidas_.begin(), permitidas_.end(),
-                                     [](const std::vector<int>& p) { return p.empty(); });
-    if (alguma) {
+    bool alguma = std::none_of(permitidas_.begin(), permitidas_.end(),
+                               [](const std::vector<int>& p) { return p.empty(); });
+    if (alguma) AprenderListasSemTracao();
+    const int listaDescartada = alguma ? ListaDescartada() : -1;
+    if (listaDescartada >= 0) {
+        // Nada atende, provado sem percorrer os conjuntos: a tentativa das primeiras telas e
+        // barras, para as mensagens dizerem o que falha nela.
+        std::array<int, 4> t{};
+        for (size_t k = 0; k < 4; ++k)
+            t[k] = permitidas_[k].front();
+        TDimensionamento dim = dimBase_;
+        TEscolhas e = escolhasBase_;
+        atual_ = t;
+        if (Dimensionar(t, dim, e)) {
+            const std::vector<TTrio> ext = Trios(e, 0), inte = Trios(e, 1);
+            if (!ext.empty() && !inte.empty()) Verificar(dim, e, ext.front(), inte.front());
+        }
+    }
+    if (alguma && listaDescartada < 0) {
+        // Uma tela que um descarte de uma lista só cobre não volta em conjunto nenhum: as listas
+        // da busca ficam com as outras (o custo de cada conjunto que sobra não muda).
+        for (size_t k = 0; k < 4; ++k) {
+            std::vector<int> restantes;
+            for (int i : permitidas_[k])
+                if (!CobertaSozinha(static_cast<int>(k), i)) restantes.push_back(i);
+            permitidas_[k] = std::move(restantes);
+        }
         // Os conjuntos de telas do mais barato ao mais caro: o custo cresce com a posição
         // em cada lista (o peso das telas cresce no catálogo), e cada conjunto sai uma vez,
         // pelos passos em posições que não decrescem.
@@ -662,12 +768,17 @@ TResultadoBusca TBusca::Executar() {
         };
         std::priority_queue<TNo, std::vector<TNo>, std::greater<TNo>> fila;
         fila.push({custo({0, 0, 0, 0}), {0, 0, 0, 0}, 0});
+        size_t descartesVistos = 0;
         while (!fila.empty()) {
             const TNo no = fila.top();
             fila.pop();
             // As barras custam zero ou mais: nenhum conjunto daqui em diante fica mais barato.
             if (no.custo >= melhor_ || Esgotada()) break;
             AvaliarTelas(emTelas(no.t), no.custo);
+            if (descartesOpcoes_.size() != descartesVistos) {
+                descartesVistos = descartesOpcoes_.size();
+                if (ListaDescartada() >= 0) break;
+            }
             for (int k = no.ultimo; k < 4; ++k) {
                 if (no.t[static_cast<size_t>(k)] + 1 >=
                     static_cast<int>(permitidas_[static_cast<size_t>(k)].size()))
@@ -709,14 +820,19 @@ TResultadoBusca TBusca::Executar() {
             }
         return resultado_;
     }
+    if (listaDescartada >= 0)
+        for (const TLinhaNorma& l : LinhasDaProva(listaDescartada))
+            msg.push_back("Não atende em nenhuma tentativa: " + texto(l));
     if (tentativas_ == 0) {
-        msg.push_back("O dimensionamento não terminou com nenhum conjunto de telas do catálogo");
+        if (listaDescartada < 0)
+            msg.push_back("O dimensionamento não terminou com nenhum conjunto de telas do catálogo");
         return resultado_;
     }
-    for (const TLinhaNorma& l : melhorTentativa_.linhas)
-        if (!l.atende && LinhaExigida(l) &&
-            falhasPorLinha_[l.item + "\t" + l.itemNorma + "\t" + l.local] == tentativas_)
-            msg.push_back("Não atende em nenhuma tentativa: " + texto(l));
+    if (listaDescartada < 0)
+        for (const TLinhaNorma& l : melhorTentativa_.linhas)
+            if (!l.atende && LinhaExigida(l) &&
+                falhasPorLinha_[l.item + "\t" + l.itemNorma + "\t" + l.local] == tentativas_)
+                msg.push_back("Não atende em nenhuma tentativa: " + texto(l));
     for (const TLinhaNorma& l : melhorTentativa_.linhas)
         if (!l.atende && LinhaExigida(l)) msg.push_back("Melhor tentativa, não atende: " + texto(l));
     return resultado_;
