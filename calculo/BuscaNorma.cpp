@@ -103,12 +103,9 @@ std::string TextoGoverna(const TLinhaGoverna& g) {
 
 namespace {
 
-// As listas de telas na ordem FE FI BE BI, com a face e quantas vezes cada uma conta no
-// peso (as das paredes, duas).
+// As listas de telas na ordem FE FI BE BI, e os grupos de barras de cada face.
 const std::array<TListaTela TEscolhas::*, 4> listasTelas = {&TEscolhas::CTelFE, &TEscolhas::CTelFI,
                                                             &TEscolhas::CTelBE, &TEscolhas::CTelBI};
-const std::array<int, 4> faceTela = {0, 1, 0, 1};
-const std::array<int, 2> telasDaFace[2] = {{0, 2}, {1, 3}};
 const std::array<int, 3> gruposDaFace[2] = {{grupoFE, grupoQE, grupoBE}, {grupoFI, grupoQI, grupoBI}};
 
 // Uma escolha das barras de uma face: a posição em cada uma das três listas dela.
