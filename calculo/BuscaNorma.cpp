@@ -118,7 +118,8 @@ class TBusca {
   public:
     TBusca(const TEntradas& p, TModelo& m, const TDimensionamento& dim, const TEscolhas& escolhas,
            const TOpcoesBusca& opcoes)
-        : p_(p), m_(m), dimBase_(dim), escolhasBase_(escolhas), preparo_(PrepararNormaNBR6118(p, m)) {
+        : p_(p), m_(m), dimBase_(dim), escolhasBase_(escolhas), preparo_(PrepararNormaNBR6118(p, m)),
+          tentativaNaProva_(opcoes.tentativa) {
         for (int i = 0; i < static_cast<int>(catalogoTelas.size()); ++i)
             if (opcoes.telas.empty() || std::count(opcoes.telas.begin(), opcoes.telas.end(), i))
                 telas_.push_back(i);
@@ -480,6 +481,7 @@ class TBusca {
     const TDimensionamento& dimBase_;
     const TEscolhas& escolhasBase_;
     const TPreparoNorma preparo_;
+    const bool tentativaNaProva_;
     TSolucoesSecao solucoes_; // os conjuntos de telas repetem as áreas de cada seção
     std::vector<int> telas_;
     std::array<std::vector<double>, 4> custoTela_;
@@ -717,7 +719,7 @@ TResultadoBusca TBusca::Executar() {
                                [](const std::vector<int>& p) { return p.empty(); });
     if (alguma) AprenderListasSemTracao();
     const int listaDescartada = alguma ? ListaDescartada() : -1;
-    if (listaDescartada >= 0) {
+    if (listaDescartada >= 0 && tentativaNaProva_) {
         // Nada atende, provado sem percorrer os conjuntos: a tentativa das primeiras telas e
         // barras, para as mensagens dizerem o que falha nela.
         std::array<int, 4> t{};
@@ -817,9 +819,17 @@ TResultadoBusca TBusca::Executar() {
             }
         return resultado_;
     }
-    if (listaDescartada >= 0)
-        for (const TLinhaNorma& l : LinhasDaProva(listaDescartada))
+    if (listaDescartada >= 0) {
+        const std::vector<TLinhaNorma> prova = LinhasDaProva(listaDescartada);
+        for (const TLinhaNorma& l : prova)
             msg.push_back("Não atende em nenhuma tentativa: " + texto(l));
+        if (tentativas_ == 0) {
+            // Sem a tentativa: a verificação do resultado são as linhas da prova.
+            resultado_.verificacao = TVerificacaoNormativa{};
+            resultado_.verificacao.executada = true;
+            resultado_.verificacao.linhas = prova;
+        }
+    }
     if (tentativas_ == 0) {
         if (listaDescartada < 0)
             msg.push_back("O dimensionamento não terminou com nenhum conjunto de telas do catálogo");
@@ -983,7 +993,9 @@ bool DimensionarPelaNorma(TSessao& s, std::vector<std::string>& mensagens) {
         TSessao t(o.projeto);
         ProgressoMudo mudo;
         if (!t.Calcular(mudo).sucesso()) continue;
-        const TResultadoBusca rt = BuscarArmaduraNorma(t.projeto, t.modelo, t.dim, t.escolhas);
+        TOpcoesBusca semTentativa; // as mensagens dos candidatos não aparecem
+        semTentativa.tentativa = false;
+        const TResultadoBusca rt = BuscarArmaduraNorma(t.projeto, t.modelo, t.dim, t.escolhas, semTentativa);
         if (!rt.encontrada) continue;
         if (o.custoConcreto + rt.custoAco < melhor) {
             melhor = o.custoConcreto + rt.custoAco;

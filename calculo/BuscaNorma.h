@@ -36,6 +36,10 @@ inline const char* TextoModo(const TProjeto& p) {
 // enumerar um caso inteiro.
 struct TOpcoesBusca {
     std::vector<int> telas; // índices do catálogo permitidos nas quatro listas de telas
+    // Provado que nada atende, verificar ainda uma tentativa (as primeiras telas e barras) para
+    // as mensagens e a verificação do resultado dizerem o que falha nela; sem ela, o resultado
+    // traz só as linhas da prova. Os candidatos da busca da espessura e o catálogo dispensam.
+    bool tentativa = true;
 };
 
 // Uma linha conta para a busca quando tem valores; a que não tem é uma nota (nenhuma

@@ -842,22 +842,22 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     // uma parede à outra, entrando nelas até c' além das faces internas. A outra ponta fica
     // longe (o topo da parede, a outra parede).
     const TComprimentosTelas ct = ComprimentosTelas(pr_.entradas);
-    if (const double fi = diametroTela(e_.CTelFE); fi > 0) {
+    if (const double fi = Quer(4, ladoExterno) ? diametroTela(e_.CTelFE) : 0.0; fi > 0) {
         const double ponta = cl + (ct.FE - (H - 2 * cl));
         linha(nome(4, ladoExterno, "tela da parede (FE)"), fi, pr_.fyd60, pr_.eta1Tela,
               {{ponta - x4, boaAltura(cl), naBase}}, 4, ladoExterno, TLinhaNorma::leituraTela(0));
     }
-    if (const double fi = diametroTela(e_.CTelBE); fi > 0) {
+    if (const double fi = Quer(2, ladoExterno) ? diametroTela(e_.CTelBE) : 0.0; fi > 0) {
         const double ponta = cl + (ct.BE - (W - 2 * cl)) / 2;
         linha(nome(2, ladoExterno, "tela da base (BE)"), fi, pr_.fyd60, pr_.eta1Tela,
               {{ponta - y2, true, naParede}}, 2, ladoExterno, TLinhaNorma::leituraTela(2));
     }
-    if (const double fi = diametroTela(e_.CTelFI); fi > 0) {
+    if (const double fi = Quer(2, ladoInterno) ? diametroTela(e_.CTelFI) : 0.0; fi > 0) {
         const double ponta = H - cl - ct.FI;
         linha(nome(2, ladoInterno, "tela da parede (FI)"), fi, pr_.fyd60, pr_.eta1Tela,
               {{y2 - ponta, true, daParede}}, 2, ladoInterno, TLinhaNorma::leituraTela(1));
     }
-    if (const double fi = diametroTela(e_.CTelBI); fi > 0) {
+    if (const double fi = Quer(4, ladoInterno) ? diametroTela(e_.CTelBI) : 0.0; fi > 0) {
         const double ponta = (W - ct.BI) / 2;
         linha(nome(4, ladoInterno, "tela da base (BI)"), fi, pr_.fyd60, pr_.eta1Tela,
               {{x4 - ponta, boaAltura(g.hb - cl), daBase}}, 4, ladoInterno, TLinhaNorma::leituraTela(3));
@@ -869,29 +869,32 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     // interna da base; as da base externa vão de uma face externa à outra, as da base
     // interna entram nas paredes até c' das faces internas. Um trecho com parte horizontal
     // tem a aderência dela.
-    auto barras = [&](int grupo) {
-        auto b = LerOpcaoBarras(e_.barras(grupo).textoEscolhido());
+    // Só as do lugar pedido: ler a opção e montar o nome custam mais que a conta.
+    auto barras = [&](int grupo, int secao, int lado) {
+        std::optional<TOpcaoBarrasLida> b;
+        if (!Quer(secao, lado)) return b;
+        b = LerOpcaoBarras(e_.barras(grupo).textoEscolhido());
         if (b && b->quantidade <= 0) b.reset();
         return b;
     };
-    if (const auto b = barras(grupoFE)) {
+    if (const auto b = barras(grupoFE, 2, ladoExterno)) {
         const double C = b->comprimentoCm, reto = H - 2 * cl;
         const TTrecho t = C <= reto + 0.5 ? TTrecho{y2 - (H - cl - C), true, daParede}
                                           : TTrecho{y2 - cl + (C - reto), boaAltura(cl), daParede};
         linha(nome(2, ladoExterno, "barras"), b->diametroMm, pr_.fyd50, 2.25, {t}, 2, ladoExterno,
               TLinhaNorma::leituraGrupo(grupoFE));
     }
-    if (const auto b = barras(grupoFI))
+    if (const auto b = barras(grupoFI, 2, ladoInterno))
         linha(nome(2, ladoInterno, "barras"), b->diametroMm, pr_.fyd50, 2.25,
               {{y2 - (H - cl - b->comprimentoCm), true, daParede}}, 2, ladoInterno,
               TLinhaNorma::leituraGrupo(grupoFI));
-    if (const auto b = barras(grupoBE)) {
+    if (const auto b = barras(grupoBE, 4, ladoExterno)) {
         const double C = b->comprimentoCm, reto = W - 2 * cl;
         const double perna = C <= reto + 0.5 ? 0.0 : (C - reto) / 2;
         linha(nome(4, ladoExterno, "barras"), b->diametroMm, pr_.fyd50, 2.25,
               {{x4 - cl + perna, boaAltura(cl), daBase}}, 4, ladoExterno, TLinhaNorma::leituraGrupo(grupoBE));
     }
-    if (const auto b = barras(grupoBI))
+    if (const auto b = barras(grupoBI, 4, ladoInterno))
         linha(nome(4, ladoInterno, "barras"), b->diametroMm, pr_.fyd50, 2.25,
               {{x4 - (g.hp - cl), boaAltura(g.hb - cl), daBase}}, 4, ladoInterno,
               TLinhaNorma::leituraGrupo(grupoBI));
@@ -899,7 +902,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     // As barras em L da quina externa: a perna da parede com o comprimento de ancoragem
     // do levantamento, a da base com o resto. A área conta inteira na parede e na base junto
     // à quina; entre elas, na quina, as pontas ficam mais longe.
-    if (const auto b = LerOpcaoBarras(e_.barras(grupoQE).textoEscolhido()); b && b->quantidade > 0) {
+    if (const auto b = barras(grupoQE, 3, ladoExterno)) {
         const double C = b->comprimentoCm;
         const double v = std::min(C, g.hb + g.mv + 30.0 - cl), base = C - v;
         const double dParede = cl + v - y2, dBase = cl + base - x4; // das seções às pontas
@@ -914,7 +917,7 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     // As barras da mísula: paralelas à face da mísula, a c' dela, com as pernas iguais nas
     // faces internas da parede e da base. A área conta inteira só na quina, na seção do canto
     // externo ao meio da face da mísula.
-    if (const auto b = LerOpcaoBarras(e_.barras(grupoQI).textoEscolhido()); b && b->quantidade > 0) {
+    if (const auto b = barras(grupoQI, 3, ladoInterno)) {
         const double C = b->comprimentoCm;
         const bool misula = g.comMisula();
         const double L = misula ? std::hypot(g.mh, g.mv) : 0.0;

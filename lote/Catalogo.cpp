@@ -137,8 +137,11 @@ TLinhaCatalogo ProjetarTamanho(const TProjeto& base, const std::vector<TSolo>& s
         }
         double custoNorma = 0;
         if (norma) {
+            // Provado que nada atende, a linha diz as linhas da prova, sem uma tentativa a mais.
+            TOpcoesBusca opcoes;
+            opcoes.tentativa = false;
             const TResultadoBusca b =
-                BuscarArmaduraNorma(sessao.projeto, sessao.modelo, sessao.dim, sessao.escolhas);
+                BuscarArmaduraNorma(sessao.projeto, sessao.modelo, sessao.dim, sessao.escolhas, opcoes);
             if (!b.encontrada) {
                 std::vector<std::string> motivo;
                 for (const TLinhaNorma& l : b.verificacao.linhas)
