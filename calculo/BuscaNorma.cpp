@@ -709,6 +709,7 @@ void TBusca::AprenderListasSemTracao() {
             tentadas_.clear();
             AprenderSemTracao(t, e);
         }
+        if (ListaDescartada() >= 0) return; // já provado: as outras listas não mudam nada
     }
 }
 
