@@ -310,6 +310,8 @@ class TBusca {
         TFiltroNorma filtro;
         filtro.secao = l.secao;
         filtro.lado = l.lado;
+        // Uma ancoragem se prova pelas linhas da ancoragem (as outras só somariam linhas).
+        filtro.soAncoragem = l.item == "ancoragem";
         for (size_t c = 0; c < combinacoes; ++c) {
             size_t resto = c;
             for (int g : grupos) {
@@ -567,12 +569,18 @@ void TBusca::AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e) 
         const auto chave = std::make_pair(g, proprias);
         if (std::find(aprendidos_.begin(), aprendidos_.end(), chave) != aprendidos_.end()) continue;
         aprendidos_.push_back(chave);
-        for (int s : secoes[static_cast<size_t>(g)]) {
-            TFiltroNorma filtro;
-            filtro.secao = s;
-            filtro.lado = face[static_cast<size_t>(g)];
-            ++resultado_.verificacoes;
-            Aprender(VerificarNormaNBR6118(preparo_, e, filtro), e);
+        // Primeiro só a ancoragem de cada lugar (sem as contas da flexão e do serviço); o lugar
+        // inteiro só quando ela não descartou as telas do grupo.
+        for (const bool soAncoragem : {true, false}) {
+            for (int s : secoes[static_cast<size_t>(g)]) {
+                TFiltroNorma filtro;
+                filtro.secao = s;
+                filtro.lado = face[static_cast<size_t>(g)];
+                filtro.soAncoragem = soAncoragem;
+                ++resultado_.verificacoes;
+                Aprender(VerificarNormaNBR6118(preparo_, e, filtro), e);
+            }
+            if (DescartadoAntesDeDimensionar(t)) break;
         }
     }
 }

@@ -237,9 +237,13 @@ double MomentoResistente(double fck, double fcd, double h, double d, double d2, 
 
 double ComprimentoAncoragemBasico(const TConcreto& c, double fiMm, double fyd, double eta1,
                                   bool boaAderencia) {
+    return ComprimentoAncoragemBasico(c.fctd(), fiMm, fyd, eta1, boaAderencia);
+}
+
+double ComprimentoAncoragemBasico(double fctd, double fiMm, double fyd, double eta1, bool boaAderencia) {
     const double eta2 = boaAderencia ? 1.0 : 0.7;
     const double eta3 = fiMm <= 32 ? 1.0 : (132.0 - fiMm) / 100.0;
-    const double fbd = eta1 * eta2 * eta3 * c.fctd();
+    const double fbd = eta1 * eta2 * eta3 * fctd;
     return fiMm / 4.0 * fyd / fbd;
 }
 
@@ -490,6 +494,13 @@ class TVerificador {
     const TEscolhas& e_;
     TFiltroNorma f_;
     std::vector<TCamada> camadas_[6][2];
+    // A mínima de cada seção com fyd das telas [0] e das barras [1], feita uma vez por verificação.
+    mutable std::array<std::array<double, 2>, 6> minimas_ = [] {
+        std::array<std::array<double, 2>, 6> r{};
+        for (auto& a : r)
+            a.fill(std::numeric_limits<double>::quiet_NaN());
+        return r;
+    }();
 };
 
 TLinhaNorma Linha(const char* item, std::string local, double solicitante, double resistente,
@@ -734,7 +745,9 @@ double TVerificador::RazaoAreas(int s, int lado) const {
     if (!(existente > 0)) return 1.0;
     const double h = Espessura(s), d = h - Cobrimento(s);
     const double fydMinima = comBarras ? pr_.fyd50 : pr_.fyd60;
-    double precisa = nbr6118::ArmaduraMinima(pr_.concreto, h, d, fydMinima) * fydMinima;
+    double& minima = minimas_[static_cast<size_t>(s)][comBarras ? 1 : 0];
+    if (std::isnan(minima)) minima = nbr6118::ArmaduraMinima(pr_.concreto, h, d, fydMinima);
+    double precisa = minima * fydMinima;
     const double meio = d - h / 2.0; // do meio da espessura a cada armadura
     for (int k = 1; k <= m_.nCasos; ++k) {
         const double mom = Arredondar(m_.MomI[No(s)][k], 2);
@@ -782,8 +795,9 @@ void TVerificador::Ancoragem(std::vector<TLinhaNorma>& r) const {
     // As seções junto à quina no modelo: a da parede (an2) e a da base (an4).
     const double y2 = m_.yNo[static_cast<size_t>(m_.an2)], x4 = m_.xNo[static_cast<size_t>(m_.an4)];
     auto boaAltura = [&](double y) { return H < 60.0 ? y <= 30.0 : H - y >= 30.0; };
+    const double fctd = pr_.concreto.fctd();
     auto lbNec = [&](double fi, double fyd, double eta1, bool boa, double razaoAreas) {
-        const double lb = ComprimentoAncoragemBasico(pr_.concreto, fi, fyd, eta1, boa);
+        const double lb = ComprimentoAncoragemBasico(fctd, fi, fyd, eta1, boa);
         return std::max({lb * razaoAreas, 0.3 * lb, 10.0 * fi, 100.0}) / 10.0; // cm
     };
     // Um trecho da seção até uma ponta: o comprimento disponível, a aderência, o que o diz e
@@ -1036,7 +1050,7 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEsco
         return v;
     }
     const TVerificador ver(pr, escolhas, filtro);
-    if (filtro.soTelas) {
+    if (filtro.soTelas || filtro.soAncoragem) {
         ver.Ancoragem(v.linhas);
         v.executada = true;
         return v;

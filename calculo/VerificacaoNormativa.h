@@ -69,6 +69,9 @@ struct TFiltroNorma {
     // Só as linhas da ancoragem, que não dependem dos esforços: a busca descarta pelas das
     // telas as telas do catálogo antes de dimensionar, e pelas das barras as opções.
     bool soTelas = false;
+    // Só as linhas da ancoragem, com as camadas de verdade (a razão das áreas): a busca prova
+    // por elas, sem as contas das outras, o que elas já provam.
+    bool soAncoragem = false;
 };
 
 // As linhas com as escolhas dadas, sobre um preparo: rápida, para ser chamada muitas vezes
@@ -178,6 +181,8 @@ double MomentoResistente(double fck, double fcd, double h, double d, double d2, 
 // lb = (φ/4)·fyd/fbd, fbd = η1·η2·η3·fctd (9.3.2.1), η3 = 1 até 32 mm; em mm.
 double ComprimentoAncoragemBasico(const TConcreto& c, double fiMm, double fyd, double eta1,
                                   bool boaAderencia);
+// O mesmo com fctd (MPa) já calculado.
+double ComprimentoAncoragemBasico(double fctd, double fiMm, double fyd, double eta1, bool boaAderencia);
 
 } // namespace nbr6118
 
