@@ -265,8 +265,10 @@ class TBusca {
                     semBarras = op.size() == 1 && op.front() == textoSemBarras;
                 }
             const unsigned grupos = (l.leitura >> 3) & 0x7eu; // bits 1..6
-            if (semBarras && (grupos & ~gruposSemTracao_) == 0) {
-                // Grupos sem tração e sem barras: as telas deles decidem as listas.
+            if (semBarras) {
+                // Os grupos sem barras têm uma opção só: a linha decide sozinha. Valem os
+                // conjuntos com as mesmas telas de que as listas dependem e, pelo "mais tela
+                // nunca põe barras", os com as mesmas telas que ela lê e as outras maiores.
                 tentadas_.push_back(chave);
                 TDescarteOpcoes d;
                 d.t = atual_;
@@ -276,14 +278,13 @@ class TBusca {
                 for (int g = 1; g <= nGrupos; ++g)
                     if (grupos >> g & 1u) d.opcoes[static_cast<size_t>(g)] = e.barras(g).opcoes;
                 descartesOpcoes_.push_back(std::move(d));
-                atualDescartado_ = true;
-            } else if (semBarras) {
-                tentadas_.push_back(chave);
-                TDescarte d;
-                d.t = atual_;
-                d.iguais = l.leitura & 0xfu;
-                d.acima = (l.leitura & ~0xfu) != 0;
-                descartes_.push_back(d);
+                if (grupos & ~gruposSemTracao_) {
+                    TDescarte a;
+                    a.t = atual_;
+                    a.iguais = l.leitura & 0xfu;
+                    a.acima = (l.leitura & ~0xfu) != 0;
+                    descartes_.push_back(a);
+                }
                 atualDescartado_ = true;
             } else {
                 FalhaComTodasAsOpcoes(l, e);
@@ -336,17 +337,16 @@ class TBusca {
         atualDescartado_ = true;
         return true;
     }
-    // Antes de dimensionar: um descarte pelas listas de opções de grupos sem tração cobre
-    // todo conjunto com as mesmas telas que a linha lê e as mesmas telas dos grupos. Num
-    // grupo cujas faces nenhum caso traciona nas seções dele a flexão não pede área, e as
-    // opções saem só da mínima menos as telas do próprio grupo (TDimensionador::
-    // VerificarAreaMinima e EscolherBarras): as mesmas telas dão as mesmas listas.
+    // Antes de dimensionar: um descarte pelas listas de opções cobre todo conjunto com as
+    // mesmas telas que a linha lê e as mesmas telas de que as listas dos grupos dela dependem
+    // (dependeGrupo_): a área de um grupo é a da flexão nas seções dele, que só lê as telas
+    // das duas faces da seção, elevada à mínima menos as telas do próprio grupo
+    // (TDimensionador::DimensionarFlexao, VerificarAreaMinima), e as opções saem só dela
+    // (EscolherBarras): as mesmas telas dão as mesmas listas. Num grupo sem tração, só as
+    // telas dele.
     bool DescartadoAntesDeDimensionar(const std::array<int, 4>& t) const {
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
-            if (d.grupos & ~gruposSemTracao_) continue;
-            unsigned telas = d.telas;
-            for (int g = 1; g <= nGrupos; ++g)
-                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            const unsigned telas = Mascara(d);
             bool coberto = true;
             for (size_t k = 0; k < 4 && coberto; ++k)
                 coberto = !(telas >> k & 1u) || t[k] == d.t[k];
@@ -362,10 +362,7 @@ class TBusca {
         for (size_t k = 0; k < 4; ++k)
             cobertas[k].assign(telas_.size(), false);
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
-            if (d.grupos & ~gruposSemTracao_) continue;
-            unsigned telas = d.telas;
-            for (int g = 1; g <= nGrupos; ++g)
-                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            const unsigned telas = Mascara(d);
             if (telas == 0) return 4;
             for (size_t k = 0; k < 4; ++k)
                 if (telas == 1u << k) cobertas[k][static_cast<size_t>(d.t[k])] = true;
@@ -379,10 +376,7 @@ class TBusca {
     // A tela i da lista k num descarte, antes de dimensionar, que só depende dela.
     bool CobertaSozinha(int k, int i) const {
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
-            if (d.grupos & ~gruposSemTracao_) continue;
-            unsigned telas = d.telas;
-            for (int g = 1; g <= nGrupos; ++g)
-                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            const unsigned telas = Mascara(d);
             if (telas == 1u << k && d.t[static_cast<size_t>(k)] == i) return true;
         }
         return false;
@@ -392,10 +386,7 @@ class TBusca {
     std::vector<TLinhaNorma> LinhasDaProva(int lista) const {
         std::vector<TLinhaNorma> r;
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
-            if (d.grupos & ~gruposSemTracao_) continue;
-            unsigned telas = d.telas;
-            for (int g = 1; g <= nGrupos; ++g)
-                if (d.grupos >> g & 1u) telas |= telasDoGrupo[static_cast<size_t>(g)];
+            const unsigned telas = Mascara(d);
             if (lista == 4 ? telas != 0 : telas != 1u << lista) continue;
             const bool repetida = std::any_of(r.begin(), r.end(), [&](const TLinhaNorma& x) {
                 return x.item == d.linha.item && x.secao == d.linha.secao && x.lado == d.linha.lado;
@@ -511,6 +502,18 @@ class TBusca {
     // telas (bits FE FI BE BI) que entram na área de tela de cada grupo.
     unsigned gruposSemTracao_ = 0;
     static constexpr std::array<unsigned, 7> telasDoGrupo = {0, 1u, 2u, 1u | 4u, 0, 4u, 8u};
+    // As telas de que as listas de opções de cada grupo dependem: as do próprio grupo (a
+    // mínima menos elas) e, nas seções dele em que algum caso traciona a face dele, as das
+    // duas faces da seção (a flexão as lê como tracionada e comprimida).
+    std::array<unsigned, 7> dependeGrupo_{};
+    // As telas que um descarte pede iguais, antes de dimensionar: as da linha e as de que as
+    // listas dos grupos dela dependem.
+    unsigned Mascara(const TDescarteOpcoes& d) const {
+        unsigned telas = d.telas;
+        for (int g = 1; g <= nGrupos; ++g)
+            if (d.grupos >> g & 1u) telas |= dependeGrupo_[static_cast<size_t>(g)];
+        return telas;
+    }
     void MarcarGruposSemTracao();
     // Os lugares de cada grupo sem tração, verificados uma vez por telas do grupo: o que
     // falha ali com todas as opções descarta, antes de dimensionar, todo conjunto com as
@@ -554,6 +557,20 @@ void TBusca::MarcarGruposSemTracao() {
                 if (M != 0 && (M > 0 ? 0 : 1) == face[static_cast<size_t>(g)]) tracionado = true;
             }
         if (!tracionado) gruposSemTracao_ |= 1u << g;
+        // As telas das faces de cada seção, como DimensionarFlexao as soma (bits FE FI BE BI).
+        static const std::array<std::array<unsigned, 2>, 6> telasSecao = {
+            {{0, 0}, {1u, 2u}, {1u | 4u, 2u}, {1u | 4u, 0}, {1u | 4u, 8u}, {4u, 8u}}};
+        unsigned depende = telasDoGrupo[static_cast<size_t>(g)];
+        for (int s : secoes[static_cast<size_t>(g)]) {
+            bool esta = false;
+            for (int k = 1; k <= m_.nCasos && !esta; ++k) {
+                const double M = Arredondar(m_.MomI[no[static_cast<size_t>(s)]][k], 2);
+                esta = M != 0 && (M > 0 ? 0 : 1) == face[static_cast<size_t>(g)];
+            }
+            if (esta)
+                depende |= telasSecao[static_cast<size_t>(s)][0] | telasSecao[static_cast<size_t>(s)][1];
+        }
+        dependeGrupo_[static_cast<size_t>(g)] = depende;
     }
 }
 
