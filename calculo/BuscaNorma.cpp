@@ -185,11 +185,42 @@ class TBusca {
         d.GuardarSolucoes(&solucoes_);
         m_.processamentoInterrompido = false;
         d.DimensionarFlexao();
+        const bool flexao = !m_.processamentoInterrompido;
         if (!m_.processamentoInterrompido) d.VerificarAreaMinima();
         if (!m_.processamentoInterrompido) d.EscolherBarras();
         const bool ok = !m_.processamentoInterrompido;
         m_.processamentoInterrompido = false;
+        if (!ok) AprenderDaParada(t, dim, e, flexao);
         return ok;
+    }
+    // Um dimensionamento que parou: na flexão, numa seção cuja conta só lê as telas das duas
+    // faces dela; nas barras, num grupo sem opção, cuja lista só depende das telas de
+    // dependeGrupo_. Todo conjunto com essas mesmas telas para também: sai sem dimensionar.
+    void AprenderDaParada(const std::array<int, 4>& t, const TDimensionamento& dim, const TEscolhas& e,
+                          bool flexaoTerminou) {
+        static const std::array<unsigned, 6> telasSecao = {0,       1u | 2u,      1u | 4u | 2u,
+                                                           1u | 4u, 1u | 4u | 8u, 4u | 8u};
+        unsigned telas = 0;
+        bool achou = false;
+        if (!flexaoTerminou) {
+            for (const TRegistroFlexao& r : dim.flexao)
+                if (r.dominio == 0 && r.secao >= 1 && r.secao <= 5) {
+                    telas = telasSecao[static_cast<size_t>(r.secao)];
+                    achou = true;
+                    break;
+                }
+        } else {
+            for (int g = 1; g <= nGrupos && !achou; ++g)
+                if (e.barras(g).opcoes.empty()) {
+                    telas = dependeGrupo_[static_cast<size_t>(g)];
+                    achou = true;
+                }
+        }
+        if (!achou) return;
+        TDescarteOpcoes d;
+        d.t = t;
+        d.telas = telas;
+        descartesOpcoes_.push_back(std::move(d));
     }
     TVerificacaoNormativa Verificar(TDimensionamento& dim, TEscolhas& e, const TTrio& ext,
                                     const TTrio& inte) {
@@ -276,7 +307,10 @@ class TBusca {
                 d.grupos = grupos;
                 d.linha = l;
                 for (int g = 1; g <= nGrupos; ++g)
-                    if (grupos >> g & 1u) d.opcoes[static_cast<size_t>(g)] = e.barras(g).opcoes;
+                    if (grupos >> g & 1u) {
+                        d.opcoes[static_cast<size_t>(g)] = e.barras(g).opcoes;
+                        d.indice[static_cast<size_t>(g)] = IndiceLista(g, e.barras(g).opcoes);
+                    }
                 descartesOpcoes_.push_back(std::move(d));
                 if (grupos & ~gruposSemTracao_) {
                     TDescarte a;
@@ -332,7 +366,8 @@ class TBusca {
         d.telas = l.leitura & 0xfu;
         d.linha = l;
         for (int g : grupos)
-            d.opcoes[static_cast<size_t>(g)] = escolhas.barras(g).opcoes, d.grupos |= 1u << g;
+            d.opcoes[static_cast<size_t>(g)] = escolhas.barras(g).opcoes, d.grupos |= 1u << g,
+            d.indice[static_cast<size_t>(g)] = IndiceLista(g, escolhas.barras(g).opcoes);
         descartesOpcoes_.push_back(std::move(d));
         atualDescartado_ = true;
         return true;
@@ -344,15 +379,54 @@ class TBusca {
     // (TDimensionador::DimensionarFlexao, VerificarAreaMinima), e as opções saem só dela
     // (EscolherBarras): as mesmas telas dão as mesmas listas. Num grupo sem tração, só as
     // telas dele.
+    // Com telas diferentes daquelas de que a lista de um grupo depende, vale a lista já vista
+    // num conjunto dimensionado com as mesmas telas nessas posições (listaDoConjunto_).
     bool DescartadoAntesDeDimensionar(const std::array<int, 4>& t) const {
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
-            const unsigned telas = Mascara(d);
             bool coberto = true;
             for (size_t k = 0; k < 4 && coberto; ++k)
-                coberto = !(telas >> k & 1u) || t[k] == d.t[k];
+                coberto = !(d.telas >> k & 1u) || t[k] == d.t[k];
+            for (int g = 1; g <= nGrupos && coberto; ++g) {
+                if (!(d.grupos >> g & 1u)) continue;
+                const unsigned depende = dependeGrupo_[static_cast<size_t>(g)];
+                bool mesmas = true;
+                for (size_t k = 0; k < 4 && mesmas; ++k)
+                    mesmas = !(depende >> k & 1u) || t[k] == d.t[k];
+                if (mesmas) continue;
+                const int vista = listaDoConjunto_[static_cast<size_t>(g)][Chave(g, t)];
+                coberto = vista >= 0 && vista == d.indice[static_cast<size_t>(g)];
+            }
             if (coberto) return true;
         }
         return false;
+    }
+    // A posição das telas de que a lista do grupo depende, na tabela listaDoConjunto_.
+    size_t Chave(int g, const std::array<int, 4>& t) const {
+        const unsigned depende = dependeGrupo_[static_cast<size_t>(g)];
+        size_t chave = 0;
+        for (size_t k = 4; k-- > 0;)
+            chave = chave * telas_.size() + ((depende >> k & 1u) ? static_cast<size_t>(t[k]) : 0);
+        return chave;
+    }
+    // O número de uma lista de opções do grupo entre as já vistas (a nova entra no fim).
+    int IndiceLista(int g, const std::vector<std::string>& opcoes) {
+        auto& vistas = listasVistas_[static_cast<size_t>(g)];
+        const auto it = std::find(vistas.begin(), vistas.end(), opcoes);
+        if (it != vistas.end()) return static_cast<int>(it - vistas.begin());
+        vistas.push_back(opcoes);
+        return static_cast<int>(vistas.size()) - 1;
+    }
+    // As listas de um conjunto dimensionado, pelas telas de que cada uma depende.
+    void Memorizar(const std::array<int, 4>& t, const TEscolhas& e) {
+        for (int g = 1; g <= nGrupos; ++g) {
+            auto& tabela = listaDoConjunto_[static_cast<size_t>(g)];
+            if (tabela.empty()) {
+                const size_t n = telas_.size();
+                tabela.assign(n * n * n * n, -1);
+            }
+            int& vista = tabela[Chave(g, t)];
+            if (vista < 0) vista = IndiceLista(g, e.barras(g).opcoes);
+        }
     }
     // Todo conjunto já está descartado antes de dimensionar: um descarte que não depende de
     // tela nenhuma, ou uma lista com cada tela permitida num descarte que só depende dela.
@@ -388,6 +462,7 @@ class TBusca {
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
             const unsigned telas = Mascara(d);
             if (lista == 4 ? telas != 0 : telas != 1u << lista) continue;
+            if (d.linha.item.empty()) continue; // uma parada do dimensionamento, sem linha
             const bool repetida = std::any_of(r.begin(), r.end(), [&](const TLinhaNorma& x) {
                 return x.item == d.linha.item && x.secao == d.linha.secao && x.lado == d.linha.lado;
             });
@@ -495,9 +570,12 @@ class TBusca {
         std::array<int, 4> t{};
         unsigned telas = 0, grupos = 0;
         std::array<std::vector<std::string>, 7> opcoes;
-        TLinhaNorma linha; // a que não atende
+        std::array<int, 7> indice{}; // das listas em listasVistas_
+        TLinhaNorma linha;           // a que não atende
     };
     std::vector<TDescarteOpcoes> descartesOpcoes_;
+    std::array<std::vector<std::vector<std::string>>, 7> listasVistas_;
+    std::array<std::vector<int>, 7> listaDoConjunto_;
     // Os grupos (bits 1..6) cujas faces nenhum caso de cálculo traciona nas seções deles, e as
     // telas (bits FE FI BE BI) que entram na área de tela de cada grupo.
     unsigned gruposSemTracao_ = 0;
@@ -621,6 +699,7 @@ void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
     TEscolhas e = escolhasBase_;
     ++resultado_.conjuntosTelas;
     if (!Dimensionar(t, dim, e)) return;
+    Memorizar(t, e);
     tentadas_.clear();
     AprenderSemTracao(t, e);
     if (DescartadoAntesDeDimensionar(t) || DescartadoPelasOpcoes(t, e)) return;
@@ -730,6 +809,7 @@ void TBusca::AprenderListasSemTracao() {
             TEscolhas e = escolhasBase_;
             ++resultado_.conjuntosTelas;
             if (!Dimensionar(t, dim, e)) continue;
+            Memorizar(t, e);
             atual_ = t;
             tentadas_.clear();
             AprenderSemTracao(t, e);
@@ -857,7 +937,7 @@ TResultadoBusca TBusca::Executar() {
         }
     }
     if (tentativas_ == 0) {
-        if (listaDescartada < 0)
+        if (listaDescartada < 0 || resultado_.verificacao.linhas.empty())
             msg.push_back("O dimensionamento não terminou com nenhum conjunto de telas do catálogo");
         return resultado_;
     }
