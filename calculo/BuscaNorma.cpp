@@ -185,42 +185,11 @@ class TBusca {
         d.GuardarSolucoes(&solucoes_);
         m_.processamentoInterrompido = false;
         d.DimensionarFlexao();
-        const bool flexao = !m_.processamentoInterrompido;
         if (!m_.processamentoInterrompido) d.VerificarAreaMinima();
         if (!m_.processamentoInterrompido) d.EscolherBarras();
         const bool ok = !m_.processamentoInterrompido;
         m_.processamentoInterrompido = false;
-        if (!ok) AprenderDaParada(t, dim, e, flexao);
         return ok;
-    }
-    // Um dimensionamento que parou: na flexão, numa seção cuja conta só lê as telas das duas
-    // faces dela; nas barras, num grupo sem opção, cuja lista só depende das telas de
-    // dependeGrupo_. Todo conjunto com essas mesmas telas para também: sai sem dimensionar.
-    void AprenderDaParada(const std::array<int, 4>& t, const TDimensionamento& dim, const TEscolhas& e,
-                          bool flexaoTerminou) {
-        static const std::array<unsigned, 6> telasSecao = {0,       1u | 2u,      1u | 4u | 2u,
-                                                           1u | 4u, 1u | 4u | 8u, 4u | 8u};
-        unsigned telas = 0;
-        bool achou = false;
-        if (!flexaoTerminou) {
-            for (const TRegistroFlexao& r : dim.flexao)
-                if (r.dominio == 0 && r.secao >= 1 && r.secao <= 5) {
-                    telas = telasSecao[static_cast<size_t>(r.secao)];
-                    achou = true;
-                    break;
-                }
-        } else {
-            for (int g = 1; g <= nGrupos && !achou; ++g)
-                if (e.barras(g).opcoes.empty()) {
-                    telas = dependeGrupo_[static_cast<size_t>(g)];
-                    achou = true;
-                }
-        }
-        if (!achou) return;
-        TDescarteOpcoes d;
-        d.t = t;
-        d.telas = telas;
-        descartesOpcoes_.push_back(std::move(d));
     }
     TVerificacaoNormativa Verificar(TDimensionamento& dim, TEscolhas& e, const TTrio& ext,
                                     const TTrio& inte) {
@@ -462,7 +431,6 @@ class TBusca {
         for (const TDescarteOpcoes& d : descartesOpcoes_) {
             const unsigned telas = Mascara(d);
             if (lista == 4 ? telas != 0 : telas != 1u << lista) continue;
-            if (d.linha.item.empty()) continue; // uma parada do dimensionamento, sem linha
             const bool repetida = std::any_of(r.begin(), r.end(), [&](const TLinhaNorma& x) {
                 return x.item == d.linha.item && x.secao == d.linha.secao && x.lado == d.linha.lado;
             });
