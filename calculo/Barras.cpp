@@ -1,5 +1,6 @@
 // Verificação da área mínima por espessura, escolha das barras e áreas existentes.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -87,9 +88,8 @@ void TDimensionador::EscolherBarras() {
     comprimentoMinima[grupoFE] += ancoragemParede;
     comprimentoMinima[grupoBE] += 2 * ancoragemBase;
 
-    bool semOpcao = false;
-    for (int gr = 1; gr <= nGrupos; ++gr) {
-        const double As = dim_.asGrupo[gr];
+    // As opções de um grupo com a área As; `sem` quando não há nenhuma.
+    auto montar = [&](int gr, double As, bool& sem) {
         std::vector<std::string> opcoes;
         if (As <= 0) {
             opcoes.push_back(textoSemBarras);
@@ -122,9 +122,27 @@ void TDimensionador::EscolherBarras() {
                     opcoes.push_back(
                         TextoOpcao(n, "6,3", TextoComprimento(comprimentoMinima[gr]), {"minima"}));
                 else
-                    semOpcao = true; // mais que cinco barras de 6,3 mm: ver abaixo
+                    sem = true; // mais que cinco barras de 6,3 mm: ver abaixo
             }
         }
+        return opcoes;
+    };
+    bool semOpcao = false;
+    for (int gr = 1; gr <= nGrupos; ++gr) {
+        const double As = dim_.asGrupo[gr];
+        bool sem = false;
+        std::vector<std::string> opcoes;
+        if (solucoes_) {
+            // Só dependem do grupo e da área (o resto é do projeto): a busca pela norma guarda
+            // as que já fez.
+            auto [it, nova] = solucoes_->opcoes.try_emplace({gr, std::bit_cast<std::uint64_t>(As)});
+            if (nova) it->second.opcoes = montar(gr, As, it->second.semOpcao);
+            opcoes = it->second.opcoes;
+            sem = it->second.semOpcao;
+        } else {
+            opcoes = montar(gr, As, sem);
+        }
+        semOpcao = semOpcao || sem;
         dim_.opcoesBarras[static_cast<size_t>(gr)] = opcoes;
         TListaBarras& lista = escolhas_.barras(gr);
         lista.opcoes = std::move(opcoes);

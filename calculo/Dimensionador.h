@@ -51,6 +51,12 @@ struct TResultadoSecao {
 // norma refaz a flexão com centenas de conjuntos de telas, que repetem as mesmas áreas.
 struct TSolucoesSecao {
     std::map<std::array<std::uint64_t, 6>, TResultadoSecao> solucoes;
+    // As opções de barras de cada grupo pela área dele (os bits): EscolherBarras.
+    struct TOpcoesGuardadas {
+        std::vector<std::string> opcoes;
+        bool semOpcao = false;
+    };
+    std::map<std::pair<int, std::uint64_t>, TOpcoesGuardadas> opcoes;
 };
 
 class TDimensionador {
