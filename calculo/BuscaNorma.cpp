@@ -118,7 +118,7 @@ class TBusca {
   public:
     TBusca(const TEntradas& p, TModelo& m, const TDimensionamento& dim, const TEscolhas& escolhas,
            const TOpcoesBusca& opcoes)
-        : p_(p), m_(m), dimBase_(dim), escolhasBase_(escolhas), preparo_(PrepararNormaNBR6118(p, m)),
+        : p_(p), m_(m), dimBase_(dim), escolhasBase_(escolhas), preparo_(PrepararNormaNBR6118(p, m, false)),
           tentativaNaProva_(opcoes.tentativa) {
         for (int i = 0; i < static_cast<int>(catalogoTelas.size()); ++i)
             if (opcoes.telas.empty() || std::count(opcoes.telas.begin(), opcoes.telas.end(), i))
@@ -198,7 +198,7 @@ class TBusca {
                 e.barras(gruposDaFace[f][j]).selecionado = (f == 0 ? ext : inte).posicao[j];
         (void)dim; // as áreas existentes só na escolha (a verificação lê as escolhas)
         ++resultado_.verificacoes;
-        TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e);
+        TVerificacaoNormativa v = VerificarNormaNBR6118(Servico(), e);
         Registrar(v);
         Aprender(v, e);
         return v;
@@ -212,7 +212,7 @@ class TBusca {
                 e.barras(gruposDaFace[f][j]).selecionado = (f == 0 ? ext : inte).posicao[j];
         for (size_t q = 0; q < quentes_.size(); ++q) {
             ++resultado_.verificacoes;
-            const TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e, quentes_[q]);
+            const TVerificacaoNormativa v = VerificarNormaNBR6118(Servico(), e, quentes_[q]);
             Aprender(v, e);
             for (const TLinhaNorma& l : v.linhas) {
                 if (l.atende || !LinhaExigida(l)) continue;
@@ -324,7 +324,8 @@ class TBusca {
                 resto /= n;
             }
             ++resultado_.verificacoes;
-            const TVerificacaoNormativa v = VerificarNormaNBR6118(preparo_, e, filtro);
+            const TVerificacaoNormativa v =
+                VerificarNormaNBR6118(filtro.soAncoragem ? preparo_ : Servico(), e, filtro);
             const bool falha = std::any_of(v.linhas.begin(), v.linhas.end(), [&](const TLinhaNorma& x) {
                 return !x.atende && LinhaExigida(x) && (x.leitura & ~l.leitura) == 0;
             });
@@ -516,7 +517,13 @@ class TBusca {
     TModelo& m_;
     const TDimensionamento& dimBase_;
     const TEscolhas& escolhasBase_;
-    const TPreparoNorma preparo_;
+    // Sem as análises de serviço até a primeira verificação que as lê (Servico): uma prova
+    // pela ancoragem não precisa delas.
+    TPreparoNorma preparo_;
+    const TPreparoNorma& Servico() {
+        CompletarServicoNBR6118(preparo_);
+        return preparo_;
+    }
     const bool tentativaNaProva_;
     TSolucoesSecao solucoes_; // os conjuntos de telas repetem as áreas de cada seção
     std::vector<int> telas_;
@@ -641,7 +648,7 @@ void TBusca::AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e) 
                 filtro.lado = face[static_cast<size_t>(g)];
                 filtro.soAncoragem = soAncoragem;
                 ++resultado_.verificacoes;
-                Aprender(VerificarNormaNBR6118(preparo_, e, filtro), e);
+                Aprender(VerificarNormaNBR6118(soAncoragem ? preparo_ : Servico(), e, filtro), e);
             }
             if (DescartadoAntesDeDimensionar(t)) break;
         }
@@ -864,7 +871,7 @@ TResultadoBusca TBusca::Executar() {
     }
     if (std::isfinite(melhor_)) {
         resultado_.encontrada = true;
-        resultado_.verificacao = VerificarNormaNBR6118(preparo_, escolhasMelhor);
+        resultado_.verificacao = VerificarNormaNBR6118(Servico(), escolhasMelhor);
         resultado_.custoAco = CustoAco(p_, escolhasMelhor);
         return resultado_;
     }

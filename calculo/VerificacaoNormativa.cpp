@@ -982,7 +982,49 @@ TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& model
     return r;
 }
 
+namespace {
+
+// As análises à parte do preparo (a combinação frequente e, com o veículo, a mesma sem a
+// sobrecarga e a de cálculo com a carga em volta dele), sobre as entradas e o modelo dele.
+void AnalisesDeServico(TPreparoNorma& r) {
+    TPreparoNorma* pr = &r;
+    const TEntradas& entradas = pr->entradas;
+    const TModelo& modelo = pr->modelo;
+    // Combinação frequente: permanentes a 1,0, a sobrecarga e a água com os seus ψ1 (o
+    // coeficiente de ponderação fica em 1,0 e o ψ vai no modelo). O modelo do cálculo não é
+    // tocado.
+    TEntradas servico = entradas;
+    for (double* g : {&servico.gPP, &servico.gSolo, &servico.gAgua, &servico.gCarga})
+        *g = 1.0;
+    pr->frequente = modelo;
+    pr->frequente.psiSobrecarga = pr->psi1Carga;
+    pr->frequente.psiAgua = pr->psi1Agua;
+    if (pr->comVeiculo) pr->frequente.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
+    pr->frequenteOk = AnalisarCopia(servico, pr->frequente, pr->falhaFrequente);
+    if (pr->comVeiculo) {
+        TEntradas sem = servico;
+        sem.tipoSobrecarga = "NAO";
+        pr->semVeiculo = modelo;
+        pr->semVeiculo.psiAgua = pr->psi1Agua;
+        pr->semVeiculoOk = AnalisarCopia(sem, pr->semVeiculo, pr->falhaSemVeiculo);
+        pr->calculoEmVolta = modelo;
+        pr->calculoEmVolta.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
+        pr->emVoltaOk = AnalisarCopia(entradas, pr->calculoEmVolta, pr->falhaEmVolta);
+    }
+    pr->servicoFeito = true;
+}
+
+} // namespace
+
 TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& modelo) {
+    return PrepararNormaNBR6118(entradas, modelo, true);
+}
+
+void CompletarServicoNBR6118(TPreparoNorma& preparo) {
+    if (preparo.ok && !preparo.servicoFeito) AnalisesDeServico(preparo);
+}
+
+TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& modelo, bool servico) {
     TPreparoNorma r;
     TPreparoNorma* pr = &r;
     pr->entradas = entradas;
@@ -1010,34 +1052,15 @@ TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& mod
     pr->eta1Tela = Eta1DaSuperficie(TextoSuperficieFio(entradas.normaSuperficieFio));
     pr->deltaC = entradas.normaDeltaC;
     pr->comVeiculo = modelo.tipoSobrecarga.veiculo();
-
-    // Combinação frequente: permanentes a 1,0, a sobrecarga e a água com os seus ψ1 (o
-    // coeficiente de ponderação fica em 1,0 e o ψ vai no modelo). O modelo do cálculo não é
-    // tocado.
-    TEntradas servico = entradas;
-    for (double* g : {&servico.gPP, &servico.gSolo, &servico.gAgua, &servico.gCarga})
-        *g = 1.0;
-    pr->frequente = modelo;
-    pr->frequente.psiSobrecarga = pr->psi1Carga;
-    pr->frequente.psiAgua = pr->psi1Agua;
-    if (pr->comVeiculo) pr->frequente.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
-    pr->frequenteOk = AnalisarCopia(servico, pr->frequente, pr->falhaFrequente);
-    if (pr->comVeiculo) {
-        TEntradas sem = servico;
-        sem.tipoSobrecarga = "NAO";
-        pr->semVeiculo = modelo;
-        pr->semVeiculo.psiAgua = pr->psi1Agua;
-        pr->semVeiculoOk = AnalisarCopia(sem, pr->semVeiculo, pr->falhaSemVeiculo);
-        pr->calculoEmVolta = modelo;
-        pr->calculoEmVolta.sobrecargaEmVoltaDoVeiculo = cargaEmVoltaDoVeiculo;
-        pr->emVoltaOk = AnalisarCopia(entradas, pr->calculoEmVolta, pr->falhaEmVolta);
-    }
     pr->ok = true;
+    pr->servicoFeito = false;
+    if (servico) AnalisesDeServico(r);
     return r;
 }
 
-TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEscolhas& escolhas,
-                                            TFiltroNorma filtro) {
+// A verificação sobre um preparo com as análises de serviço (ou um filtro que não as lê).
+static TVerificacaoNormativa VerificarComPreparo(const TPreparoNorma& pr, const TEscolhas& escolhas,
+                                                 TFiltroNorma filtro) {
     TVerificacaoNormativa v;
     v.psi1Carga = pr.psi1Carga;
     v.psi1Agua = pr.psi1Agua;
@@ -1087,6 +1110,18 @@ TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEsco
     ver.Ancoragem(v.linhas);
     v.executada = true;
     return v;
+}
+
+TVerificacaoNormativa VerificarNormaNBR6118(const TPreparoNorma& pr, const TEscolhas& escolhas,
+                                            TFiltroNorma filtro) {
+    // Um preparo sem as análises de serviço (o da busca, que prova primeiro pela ancoragem)
+    // serve às linhas da ancoragem; as outras as fazem numa cópia.
+    if (pr.ok && !pr.servicoFeito && !filtro.soTelas && !filtro.soAncoragem) {
+        TPreparoNorma completo = pr;
+        AnalisesDeServico(completo);
+        return VerificarComPreparo(completo, escolhas, filtro);
+    }
+    return VerificarComPreparo(pr, escolhas, filtro);
 }
 
 TVerificacaoNormativa VerificarNormaNBR6118(const TProjeto& projeto, const TModelo& modelo,

@@ -61,6 +61,10 @@ struct TPreparoNorma;
 // para `falha`); das entradas já lidas, sem ler nada.
 TPreparoNorma PrepararNormaNBR6118(const TProjeto& projeto, const TModelo& modelo);
 TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& modelo);
+// Sem `servico`, sem as análises à parte: serve aos filtros da ancoragem (soTelas,
+// soAncoragem); CompletarServicoNBR6118 as faz depois, uma vez.
+TPreparoNorma PrepararNormaNBR6118(const TEntradas& entradas, const TModelo& modelo, bool servico);
+void CompletarServicoNBR6118(TPreparoNorma& preparo);
 
 // Só as linhas de uma face (secao 1 a 5, lado 0 ou 1): as que o aço dessa face decide; secao
 // 0 para todas. As linhas do projeto inteiro (durabilidade) só saem com secao 0.
@@ -215,6 +219,7 @@ struct TPreparoNorma {
     TModelo semVeiculo;     // a mesma sem a sobrecarga (fadiga)
     TModelo calculoEmVolta; // de cálculo, com a carga em volta do veículo
     bool comVeiculo = false, frequenteOk = false, semVeiculoOk = false, emVoltaOk = false;
+    bool servicoFeito = true; // as análises à parte feitas (PrepararNormaNBR6118 sem `servico`: não)
     std::string falhaFrequente, falhaSemVeiculo, falhaEmVolta;
 
     nbr6118::TConcreto concreto, concretoIcamento;                        // fck e fcj
