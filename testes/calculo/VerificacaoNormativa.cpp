@@ -12,6 +12,7 @@
 #include "calculo/Numero.h"
 #include "calculo/VerificacaoNormativa.h"
 #include "comum/Exemplos.h"
+#include "comum/Malhar.h"
 
 using namespace tervo;
 using namespace tervo::nbr6118;
@@ -507,6 +508,29 @@ TEST(NormaProjetos, PreparoEFiltroPorFace) {
     for (const TLinhaNorma& l : tudo.linhas)
         if (l.secao == 0) ++doProjeto;
     EXPECT_EQ(soma + doProjeto, tudo.linhas.size());
+
+    // O preparo sem as análises de serviço (o da busca): as linhas da ancoragem (filtro
+    // soAncoragem) são as da verificação inteira; uma verificação que lê o serviço as faz
+    // numa cópia e dá as mesmas linhas; completado, também.
+    auto textos = [](const TVerificacaoNormativa& v, bool soAncoragem) {
+        std::vector<std::string> r;
+        for (const TLinhaNorma& l : v.linhas)
+            if (!soAncoragem || l.item == "ancoragem")
+                r.push_back(l.item + l.local + FormatarNumero(l.solicitante, 9) +
+                            FormatarNumero(l.resistente, 9));
+        return r;
+    };
+    TPreparoNorma semServico = PrepararNormaNBR6118(teste::Entradas(e.projeto), e.modelo, false);
+    ASSERT_TRUE(semServico.ok);
+    EXPECT_FALSE(semServico.servicoFeito);
+    TFiltroNorma ancoragem;
+    ancoragem.soAncoragem = true;
+    EXPECT_EQ(textos(VerificarNormaNBR6118(semServico, e.escolhas, ancoragem), false), textos(tudo, true));
+    EXPECT_EQ(textos(VerificarNormaNBR6118(semServico, e.escolhas), false), textos(tudo, false));
+    EXPECT_FALSE(semServico.servicoFeito);
+    CompletarServicoNBR6118(semServico);
+    EXPECT_TRUE(semServico.servicoFeito);
+    EXPECT_EQ(textos(VerificarNormaNBR6118(semServico, e.escolhas), false), textos(tudo, false));
 }
 
 // Nada do cálculo muda: modelo, dimensionamento e escolhas ficam como estavam; um cálculo
