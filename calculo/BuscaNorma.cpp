@@ -6,6 +6,7 @@
 #include <optional>
 #include <queue>
 #include <tuple>
+#include <unordered_map>
 
 #include "calculo/Custo.h"
 #include "calculo/Dimensionador.h"
@@ -363,14 +364,15 @@ class TBusca {
                 for (size_t k = 0; k < 4 && mesmas; ++k)
                     mesmas = !(depende >> k & 1u) || t[k] == d.t[k];
                 if (mesmas) continue;
-                const int vista = listaDoConjunto_[static_cast<size_t>(g)][Chave(g, t)];
-                coberto = vista >= 0 && vista == d.indice[static_cast<size_t>(g)];
+                const auto& vistas = listaDoConjunto_[static_cast<size_t>(g)];
+                const auto it = vistas.find(Chave(g, t));
+                coberto = it != vistas.end() && it->second == d.indice[static_cast<size_t>(g)];
             }
             if (coberto) return true;
         }
         return false;
     }
-    // A posição das telas de que a lista do grupo depende, na tabela listaDoConjunto_.
+    // A chave das telas de que a lista do grupo depende, em listaDoConjunto_.
     size_t Chave(int g, const std::array<int, 4>& t) const {
         const unsigned depende = dependeGrupo_[static_cast<size_t>(g)];
         size_t chave = 0;
@@ -389,13 +391,8 @@ class TBusca {
     // As listas de um conjunto dimensionado, pelas telas de que cada uma depende.
     void Memorizar(const std::array<int, 4>& t, const TEscolhas& e) {
         for (int g = 1; g <= nGrupos; ++g) {
-            auto& tabela = listaDoConjunto_[static_cast<size_t>(g)];
-            if (tabela.empty()) {
-                const size_t n = telas_.size();
-                tabela.assign(n * n * n * n, -1);
-            }
-            int& vista = tabela[Chave(g, t)];
-            if (vista < 0) vista = IndiceLista(g, e.barras(g).opcoes);
+            auto [it, nova] = listaDoConjunto_[static_cast<size_t>(g)].try_emplace(Chave(g, t), -1);
+            if (nova) it->second = IndiceLista(g, e.barras(g).opcoes);
         }
     }
     // Todo conjunto já está descartado antes de dimensionar: um descarte que não depende de
@@ -550,7 +547,7 @@ class TBusca {
     };
     std::vector<TDescarteOpcoes> descartesOpcoes_;
     std::array<std::vector<std::vector<std::string>>, 7> listasVistas_;
-    std::array<std::vector<int>, 7> listaDoConjunto_;
+    std::array<std::unordered_map<size_t, int>, 7> listaDoConjunto_;
     // Os grupos (bits 1..6) cujas faces nenhum caso de cálculo traciona nas seções deles, e as
     // telas (bits FE FI BE BI) que entram na área de tela de cada grupo.
     unsigned gruposSemTracao_ = 0;
