@@ -919,7 +919,11 @@ TResultadoBusca TBusca::Executar() {
                 falhasPorLinha_[l.item + "\t" + l.itemNorma + "\t" + l.local] == tentativas_)
                 msg.push_back("Não atende em nenhuma tentativa: " + texto(l));
     for (const TLinhaNorma& l : melhorTentativa_.linhas)
-        if (!l.atende && LinhaExigida(l)) msg.push_back("Melhor tentativa, não atende: " + texto(l));
+        if (!l.atende && LinhaExigida(l))
+            // Depois de uma prova a tentativa é a das primeiras telas e barras, não a melhor.
+            msg.push_back((listaDescartada >= 0 ? "Tentativa mais barata, não atende: "
+                                                : "Melhor tentativa, não atende: ") +
+                          texto(l));
     return resultado_;
 }
 

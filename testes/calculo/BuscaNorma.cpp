@@ -193,6 +193,31 @@ TEST(BuscaNorma, NadaAtendeParaComAsLinhasNomeadas) {
     EXPECT_TRUE(nomeada);
     EXPECT_TRUE(tentativa);
     EXPECT_EQ(s.escolhas, criterios.escolhas);
+
+    // O padrão de fio entalhado: cada tela interna da parede falha na ancoragem com todas as
+    // opções de barras, e isso prova que nada atende sem percorrer os conjuntos; as mensagens
+    // dizem a linha da prova e a tentativa mais barata (não a melhor, que não foi procurada).
+    TProjeto entalhado = Padrao();
+    entalhado.modo = "norma";
+    TSessao e(entalhado);
+    const TResultadoSessao re = e.Calcular(mudo);
+    EXPECT_FALSE(re.sucesso());
+    const std::vector<std::string> me = re.Motivos();
+    ASSERT_GE(me.size(), 3u);
+    EXPECT_EQ(me[0], "Nenhuma escolha de telas e barras atende a todas as verificações da NBR 6118:2014");
+    EXPECT_EQ(
+        me[1].rfind("Não atende em nenhuma tentativa: ancoragem (9.4.2.4, 9.4.2.5)  Parede junto à quina "
+                    "(an2), face interna, tela da parede (FI) φ 3,8 mm",
+                    0),
+        0u)
+        << me[1];
+    bool barata = false, melhor = false;
+    for (const std::string& m : me) {
+        barata |= m.rfind("Tentativa mais barata, não atende: ", 0) == 0;
+        melhor |= m.rfind("Melhor tentativa", 0) == 0;
+    }
+    EXPECT_TRUE(barata);
+    EXPECT_FALSE(melhor);
 }
 
 // Com a espessura máxima, o projeto que nenhuma armadura salva na espessura dele sobe até a
