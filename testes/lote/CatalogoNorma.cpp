@@ -68,3 +68,17 @@ TEST(CatalogoNorma, EspessuraDeMenorCustoEColunasDaNorma) {
     }
     EXPECT_EQ(CabecalhoCsv(true), CabecalhoCsv() + ";Governa (NBR 6118);Concreto e aço de uma peça (UM)");
 }
+
+// Um tamanho em que nada atende em espessura nenhuma (o padrão de fio entalhado: a tela
+// interna da parede não ancora com nenhuma opção de barras): a linha diz a linha da prova.
+TEST(CatalogoNorma, NadaAtendeDizALinhaDaProva) {
+    const TLinhaCatalogo l =
+        ProjetarTamanho(TProjeto{}, TConfiguracoes::SolosPadrao(), 3.0, 2.0, {15, 16}, true);
+    EXPECT_FALSE(l.sucesso);
+    EXPECT_EQ(
+        l.mensagem.rfind("NBR 6118:2014 9.4.2.4, 9.4.2.5: Parede junto à quina (an2), face interna, tela "
+                         "da parede (FI) φ 3,8 mm",
+                         0),
+        0u)
+        << l.mensagem;
+}
