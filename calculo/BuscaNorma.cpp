@@ -277,10 +277,8 @@ class TBusca {
                 d.grupos = grupos;
                 d.linha = l;
                 for (int g = 1; g <= nGrupos; ++g)
-                    if (grupos >> g & 1u) {
-                        d.opcoes[static_cast<size_t>(g)] = e.barras(g).opcoes;
+                    if (grupos >> g & 1u)
                         d.indice[static_cast<size_t>(g)] = IndiceLista(g, e.barras(g).opcoes);
-                    }
                 descartesOpcoes_.push_back(std::move(d));
                 if (grupos & ~gruposSemTracao_) {
                     TDescarte a;
@@ -337,8 +335,7 @@ class TBusca {
         d.telas = l.leitura & 0xfu;
         d.linha = l;
         for (int g : grupos)
-            d.opcoes[static_cast<size_t>(g)] = escolhas.barras(g).opcoes, d.grupos |= 1u << g,
-            d.indice[static_cast<size_t>(g)] = IndiceLista(g, escolhas.barras(g).opcoes);
+            d.grupos |= 1u << g, d.indice[static_cast<size_t>(g)] = IndiceLista(g, escolhas.barras(g).opcoes);
         descartesOpcoes_.push_back(std::move(d));
         atualDescartado_ = true;
         return true;
@@ -443,7 +440,10 @@ class TBusca {
             for (size_t k = 0; k < 4 && coberto; ++k)
                 coberto = !(d.telas >> k & 1u) || t[k] == d.t[k];
             for (int g = 1; g <= nGrupos && coberto; ++g)
-                coberto = !(d.grupos >> g & 1u) || e.barras(g).opcoes == d.opcoes[static_cast<size_t>(g)];
+                coberto = !(d.grupos >> g & 1u) ||
+                          e.barras(g).opcoes ==
+                              listasVistas_[static_cast<size_t>(g)]
+                                           [static_cast<size_t>(d.indice[static_cast<size_t>(g)])];
             if (coberto) return true;
         }
         return false;
@@ -541,8 +541,7 @@ class TBusca {
     struct TDescarteOpcoes {
         std::array<int, 4> t{};
         unsigned telas = 0, grupos = 0;
-        std::array<std::vector<std::string>, 7> opcoes;
-        std::array<int, 7> indice{}; // das listas em listasVistas_
+        std::array<int, 7> indice{}; // as listas dos grupos, em listasVistas_
         TLinhaNorma linha;           // a que não atende
     };
     std::vector<TDescarteOpcoes> descartesOpcoes_;
@@ -586,48 +585,38 @@ class TBusca {
     std::array<std::vector<TLinhaNorma>, 4> semTela_; // a linha que nenhuma tela da lista atende
 };
 
-// Um conjunto de quatro telas: as barras de cada face, da combinação mais barata para a
-// mais cara, até a primeira que atende às linhas da face. Com as telas fixas, as linhas de
-// uma face leem as barras dela; as da outra face entram pela área total (a armadura
-// comprimida), por isso a externa é procurada com a interna na maior área e a interna com a
-// externa escolhida, e a escolha só vale quando toda linha atende.
+// As seções e a face de cada grupo, como o dimensionamento junta as áreas nos grupos, e as
+// telas das duas faces de cada seção, como DimensionarFlexao as soma (bits FE FI BE BI).
+const std::array<std::vector<int>, 7> secoesDoGrupo = {{{}, {1}, {1, 2}, {2, 3, 4}, {3}, {5}, {4, 5}}};
+const std::array<int, 7> faceDoGrupo = {0, 0, 1, 0, 1, 0, 1};
+const std::array<std::array<unsigned, 2>, 6> telasDaSecao = {
+    {{0, 0}, {1u, 2u}, {1u | 4u, 2u}, {1u | 4u, 0}, {1u | 4u, 8u}, {4u, 8u}}};
+
 // Como DimensionarFlexao: a face que o momento arredondado de um caso traciona numa seção
 // recebe área; as outras não.
 void TBusca::MarcarGruposSemTracao() {
     const std::array<int, 6> no = {0, m_.an1, m_.an2, m_.an3, m_.an4, m_.an5};
-    // As seções e a face de cada grupo, como o dimensionamento junta as áreas nos grupos.
-    const std::array<std::vector<int>, 7> secoes = {{{}, {1}, {1, 2}, {2, 3, 4}, {3}, {5}, {4, 5}}};
-    const std::array<int, 7> face = {0, 0, 1, 0, 1, 0, 1};
     gruposSemTracao_ = 0;
     for (int g = 1; g <= nGrupos; ++g) {
-        bool tracionado = false;
-        for (int k = 1; k <= m_.nCasos && !tracionado; ++k)
-            for (int s : secoes[static_cast<size_t>(g)]) {
-                const double M = Arredondar(m_.MomI[no[static_cast<size_t>(s)]][k], 2);
-                if (M != 0 && (M > 0 ? 0 : 1) == face[static_cast<size_t>(g)]) tracionado = true;
-            }
-        if (!tracionado) gruposSemTracao_ |= 1u << g;
-        // As telas das faces de cada seção, como DimensionarFlexao as soma (bits FE FI BE BI).
-        static const std::array<std::array<unsigned, 2>, 6> telasSecao = {
-            {{0, 0}, {1u, 2u}, {1u | 4u, 2u}, {1u | 4u, 0}, {1u | 4u, 8u}, {4u, 8u}}};
+        const int face = faceDoGrupo[static_cast<size_t>(g)];
         unsigned depende = telasDoGrupo[static_cast<size_t>(g)];
-        for (int s : secoes[static_cast<size_t>(g)]) {
+        bool tracionado = false;
+        for (int s : secoesDoGrupo[static_cast<size_t>(g)]) {
             bool esta = false;
             for (int k = 1; k <= m_.nCasos && !esta; ++k) {
                 const double M = Arredondar(m_.MomI[no[static_cast<size_t>(s)]][k], 2);
-                esta = M != 0 && (M > 0 ? 0 : 1) == face[static_cast<size_t>(g)];
+                esta = M != 0 && (M > 0 ? 0 : 1) == face;
             }
-            if (esta)
-                depende |= telasSecao[static_cast<size_t>(s)][0] | telasSecao[static_cast<size_t>(s)][1];
+            if (!esta) continue;
+            tracionado = true;
+            depende |= telasDaSecao[static_cast<size_t>(s)][0] | telasDaSecao[static_cast<size_t>(s)][1];
         }
+        if (!tracionado) gruposSemTracao_ |= 1u << g;
         dependeGrupo_[static_cast<size_t>(g)] = depende;
     }
 }
 
 void TBusca::AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e) {
-    // Os lugares (seção, face) das áreas de cada grupo.
-    static const std::array<std::vector<int>, 7> secoes = {{{}, {1}, {1, 2}, {2, 3, 4}, {3}, {5}, {4, 5}}};
-    static const std::array<int, 7> face = {0, 0, 1, 0, 1, 0, 1};
     for (int g = 1; g <= nGrupos; ++g) {
         if (!(gruposSemTracao_ >> g & 1u)) continue;
         std::array<int, 4> proprias{-1, -1, -1, -1};
@@ -639,10 +628,10 @@ void TBusca::AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e) 
         // Primeiro só a ancoragem de cada lugar (sem as contas da flexão e do serviço); o lugar
         // inteiro só quando ela não descartou as telas do grupo.
         for (const bool soAncoragem : {true, false}) {
-            for (int s : secoes[static_cast<size_t>(g)]) {
+            for (int s : secoesDoGrupo[static_cast<size_t>(g)]) {
                 TFiltroNorma filtro;
                 filtro.secao = s;
-                filtro.lado = face[static_cast<size_t>(g)];
+                filtro.lado = faceDoGrupo[static_cast<size_t>(g)];
                 filtro.soAncoragem = soAncoragem;
                 ++resultado_.verificacoes;
                 Aprender(VerificarNormaNBR6118(soAncoragem ? preparo_ : Servico(), e, filtro), e);
@@ -652,6 +641,11 @@ void TBusca::AprenderSemTracao(const std::array<int, 4>& t, const TEscolhas& e) 
     }
 }
 
+// Um conjunto de quatro telas: as barras de cada face, da combinação mais barata para a
+// mais cara, até a primeira que atende às linhas da face. Com as telas fixas, as linhas de
+// uma face leem as barras dela; as da outra face entram pela área total (a armadura
+// comprimida), por isso a externa é procurada com a interna na maior área e a interna com a
+// externa escolhida, e a escolha só vale quando toda linha atende.
 void TBusca::AvaliarTelas(const std::array<int, 4>& t, double custoTelas) {
     if (Descartado(t) || DescartadoAntesDeDimensionar(t)) return;
     atual_ = t;

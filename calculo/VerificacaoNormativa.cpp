@@ -433,6 +433,16 @@ class TVerificador {
 
   private:
     double RazaoAreas(int secao, int lado) const;
+    // A armadura mínima (m²/m) de uma face da seção, com fyd das barras ou das telas.
+    double Minima(int s, bool comBarras) const {
+        double& minima = minimas_[static_cast<size_t>(s)][comBarras ? 1 : 0];
+        if (std::isnan(minima)) {
+            const double h = Espessura(s);
+            minima = nbr6118::ArmaduraMinima(pr_.concreto, h, h - Cobrimento(s),
+                                             comBarras ? pr_.fyd50 : pr_.fyd60);
+        }
+        return minima;
+    }
     // O que as camadas de uma face leem; as duas faces: a armadura comprimida também conta.
     static unsigned Le(int secao, int lado) { return Leitura(lugares[secao].face[lado]); }
     static unsigned LeAsDuas(int secao) { return Le(secao, 0) | Le(secao, 1); }
@@ -557,16 +567,13 @@ void TVerificador::Ductilidade(std::vector<TLinhaNorma>& r) const {
 // seção que o dimensionamento usa ali).
 void TVerificador::ArmaduraMinima(std::vector<TLinhaNorma>& r) const {
     for (int s = 1; s <= 5; ++s) {
-        const double h = Espessura(s);
         const std::array<bool, 2> tracionada = FacesTracionadas(s);
         for (int lado = 0; lado < 2; ++lado) {
             if (!tracionada[static_cast<size_t>(lado)] || !Quer(s, lado)) continue;
             const std::vector<TCamada>& camadas = camadas_[s][lado];
             const bool comBarras =
                 std::any_of(camadas.begin(), camadas.end(), [](const TCamada& c) { return !c.tela; });
-            const double fyd = comBarras ? pr_.fyd50 : pr_.fyd60;
-            r.push_back(Linha("armaduraMinima", Lugar(s) + ", " + NomeFace(lado),
-                              nbr6118::ArmaduraMinima(pr_.concreto, h, h - Cobrimento(s), fyd) * 1e4,
+            r.push_back(Linha("armaduraMinima", Lugar(s) + ", " + NomeFace(lado), Minima(s, comBarras) * 1e4,
                               Area(camadas), "17.3.5.2.1", "cm²/m", s, lado, Le(s, lado)));
         }
     }
@@ -744,10 +751,7 @@ double TVerificador::RazaoAreas(int s, int lado) const {
     }
     if (!(existente > 0)) return 1.0;
     const double h = Espessura(s), d = h - Cobrimento(s);
-    const double fydMinima = comBarras ? pr_.fyd50 : pr_.fyd60;
-    double& minima = minimas_[static_cast<size_t>(s)][comBarras ? 1 : 0];
-    if (std::isnan(minima)) minima = nbr6118::ArmaduraMinima(pr_.concreto, h, d, fydMinima);
-    double precisa = minima * fydMinima;
+    double precisa = Minima(s, comBarras) * (comBarras ? pr_.fyd50 : pr_.fyd60);
     const double meio = d - h / 2.0; // do meio da espessura a cada armadura
     for (int k = 1; k <= m_.nCasos; ++k) {
         const double mom = Arredondar(m_.MomI[No(s)][k], 2);
